@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Types.h"
+
+#include <type_traits>
+
+class TObject;
+class TComponent;
+
+// Run-time class information: the class's name as the platform spells it, its
+// parent, and how to create an instance when the class is created by name.
+struct TClassInfo {
+    const char16_t* Name;
+    const TClassInfo* Parent;
+    TObject* (*Create)();                          // nullptr when there is no plain constructor
+    TComponent* (*CreateComponent)(TComponent*);   // nullptr unless the class is a component
+
+    bool InheritsFrom(const TClassInfo& other) const;
+    String ClassName() const { return Name; }
+};
+
+// Errors of component streaming and of the class registry.
+KELVO_EXCEPTION(EFilerError, EStreamError);
+KELVO_EXCEPTION(EClassNotFound, EFilerError);
+
+// Classes that can be created by name (the platform's RegisterClass/FindClass).
+// Registration happens in unit initialisation, never in a static initialiser.
+// RegisterClass also registers the class's ancestors up to TPersistent that are not
+// registered yet; another class of the same name raises EFilerError
+// "A class named <name> already exists". UnRegisterClass removes only the class itself.
+void RegisterClass(const TClassInfo& info);
+void UnRegisterClass(const TClassInfo& info);
+const TClassInfo* GetClass(StringView name);   // nullptr when unknown
+const TClassInfo& FindClass(StringView name);  // EClassNotFound when unknown
+
+namespace kelvo::detail {
+
+template <typename T>
+TObject* CreatePlain()
+{
+    return new T();
+}
+
+template <typename T>
+TComponent* CreateWithOwner(TComponent* owner)
+{
+    return new T(owner);
+}
+
+template <typename T>
+constexpr auto PlainFactory()
+{
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        return &CreatePlain<T>;
+    else
+        return static_cast<TObject* (*)()>(nullptr);
+}
+
+template <typename T>
+constexpr auto ComponentFactory()
+{
+    if constexpr (!std::is_abstract_v<T> && std::is_constructible_v<T, TComponent*>)
+        return &CreateWithOwner<T>;
+    else
+        return static_cast<TComponent* (*)(TComponent*)>(nullptr);
+}
+
+} // namespace kelvo::detail
+
+// Put first in a class body: gives the class its class info and the override that returns it.
+#define KELVO_CLASS(Self, Base)                                                    \
+public:                                                                           \
+    using inherited = Base;                                                       \
+    static const TClassInfo& ClassInfo();                                         \
+    const TClassInfo& ClassType() const override { return Self::ClassInfo(); }
+
+// Put in the class's source file, once.
+#define KELVO_DEFINE_CLASS(Self, Base)                                             \
+    const TClassInfo& Self::ClassInfo()                                           \
+    {                                                                             \
+        static const TClassInfo info { u## #Self, &Base::ClassInfo(),              \
+            kelvo::detail::PlainFactory<Self>(), kelvo::detail::ComponentFactory<Self>() }; \
+        return info;                                                              \
+    }

@@ -1,0 +1,206 @@
+#include "platform/classes/Component.h"
+
+#include "platform/rtl/CaseMapping.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/IntConversions.h"
+
+#include <algorithm>
+
+KELVO_DEFINE_CLASS(TComponent, TPersistent)
+
+namespace {
+
+bool IsAsciiLetter(WideChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool IsAsciiDigit(WideChar c) { return c >= u'0' && c <= u'9'; }
+
+// The platform's identifier rule for component names.
+bool IsValidIdent(StringView name)
+{
+    if (name.empty() || !(IsAsciiLetter(name[0]) || name[0] == u'_')) return false;
+    return std::all_of(name.begin() + 1, name.end(),
+        [](WideChar c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'_'; });
+}
+
+void EraseFirst(std::vector<TComponent*>& list, TComponent* item)
+{
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+}
+
+bool Holds(const std::vector<TComponent*>& list, const TComponent* item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+} // namespace
+
+TComponent::TComponent(TComponent* owner)
+{
+    if (owner) owner->InsertComponent(this);
+}
+
+TComponent::~TComponent()
+{
+    Destroying();
+    NotifyFreeNotifies();
+    DestroyComponents();
+    if (FOwner) FOwner->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(Integer index) const
+{
+    if (index < 0 || index >= ComponentCount())
+        throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    return FComponents[static_cast<std::size_t>(index)];
+}
+
+Integer TComponent::ComponentIndex() const
+{
+    if (!FOwner) return -1;
+    const auto& siblings = FOwner->FComponents;
+    auto it = std::find(siblings.begin(), siblings.end(), this);
+    return it == siblings.end() ? -1 : static_cast<Integer>(it - siblings.begin());
+}
+
+TComponent* TComponent::FindComponent(StringView name) const
+{
+    if (name.empty()) return nullptr;
+    for (TComponent* component : FComponents)
+        if (SameText(component->FName, name)) return component;
+    return nullptr;
+}
+
+void TComponent::SetName(const String& name)
+{
+    if (name == FName) return;
+    if (!name.empty() && !IsValidIdent(name))
+        throw EComponentError(u"'" + name + u"' is not a valid component name");
+    if (FOwner)
+        FOwner->ValidateRename(this, FName, name);
+    else
+        ValidateRename(nullptr, FName, name);
+    FName = name;
+}
+
+void TComponent::ValidateRename(TComponent* component, const String& currentName, const String& newName) const
+{
+    if (component && !SameText(currentName, newName)) {
+        TComponent* holder = FindComponent(newName);
+        if (holder && holder != component)
+            throw EComponentError(u"A component named " + newName + u" already exists");
+    }
+    if (IsDesigning() && FOwner) FOwner->ValidateRename(component, currentName, newName);
+}
+
+void TComponent::SetDesigning(bool value, bool setChildren)
+{
+    SetComponentState(TComponentStateFlag::csDesigning, value);
+    if (!setChildren) return;
+    for (TComponent* component : FComponents) component->SetDesigning(value);
+}
+
+void TComponent::InsertComponent(TComponent* component)
+{
+    if (!component || component == this || component->FOwner == this) return;
+    ValidateRename(component, u"", component->FName);
+    // A component has one owner: moving it leaves the old owner's list first.
+    if (component->FOwner) component->FOwner->RemoveComponent(component);
+    Insert(component);
+    if (IsDesigning()) component->SetDesigning(true);
+    Notification(component, TOperation::opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* component)
+{
+    if (!component || component->FOwner != this) return;
+    Notification(component, TOperation::opRemove);
+    Remove(component);
+}
+
+void TComponent::DestroyComponents()
+{
+    while (!FComponents.empty()) {
+        TComponent* instance = FComponents.back();
+        // Only components that others watch are announced; the rest leave silently.
+        if (instance->FComponentState.Contains(TComponentStateFlag::csFreeNotification))
+            RemoveComponent(instance);
+        else
+            Remove(instance);
+        delete instance;
+    }
+}
+
+void TComponent::Destroying()
+{
+    if (IsDestroying()) return;
+    SetComponentState(TComponentStateFlag::csDestroying, true);
+    for (TComponent* component : FComponents) component->Destroying();
+}
+
+void TComponent::FreeNotification(TComponent* component)
+{
+    if (!component || component == this) return;
+    // Components of one owner hear of each other through the owner's Notification.
+    if (!FOwner || component->FOwner != FOwner) {
+        if (!Holds(FFreeNotifies, component)) {
+            FFreeNotifies.push_back(component);
+            component->FreeNotification(this);
+        }
+    }
+    SetComponentState(TComponentStateFlag::csFreeNotification, true);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component)
+{
+    if (!component) return;
+    EraseFirst(FFreeNotifies, component);
+    EraseFirst(component->FFreeNotifies, this);
+}
+
+void TComponent::Notification(TComponent* component, TOperation operation)
+{
+    if (operation == TOperation::opRemove && component) RemoveFreeNotification(component);
+    // Passed on to every owned component, last first; the list may shrink meanwhile.
+    auto i = static_cast<std::ptrdiff_t>(FComponents.size()) - 1;
+    while (i >= 0) {
+        FComponents[static_cast<std::size_t>(i)]->Notification(component, operation);
+        i = std::min(i - 1, static_cast<std::ptrdiff_t>(FComponents.size()) - 1);
+    }
+}
+
+void TComponent::Loaded()
+{
+    SetComponentState(TComponentStateFlag::csLoading, false);
+}
+
+void TComponent::SetComponentState(TComponentStateFlag flag, bool on)
+{
+    if (on)
+        FComponentState.Include(flag);
+    else
+        FComponentState.Exclude(flag);
+}
+
+void TComponent::Insert(TComponent* component)
+{
+    FComponents.push_back(component);
+    component->FOwner = this;
+}
+
+void TComponent::Remove(TComponent* component)
+{
+    EraseFirst(FComponents, component);
+    component->FOwner = nullptr;
+}
+
+void TComponent::NotifyFreeNotifies()
+{
+    // Each link is undone on both sides before the watcher hears of it, so a watcher
+    // whose Notification does not call the inherited one keeps no dangling pointer.
+    while (!FFreeNotifies.empty()) {
+        TComponent* watcher = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        EraseFirst(watcher->FFreeNotifies, this);
+        watcher->Notification(this, TOperation::opRemove);
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/classes/Persistent.h"
+#include "platform/rtl/Set.h"
+
+#include <vector>
+
+enum class TComponentStateFlag {
+    csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor,
+    csUpdating, csFixups, csFreeNotification, csInline, csDesignInstance
+};
+using TComponentState = TSet<TComponentStateFlag, 16>;
+
+enum class TOperation { opInsert, opRemove };
+
+// A component owns the components created with it as owner and frees them with
+// itself. Components that keep a reference to one they do not own ask for a free
+// notification and clear the reference in Notification(opRemove).
+//
+// The destructor first marks the component destroying, then tells every component
+// that asked for a free notification, frees its owned components (last first) and
+// leaves its owner. By then the derived parts are gone: others see a TComponent.
+// Classes whose Notification must see owned components go before their own
+// members are destroyed call DestroyComponents() in their destructor.
+class TComponent : public TPersistent {
+    KELVO_CLASS(TComponent, TPersistent)
+
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+
+    TComponent* GetOwner() const override { return FOwner; }
+    TComponent* Owner() const { return FOwner; }
+    Integer ComponentCount() const { return static_cast<Integer>(FComponents.size()); }
+    // Index 0..ComponentCount-1; EListError otherwise.
+    TComponent* Components(Integer index) const;
+    Integer ComponentIndex() const;
+    TComponent* FindComponent(StringView name) const; // ASCII case folding, nullptr when absent
+
+    const String& GetName() const { return FName; }
+    // EComponentError for a name that is not an identifier ("'%s' is not a valid component
+    // name") or that the owner already has ("A component named %s already exists").
+    virtual void SetName(const String& name);
+
+    const TComponentState& ComponentState() const { return FComponentState; }
+    bool IsLoading() const { return FComponentState.Contains(TComponentStateFlag::csLoading); }
+    bool IsDestroying() const { return FComponentState.Contains(TComponentStateFlag::csDestroying); }
+    bool IsDesigning() const { return FComponentState.Contains(TComponentStateFlag::csDesigning); }
+    void SetDesigning(bool value, bool setChildren = true);
+
+    // Makes this the component's owner; a component that has another owner leaves it
+    // first. A name the new owner already has raises EComponentError.
+    void InsertComponent(TComponent* component);
+    // Gives up ownership without freeing the component.
+    void RemoveComponent(TComponent* component);
+    // Frees the owned components, last first. Only those watched by free notification
+    // are announced to this owner's Notification on the way.
+    void DestroyComponents();
+    // Marks this component and everything it owns csDestroying.
+    void Destroying();
+
+    // Component will hear of this one's destruction. The link is kept on both sides, so
+    // whichever goes first leaves the other nothing stale. Components of one owner are
+    // not linked: they hear of each other through the owner's Notification.
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
+
+    Int64 Tag { 0 };
+
+protected:
+    // Told of components inserted into or removed from this owner, and of every
+    // component this one asked to be notified about when it goes away. The inherited
+    // one drops the free-notification link and passes the call on to every owned component.
+    virtual void Notification(TComponent* component, TOperation operation);
+    // Called after the component was read from a resource and its references were fixed up.
+    virtual void Loaded();
+    // Component streaming sets and clears these.
+    void SetComponentState(TComponentStateFlag flag, bool on);
+
+    friend class TReader;
+
+private:
+    void Insert(TComponent* component);
+    void Remove(TComponent* component);
+    void ValidateRename(TComponent* component, const String& currentName, const String& newName) const;
+    void NotifyFreeNotifies();
+
+    TComponent* FOwner { nullptr };
+    String FName;
+    TComponentState FComponentState;
+    std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
+};

@@ -1,0 +1,87 @@
+#include "platform/os/SystemMetrics.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<TMonitorInfo> DefaultMonitors()
+{
+    const TRect screen = Bounds(0, 0, 1920, 1080);
+    return { TMonitorInfo { screen, screen, true, 96 } };
+}
+
+std::vector<TMonitorInfo>& Monitors()
+{
+    static std::vector<TMonitorInfo> monitors = DefaultMonitors();
+    return monitors;
+}
+
+// Exactly one monitor is primary, as on a real display: the first one marked so,
+// or the first of all when none is.
+void KeepOnePrimary(std::vector<TMonitorInfo>& monitors)
+{
+    auto primary = std::find_if(monitors.begin(), monitors.end(), [](const TMonitorInfo& m) { return m.Primary; });
+    if (primary == monitors.end())
+        primary = monitors.begin();
+    for (auto it = monitors.begin(); it != monitors.end(); ++it)
+        it->Primary = it == primary;
+}
+
+const TMonitorInfo& PrimaryMonitor()
+{
+    const auto& monitors = Monitors();
+    return *std::find_if(monitors.begin(), monitors.end(), [](const TMonitorInfo& m) { return m.Primary; });
+}
+
+TRect VirtualScreen()
+{
+    const auto& monitors = Monitors();
+    TRect area = monitors.front().BoundsRect;
+    for (const TMonitorInfo& monitor : monitors) {
+        area.Left = std::min(area.Left, monitor.BoundsRect.Left);
+        area.Top = std::min(area.Top, monitor.BoundsRect.Top);
+        area.Right = std::max(area.Right, monitor.BoundsRect.Right);
+        area.Bottom = std::max(area.Bottom, monitor.BoundsRect.Bottom);
+    }
+    return area;
+}
+
+struct TMetric {
+    Integer Index;
+    Integer (*Value)();
+};
+
+constexpr TMetric kMetrics[] = {
+    { SM_CXSCREEN, [] { return PrimaryMonitor().BoundsRect.Width(); } },
+    { SM_CYSCREEN, [] { return PrimaryMonitor().BoundsRect.Height(); } },
+    { SM_XVIRTUALSCREEN, [] { return VirtualScreen().Left; } },
+    { SM_YVIRTUALSCREEN, [] { return VirtualScreen().Top; } },
+    { SM_CXVIRTUALSCREEN, [] { return VirtualScreen().Width(); } },
+    { SM_CYVIRTUALSCREEN, [] { return VirtualScreen().Height(); } },
+    { SM_CMONITORS, [] { return static_cast<Integer>(Monitors().size()); } },
+};
+
+} // namespace
+
+const std::vector<TMonitorInfo>& DisplayMonitors() { return Monitors(); }
+
+void SetDisplayMonitors(std::vector<TMonitorInfo> monitors)
+{
+    // Every caller may take the first monitor as its fallback, so there is always one.
+    if (monitors.empty())
+        throw EInvalidOperation(u"A display needs at least one monitor");
+    KeepOnePrimary(monitors);
+    Monitors() = std::move(monitors);
+}
+
+void ResetDisplayMonitors() { Monitors() = DefaultMonitors(); }
+
+Integer GetSystemMetrics(Integer index)
+{
+    for (const TMetric& metric : kMetrics)
+        if (metric.Index == index)
+            return metric.Value();
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/rtl/Types.h"
+
+#include <string>
+
+// The platform's file-name helpers and file functions on POSIX.
+//
+// The name helpers work on text only and accept the Windows forms the framework's
+// own texts hold: "\" separates folders as "/" does, and a drive "X:" at the start
+// is a root of its own. The file functions map every name through NativeFileName.
+
+constexpr WideChar PathDelim = u'/';
+
+// The UTF-8 POSIX path of a file name. Backslashes become slashes; a drive "X:" at
+// the start stands for a folder: drive C is the folder named by KELVO_DRIVE_C, else
+// the temporary folder (TMPDIR, else /tmp); any other drive X is the folder named by
+// KELVO_DRIVE_X, else "drive-x" inside the temporary folder. POSIX paths pass unchanged.
+std::string NativeFileName(StringView fileName);
+
+// Everything up to and including the last delimiter ("" when there is none).
+String ExtractFilePath(StringView fileName);
+// ExtractFilePath without its trailing delimiter, except at a root ("/", "C:\").
+String ExtractFileDir(StringView fileName);
+// Everything after the last delimiter.
+String ExtractFileName(StringView fileName);
+// The extension with its point, "" when the name part has no point.
+String ExtractFileExt(StringView fileName);
+// Replaces the extension (or appends Extension when there is none).
+String ChangeFileExt(StringView fileName, StringView extension);
+String IncludeTrailingPathDelimiter(StringView path);
+String ExcludeTrailingPathDelimiter(StringView path);
+
+// True for an existing file that is not a folder.
+bool FileExists(StringView fileName);
+bool DirectoryExists(StringView directory);
+// Removes a file (not a folder); false when that fails.
+bool DeleteFile(StringView fileName);
+// Moves a file or folder; like the platform it never replaces an existing target
+// and answers false then.
+bool RenameFile(StringView oldName, StringView newName);
+// Creates the folder and every missing parent; true when the folder exists at the end.
+// An empty name creates nothing and answers false.
+bool ForceDirectories(StringView directory);
+// The process's working folder.
+String GetCurrentDir();

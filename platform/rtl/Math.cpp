@@ -1,0 +1,137 @@
+#include "platform/rtl/Math.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr Extended kExtendedResolution = 1E-16L;
+constexpr Double kDoubleResolution = 1E-12;
+
+// 2^63 is exact in Extended, so the half-open range check has no rounding of its own.
+constexpr Extended kInt64Limit = 9223372036854775808.0L;
+
+[[noreturn]] void RaiseInvalidOp()
+{
+    throw EInvalidOp(u"Invalid floating point operation");
+}
+
+Int64 ToInt64(Extended integral)
+{
+    if (!(integral >= -kInt64Limit && integral < kInt64Limit)) RaiseInvalidOp();
+    return static_cast<Int64>(integral);
+}
+
+Integer ToInteger(Extended integral)
+{
+    if (!(integral >= std::numeric_limits<Integer>::min() && integral <= std::numeric_limits<Integer>::max()))
+        RaiseInvalidOp();
+    return static_cast<Integer>(integral);
+}
+
+// Half to even without relying on the FPU's current rounding mode; value - floor
+// is exact for every finite Extended.
+Extended RoundHalfEven(Extended value)
+{
+    const Extended below = std::floor(value);
+    const Extended fraction = value - below;
+    if (fraction > 0.5L) return below + 1;
+    if (fraction < 0.5L) return below;
+    return std::fmod(below, 2.0L) == 0 ? below : below + 1;
+}
+
+template <typename Float>
+bool WithinEpsilon(Float a, Float b, Float epsilon, Float resolution)
+{
+    if (epsilon == 0) epsilon = std::max(std::min(std::fabs(a), std::fabs(b)) * resolution, resolution);
+    if (a > b) return a - b <= epsilon;
+    return b - a <= epsilon;
+}
+
+template <typename Number>
+Integer SignOf(Number value)
+{
+    if (value > 0) return 1;
+    if (value < 0) return -1;
+    return 0;
+}
+
+} // namespace
+
+Int64 Round(Extended value)
+{
+    if (!std::isfinite(value)) RaiseInvalidOp();
+    return ToInt64(RoundHalfEven(value));
+}
+
+Int64 Trunc(Extended value)
+{
+    if (!std::isfinite(value)) RaiseInvalidOp();
+    return ToInt64(std::trunc(value));
+}
+
+Extended Int(Extended value) { return std::trunc(value); }
+
+Extended Frac(Extended value) { return value - std::trunc(value); }
+
+Integer Ceil(Extended value)
+{
+    if (!std::isfinite(value)) RaiseInvalidOp();
+    return ToInteger(std::ceil(value));
+}
+
+Integer Floor(Extended value)
+{
+    if (!std::isfinite(value)) RaiseInvalidOp();
+    return ToInteger(std::floor(value));
+}
+
+Extended IntPower(Extended base, Integer exponent)
+{
+    // Widen before negating: -MinInt does not fit an Integer.
+    Int64 remaining = exponent < 0 ? -static_cast<Int64>(exponent) : exponent;
+    Extended result = 1;
+    Extended factor = base;
+    while (remaining > 0) {
+        if (remaining & 1) result *= factor;
+        factor *= factor;
+        remaining >>= 1;
+    }
+    return exponent < 0 ? 1 / result : result;
+}
+
+Extended Power(Extended base, Extended exponent)
+{
+    if (exponent == 0) return 1;
+    if (base == 0 && exponent > 0) return 0;
+    if (Frac(exponent) == 0 && std::fabs(exponent) <= std::numeric_limits<Integer>::max())
+        return IntPower(base, static_cast<Integer>(exponent));
+    return std::exp(exponent * std::log(base));
+}
+
+bool SameValue(Extended a, Extended b, Extended epsilon)
+{
+    return WithinEpsilon(a, b, epsilon, kExtendedResolution);
+}
+
+bool SameValue(Double a, Double b, Double epsilon) { return WithinEpsilon(a, b, epsilon, kDoubleResolution); }
+
+bool IsZero(Extended value, Extended epsilon)
+{
+    if (epsilon == 0) epsilon = kExtendedResolution;
+    return std::fabs(value) <= epsilon;
+}
+
+bool IsZero(Double value, Double epsilon)
+{
+    if (epsilon == 0) epsilon = kDoubleResolution;
+    return std::fabs(value) <= epsilon;
+}
+
+Integer Sign(Integer value) { return SignOf(value); }
+Integer Sign(Int64 value) { return SignOf(value); }
+Integer Sign(Double value) { return SignOf(value); }
+Integer Sign(Extended value) { return SignOf(value); }

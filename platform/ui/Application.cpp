@@ -1,0 +1,158 @@
+#include "platform/ui/Application.h"
+
+#include "platform/os/CommandLine.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/IntConversions.h"
+#include "platform/ui/Screen.h"
+
+#include <algorithm>
+
+KELVO_DEFINE_CLASS(TApplication, TComponent)
+
+TApplication* Application = nullptr;
+
+namespace {
+
+void CheckNotNegative(Integer value, const char16_t* what)
+{
+    if (value < 0)
+        throw ERangeError(String(what) + u" " + IntToStr(value) + u" is out of range");
+}
+
+// "/opt/kelvo/Kelvo.bin" gives "Kelvo".
+String FileNameWithoutExtension(const String& path)
+{
+    const std::size_t slash = path.find_last_of(u'/');
+    String name = slash == String::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of(u'.');
+    if (dot != String::npos && dot > 0) name.erase(dot);
+    return name;
+}
+
+} // namespace
+
+TApplication::TApplication(TComponent* owner)
+    : TComponent(owner), FHintWindowClass(&THintWindow::ClassInfo())
+{
+}
+
+TApplication::~TApplication()
+{
+    // The forms go while the application is whole: their destructors call back.
+    // Released forms go first, also those that nobody owns.
+    ProcessMessages();
+    Destroying();
+    DestroyComponents();
+}
+
+void TApplication::Run()
+{
+    if (FMainForm) FMainForm->Show();
+    ProcessMessages();
+}
+
+void TApplication::ProcessMessages()
+{
+    while (!FPendingReleases.empty()) {
+        TCustomForm* form = FPendingReleases.back();
+        FPendingReleases.pop_back();
+        delete form;
+    }
+}
+
+String TApplication::GetTitle() const
+{
+    return FTitleSet ? FTitle : FileNameWithoutExtension(ExeName());
+}
+
+String TApplication::ExeName() const { return ParamStr(0); }
+
+bool TApplication::HelpContext(Integer context)
+{
+    if (!OnHelp) return false;
+    bool callHelp = true;
+    return OnHelp(HELP_CONTEXT, context, callHelp);
+}
+
+void TApplication::SetActionUpdateDelay(Integer value)
+{
+    CheckNotNegative(value, u"Action update delay");
+    FActionUpdateDelay = value;
+}
+
+void TApplication::SetShowHint(bool value)
+{
+    if (value == FShowHint) return;
+    FShowHint = value;
+    if (!FShowHint) FreeHintWindow();
+}
+
+void TApplication::SetHintPause(Integer value)
+{
+    CheckNotNegative(value, u"Hint pause");
+    FHintPause = value;
+}
+
+void TApplication::SetHintWindowClass(const TClassInfo* value)
+{
+    if (!value || !value->InheritsFrom(THintWindow::ClassInfo()) || !value->CreateComponent)
+        throw EInvalidOperation(u"Hint window class must be a creatable descendant of THintWindow");
+    if (value == FHintWindowClass) return;
+    FHintWindowClass = value;
+    FreeHintWindow();
+}
+
+THintWindow* TApplication::HintWindow()
+{
+    if (!FShowHint) return nullptr;
+    if (!FHintWindow) {
+        TComponent* created = FHintWindowClass->CreateComponent(this);
+        FHintWindow = As<THintWindow>(created);
+        // A factory that builds something else is a broken class info, not a hint window.
+        if (!FHintWindow) {
+            delete created;
+            throw EInvalidOperation(u"Hint window class " + FHintWindowClass->ClassName() + u" created no hint window");
+        }
+    }
+    return FHintWindow;
+}
+
+void TApplication::FreeHintWindow()
+{
+    THintWindow* window = FHintWindow;
+    FHintWindow = nullptr;
+    delete window;
+}
+
+void TApplication::Notification(TComponent* component, TOperation operation)
+{
+    inherited::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == FHintWindow) FHintWindow = nullptr;
+}
+
+void TApplication::QueueRelease(TCustomForm* form)
+{
+    if (std::find(FPendingReleases.begin(), FPendingReleases.end(), form) == FPendingReleases.end())
+        FPendingReleases.push_back(form);
+}
+
+void TApplication::FormDestroyed(TCustomForm* form)
+{
+    if (FMainForm == form) FMainForm = nullptr;
+    FPendingReleases.erase(std::remove(FPendingReleases.begin(), FPendingReleases.end(), form), FPendingReleases.end());
+}
+
+void InitializeFormsUnit()
+{
+    if (!Screen) Screen = new TScreen(nullptr);
+    if (!Application) Application = new TApplication(nullptr);
+}
+
+void FinalizeFormsUnit()
+{
+    // The globals stay valid while the objects go: form destructors may use them.
+    delete Application;
+    Application = nullptr;
+    delete Screen;
+    Screen = nullptr;
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/ui/Forms.h"
+#include "platform/ui/HintWindow.h"
+
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+// The help command that asks for the topic of a context number.
+constexpr Word HELP_CONTEXT = 1;
+
+// Answers a help request. CallHelp comes in True; a handler that shows the help
+// itself sets it to False. The result tells whether the request was handled.
+using THelpEvent = std::function<bool(Word command, Int64 data, bool& callHelp)>;
+
+// The program's application object: owns the forms created through CreateForm,
+// knows the main form, the title, the help route and the hint window.
+//
+// Headless, there is no message queue yet: Run, ProcessMessages and HandleMessage
+// only do the work that is already pending (forms released through Release).
+class TApplication : public TComponent {
+    KELVO_CLASS(TApplication, TComponent)
+
+    explicit TApplication(TComponent* owner);
+    ~TApplication() override;
+
+    // Nothing to prepare headless; the main block calls it before it creates forms.
+    void Initialize() {}
+
+    // Creates a T owned by the application and stores it in Reference before the
+    // form's OnCreate runs. The first TForm created becomes MainForm. When the
+    // constructor raises, Reference is nullptr and the exception goes on; an
+    // exception from OnCreate goes on too, and the form stays with the application.
+    template <typename T>
+    void CreateForm(T*& reference)
+    {
+        static_assert(std::is_base_of_v<TComponent, T>, "CreateForm creates components");
+        reference = nullptr;
+        T* instance = new T(this);
+        reference = instance;
+        if constexpr (std::is_base_of_v<TCustomForm, T>) {
+            instance->AfterConstruction();
+            if constexpr (std::is_base_of_v<TForm, T>)
+                if (!FMainForm) FMainForm = instance;
+        }
+    }
+
+    TForm* MainForm() const { return static_cast<TForm*>(FMainForm); }
+
+    // Shows the main form and does what is pending, then returns: headless, nothing
+    // is left to wait for.
+    void Run();
+    // Frees the forms whose Release was called.
+    void ProcessMessages();
+    void HandleMessage() { ProcessMessages(); }
+    void Terminate() { FTerminated = true; }
+    bool Terminated() const { return FTerminated; }
+
+    // The executable's file name without folder and extension until one is set.
+    String GetTitle() const;
+    void SetTitle(const String& value) { FTitle = value; FTitleSet = true; }
+    const String& GetHelpFile() const { return FHelpFile; }
+    void SetHelpFile(const String& value) { FHelpFile = value; }
+    // The executable's full path.
+    String ExeName() const;
+
+    // Asks OnHelp for the topic of Context and returns its answer; False without a
+    // handler. A request the handler leaves to the platform (CallHelp still True)
+    // is not shown: there is no built-in help viewer.
+    bool HelpContext(Integer context);
+    THelpEvent OnHelp;
+
+    // Milliseconds between becoming idle and updating the actions; 0 updates them at
+    // every idle moment. Negative values raise ERangeError.
+    Integer GetActionUpdateDelay() const { return FActionUpdateDelay; }
+    void SetActionUpdateDelay(Integer value);
+
+    // Hints: while ShowHint is off there is no hint window. HintPause (ms) is the
+    // wait before a hint appears; negative values raise ERangeError.
+    bool GetShowHint() const { return FShowHint; }
+    void SetShowHint(bool value);
+    Integer GetHintPause() const { return FHintPause; }
+    void SetHintPause(Integer value);
+
+    // The class of the hint window: THintWindow or a descendant with a component
+    // factory; anything else raises EInvalidOperation. A new class replaces the
+    // current hint window at its next use.
+    const TClassInfo* GetHintWindowClass() const { return FHintWindowClass; }
+    void SetHintWindowClass(const TClassInfo* value);
+    // The hint window, created through HintWindowClass's factory on first use;
+    // nullptr while ShowHint is off.
+    THintWindow* HintWindow();
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    friend class TCustomForm;
+    void QueueRelease(TCustomForm* form);
+    void FormDestroyed(TCustomForm* form);
+    void FreeHintWindow();
+
+    // Kept as the base class: FormDestroyed compares it while the form is half gone.
+    TCustomForm* FMainForm { nullptr };
+    THintWindow* FHintWindow { nullptr };
+    const TClassInfo* FHintWindowClass;
+    std::vector<TCustomForm*> FPendingReleases;
+    String FTitle;
+    String FHelpFile;
+    Integer FActionUpdateDelay { 0 };
+    Integer FHintPause { 500 };
+    bool FTitleSet { false };
+    bool FShowHint { true };
+    bool FTerminated { false };
+};
+
+// The program's application object; see InitializeFormsUnit.
+extern TApplication* Application;
+
+// Creates Screen and Application (once; a second call does nothing) and frees them
+// again, the application first so that its forms leave the screen's list. The
+// program's unit initialisation list calls them.
+void InitializeFormsUnit();
+void FinalizeFormsUnit();

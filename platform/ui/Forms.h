@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/ui/Controls.h"
+
+#include <functional>
+
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+// Where a form goes when it is shown. The centred kinds take effect at every show
+// while the form is in the normal state; poDesigned and the default kinds keep the
+// bounds the form was given (headless there is no window manager to choose them).
+enum TPosition {
+    poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly,
+    poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter
+};
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;
+
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
+using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
+
+// A top-level window. A new form is hidden; it registers with Screen for its life.
+class TCustomForm : public TWinControl {
+    KELVO_CLASS(TCustomForm, TWinControl)
+
+    explicit TCustomForm(TComponent* owner);
+    // Fires OnDestroy first. It runs after the destructors of descendants, so a
+    // handler must not reach into a descendant's members.
+    ~TCustomForm() override;
+
+    // Fires OnCreate, once. The application's CreateForm calls it after it has set
+    // its reference; code that creates a form with new calls it itself when the
+    // form has an OnCreate handler.
+    virtual void AfterConstruction();
+
+    // The bounds are kept as they are in every state, so a placement saved in the
+    // normal state survives minimising and maximising.
+    TWindowState GetWindowState() const { return FWindowState; }
+    void SetWindowState(TWindowState value) { FWindowState = value; }
+
+    TPosition GetPosition() const { return FPosition; }
+    void SetPosition(TPosition value) { FPosition = value; }
+
+    TFormBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle value) { FBorderStyle = value; }
+
+    TFormStyle GetFormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle value) { FFormStyle = value; }
+
+    bool KeyPreview { false };
+
+    // Makes the form visible and the screen's active form.
+    void Show();
+    // Asks CloseQuery, then OnClose with the default action (caHide, caMinimize for
+    // an MDI child). The main form's close ends the application's Run; otherwise
+    // the action hides, minimises or releases the form.
+    void Close();
+    // OnCloseQuery's answer; True without a handler.
+    virtual bool CloseQuery();
+    // Hides the form and frees it at the application's next ProcessMessages, so
+    // code running in one of the form's own handlers can still finish.
+    void Release();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+protected:
+    void VisibleChanged() override;
+    virtual void DoShow();
+    virtual void DoClose(TCloseAction& action);
+
+private:
+    void ApplyPosition();
+
+    TWindowState FWindowState { wsNormal };
+    TPosition FPosition { poDesigned };
+    TFormBorderStyle FBorderStyle { bsSizeable };
+    TFormStyle FFormStyle { fsNormal };
+    bool FCreated { false };
+};
+
+class TForm : public TCustomForm {
+    KELVO_CLASS(TForm, TCustomForm)
+
+    explicit TForm(TComponent* owner) : TCustomForm(owner) {}
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string_view>
+
+// The program's string table in STRINGTABLE syntax (UTF-8), as compiled into the binary.
+std::string_view StringTableSource();

@@ -1,0 +1,293 @@
+#include "platform/classes/Component.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Utf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using TLog = std::vector<std::string>;
+
+std::string NameOf(const TComponent* component)
+{
+    if (!component) return "nil";
+    return component->GetName().empty() ? "new" : StringToUtf8(component->GetName());
+}
+
+// Writes what happens to it into a log: "Owner+Child" / "Owner-Child" for notifications,
+// "~Name" for its destruction.
+class TProbe : public TComponent {
+    KELVO_CLASS(TProbe, TComponent)
+
+    TProbe(TComponent* owner, const char16_t* name, TLog& log) : TComponent(owner), FLog(log) { SetName(name); }
+    ~TProbe() override { FLog.push_back("~" + NameOf(this)); }
+
+    // Where a watcher keeps the reference it was asked to clear.
+    TComponent* Watched { nullptr };
+    // A watcher that forgets to call the inherited Notification.
+    bool CallInherited { true };
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override
+    {
+        FLog.push_back(NameOf(this) + (operation == TOperation::opInsert ? "+" : "-") + NameOf(component));
+        if (operation == TOperation::opRemove && component == Watched) Watched = nullptr;
+        if (CallInherited) TComponent::Notification(component, operation);
+    }
+
+private:
+    TLog& FLog;
+};
+
+KELVO_DEFINE_CLASS(TProbe, TComponent)
+
+class ComponentTest : public testing::Test {
+protected:
+    TLog Log;
+
+    TProbe* Probe(TComponent* owner, const char16_t* name) { return new TProbe(owner, name, Log); }
+};
+
+template <typename TAction>
+String ComponentErrorOf(TAction action)
+{
+    try {
+        action();
+    } catch (const EComponentError& e) {
+        return e.Message();
+    }
+    return u"(no error)";
+}
+
+TEST_F(ComponentTest, OwnerFreesItsComponentsLastFirst)
+{
+    TProbe* owner = Probe(nullptr, u"Owner");
+    Probe(owner, u"A");
+    TProbe* b = Probe(owner, u"B");
+    Probe(b, u"B1");
+    Probe(owner, u"C");
+    Log.clear();
+    delete owner;
+    // Components that nobody watches leave without a notification to the owner.
+    EXPECT_EQ(Log, (TLog { "~Owner", "~C", "~B", "~B1", "~A" }));
+}
+
+TEST_F(ComponentTest, OwnerHearsOfInsertAndRemove)
+{
+    TProbe owner(nullptr, u"Owner", Log);
+    TProbe* sibling = Probe(&owner, u"S");
+    TComponent* child = new TComponent(&owner);
+    child->SetName(u"X");
+    // A component is announced while it is still being built, before it has a name;
+    // the owner passes every notification on to its components.
+    EXPECT_EQ(Log, (TLog { "Owner+new", "Owner+new", "S+new" }));
+    Log.clear();
+    delete child;
+    EXPECT_EQ(Log, (TLog { "Owner-X", "S-X" }));
+    EXPECT_EQ(owner.ComponentCount(), 1);
+    EXPECT_EQ(owner.Components(0), sibling);
+}
+
+TEST_F(ComponentTest, RemoveComponentReleasesWithoutFreeing)
+{
+    TComponent owner(nullptr);
+    auto* child = new TComponent(&owner);
+    owner.RemoveComponent(child);
+    EXPECT_EQ(child->Owner(), nullptr);
+    EXPECT_EQ(owner.ComponentCount(), 0);
+    delete child;
+}
+
+TEST_F(ComponentTest, InsertComponentMovesAComponentToItsNewOwner)
+{
+    auto first = std::make_unique<TComponent>(nullptr);
+    TComponent second(nullptr);
+    TProbe* child = Probe(first.get(), u"Child");
+    second.InsertComponent(child);
+    EXPECT_EQ(child->Owner(), &second);
+    EXPECT_EQ(first->ComponentCount(), 0);
+    Log.clear();
+    first.reset();
+    EXPECT_EQ(Log, TLog {});
+    EXPECT_EQ(second.Components(0), child);
+}
+
+TEST_F(ComponentTest, NamesMustBeIdentifiers)
+{
+    struct Case {
+        const char16_t* Name;
+        bool Valid;
+    };
+    const Case cases[] = {
+        { u"Button1", true }, { u"_hidden", true }, { u"a_1_", true }, { u"", true }, { u"Z", true },
+        { u"1Button", false }, { u"Save As", false }, { u"x-y", false }, { u"Łódź", false }, { u"a.b", false },
+    };
+    for (const Case& c : cases) {
+        TComponent component(nullptr);
+        component.SetName(u"Before");
+        const String error = ComponentErrorOf([&] { component.SetName(c.Name); });
+        if (c.Valid) {
+            EXPECT_EQ(error, u"(no error)") << StringToUtf8(c.Name);
+            EXPECT_EQ(component.GetName(), c.Name);
+        } else {
+            EXPECT_EQ(error, u"'" + String(c.Name) + u"' is not a valid component name") << StringToUtf8(c.Name);
+            EXPECT_EQ(component.GetName(), u"Before");
+        }
+    }
+}
+
+TEST_F(ComponentTest, NamesAreUniqueAmongAnOwnersComponentsIgnoringCase)
+{
+    TComponent owner(nullptr);
+    auto* first = new TComponent(&owner);
+    auto* second = new TComponent(&owner);
+    first->SetName(u"Edit1");
+    EXPECT_EQ(ComponentErrorOf([&] { second->SetName(u"EDIT1"); }), u"A component named EDIT1 already exists");
+    EXPECT_EQ(second->GetName(), u"");
+    // Empty names never clash, and a component may change the case of its own name.
+    new TComponent(&owner);
+    first->SetName(u"edit1");
+    EXPECT_EQ(first->GetName(), u"edit1");
+    // Without an owner there is nothing to clash with.
+    TComponent loose(nullptr);
+    loose.SetName(u"Edit1");
+}
+
+TEST_F(ComponentTest, InsertingANamedComponentChecksTheNewOwnersNames)
+{
+    TComponent owner(nullptr);
+    (new TComponent(&owner))->SetName(u"Label1");
+    TComponent other(nullptr);
+    auto* stranger = new TComponent(&other);
+    stranger->SetName(u"label1");
+    EXPECT_EQ(ComponentErrorOf([&] { owner.InsertComponent(stranger); }), u"A component named label1 already exists");
+    EXPECT_EQ(stranger->Owner(), &other);
+    EXPECT_EQ(owner.ComponentCount(), 1);
+}
+
+TEST_F(ComponentTest, FindComponentAndIndexes)
+{
+    TComponent owner(nullptr);
+    auto* a = new TComponent(&owner);
+    auto* b = new TComponent(&owner);
+    a->SetName(u"Alpha");
+    b->SetName(u"Beta");
+    EXPECT_EQ(owner.FindComponent(u"BETA"), b);
+    EXPECT_EQ(owner.FindComponent(u"Gamma"), nullptr);
+    EXPECT_EQ(owner.FindComponent(u""), nullptr);
+    EXPECT_EQ(a->ComponentIndex(), 0);
+    EXPECT_EQ(b->ComponentIndex(), 1);
+    EXPECT_EQ(owner.ComponentIndex(), -1);
+    for (Integer bad : { -1, 2 }) {
+        try {
+            owner.Components(bad);
+            ADD_FAILURE() << bad;
+        } catch (const EListError& e) {
+            EXPECT_EQ(e.Message(), u"List index out of bounds (" + Str(std::to_string(bad)) + u")");
+        }
+    }
+}
+
+TEST_F(ComponentTest, FreeNotificationTellsTheWatcherAndUnlinksBothSides)
+{
+    TProbe watcher(nullptr, u"W", Log);
+    TProbe* watched = Probe(nullptr, u"T");
+    watched->FreeNotification(&watcher);
+    watcher.Watched = watched;
+    EXPECT_TRUE(watched->ComponentState().Contains(TComponentStateFlag::csFreeNotification));
+    delete watched;
+    EXPECT_EQ(watcher.Watched, nullptr);
+    EXPECT_EQ(Log, (TLog { "~T", "W-T" }));
+}
+
+TEST_F(ComponentTest, AWatcherThatGoesFirstLeavesNoDanglingLink)
+{
+    // Both directions are linked; the sanitizer build catches a stale pointer here.
+    TProbe watched(nullptr, u"T", Log);
+    {
+        TProbe watcher(nullptr, u"W", Log);
+        watched.FreeNotification(&watcher);
+    }
+    Log.clear();
+    watched.SetName(u"T2");
+    EXPECT_EQ(Log, TLog {});
+}
+
+TEST_F(ComponentTest, AWatcherThatSkipsTheInheritedNotificationIsStillUnlinked)
+{
+    TProbe* watched = Probe(nullptr, u"T");
+    TProbe* watcher = Probe(nullptr, u"W");
+    watcher->CallInherited = false;
+    watched->FreeNotification(watcher);
+    watcher->FreeNotification(watched);
+    delete watched;
+    Log.clear();
+    delete watcher;
+    EXPECT_EQ(Log, TLog { "~W" });
+}
+
+TEST_F(ComponentTest, RemoveFreeNotificationEndsTheWatch)
+{
+    TProbe watcher(nullptr, u"W", Log);
+    TProbe* watched = Probe(nullptr, u"T");
+    watched->FreeNotification(&watcher);
+    watched->RemoveFreeNotification(&watcher);
+    Log.clear();
+    delete watched;
+    EXPECT_EQ(Log, TLog { "~T" });
+}
+
+TEST_F(ComponentTest, SiblingsHearOfAWatchedSiblingThroughTheOwner)
+{
+    TProbe* owner = Probe(nullptr, u"Owner");
+    TProbe* watcher = Probe(owner, u"W");
+    TProbe* watched = Probe(owner, u"T");
+    watched->FreeNotification(watcher);
+    watcher->Watched = watched;
+    Log.clear();
+    delete owner;
+    // T goes first (last inserted) and, being watched, is announced through the owner
+    // (no longer a TProbe by now) to its components, while T is still whole.
+    EXPECT_EQ(Log, (TLog { "~Owner", "T-T", "W-T", "~T", "~W" }));
+}
+
+TEST_F(ComponentTest, DestroyingMarksTheWholeTree)
+{
+    TComponent owner(nullptr);
+    auto* child = new TComponent(&owner);
+    auto* grandchild = new TComponent(child);
+    owner.Destroying();
+    EXPECT_TRUE(owner.IsDestroying());
+    EXPECT_TRUE(grandchild->IsDestroying());
+}
+
+TEST_F(ComponentTest, DestroyComponentsKeepsTheOwner)
+{
+    TProbe owner(nullptr, u"Owner", Log);
+    Probe(&owner, u"A");
+    Probe(&owner, u"B");
+    Log.clear();
+    owner.DestroyComponents();
+    EXPECT_EQ(owner.ComponentCount(), 0);
+    EXPECT_FALSE(owner.IsDestroying());
+    EXPECT_EQ(Log, (TLog { "~B", "~A" }));
+}
+
+TEST_F(ComponentTest, DesigningSpreadsToOwnedAndInsertedComponents)
+{
+    TComponent owner(nullptr);
+    auto* before = new TComponent(&owner);
+    owner.SetDesigning(true);
+    auto* after = new TComponent(&owner);
+    EXPECT_TRUE(before->IsDesigning());
+    EXPECT_TRUE(after->IsDesigning());
+    owner.SetDesigning(false, false);
+    EXPECT_FALSE(owner.IsDesigning());
+    EXPECT_TRUE(before->IsDesigning());
+}
+
+} // namespace

@@ -1,0 +1,248 @@
+#include "platform/ui/Forms.h"
+
+#include "CaseName.h"
+#include "FormsUnitFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormsTest : public FormsUnitFixture {};
+
+TEST_F(FormsTest, NewFormIsHiddenAndNormal)
+{
+    TForm form(nullptr);
+    EXPECT_FALSE(form.GetVisible());
+    EXPECT_EQ(form.GetWindowState(), wsNormal);
+    EXPECT_EQ(form.GetPosition(), poDesigned);
+    EXPECT_EQ(form.GetBorderStyle(), bsSizeable);
+    EXPECT_EQ(form.GetFormStyle(), fsNormal);
+    EXPECT_EQ(form.ClassName(), u"TForm");
+}
+
+TEST_F(FormsTest, OnShowFiresWhenTheFormBecomesVisibleOnly)
+{
+    TForm form(nullptr);
+    int shows = 0;
+    form.OnShow = [&](TObject*) { ++shows; };
+    form.Show();
+    form.Show();
+    EXPECT_EQ(shows, 1);
+    form.Hide();
+    form.SetVisible(true);
+    EXPECT_EQ(shows, 2);
+}
+
+TEST_F(FormsTest, BoundsSurviveEveryWindowState)
+{
+    TForm form(nullptr);
+    form.SetBounds(100, 80, 640, 480);
+    for (TWindowState state : { wsMaximized, wsMinimized, wsNormal }) {
+        form.SetWindowState(state);
+        EXPECT_EQ(form.GetWindowState(), state);
+        EXPECT_EQ(form.GetBoundsRect(), Bounds(100, 80, 640, 480)) << "state " << state;
+    }
+}
+
+TEST_F(FormsTest, AfterConstructionFiresOnCreateOnce)
+{
+    TForm form(nullptr);
+    int creates = 0;
+    form.OnCreate = [&](TObject*) { ++creates; };
+    form.AfterConstruction();
+    form.AfterConstruction();
+    EXPECT_EQ(creates, 1);
+}
+
+TEST_F(FormsTest, DestroyingAFormFiresOnDestroyAndLeavesTheScreen)
+{
+    TDestroyLog log;
+    auto* form = new TForm(nullptr);
+    log.Watch(*form, u"form");
+    form->Show();
+    delete form;
+    EXPECT_EQ(log.Names, (std::vector<String> { u"form" }));
+    EXPECT_EQ(Screen->FormCount(), 0);
+    EXPECT_EQ(Screen->ActiveForm(), nullptr);
+}
+
+// Where each position puts a 400 x 300 form at (7, 9) when it is shown, on a primary
+// monitor of 1600 x 900 at (0, 0) next to a second one of 1000 x 700 at (1600, 100),
+// with a main form at (100, 100, 800 x 600).
+struct TPositionCase {
+    const char* Name;
+    TPosition Position;
+    bool OwnedByOtherForm;
+    TRect Expected;
+};
+
+const TPositionCase kPositionCases[] = {
+    { "designed keeps its place", poDesigned, false, Bounds(7, 9, 400, 300) },
+    { "default keeps its place headless", poDefault, false, Bounds(7, 9, 400, 300) },
+    { "default position only keeps its place", poDefaultPosOnly, false, Bounds(7, 9, 400, 300) },
+    { "screen centre is the primary monitor", poScreenCenter, false, Bounds(600, 300, 400, 300) },
+    { "desktop centre spans all monitors", poDesktopCenter, false, Bounds(1100, 300, 400, 300) },
+    { "main form centre", poMainFormCenter, false, Bounds(300, 250, 400, 300) },
+    { "owner form centre", poOwnerFormCenter, true, Bounds(1600, 300, 400, 300) },
+    { "owner form centre without an owner form uses the main form", poOwnerFormCenter, false,
+        Bounds(300, 250, 400, 300) },
+};
+
+class FormPosition : public FormsUnitFixture, public ::testing::WithParamInterface<TPositionCase> {};
+
+TEST_P(FormPosition, IsAppliedWhenTheFormIsShown)
+{
+    const TPositionCase& c = GetParam();
+    SetDisplayMonitors({ { Bounds(0, 0, 1600, 900), Bounds(0, 0, 1600, 860), true, 96 },
+        { Bounds(1600, 100, 1000, 700), Bounds(1600, 100, 1000, 700), false, 96 } });
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    main->SetBounds(100, 100, 800, 600);
+    auto* ownerForm = new TForm(nullptr);
+    ownerForm->SetBounds(1200, 100, 1200, 700);
+
+    TForm form(c.OwnedByOtherForm ? ownerForm : nullptr);
+    form.SetBounds(7, 9, 400, 300);
+    form.SetPosition(c.Position);
+    EXPECT_EQ(form.GetBoundsRect(), Bounds(7, 9, 400, 300)) << "moved before it was shown";
+    form.Show();
+    EXPECT_EQ(form.GetBoundsRect(), c.Expected);
+
+    if (c.OwnedByOtherForm) ownerForm->RemoveComponent(&form);
+    delete ownerForm;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormPosition, ::testing::ValuesIn(kPositionCases), CaseName());
+
+TEST_F(FormsTest, TheMainFormCentredOnTheMainFormFallsBackToTheScreen)
+{
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    main->SetBounds(0, 0, 920, 80);
+    main->SetPosition(poMainFormCenter);
+    main->Show();
+    EXPECT_EQ(main->GetBoundsRect(), Bounds(500, 500, 920, 80));
+}
+
+TEST_F(FormsTest, CentringWaitsForOnShowAndSkipsAMaximisedForm)
+{
+    TForm form(nullptr);
+    form.SetPosition(poScreenCenter);
+    form.OnShow = [&](TObject*) { form.SetWidth(1000); };
+    form.Show();
+    EXPECT_EQ(form.GetLeft(), 460);
+
+    form.Hide();
+    form.SetWindowState(wsMaximized);
+    form.SetLeft(3);
+    form.Show();
+    EXPECT_EQ(form.GetLeft(), 3);
+}
+
+// Close as the host's handlers decide it.
+struct TCloseCase {
+    const char* Name;
+    bool CanClose;
+    TFormStyle Style;
+    TCloseAction Action;   // what OnClose answers; caHide leaves the default
+    bool KeepDefault;
+    bool ExpectVisible;
+    TWindowState ExpectState;
+    TCloseAction ExpectDefault;
+};
+
+const TCloseCase kCloseCases[] = {
+    { "refused by CloseQuery", false, fsNormal, caHide, true, true, wsNormal, caNone },
+    { "default hides a normal form", true, fsNormal, caHide, true, false, wsNormal, caHide },
+    { "default minimises an MDI child", true, fsMDIChild, caHide, true, true, wsMinimized, caMinimize },
+    { "caNone keeps the form", true, fsNormal, caNone, false, true, wsNormal, caHide },
+    { "caMinimize minimises", true, fsNormal, caMinimize, false, true, wsMinimized, caHide },
+};
+
+class FormClose : public FormsUnitFixture, public ::testing::WithParamInterface<TCloseCase> {};
+
+TEST_P(FormClose, FollowsCloseQueryAndTheCloseAction)
+{
+    const TCloseCase& c = GetParam();
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    TForm form(nullptr);
+    form.SetFormStyle(c.Style);
+    form.OnCloseQuery = [&](TObject*, bool& canClose) { canClose = c.CanClose; };
+    TCloseAction seenDefault = caNone;
+    form.OnClose = [&](TObject*, TCloseAction& action) {
+        seenDefault = action;
+        if (!c.KeepDefault) action = c.Action;
+    };
+    form.Show();
+
+    form.Close();
+
+    EXPECT_EQ(seenDefault, c.ExpectDefault);
+    EXPECT_EQ(form.GetVisible(), c.ExpectVisible);
+    EXPECT_EQ(form.GetWindowState(), c.ExpectState);
+    EXPECT_FALSE(Application->Terminated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormClose, ::testing::ValuesIn(kCloseCases), CaseName());
+
+TEST_F(FormsTest, ClosingTheMainFormEndsTheApplication)
+{
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    Application->Run();
+    ASSERT_TRUE(main->GetVisible());
+
+    main->Close();
+
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_FALSE(main->GetVisible());
+    EXPECT_EQ(Application->MainForm(), main) << "the application frees it at exit, not Close";
+}
+
+TEST_F(FormsTest, CaFreeFreesTheFormAtTheNextProcessMessages)
+{
+    TDestroyLog log;
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    TForm* dialog = nullptr;
+    Application->CreateForm(dialog);
+    log.Watch(*dialog, u"dialog");
+    dialog->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    dialog->Show();
+
+    dialog->Close();
+    EXPECT_TRUE(log.Names.empty()) << "freed while its own handler might still run";
+    EXPECT_FALSE(dialog->GetVisible());
+    EXPECT_EQ(Screen->ActiveForm(), nullptr);
+
+    Application->ProcessMessages();
+    EXPECT_EQ(log.Names, (std::vector<String> { u"dialog" }));
+    EXPECT_EQ(Screen->FormCount(), 1);
+    EXPECT_EQ(Application->ComponentCount(), 1);
+}
+
+TEST_F(FormsTest, AReleasedFormFreedByItsOwnerFirstIsNotFreedAgain)
+{
+    auto* owner = new TForm(nullptr);
+    auto* released = new TForm(owner);
+    released->Release();
+    released->Release();
+    delete owner;
+    Application->ProcessMessages(); // must not touch the freed form
+    EXPECT_EQ(Screen->FormCount(), 0);
+}
+
+TEST_F(FormsTest, FormsOwnedByAFormGoWithIt)
+{
+    TDestroyLog log;
+    auto* owner = new TForm(nullptr);
+    log.Watch(*owner, u"owner");
+    auto* child = new TForm(owner);
+    log.Watch(*child, u"owned");
+    delete owner;
+    EXPECT_EQ(log.Names, (std::vector<String> { u"owner", u"owned" }));
+    EXPECT_EQ(Screen->FormCount(), 0);
+}
+
+} // namespace

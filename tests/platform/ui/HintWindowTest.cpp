@@ -1,0 +1,56 @@
+#include "platform/ui/HintWindow.h"
+
+#include "CaseName.h"
+#include "FormsUnitFixture.h"
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+// Hints asked for at various places of a display with a primary monitor of
+// 1600 x 900 and a second one of 1000 x 700 to its right, 100 pixels lower.
+struct THintPlaceCase {
+    const char* Name;
+    TRect Asked;
+    TRect Expected;
+};
+
+const THintPlaceCase kHintPlaceCases[] = {
+    { "inside stays", Bounds(100, 200, 150, 20), Bounds(100, 200, 150, 20) },
+    { "past the right edge moves left", Bounds(1500, 200, 150, 20), Bounds(1450, 200, 150, 20) },
+    { "past the bottom edge moves up", Bounds(100, 890, 150, 20), Bounds(100, 880, 150, 20) },
+    { "past the corner moves both ways", Bounds(1590, 895, 150, 20), Bounds(1450, 880, 150, 20) },
+    { "on the second monitor keeps to it", Bounds(2500, 780, 150, 40), Bounds(2450, 760, 150, 40) },
+    { "off every monitor comes onto the primary", Bounds(-300, -50, 150, 20), Bounds(0, 0, 150, 20) },
+    { "wider than the monitor starts at its left", Bounds(10, 10, 2000, 20), Bounds(0, 10, 2000, 20) },
+};
+
+class HintWindowPlacement : public FormsUnitFixture, public ::testing::WithParamInterface<THintPlaceCase> {};
+
+TEST_P(HintWindowPlacement, ActivateHintKeepsTheWindowOnItsMonitor)
+{
+    const THintPlaceCase& c = GetParam();
+    SetDisplayMonitors({ { Bounds(0, 0, 1600, 900), Bounds(0, 0, 1600, 860), true, 96 },
+        { Bounds(1600, 100, 1000, 700), Bounds(1600, 100, 1000, 700), false, 96 } });
+    THintWindow window(nullptr);
+    window.ActivateHint(c.Asked, u"Średnica przewodu");
+    EXPECT_EQ(window.GetBoundsRect(), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HintWindowPlacement, ::testing::ValuesIn(kHintPlaceCases), CaseName());
+
+TEST(HintWindow, IsHiddenUntilActivatedAndShowsTheHintAsItsCaption)
+{
+    THintWindow window(nullptr);
+    EXPECT_FALSE(window.GetVisible());
+
+    window.ActivateHint(Bounds(10, 10, 80, 16), u"Długość|Długość odcinka w metrach");
+    EXPECT_TRUE(window.GetVisible());
+    EXPECT_EQ(window.GetCaption(), u"Długość|Długość odcinka w metrach");
+
+    window.ReleaseHandle();
+    EXPECT_FALSE(window.GetVisible());
+}
+
+} // namespace

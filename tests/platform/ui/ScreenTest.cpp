@@ -1,0 +1,103 @@
+#include "platform/ui/Screen.h"
+
+#include "FormsUnitFixture.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Forms.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScreenTest : public FormsUnitFixture {};
+
+TEST_F(ScreenTest, HeadlessDefaultIsOneFullHdMonitor)
+{
+    ASSERT_EQ(Screen->MonitorCount(), 1);
+    const TMonitor monitor = Screen->Monitors(0);
+    EXPECT_TRUE(monitor.Primary());
+    EXPECT_EQ(monitor.BoundsRect(), Bounds(0, 0, 1920, 1080));
+    EXPECT_EQ(Screen->Width(), 1920);
+    EXPECT_EQ(Screen->Height(), 1080);
+    EXPECT_EQ(Screen->DesktopRect(), Bounds(0, 0, 1920, 1080));
+    EXPECT_EQ(Screen->PixelsPerInch(), 96);
+}
+
+TEST_F(ScreenTest, FollowsAChangedDisplayConfiguration)
+{
+    // A laptop panel on the left of a primary monitor that stands higher.
+    const TMonitorInfo left { Bounds(-1280, 200, 1280, 800), Bounds(-1280, 200, 1280, 760), false, 96 };
+    const TMonitorInfo primary { Bounds(0, 0, 2560, 1440), Bounds(0, 0, 2560, 1400), true, 144 };
+    SetDisplayMonitors({ left, primary });
+
+    ASSERT_EQ(Screen->MonitorCount(), 2);
+    const TMonitor second = Screen->Monitors(1);
+    EXPECT_TRUE(second.Primary());
+    EXPECT_EQ(second.MonitorNum(), 1);
+    EXPECT_EQ(second.WorkareaRect(), Bounds(0, 0, 2560, 1400));
+    EXPECT_EQ(second.PixelsPerInch(), 144);
+
+    const TMonitor first = Screen->Monitors(0);
+    EXPECT_FALSE(first.Primary());
+    EXPECT_EQ(first.Left(), -1280);
+    EXPECT_EQ(first.Top(), 200);
+    EXPECT_EQ(first.Width(), 1280);
+    EXPECT_EQ(first.Height(), 800);
+
+    EXPECT_EQ(Screen->PrimaryMonitor().MonitorNum(), 1);
+    EXPECT_EQ(Screen->Width(), 2560);
+    EXPECT_EQ(Screen->Height(), 1440);
+    EXPECT_EQ(Screen->PixelsPerInch(), 144);
+    EXPECT_EQ(Screen->DesktopLeft(), -1280);
+    EXPECT_EQ(Screen->DesktopTop(), 0);
+    EXPECT_EQ(Screen->DesktopWidth(), 3840);
+    EXPECT_EQ(Screen->DesktopHeight(), 1440);
+}
+
+TEST_F(ScreenTest, MonitorIndexOutOfRangeRaisesListError)
+{
+    EXPECT_THROW(Screen->Monitors(1), EListError);
+    EXPECT_THROW(Screen->Monitors(-1), EListError);
+    EXPECT_THROW(Screen->Forms(0), EListError);
+}
+
+TEST_F(ScreenTest, FormsAreListedFromCreationToDestruction)
+{
+    auto* first = new TForm(nullptr);
+    TForm second(nullptr);
+    ASSERT_EQ(Screen->FormCount(), 2);
+    EXPECT_EQ(Screen->Forms(0), first);
+    EXPECT_EQ(Screen->Forms(1), &second);
+
+    delete first;
+    ASSERT_EQ(Screen->FormCount(), 1);
+    EXPECT_EQ(Screen->Forms(0), &second);
+}
+
+TEST_F(ScreenTest, ActiveFormIsTheVisibleFormShownLast)
+{
+    TForm a(nullptr), b(nullptr);
+    EXPECT_EQ(Screen->ActiveForm(), nullptr);
+
+    a.Show();
+    b.Show();
+    EXPECT_EQ(Screen->ActiveForm(), &b);
+
+    a.Show(); // brought forward again while visible
+    EXPECT_EQ(Screen->ActiveForm(), &a);
+
+    a.Hide();
+    EXPECT_EQ(Screen->ActiveForm(), &b);
+
+    {
+        TForm temporary(nullptr);
+        temporary.Show();
+        EXPECT_EQ(Screen->ActiveForm(), &temporary);
+    }
+    EXPECT_EQ(Screen->ActiveForm(), &b);
+
+    b.Hide();
+    EXPECT_EQ(Screen->ActiveForm(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "tools/ProgramUnits.h"
+
+#include "platform/os/StringTable.h"
+#include "platform/ui/Application.h"
+#include "resources/ProgramResources.h"
+#include "tools/DateFormat.h"
+#include "tools/MsgCaptions.h"
+#include "tools/ToolsUnit.h"
+
+#include <cstddef>
+
+namespace {
+
+void InitializeResourcesUnit() { InstallStringTable(StringTableSource()); }
+
+// Platform units first, then the framework's in the order other units rely on:
+// the date format, the services unit after every object, control and record unit,
+// and the captions after the services unit, whose template filling they use.
+constexpr TProgramUnit kUnits[] = {
+    { "Resources", &InitializeResourcesUnit, nullptr },
+    { "Forms", &InitializeFormsUnit, &FinalizeFormsUnit },
+    { "DateFormat", &InitializeDateFormatUnit, nullptr },
+    { "Tools", &InitializeToolsUnit, &FinalizeToolsUnit },
+    { "MsgCaptions", &InitializeMsgCaptionsUnit, &FinalizeMsgCaptionsUnit },
+};
+
+std::size_t& InitializedCount()
+{
+    static std::size_t count = 0;
+    return count;
+}
+
+} // namespace
+
+std::span<const TProgramUnit> ProgramUnits() { return kUnits; }
+
+void InitializeProgramUnits()
+{
+    std::size_t& count = InitializedCount();
+    for (; count < std::size(kUnits); ++count) {
+        if (kUnits[count].Initialize)
+            kUnits[count].Initialize();
+    }
+}
+
+void FinalizeProgramUnits()
+{
+    std::size_t& count = InitializedCount();
+    for (; count > 0; --count) {
+        if (kUnits[count - 1].Finalize)
+            kUnits[count - 1].Finalize();
+    }
+}
