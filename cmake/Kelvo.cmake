@@ -1,10 +1,21 @@
 # One static library per source folder: every .cpp of the folder belongs to it.
+# A folder without sources yet gives an interface library with the same dependencies.
 function(kelvo_library name folder)
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
 endfunction()
+
+# Every framework library, for programs that stand on all of them.
+set(KELVO_ALL_LIBRARIES tools objects platform_ui platform_graphics platform_xml platform_os
+    platform_classes platform_rtl program_resources)
 
 # One test program per test folder, each test case registered with CTest.
 function(kelvo_tests name folder)
@@ -15,4 +26,14 @@ function(kelvo_tests name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# One program per source file of a folder, named <prefix><file stem>.
+function(kelvo_programs prefix folder)
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+  foreach(source ${sources})
+    get_filename_component(stem "${source}" NAME_WE)
+    add_executable(${prefix}${stem} "${source}")
+    target_link_libraries(${prefix}${stem} PRIVATE ${ARGN})
+  endforeach()
 endfunction()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite in the
-# default build and under AddressSanitizer + UndefinedBehaviorSanitizer.
+# default build and under AddressSanitizer + UndefinedBehaviorSanitizer, and
+# gives every fuzz target a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,3 +13,5 @@ for preset in default sanitize; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+
+scripts/fuzz-smoke.sh
