@@ -1,5 +1,8 @@
 #include "tools/ProgramUnits.h"
 
+#include "objects/ClassRegistry.h"
+#include "objects/Objects7.h"
+#include "objects/SymbolFont.h"
 #include "platform/os/StringTable.h"
 #include "platform/ui/Application.h"
 #include "resources/ProgramResources.h"
@@ -14,12 +17,16 @@ namespace {
 void InitializeResourcesUnit() { InstallStringTable(StringTableSource()); }
 
 // Platform units first, then the framework's in the order other units rely on:
-// the date format, the services unit after every object, control and record unit,
-// and the captions after the services unit, whose template filling they use.
+// the date format, the class registry before the first registration, the services
+// unit after every object, control and record unit, and the captions after the
+// services unit, whose template filling they use.
 constexpr TProgramUnit kUnits[] = {
     { "Resources", &InitializeResourcesUnit, nullptr },
     { "Forms", &InitializeFormsUnit, &FinalizeFormsUnit },
     { "DateFormat", &InitializeDateFormatUnit, nullptr },
+    { "ClassRegistry", &InitializeClassRegistryUnit, &FinalizeClassRegistryUnit },
+    { "SymbolFont", &InitializeSymbolFontUnit, &FinalizeSymbolFontUnit },
+    { "Objects7", &InitializeObjects7Unit, nullptr },
     { "Tools", &InitializeToolsUnit, &FinalizeToolsUnit },
     { "MsgCaptions", &InitializeMsgCaptionsUnit, &FinalizeMsgCaptionsUnit },
 };

@@ -1,13 +1,27 @@
 #pragma once
 
-// The services unit: program identity, start-up, settings, texts and templates.
+// The services unit: program identity and start-up, settings, messages and check
+// results, marked-up text, number and boolean texts, formulas, texts and templates.
+#include "tools/BooleanText.h"
+#include "tools/CalcExpress.h"
+#include "tools/CheckResult.h"
+#include "tools/ColorUtils.h"
 #include "tools/CommandLineSwitches.h"
 #include "tools/ControlPlacement.h"
 #include "tools/Download.h"
+#include "tools/FastStrToNum.h"
+#include "tools/Markup.h"
+#include "tools/Messages.h"
 #include "tools/MsgCaptions.h"
 #include "tools/NoValues.h"
+#include "tools/NumberFormat.h"
+#include "tools/NumberText.h"
+#include "tools/ParamsObject.h"
 #include "tools/ProgramIdentity.h"
+#include "tools/RangeChecks.h"
 #include "tools/SettingsStores.h"
+#include "tools/SilentLog.h"
+#include "tools/SimpleCalc.h"
 #include "tools/Startup.h"
 #include "tools/Templates.h"
 #include "tools/TextUtils.h"

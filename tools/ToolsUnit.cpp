@@ -1,6 +1,10 @@
 #include "tools/ToolsUnit.h"
 
 #include "platform/os/LocaleInfo.h"
+#include "tools/CalcExpress.h"
+#include "tools/CheckResult.h"
+#include "tools/FastStrToNum.h"
+#include "tools/Messages.h"
 #include "tools/ProgramIdentity.h"
 #include "tools/SettingsStores.h"
 
@@ -18,12 +22,18 @@ String ReadLocaleDecimalSeparator()
 
 } // namespace
 
+// The program-wide objects and defaults, in the order other units rely on.
 void InitializeToolsUnit()
 {
+    ClearDontShowAgainIds();
     ProgramIdentity = TProgramIdentity {};
+    InitializeFastStrToNumUnit();
     ListWindowColors = true;
+    CreateCalcExpress();
     LocaleDecimalSeparator = ReadLocaleDecimalSeparator();
+    CreateCheckResult();
     PullDownDelay = 200;
+    MessagesEnabled = true;
     // The key names are still empty: the stores open the settings root until
     // InitApplication rebuilds them with the real names.
     CreateSettingsStores();
@@ -32,5 +42,9 @@ void InitializeToolsUnit()
 void FinalizeToolsUnit()
 {
     FreeSettingsStores();
+    FreeCheckResult();
+    FreeCalcExpress();
+    FinalizeFastStrToNumUnit();
+    ClearDontShowAgainIds();
     ProgramIdentity = TProgramIdentity {};
 }

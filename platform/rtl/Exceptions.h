@@ -32,6 +32,7 @@ KELVO_EXCEPTION(EConvertError, Exception);
 KELVO_EXCEPTION(ERangeError, Exception);
 KELVO_EXCEPTION(EIntOverflow, Exception);
 KELVO_EXCEPTION(EZeroDivide, Exception);
+KELVO_EXCEPTION(EOverflow, Exception);
 KELVO_EXCEPTION(EInvalidOp, Exception);
 KELVO_EXCEPTION(EListError, Exception);
 KELVO_EXCEPTION(EStringListError, EListError);

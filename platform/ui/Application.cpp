@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include "platform/os/CommandLine.h"
+#include "platform/os/MessageBox.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Screen.h"
@@ -72,6 +73,12 @@ bool TApplication::HelpContext(Integer context)
     if (!OnHelp) return false;
     bool callHelp = true;
     return OnHelp(HELP_CONTEXT, context, callHelp);
+}
+
+Integer TApplication::MessageBox(StringView text, StringView caption, Cardinal flags)
+{
+    // No owner window: the window system has no handles yet.
+    return MessageBoxW(0, text, caption, flags);
 }
 
 void TApplication::SetActionUpdateDelay(Integer value)

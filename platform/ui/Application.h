@@ -71,6 +71,10 @@ class TApplication : public TComponent {
     bool HelpContext(Integer context);
     THelpEvent OnHelp;
 
+    // Shows a message box through the platform's message-box service and returns
+    // the button pressed (IDOK, IDCANCEL, IDYES ...).
+    Integer MessageBox(StringView text, StringView caption, Cardinal flags);
+
     // Milliseconds between becoming idle and updating the actions; 0 updates them at
     // every idle moment. Negative values raise ERangeError.
     Integer GetActionUpdateDelay() const { return FActionUpdateDelay; }

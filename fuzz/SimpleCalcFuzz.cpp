@@ -1,0 +1,23 @@
+// Feeds arbitrary text to the simple evaluator with its boxes off. It never raises,
+// and an accepted text gives a finite value or none.
+#include "platform/rtl/Utf.h"
+#include "tools/CheckResult.h"
+#include "tools/Messages.h"
+#include "tools/NoValues.h"
+#include "tools/SimpleCalc.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (CheckResult == nullptr) CreateCheckResult();
+    MessagesEnabled = false;
+    double value = 0;
+    const bool rejected = SimpleEvaluate(Utf8ToString(std::string_view(reinterpret_cast<const char*>(data), size)), value);
+    if (rejected && !IsNoFloatValue(value)) __builtin_trap();
+    if (!rejected && !std::isfinite(value)) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,786 @@
+#include "objects/ObjectCollection.h"
+
+#include "objects/ObjectStream.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/Math.h"
+
+#include <algorithm>
+#include <utility>
+
+KELVO_DEFINE_STREAMABLE(TObjectCollection, TLinesItem)
+KELVO_DEFINE_STREAMABLE(TNotifyObjectCollection, TObjectCollection)
+
+namespace {
+
+// The third header value of the stream forms: the growth step of old versions.
+constexpr Integer StoredDelta = 10;
+// The least bytes an item takes in the object form (its code) and in the short form.
+constexpr Integer ObjectFormMinBytes = 4;
+constexpr Integer ShortFormMinBytes = 2;
+// The short form's header fields are 16-bit.
+constexpr Integer ShortFormMaxCount = 32767;
+// Above this count the progress handler sees only every n-th percentage.
+constexpr Integer ProgressThinningCount = 500;
+
+TLinesItem* AsLinesItem(TStreamableObject* item)
+{
+    return As<TLinesItem>(item);
+}
+
+// Each lines item of the collection in index order; other items and empty slots are skipped.
+template <typename Action>
+void ForEachLinesItem(const std::vector<TStreamableObject*>& items, Integer count, Action action)
+{
+    for (Integer i = 0; i < count; ++i)
+        if (TLinesItem* item = AsLinesItem(items[static_cast<std::size_t>(i)]))
+            action(*item);
+}
+
+} // namespace
+
+TObjectCollection::TObjectCollection(Integer aLimit, Integer)
+{
+    SetLimit(aLimit);
+}
+
+TObjectCollection::~TObjectCollection()
+{
+    // The handlers' owners may be gone already; destruction tells nobody.
+    OnChange = nullptr;
+    OnProgress = nullptr;
+    FreeAll();
+    Clear();
+}
+
+void TObjectCollection::CheckIndex(Integer index) const
+{
+    if (index < 0 || index >= FCount)
+        Error(u"List index out of range (%d)", index);
+}
+
+void TObjectCollection::Error(const String& message, Integer index)
+{
+    throw EListError(Format(message, { index }));
+}
+
+TStreamableObject* TObjectCollection::At(Integer index) const
+{
+    CheckIndex(index);
+    return FItems[static_cast<std::size_t>(index)];
+}
+
+void TObjectCollection::FreeItem(TStreamableObject* item)
+{
+    delete item;
+}
+
+void TObjectCollection::Grow()
+{
+    const Integer capacity = GetCapacity();
+    Integer step = capacity / 2;
+    if (capacity <= 16)
+        step = 1;
+    else if (capacity <= 32)
+        step = 8;
+    else if (capacity <= 64)
+        step = 16;
+    // At the limit the next step is refused by SetLimit.
+    SetLimit(capacity >= MaxCollectionSize ? capacity + 1 : std::min(capacity + step, MaxCollectionSize));
+}
+
+void TObjectCollection::Notify(TStreamableObject*, Byte) {}
+
+std::unique_ptr<TStreamableObject> TObjectCollection::GetItem(TObjectStream& reader)
+{
+    return reader.Get();
+}
+
+std::unique_ptr<TStreamableObject> TObjectCollection::GetItemLegacy(TObjectStream& reader)
+{
+    return reader.GetLegacy();
+}
+
+std::unique_ptr<TStreamableObject> TObjectCollection::GetItemVariant(TObjectStream& reader)
+{
+    return reader.GetVariant();
+}
+
+std::unique_ptr<TStreamableObject> TObjectCollection::GetItemShort(TObjectStream& reader)
+{
+    return reader.GetShort();
+}
+
+void TObjectCollection::PutItem(TObjectStream& writer, TStreamableObject* item)
+{
+    writer.Put(item);
+}
+
+void TObjectCollection::PutItemShort(TObjectStream& writer, TStreamableObject* item)
+{
+    writer.PutShort(item);
+}
+
+void TObjectCollection::PutItemFlagged(TObjectStream& writer, TStreamableObject* item)
+{
+    writer.PutFlagged(item);
+}
+
+bool TObjectCollection::Progress(Double percent)
+{
+    bool cancel = false;
+    if (FCount >= ProgressThinningCount && FCount - 1 > percent) {
+        const Int64 every = Round(static_cast<Extended>(FCount) / ProgressThinningCount);
+        if (Round(percent) % every != 0)
+            return true;
+    }
+    if (OnProgress)
+        OnProgress(this, percent, cancel);
+    return !cancel;
+}
+
+void TObjectCollection::ReportItemProgress(Integer done, Integer total)
+{
+    Progress(static_cast<Double>(done) / total * 100);
+}
+
+void TObjectCollection::AfterChange()
+{
+    Modified = true;
+    Changed();
+    if (OnChange)
+        OnChange();
+}
+
+// --- slots
+
+void TObjectCollection::SetLimit(Integer newCapacity)
+{
+    if (newCapacity < FCount || newCapacity > MaxCollectionSize)
+        Error(u"List capacity out of bounds (%d)", newCapacity);
+    if (newCapacity != GetCapacity()) {
+        FItems.resize(static_cast<std::size_t>(newCapacity), nullptr);
+        FItems.shrink_to_fit();
+    }
+}
+
+void TObjectCollection::SetCount(Integer newCount)
+{
+    if (newCount < 0 || newCount > MaxCollectionSize)
+        Error(u"List count out of bounds (%d)", newCount);
+    if (newCount > GetCapacity())
+        SetLimit(newCount);
+    if (newCount < FCount) {
+        for (Integer i = FCount - 1; i >= newCount; --i)
+            DeleteAt(i);
+        return;
+    }
+    std::fill(FItems.begin() + FCount, FItems.begin() + newCount, nullptr);
+    FCount = newCount;
+}
+
+void TObjectCollection::RemoveSlot(Integer index)
+{
+    // The slot beyond the new Count keeps its old reference: Rebuild reads it from there.
+    std::copy(FItems.begin() + index + 1, FItems.begin() + FCount, FItems.begin() + index);
+    --FCount;
+}
+
+Integer TObjectCollection::InsertAt(Integer index, TStreamableObject* item)
+{
+    if (!item)
+        throw ECollectionError(-1, { ClassName() });
+    if (index < 0)
+        Error(u"List index out of range (%d)", index);
+    Notify(item, caBeforeInsert);
+    if (FCount == GetCapacity())
+        Grow();
+    Integer result = FCount;
+    if (index < FCount) {
+        std::copy_backward(FItems.begin() + index, FItems.begin() + FCount, FItems.begin() + FCount + 1);
+        result = index;
+    }
+    FItems[static_cast<std::size_t>(result)] = PrepareItem(item);
+    ++FCount;
+    Notify(item, caInserted);
+    AfterChange();
+    return result;
+}
+
+Integer TObjectCollection::Insert(TStreamableObject* item)
+{
+    Notify(item, caBeforeInsert);
+    if (FCount == GetCapacity())
+        Grow();
+    const Integer result = FCount;
+    FItems[static_cast<std::size_t>(result)] = PrepareItem(item);
+    ++FCount;
+    Notify(item, caInserted);
+    AfterChange();
+    return result;
+}
+
+void TObjectCollection::InsertOwned(std::unique_ptr<TStreamableObject> item)
+{
+    TStreamableObject* raw = item.get();
+    Integer index = -1;
+    try {
+        index = Insert(raw);
+    } catch (...) {
+        // A handler may fail after the item went in: then the collection owns it.
+        if (raw && IndexOf(raw) >= 0)
+            item.release();
+        throw;
+    }
+    if (index >= 0)
+        item.release();
+}
+
+Integer TObjectCollection::IndexOf(const TStreamableObject* item) const
+{
+    const auto end = FItems.begin() + FCount;
+    const auto found = std::find(FItems.begin(), end, item);
+    return found == end ? -1 : static_cast<Integer>(found - FItems.begin());
+}
+
+Integer TObjectCollection::Delete(TStreamableObject* item)
+{
+    const Integer index = IndexOf(item);
+    if (index < 0)
+        return -1;
+    Notify(item, caBeforeRemove);
+    RemoveSlot(index);
+    Notify(item, caRemoved);
+    AfterChange();
+    return index;
+}
+
+bool TObjectCollection::DeleteAt(Integer index)
+{
+    CheckIndex(index);
+    TStreamableObject* item = FItems[static_cast<std::size_t>(index)];
+    if (item)
+        Notify(item, caBeforeRemove);
+    RemoveSlot(index);
+    if (item)
+        Notify(item, caRemoved);
+    AfterChange();
+    return true;
+}
+
+bool TObjectCollection::FreeAt(Integer index)
+{
+    TStreamableObject* item = At(index);
+    Notify(item, caBeforeFree);
+    FItems[static_cast<std::size_t>(index)] = nullptr;
+    DeleteAt(index);
+    FreeItem(item);
+    Notify(item, caFreed);
+    return true;
+}
+
+Integer TObjectCollection::FreeObject(TStreamableObject* item)
+{
+    const Integer index = IndexOf(item);
+    if (index >= 0)
+        FreeAt(index);
+    return index;
+}
+
+void TObjectCollection::RemoveAll()
+{
+    for (Integer i = 0; i < FCount; ++i)
+        if (TStreamableObject* item = FItems[static_cast<std::size_t>(i)])
+            Notify(item, caBeforeRemove);
+    const Integer formerCount = FCount;
+    FCount = 0;
+    for (Integer i = 0; i < formerCount; ++i)
+        if (TStreamableObject* item = FItems[static_cast<std::size_t>(i)])
+            Notify(item, caRemoved);
+    SetLimit(0);
+    AfterChange();
+}
+
+void TObjectCollection::FreeWithoutItems(std::unique_ptr<TObjectCollection> collection)
+{
+    if (collection)
+        collection->RemoveAll();
+}
+
+void TObjectCollection::FreeAll()
+{
+    if (!FItems.empty()) {
+        const Integer formerCount = FCount;
+        FCount = 0;
+        for (Integer i = 0; i < formerCount; ++i) {
+            TStreamableObject* item = std::exchange(FItems[static_cast<std::size_t>(i)], nullptr);
+            if (!item)
+                continue;
+            Notify(item, caBeforeFree);
+            FreeItem(item);
+            Notify(item, caFreed);
+        }
+        SetLimit(0);
+    }
+    AfterChange();
+}
+
+void TObjectCollection::Clear()
+{
+    Modified = true;
+    Changed();
+    SetCount(0);
+    SetLimit(0);
+    if (OnChange)
+        OnChange();
+}
+
+TStreamableObject* TObjectCollection::FirstThat(const std::function<bool(TStreamableObject* item)>& test) const
+{
+    for (Integer i = 0; i < FCount; ++i)
+        if (test(FItems[static_cast<std::size_t>(i)]))
+            return FItems[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
+void TObjectCollection::ForEach(const std::function<void(TStreamableObject* item)>& action) const
+{
+    for (Integer i = 0; i < FCount; ++i)
+        action(FItems[static_cast<std::size_t>(i)]);
+}
+
+// --- empty items
+
+void TObjectCollection::RemoveEmptyEntries()
+{
+    for (Integer i = FCount - 1; i >= 0; --i)
+        if (!FItems[static_cast<std::size_t>(i)])
+            DeleteAt(i);
+    SetLimit(FCount);
+}
+
+void TObjectCollection::RemoveEmptyItems()
+{
+    Integer i = 0;
+    while (i < FCount) {
+        TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
+        if (item && item->IsEmpty())
+            FreeAt(i);
+        else
+            ++i;
+    }
+    SetLimit(FCount);
+}
+
+void TObjectCollection::RemoveTrailingEmptyItems()
+{
+    for (Integer i = FCount - 1; i >= 0; --i) {
+        TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
+        if (item && !item->IsEmpty())
+            break;
+        FreeAt(i);
+    }
+    SetLimit(FCount);
+}
+
+void TObjectCollection::Pack()
+{
+    RemoveEmptyEntries();
+    Integer i = 0;
+    while (i < FCount) {
+        TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
+        if (item->IsEmpty()) {
+            FreeAt(i);
+            continue;
+        }
+        item->Pack();
+        ++i;
+    }
+    SetLimit(FCount);
+}
+
+bool TObjectCollection::IsEmpty() const
+{
+    for (Integer i = 0; i < FCount; ++i) {
+        const TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
+        if (item && !item->IsEmpty())
+            return false;
+    }
+    return true;
+}
+
+void TObjectCollection::AfterLoad()
+{
+    for (Integer i = 0; i < FCount; ++i)
+        if (TStreamableObject* item = FItems[static_cast<std::size_t>(i)])
+            item->AfterLoad();
+}
+
+// --- copying
+
+TObjectCollection& TObjectCollection::PrepareCopyDestination(TStreamableObject*& dest) const
+{
+    if (!dest) {
+        // A copy of this very class, so that the class check below holds.
+        std::unique_ptr<TStreamableObject> created(StreamableType().CreateEmpty ? StreamableType().CreateEmpty() : nullptr);
+        if (!As<TObjectCollection>(created.get()))
+            RaiseClassMismatch();
+        dest = created.release();
+    }
+    // The class check comes before Dest loses its items.
+    inherited::CopyTo(dest);
+    auto& collection = static_cast<TObjectCollection&>(*dest);
+    collection.FreeAll();
+    collection.SetLimit(GetCapacity());
+    return collection;
+}
+
+void TObjectCollection::CopyItemsTo(TObjectCollection& dest) const
+{
+    for (Integer i = 0; i < FCount; ++i) {
+        TStreamableObject* copy = nullptr;
+        if (const TStreamableObject* item = FItems[static_cast<std::size_t>(i)])
+            item->CopyTo(copy);
+        dest.InsertOwned(std::unique_ptr<TStreamableObject>(copy));
+    }
+}
+
+void TObjectCollection::CopyTo(TStreamableObject*& dest) const
+{
+    const bool created = dest == nullptr;
+    TObjectCollection& collection = PrepareCopyDestination(dest);
+    try {
+        BeforeCopyItems(collection);
+        CopyItemsTo(collection);
+        AfterCopyItems(collection);
+    } catch (...) {
+        if (created) {
+            delete dest;
+            dest = nullptr;
+        }
+        throw;
+    }
+}
+
+// --- stream forms
+
+void TObjectCollection::WriteHeader(TObjectStream& writer) const
+{
+    const bool hasArray = !FItems.empty();
+    writer.WriteInteger(hasArray ? FCount : 0);
+    writer.WriteInteger(hasArray ? GetCapacity() : 0);
+    writer.WriteInteger(StoredDelta);
+}
+
+Integer TObjectCollection::ReadCount(TObjectStream& reader, bool shortHeader, Integer bytesEach)
+{
+    Integer count = 0;
+    Integer unused = 0;
+    if (shortHeader) {
+        reader.ReadNullSmallInt(count);
+        reader.ReadNullSmallInt(unused);
+        reader.ReadNullSmallInt(unused);
+    } else {
+        reader.ReadInteger(count);
+        reader.ReadInteger(unused);
+        reader.ReadInteger(unused);
+    }
+    if (count < 0 || count > MaxCollectionSize)
+        throw EObjectStream(osCountExceedsData, { reader.BytesLeft(), count });
+    reader.CheckCount(count, bytesEach);
+    return count;
+}
+
+void TObjectCollection::LoadItems(TObjectStream& reader, bool shortHeader, TItemReader readItem)
+{
+    const Integer count = ReadCount(reader, shortHeader, shortHeader ? ShortFormMinBytes : ObjectFormMinBytes);
+    if (FCount == 0)
+        SetLimit(count);
+    for (Integer i = 1; i <= count; ++i) {
+        InsertOwned((this->*readItem)(reader));
+        ReportItemProgress(i, count);
+    }
+    Modified = false;
+    Changed();
+}
+
+void TObjectCollection::Load(TObjectStream& reader)
+{
+    LoadItems(reader, false, &TObjectCollection::GetItem);
+}
+
+void TObjectCollection::LoadLegacy(TObjectStream& reader)
+{
+    LoadItems(reader, false, &TObjectCollection::GetItemLegacy);
+}
+
+void TObjectCollection::LoadVariant(TObjectStream& reader)
+{
+    LoadItems(reader, false, &TObjectCollection::GetItemVariant);
+}
+
+void TObjectCollection::LoadShort(TObjectStream& reader)
+{
+    LoadItems(reader, true, &TObjectCollection::GetItemShort);
+}
+
+void TObjectCollection::Store(TObjectStream& writer)
+{
+    WriteHeader(writer);
+    const Integer count = FCount;
+    for (Integer i = 0; i < count; ++i) {
+        PutItem(writer, FItems[static_cast<std::size_t>(i)]);
+        ReportItemProgress(i + 1, count);
+    }
+}
+
+void TObjectCollection::StoreShort(TObjectStream& writer)
+{
+    // A larger count would be stored as the no-value marker and lose the items.
+    if (FCount > ShortFormMaxCount)
+        throw ERangeError(Format(u"%d items do not fit the short form", { FCount }));
+    const bool hasArray = !FItems.empty();
+    // Reading ignores the capacity; one that the field cannot hold is written as Count.
+    const Integer capacity = GetCapacity() <= ShortFormMaxCount ? GetCapacity() : FCount;
+    writer.WriteNullSmallInt(hasArray ? FCount : 0);
+    writer.WriteNullSmallInt(hasArray ? capacity : 0);
+    writer.WriteNullSmallInt(StoredDelta);
+    const Integer count = FCount;
+    for (Integer i = 0; i < count; ++i) {
+        PutItemShort(writer, FItems[static_cast<std::size_t>(i)]);
+        ReportItemProgress(i + 1, count);
+    }
+}
+
+void TObjectCollection::StoreFlagged(TObjectStream& writer)
+{
+    WriteHeader(writer);
+    const Integer count = FCount;
+    for (Integer i = 0; i < count; ++i) {
+        PutItemFlagged(writer, FItems[static_cast<std::size_t>(i)]);
+        ReportItemProgress(i + 1, count);
+    }
+}
+
+void TObjectCollection::StoreUniform(TObjectStream& writer)
+{
+    // The form has no room for an empty slot: refuse before anything is written.
+    if (IndexOf(nullptr) >= 0)
+        throw ECollectionError(-1, { ClassName() });
+    writer.WriteInteger(FCount);
+    for (Integer i = 0; i < FCount; ++i)
+        FItems[static_cast<std::size_t>(i)]->Store(writer);
+}
+
+void TObjectCollection::StoreUniformFlagged(TObjectStream& writer)
+{
+    if (IndexOf(nullptr) >= 0)
+        throw ECollectionError(-1, { ClassName() });
+    writer.WriteInteger(FCount);
+    for (Integer i = 0; i < FCount; ++i)
+        FItems[static_cast<std::size_t>(i)]->StoreFlagged(writer);
+}
+
+void TObjectCollection::LoadUniform(const TStreamableClass& itemClass, TObjectStream& reader)
+{
+    if (!itemClass.CreateEmpty)
+        RaiseClassMismatch();
+    Integer count = 0;
+    reader.ReadInteger(count);
+    if (count < 0 || count > MaxCollectionSize)
+        throw EObjectStream(osCountExceedsData, { reader.BytesLeft(), count });
+    // A body may take no bytes at all, so the stream bounds only what is reserved ahead.
+    if (FCount == 0)
+        SetLimit(static_cast<Integer>(std::min<Int64>(count, reader.BytesLeft())));
+    for (Integer i = 0; i < count; ++i) {
+        std::unique_ptr<TStreamableObject> item(itemClass.CreateEmpty());
+        item->Load(reader);
+        InsertOwned(std::move(item));
+    }
+}
+
+void TObjectCollection::StoreSkippable(TObjectStream& writer)
+{
+    WriteHeader(writer);
+    const Integer count = FCount;
+    for (Integer i = 0; i < count; ++i) {
+        const Integer start = writer.GetPosition();
+        writer.WriteLongWord(static_cast<LongWord>(start));
+        PutItem(writer, FItems[static_cast<std::size_t>(i)]);
+        ReportItemProgress(i + 1, count);
+        const Integer end = writer.GetPosition();
+        if (end > 0) {
+            writer.SetPosition(start);
+            writer.WriteLongWord(static_cast<LongWord>(end));
+            writer.SetPosition(end);
+        }
+    }
+}
+
+void TObjectCollection::LoadSkippable(TObjectStream& reader)
+{
+    // Each item takes at least its end position and its code.
+    const Integer count = ReadCount(reader, false, 4 + ObjectFormMinBytes);
+    if (FCount == 0)
+        SetLimit(count);
+    for (Integer i = 1; i <= count; ++i) {
+        LongWord end = 0;
+        reader.ReadLongWord(end);
+        InsertOwned(GetItem(reader));
+        ReportItemProgress(i, count);
+        // Only forward, and not beyond the data: a damaged position would loop or run off.
+        const Int64 position = reader.GetPosition();
+        if (end < position || end > position + reader.BytesLeft())
+            throw EObjectStream(osReadPastEnd, { static_cast<Int64>(end) - position, reader.BytesLeft() });
+        reader.SetPosition(static_cast<Integer>(end));
+    }
+    Modified = false;
+    Changed();
+}
+
+// --- text form
+
+void TObjectCollection::WriteText(TTextWriter& writer)
+{
+    inherited::WriteText(writer);
+    writer.WriteIntegerLine(FCount);
+    writer.WriteTextLine(u"");
+    if (FItems.empty())
+        return;
+    for (Integer i = 0; i < FCount; ++i) {
+        TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
+        if (!item)
+            continue;
+        item->WriteText(writer);
+        if (item->TextFormFlag) {
+            item->TextFormFlag = false;
+            continue;
+        }
+        const TLinesItem* linesItem = AsLinesItem(item);
+        const Byte part = static_cast<Byte>(linesItem ? linesItem->GetProjectPart() : pp_Unknown);
+        writer.WriteCardinal(part & 0x7F);
+        writer.WriteTextLine(u";");
+    }
+    writer.WriteTextLine(u"");
+}
+
+// --- lines
+
+Integer TObjectCollection::GetLineCount() const
+{
+    Integer lines = 0;
+    ForEachLinesItem(FItems, FCount, [&lines](TLinesItem& item) { lines += item.GetLineCount(); });
+    return lines;
+}
+
+Integer TObjectCollection::ItemOfLine(Integer& line) const
+{
+    Integer first = 0;
+    for (Integer i = 0; i < FCount; ++i) {
+        const TLinesItem* item = AsLinesItem(FItems[static_cast<std::size_t>(i)]);
+        if (!item)
+            continue;
+        const Integer next = first + item->GetLineCount();
+        if (next > line) {
+            line -= first;
+            return i;
+        }
+        first = next;
+    }
+    return -1;
+}
+
+String TObjectCollection::GetLineText(Integer line, Integer data) const
+{
+    const Integer index = ItemOfLine(line);
+    if (index < 0)
+        return {};
+    return AsLinesItem(FItems[static_cast<std::size_t>(index)])->GetLineText(line, data);
+}
+
+Integer TObjectCollection::GetLineKind(Integer line) const
+{
+    const Integer index = ItemOfLine(line);
+    if (index < 0)
+        return 1;
+    return AsLinesItem(FItems[static_cast<std::size_t>(index)])->GetLineKind(line);
+}
+
+// --- passed on to every item
+
+void TObjectCollection::AssignSequentialId(Integer& counter)
+{
+    ForEachLinesItem(FItems, FCount, [&counter](TLinesItem& item) { item.AssignSequentialId(counter); });
+}
+
+void TObjectCollection::AssignNumber(Integer& counter)
+{
+    ForEachLinesItem(FItems, FCount, [&counter](TLinesItem& item) { item.AssignNumber(counter); });
+}
+
+void TObjectCollection::AssignNumberIfNone(Integer& counter)
+{
+    ForEachLinesItem(FItems, FCount, [&counter](TLinesItem& item) { item.AssignNumberIfNone(counter); });
+}
+
+void TObjectCollection::AssignHashedIdsToUnnamed(Integer& counter)
+{
+    ForEachLinesItem(FItems, FCount, [&counter](TLinesItem& item) {
+        if (item.GetName().empty())
+            item.AssignHashedId(counter);
+    });
+}
+
+void TObjectCollection::NotifyItems()
+{
+    ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.NotifyItems(); });
+}
+
+void TObjectCollection::UpdateAll()
+{
+    Changed();
+    ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.UpdateAll(); });
+}
+
+void TObjectCollection::RunWithProgress(bool flag, Integer a, Integer b, Integer c)
+{
+    const Integer count = FCount;
+    for (Integer i = 0; i < count && i < FCount; ++i) {
+        if (TLinesItem* item = AsLinesItem(FItems[static_cast<std::size_t>(i)]))
+            item->RunItem(flag, a, b, c);
+        if (!Progress(static_cast<Double>(i + 1) / count * 100))
+            break;
+    }
+    Progress(100);
+}
+
+void TObjectCollection::TargetNotify()
+{
+    inherited::TargetNotify();
+    ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.TargetNotify(); });
+}
+
+void TObjectCollection::NotifyB()
+{
+    inherited::NotifyB();
+    ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.NotifyB(); });
+}
+
+void TObjectCollection::NotifyC()
+{
+    inherited::NotifyC();
+    ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.NotifyC(); });
+}
+
+void TObjectCollection::NotifyD()
+{
+    inherited::NotifyD();
+    ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.NotifyD(); });
+}
+
+// --- notifying collection
+
+void TNotifyObjectCollection::Notify(TStreamableObject* item, Byte action)
+{
+    if (OnNotify)
+        OnNotify(this, item, action);
+}

@@ -1,0 +1,213 @@
+#pragma once
+
+#include "objects/LinesItem.h"
+#include "platform/rtl/Types.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// What a collection announces to Notify, before and after each change of a slot.
+enum TCollectionAction : Byte {
+    caBeforeInsert = 0,
+    caBeforeRemove = 1,
+    caBeforeFree = 2,
+    caInserted = 3,
+    caRemoved = 4,
+    caFreed = 5 // the item is already freed: its address may be compared, never used
+};
+
+// Progress of loading, storing and long item runs; set Cancel to stop a run.
+using TCollectionProgressEvent = std::function<void(TObject* sender, Double percent, bool& cancel)>;
+using TCollectionChangeEvent = std::function<void()>;
+using TNotifyCollectionEvent = std::function<void(TObject* sender, TStreamableObject* item, Byte action)>;
+
+// The owning list of streamable objects: slots 0..Count-1, each holding an item or
+// nothing, freed with the collection. Every insertion, removal and release is
+// announced to Notify. A collection is itself a lines item and passes many
+// lines-item operations on to its items.
+//
+// Stream forms (Integers 4-byte signed, little-endian):
+//   standard   Integer Count, Integer Capacity, Integer 10, items in the object form
+//   short      null small int Count, Capacity, 10, items in the short form
+//   flagged    Integer Count, Capacity, 10, items in the flagged form (write only)
+//   uniform    Integer Count, each item's own body without a code
+//   skippable  Integer Count, Capacity, 10, per item a LongWord end position, the item
+// Loading uses only Count of a header; a Count that the rest of the stream cannot
+// hold raises EObjectStream before anything is allocated.
+class TObjectCollection : public TLinesItem {
+    KELVO_STREAMABLE(TObjectCollection, TLinesItem)
+
+    // The largest count and capacity.
+    static constexpr Integer MaxCollectionSize = 0x7FFFFFF;
+
+    // Empty with capacity ALimit; ADelta has no effect.
+    explicit TObjectCollection(Integer aLimit = 0, Integer aDelta = 0);
+    ~TObjectCollection() override;
+
+    static Integer RegCode() { return CollectionRegCode; }
+
+    TCollectionProgressEvent OnProgress;
+    TCollectionChangeEvent OnChange;
+    bool Modified { false };
+
+    Integer GetCount() const { return FCount; }
+    Integer GetCapacity() const { return static_cast<Integer>(FItems.size()); }
+
+    // --- items by index ("List index out of range" outside 0..Count-1)
+    TStreamableObject* At(Integer index) const;
+    TStreamableObject* GetItem(Integer index) const { return At(index); }
+    TObject* GetItemObject(Integer index) const { return At(index); }
+
+    // --- operations of the collection (in the order of the virtual table)
+    virtual void FreeItem(TStreamableObject* item);
+    virtual void Grow();
+    virtual void Notify(TStreamableObject* item, Byte action);
+    // What InsertAt and Insert store for Item.
+    virtual TStreamableObject* PrepareItem(TStreamableObject* item) { return item; }
+    virtual std::unique_ptr<TStreamableObject> GetItem(TObjectStream& reader);
+    virtual std::unique_ptr<TStreamableObject> GetItemLegacy(TObjectStream& reader);
+    virtual std::unique_ptr<TStreamableObject> GetItemXml(TXmlCursor& cursor);
+    virtual std::unique_ptr<TStreamableObject> GetItemVariant(TObjectStream& reader);
+    virtual std::unique_ptr<TStreamableObject> GetItemShort(TObjectStream& reader);
+    virtual void PutItem(TObjectStream& writer, TStreamableObject* item);
+    virtual void PutItemXml(TXmlCursor& cursor, TStreamableObject* item);
+    virtual void PutItemShort(TObjectStream& writer, TStreamableObject* item);
+    virtual void PutItemFlagged(TObjectStream& writer, TStreamableObject* item);
+    // A hook for descendants, called after every change.
+    virtual void Changed() {}
+    // True means go on. With 500 items or more the handler sees only every
+    // Round(Count / 500)-th rounded percentage.
+    virtual bool Progress(Double percent);
+    // Raises EListError with Message formatted with Index.
+    [[noreturn]] static void Error(const String& message, Integer index);
+    // Reads Count and then Count bodies of ItemClass (each with its Load).
+    virtual void LoadUniform(const TStreamableClass& itemClass, TObjectStream& reader);
+    virtual void StoreSkippable(TObjectStream& writer);
+    virtual void LoadSkippable(TObjectStream& reader);
+    virtual void StoreUniform(TObjectStream& writer);
+    virtual void StoreUniformFlagged(TObjectStream& writer);
+    // The first slot holding exactly this reference, or -1.
+    virtual Integer IndexOf(const TStreamableObject* item) const;
+    // Appends Item and owns it; answers its index (-1: refused, the caller keeps it).
+    virtual Integer Insert(TStreamableObject* item);
+    // Takes Item out without freeing it: its former index, or -1.
+    virtual Integer Delete(TStreamableObject* item);
+    // Takes the slot out without freeing its item.
+    virtual bool DeleteAt(Integer index);
+    // AssignHashedId of every item whose name is empty.
+    virtual void AssignHashedIdsToUnnamed(Integer& counter);
+
+    // Inserts Item at Index (appends beyond Count); no Item raises ECollectionError -1.
+    Integer InsertAt(Integer index, TStreamableObject* item);
+    // Every slot out, nothing freed, capacity 0.
+    void RemoveAll();
+    // Destroys Collection without freeing its items (they belong to someone else).
+    static void FreeWithoutItems(std::unique_ptr<TObjectCollection> collection);
+    // Every item freed, Count 0 before the first one goes, capacity 0.
+    void FreeAll();
+    bool FreeAt(Integer index);
+    // Frees Item when it is in the collection: its former index, or -1.
+    Integer FreeObject(TStreamableObject* item);
+    TStreamableObject* FirstThat(const std::function<bool(TStreamableObject* item)>& test) const;
+    // Every slot in index order, empty slots included.
+    void ForEach(const std::function<void(TStreamableObject* item)>& action) const;
+    // "List capacity out of bounds (%d)" outside Count..MaxCollectionSize.
+    void SetLimit(Integer newCapacity);
+    // "List count out of bounds (%d)" outside 0..MaxCollectionSize; a smaller count
+    // takes the last slots out without freeing their items.
+    void SetCount(Integer newCount);
+    void RemoveEmptyEntries();
+
+    // --- streamable and lines-item overrides
+    void Load(TObjectStream& reader) override;
+    void LoadLegacy(TObjectStream& reader) override;
+    void LoadVariant(TObjectStream& reader) override;
+    void LoadShort(TObjectStream& reader) override;
+    void LoadXml(TXmlCursor& cursor) override;
+    void Store(TObjectStream& writer) override;
+    void StoreShort(TObjectStream& writer) override;
+    void StoreFlagged(TObjectStream& writer) override;
+    void StoreXml(TXmlCursor& cursor) override;
+    void WriteText(TTextWriter& writer) override;
+    void RemoveEmptyItems() override;
+    void RemoveTrailingEmptyItems() override;
+    // True when no item says it is not empty.
+    bool IsEmpty() const override;
+    void AfterLoad() override;
+    void Pack() override;
+    // Copies every item (by its CopyTo) into Dest, a new collection of this class when
+    // there is none.
+    void CopyTo(TStreamableObject*& dest) const override;
+    Integer GetLineCount() const override;
+    String GetLineText(Integer line, Integer data) const override;
+    Integer GetLineKind(Integer line) const override;
+    void AssignSequentialId(Integer& counter) override;
+    void AssignNumber(Integer& counter) override;
+    void AssignNumberIfNone(Integer& counter) override;
+    void NotifyItems() override;
+    void UpdateAll() override;
+    void RunWithProgress(bool flag, Integer a, Integer b, Integer c) override;
+    void TargetNotify() override;
+    void NotifyB() override;
+    void NotifyC() override;
+    void NotifyD() override;
+    // Every slot out, nothing freed, capacity 0.
+    void Clear() override;
+
+protected:
+    // The three header values of the standard, flagged and skippable forms.
+    void WriteHeader(TObjectStream& writer) const;
+    // A loading constructor's work: the header, then Count items read by ReadItem.
+    using TItemReader = std::unique_ptr<TStreamableObject> (TObjectCollection::*)(TObjectStream&);
+    void LoadItems(TObjectStream& reader, bool shortHeader, TItemReader readItem);
+    // Inserts an item that the caller owns until Insert takes it; one that Insert
+    // refuses (or an error) frees it.
+    void InsertOwned(std::unique_ptr<TStreamableObject> item);
+    // Hooks of the XML form for the fields of descendants: StoreXml calls the first with
+    // the collection's element current, LoadXml the second with the element that held
+    // the items.
+    virtual void StoreXmlFields(TXmlCursor&) {}
+    virtual void LoadXmlFields(TXmlNode) {}
+    // Hooks of CopyTo around the copying of the items into Dest.
+    virtual void BeforeCopyItems(TObjectCollection&) const {}
+    virtual void AfterCopyItems(TObjectCollection&) const {}
+    // Slot Index of the item array, also beyond Count (where Rebuild finds its items).
+    TStreamableObject* RawSlot(Integer index) const { return FItems[static_cast<std::size_t>(index)]; }
+    // The item array itself, for searches that walk it in a tight loop.
+    TStreamableObject* const* ItemArray() const { return FItems.data(); }
+    // Makes Dest a collection of this class (created when there is none) ready for
+    // the items: FreeAll and this collection's capacity.
+    TObjectCollection& PrepareCopyDestination(TStreamableObject*& dest) const;
+    // Copies the items into Dest in index order.
+    void CopyItemsTo(TObjectCollection& dest) const;
+    // Modified, Changed and OnChange: the tail of every change.
+    void AfterChange();
+
+private:
+    // The index of the item holding Line, with Line made relative to it; -1 for none.
+    Integer ItemOfLine(Integer& line) const;
+    void CheckIndex(Integer index) const;
+    void ReportItemProgress(Integer done, Integer total);
+    // The Count of a stream header, checked against what the stream still holds.
+    Integer ReadCount(TObjectStream& reader, bool shortHeader, Integer bytesEach);
+    // Takes slot Index out (later slots move down); the item is not touched.
+    void RemoveSlot(Integer index);
+    // Whether an XML element is the inner element that this collection's StoreXml writes.
+    bool IsInnerXmlElement(TXmlNode element) const;
+
+    std::vector<TStreamableObject*> FItems; // Capacity slots, Count of them in use
+    Integer FCount { 0 };
+};
+
+// A collection that tells OnNotify of every action.
+class TNotifyObjectCollection : public TObjectCollection {
+    KELVO_STREAMABLE(TNotifyObjectCollection, TObjectCollection)
+
+    explicit TNotifyObjectCollection(Integer aLimit = 0, Integer aDelta = 0)
+        : TObjectCollection(aLimit, aDelta) {}
+
+    TNotifyCollectionEvent OnNotify;
+
+    void Notify(TStreamableObject* item, Byte action) override;
+};

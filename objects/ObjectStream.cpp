@@ -1,0 +1,495 @@
+#include "objects/ObjectStream.h"
+
+#include "objects/ClassRegistry.h"
+#include "objects/MemoryHeadroom.h"
+#include "platform/rtl/CodePage1250.h"
+#include "tools/NoValues.h"
+#include "tools/ProgramIdentity.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <string>
+
+static_assert(std::endian::native == std::endian::little, "the wire format is the host's byte order");
+
+KELVO_DEFINE_CLASS(TObjectStream, TObject)
+
+Integer HeaderNumber = 0;
+
+namespace {
+
+constexpr std::size_t BufferCapacity = 64 * 1024;
+constexpr SmallInt NullSmallInt = -32768;
+constexpr Integer MaxChunk = 1 << 30;
+
+// A run of stored codes read as other codes: First..Last become Target + (code - First).
+struct TCodeRemap {
+    LongWord First;
+    LongWord Last;
+    LongWord Target;
+};
+
+// Codes renumbered since files of the current code table were first written.
+constexpr TCodeRemap kCurrentRemaps[] = {
+    { 0, 0, 559 },
+    { 944, 944, 0x100003B0u },
+    { 901, 901, 0x10000385u },
+};
+
+// The old code table.
+constexpr TCodeRemap kLegacyRemaps[] = {
+    { 0, 0, 559 },
+    { 902, 902, 0x100003AAu },
+    { 901, 901, 0x10000385u },
+    { 928, 928, 0x1000032Eu },
+    { 906, 918, 0x10000000u + 906 },
+    { 930, 931, 0x10000000u + 930 },
+    { 919, 927, 0x20000000u + 906 },
+    { 929, 929, 0x20000000u + 929 },
+};
+
+LongWord Remap(LongWord code, std::span<const TCodeRemap> remaps)
+{
+    for (const TCodeRemap& remap : remaps) {
+        if (code >= remap.First && code <= remap.Last)
+            return remap.Target + (code - remap.First);
+    }
+    return code;
+}
+
+// Counts one level of object nesting for as long as it lives.
+class TNestingLevel {
+public:
+    explicit TNestingLevel(Integer& nesting) : FNesting(nesting)
+    {
+        if (FNesting >= MaxObjectNesting)
+            throw EObjectStream(osNestingTooDeep, { MaxObjectNesting });
+        ++FNesting;
+    }
+    ~TNestingLevel() { --FNesting; }
+    TNestingLevel(const TNestingLevel&) = delete;
+    TNestingLevel& operator=(const TNestingLevel&) = delete;
+
+private:
+    Integer& FNesting;
+};
+
+void WriteInChunks(TStream& stream, const Byte* data, Int64 size)
+{
+    while (size > 0) {
+        const Integer chunk = static_cast<Integer>(std::min<Int64>(size, MaxChunk));
+        stream.WriteBuffer(data, chunk);
+        data += chunk;
+        size -= chunk;
+    }
+}
+
+} // namespace
+
+TObjectStream::TObjectStream(StringView fileName, Word mode, bool, bool inMemory) : FInMemory(inMemory)
+{
+    SetHeaderNumber(NoIntValue);
+    const bool reading = mode == fmOpenRead;
+    if (inMemory && !reading && MemoryHeadroomTest()) {
+        // The file is opened now, so that an unwritable file is refused at once; the
+        // memory contents reach it on Flush.
+        FFile = std::make_unique<TFileStream>(fileName, mode);
+        FMemory = std::make_unique<TMemoryStream>();
+        FMemoryForWriting = true;
+        FStream = FMemory.get();
+    } else if (reading && LoadFilesIntoMemory && MemoryHeadroomTest()) {
+        FMemory = std::make_unique<TMemoryStream>();
+        FMemory->LoadFromFile(fileName);
+        FMemory->SetPosition(0);
+        FStream = FMemory.get();
+    } else {
+        FFile = std::make_unique<TFileStream>(fileName, mode);
+        FStream = FFile.get();
+    }
+    FBuffer.resize(BufferCapacity);
+    FSize = FStream->GetSize();
+    FBufferStart = FStream->GetPosition();
+    FOk = true;
+}
+
+TObjectStream::~TObjectStream()
+{
+    try {
+        Flush();
+    } catch (const std::exception&) {
+        // A destructor cannot report; callers that must know call Flush themselves.
+    }
+}
+
+void TObjectStream::Flush()
+{
+    if (FWriting)
+        FlushWriteBuffer();
+    if (FMemoryForWriting && FFile) {
+        FFile->SetPosition(0);
+        WriteInChunks(*FFile, FMemory->Memory(), FMemory->GetSize());
+        FFile->SetSize(FMemory->GetSize());
+    }
+}
+
+// --- buffering ---
+
+void TObjectStream::FlushWriteBuffer()
+{
+    if (FBufferLength == 0)
+        return;
+    FStream->WriteBuffer(FBuffer.data(), static_cast<Integer>(FBufferLength));
+    FBufferStart += static_cast<Int64>(FBufferLength);
+    FBufferPos = FBufferLength = 0;
+}
+
+void TObjectStream::StartReading()
+{
+    if (!FWriting)
+        return;
+    FlushWriteBuffer();
+    FWriting = false;
+}
+
+void TObjectStream::StartWriting()
+{
+    if (FWriting)
+        return;
+    const Int64 position = LogicalPosition();
+    // The file stands after the read buffer's bytes; bring it back to where reading stopped.
+    if (FBufferLength != 0)
+        FStream->Seek(position, soFromBeginning);
+    FBufferStart = position;
+    FBufferPos = FBufferLength = 0;
+    FWriting = true;
+}
+
+void TObjectStream::FillBuffer()
+{
+    FBufferStart += static_cast<Int64>(FBufferLength);
+    FBufferPos = 0;
+    FBufferLength = 0;
+    FBufferLength = static_cast<std::size_t>(FStream->Read(FBuffer.data(), static_cast<Integer>(FBuffer.size())));
+}
+
+void TObjectStream::ReadPastEnd(Integer wanted)
+{
+    throw EObjectStream(osReadPastEnd, { wanted, BytesLeft() });
+}
+
+void TObjectStream::Read(void* buffer, Integer count)
+{
+    if (count <= 0)
+        return;
+    StartReading();
+    const auto wanted = static_cast<std::size_t>(count);
+    auto* out = static_cast<Byte*>(buffer);
+    std::size_t available = FBufferLength - FBufferPos;
+    if (wanted <= available) {
+        std::memcpy(out, FBuffer.data() + FBufferPos, wanted);
+        FBufferPos += wanted;
+        return;
+    }
+    if (count > BytesLeft())
+        ReadPastEnd(count);
+
+    std::memcpy(out, FBuffer.data() + FBufferPos, available);
+    FBufferPos = FBufferLength;
+    out += available;
+    std::size_t rest = wanted - available;
+    if (rest >= FBuffer.size()) {
+        FBufferStart += static_cast<Int64>(FBufferLength);
+        FBufferPos = FBufferLength = 0;
+        const Integer got = FStream->Read(out, static_cast<Integer>(rest));
+        FBufferStart += got;
+        if (static_cast<std::size_t>(got) < rest)
+            ReadPastEnd(count);
+        return;
+    }
+    FillBuffer();
+    if (FBufferLength < rest)
+        ReadPastEnd(count);
+    std::memcpy(out, FBuffer.data(), rest);
+    FBufferPos = rest;
+}
+
+void TObjectStream::Write(const void* buffer, Integer count)
+{
+    if (count <= 0)
+        return;
+    StartWriting();
+    const auto size = static_cast<std::size_t>(count);
+    if (size > FBuffer.size() - FBufferLength) {
+        FlushWriteBuffer();
+        if (size >= FBuffer.size()) {
+            FStream->WriteBuffer(buffer, count);
+            FBufferStart += count;
+            FSize = std::max(FSize, FBufferStart);
+            return;
+        }
+    }
+    std::memcpy(FBuffer.data() + FBufferLength, buffer, size);
+    FBufferLength += size;
+    FBufferPos = FBufferLength;
+    FSize = std::max(FSize, LogicalPosition());
+}
+
+template <typename T>
+void TObjectStream::ReadValue(T& value)
+{
+    if (FBufferLength - FBufferPos >= sizeof(T)) {
+        std::memcpy(&value, FBuffer.data() + FBufferPos, sizeof(T));
+        FBufferPos += sizeof(T);
+        return;
+    }
+    Read(&value, sizeof(T));
+}
+
+template <typename T>
+void TObjectStream::WriteValue(T value)
+{
+    if (FWriting && FBuffer.size() - FBufferLength >= sizeof(T)) {
+        std::memcpy(FBuffer.data() + FBufferLength, &value, sizeof(T));
+        FBufferLength += sizeof(T);
+        FBufferPos = FBufferLength;
+        FSize = std::max(FSize, LogicalPosition());
+        return;
+    }
+    Write(&value, sizeof(T));
+}
+
+// --- primitives ---
+
+void TObjectStream::ReadInteger(Integer& value) { ReadValue(value); }
+void TObjectStream::ReadLongWord(LongWord& value) { ReadValue(value); }
+void TObjectStream::ReadSmallInt(SmallInt& value) { ReadValue(value); }
+void TObjectStream::ReadShortInt(ShortInt& value) { ReadValue(value); }
+void TObjectStream::ReadByte(Byte& value) { ReadValue(value); }
+void TObjectStream::ReadDouble(Double& value) { ReadValue(value); }
+
+void TObjectStream::ReadBoolean(bool& value)
+{
+    Byte stored = 0;
+    ReadValue(stored);
+    value = stored != 0;
+}
+
+bool TObjectStream::ReadBool()
+{
+    bool value = false;
+    ReadBoolean(value);
+    return value;
+}
+
+bool TObjectStream::ReadFlag() { return ReadBool(); }
+
+void TObjectStream::ReadString(String& value)
+{
+    Word length = 0;
+    ReadValue(length);
+    CheckCount(length, 1);
+    if (FBufferLength - FBufferPos >= length) {
+        // Decoded straight from the buffer: the common short text costs no copy.
+        value.resize(length);
+        const Byte* bytes = FBuffer.data() + FBufferPos;
+        for (std::size_t i = 0; i < length; ++i)
+            value[i] = Win1250ToChar(static_cast<char>(bytes[i]));
+        FBufferPos += length;
+        return;
+    }
+    std::string bytes(length, '\0');
+    Read(bytes.data(), length);
+    value = Win1250ToString(bytes);
+}
+
+void TObjectStream::ReadNullSmallInt(Integer& value)
+{
+    SmallInt stored = 0;
+    ReadValue(stored);
+    value = stored == NullSmallInt ? NoIntValue : stored;
+}
+
+void TObjectStream::WriteInteger(Integer value) { WriteValue(value); }
+void TObjectStream::WriteLongWord(LongWord value) { WriteValue(value); }
+void TObjectStream::WriteSmallInt(SmallInt value) { WriteValue(value); }
+void TObjectStream::WriteShortInt(ShortInt value) { WriteValue(value); }
+void TObjectStream::WriteByte(Byte value) { WriteValue(value); }
+void TObjectStream::WriteBoolean(bool value) { WriteValue(static_cast<Byte>(value ? 1 : 0)); }
+void TObjectStream::WriteDouble(Double value) { WriteValue(value); }
+void TObjectStream::WriteFalse() { WriteValue(Byte { 0 }); }
+void TObjectStream::WriteZeroByte() { WriteValue(Byte { 0 }); }
+
+void TObjectStream::WriteString(StringView value)
+{
+    // Without surrogate pairs every character is one byte: encode straight into the buffer.
+    const bool oneBytePerChar = std::none_of(value.begin(), value.end(), [](WideChar c) { return c >= 0xD800 && c <= 0xDFFF; });
+    if (oneBytePerChar && value.size() <= std::numeric_limits<Word>::max() && FWriting &&
+        FBuffer.size() - FBufferLength >= value.size() + sizeof(Word)) {
+        WriteValue(static_cast<Word>(value.size()));
+        Byte* out = FBuffer.data() + FBufferLength;
+        for (WideChar c : value)
+            *out++ = static_cast<Byte>(Win1250Char(c));
+        FBufferLength += value.size();
+        FBufferPos = FBufferLength;
+        FSize = std::max(FSize, LogicalPosition());
+        return;
+    }
+    const std::string bytes = StringToWin1250(value);
+    if (bytes.size() > std::numeric_limits<Word>::max())
+        RaiseRangeCheckError();
+    WriteValue(static_cast<Word>(bytes.size()));
+    Write(bytes.data(), static_cast<Integer>(bytes.size()));
+}
+
+void TObjectStream::WriteNullSmallInt(Integer value)
+{
+    // Values far outside the 16-bit range count as no value, as stored files expect.
+    if (value == NoIntValue || value > 65535 || value < -65536) {
+        WriteValue(NullSmallInt);
+        return;
+    }
+    if (value > std::numeric_limits<SmallInt>::max() || value < std::numeric_limits<SmallInt>::min())
+        RaiseRangeCheckError();
+    WriteValue(static_cast<SmallInt>(value));
+}
+
+// --- position ---
+
+Integer TObjectStream::GetPosition()
+{
+    const Int64 position = LogicalPosition();
+    if (position > std::numeric_limits<Integer>::max())
+        RaiseRangeCheckError();
+    return static_cast<Integer>(position);
+}
+
+void TObjectStream::SetPosition(Integer position)
+{
+    if (FWriting)
+        FlushWriteBuffer();
+    if (!FWriting && position >= FBufferStart && position <= FBufferStart + static_cast<Int64>(FBufferLength)) {
+        FBufferPos = static_cast<std::size_t>(position - FBufferStart);
+        return;
+    }
+    FStream->Seek(position, soFromBeginning);
+    FBufferStart = position;
+    FBufferPos = FBufferLength = 0;
+}
+
+Int64 TObjectStream::GetSize() { return FSize; }
+
+Int64 TObjectStream::BytesLeft() { return std::max<Int64>(0, FSize - LogicalPosition()); }
+
+void TObjectStream::CheckCount(Int64 count, Int64 bytesEach)
+{
+    const Int64 left = BytesLeft();
+    if (count < 0 || (bytesEach > 0 && count > left / bytesEach))
+        throw EObjectStream(osCountExceedsData, { count, left });
+}
+
+// --- objects ---
+
+const TStreamRec& TObjectStream::RegisteredRecord(const TStreamableObject& obj, LongWord code)
+{
+    const TStreamRec* entry = FindStreamRec(code);
+    if (!entry)
+        throw EObjectStream(osWriteUnregistered, { obj.GetClassName() });
+    return *entry;
+}
+
+std::unique_ptr<TStreamableObject> TObjectStream::LoadObject(
+    const TStreamRec& entry, void (TStreamableObject::*load)(TObjectStream&))
+{
+    if (!entry.ClassRef || !entry.ClassRef->CreateEmpty)
+        throw EObjectStream(osReadInvalidClass, { entry.ClassRef ? entry.ClassRef->ClassName() : String(u"nil") });
+    TNestingLevel level(FNesting);
+    std::unique_ptr<TStreamableObject> obj(entry.ClassRef->CreateEmpty());
+    (obj.get()->*load)(*this);
+    return obj;
+}
+
+const TStreamRec& TObjectStream::RecordOfCode(LongWord code)
+{
+    const TStreamRec* entry = FindStreamRec(code);
+    if (!entry)
+        throw EObjectStream(osReadUnregistered, { code });
+    return *entry;
+}
+
+void TObjectStream::Put(TStreamableObject* obj)
+{
+    if (!obj) {
+        WriteLongWord(NoObjectCode);
+        return;
+    }
+    const TStreamRec& entry = RegisteredRecord(*obj, static_cast<LongWord>(obj->GetRegCode()));
+    TNestingLevel level(FNesting);
+    WriteLongWord(entry.Code);
+    obj->Store(*this);
+}
+
+std::unique_ptr<TStreamableObject> TObjectStream::Get()
+{
+    LongWord code = 0;
+    ReadLongWord(code);
+    code = Remap(code, kCurrentRemaps);
+    if (code == NoObjectCode)
+        return nullptr;
+    return LoadObject(RecordOfCode(code), &TStreamableObject::Load);
+}
+
+std::unique_ptr<TStreamableObject> TObjectStream::GetLegacy()
+{
+    LongWord code = 0;
+    ReadLongWord(code);
+    return LoadObject(RecordOfCode(Remap(code, kLegacyRemaps)), &TStreamableObject::LoadLegacy);
+}
+
+std::unique_ptr<TStreamableObject> TObjectStream::GetVariant()
+{
+    LongWord code = 0;
+    ReadLongWord(code);
+    return LoadObject(RecordOfCode(code), &TStreamableObject::LoadVariant);
+}
+
+void TObjectStream::PutShort(TStreamableObject* obj)
+{
+    if (!obj)
+        throw EObjectStream(osWriteInvalidClass, { u"nil" });
+    const TStreamRec& entry = RegisteredRecord(*obj, static_cast<LongWord>(obj->GetRegCode()));
+    if (entry.ShortId < 0 || entry.ShortId > std::numeric_limits<SmallInt>::max())
+        RaiseRangeCheckError();
+    TNestingLevel level(FNesting);
+    WriteSmallInt(static_cast<SmallInt>(entry.ShortId));
+    obj->StoreShort(*this);
+}
+
+std::unique_ptr<TStreamableObject> TObjectStream::GetShort()
+{
+    SmallInt shortId = 0;
+    ReadSmallInt(shortId);
+    if (shortId < 0)
+        RaiseRangeCheckError();
+    Integer index = 0;
+    if (!StreamRegistry || !StreamRegistry->FindShortId(shortId, index))
+        throw EObjectStream(osReadUnregistered, { shortId });
+    return LoadObject(StreamRegistry->At(index), &TStreamableObject::LoadShort);
+}
+
+void TObjectStream::PutFlagged(TStreamableObject* obj)
+{
+    if (!obj)
+        throw EObjectStream(osWriteInvalidClass, { u"nil" });
+    const TStreamRec& entry = RegisteredRecord(*obj, static_cast<LongWord>(obj->StreamableType().RegCode()));
+    TNestingLevel level(FNesting);
+    WriteLongWord(obj->GetCodeOffset() + entry.Code);
+    obj->StoreFlagged(*this);
+}
+
+// --- header texts ---
+
+String TObjectStream::GetLanguageText() const { return ProgramIdentity.LanguageCode15[0]; }
+Integer TObjectStream::GetHeaderNumber() const { return HeaderNumber; }
+String TObjectStream::GetProgramText() const { return ProgramIdentity.ProgramCode15; }

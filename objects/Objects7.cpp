@@ -1,0 +1,7 @@
+#include "objects/Objects7.h"
+
+void InitializeObjects7Unit()
+{
+    RegisterCollectionClasses();
+    RegisterStreamable(TTreeItemObjectLink::StreamableClass());
+}

@@ -1,0 +1,292 @@
+#include "objects/SortedCollection.h"
+
+#include "objects/ClassRegistry.h"
+#include "objects/ObjectStream.h"
+#include "objects/XmlCursor.h"
+#include "objects/XmlRecordForms.h"
+
+#include <cstdint>
+#include <utility>
+
+KELVO_DEFINE_STREAMABLE(TCustomSortedCollection, TNotifyObjectCollection)
+KELVO_DEFINE_STREAMABLE(TCompareObjectSortedCollection, TCustomSortedCollection)
+KELVO_DEFINE_STREAMABLE(TCompareEventSortedCollection, TCustomSortedCollection)
+KELVO_DEFINE_STREAMABLE(TSortPtrCollection, TCustomSortedCollection)
+KELVO_DEFINE_STREAMABLE(TFileFormatsColl, TCustomSortedCollection)
+
+namespace {
+
+constexpr StringView DuplicatesValueName = u"Duplicates";
+
+} // namespace
+
+TCustomSortedCollection::TCustomSortedCollection(Integer aLimit, Integer aDelta)
+    : TNotifyObjectCollection(aLimit, aDelta)
+{
+}
+
+Integer TCustomSortedCollection::Compare(TSortKey, TSortKey) const
+{
+    return -1;
+}
+
+Integer TCustomSortedCollection::LinearSearch(TSortKey key) const
+{
+    for (Integer i = 0; i < GetCount(); ++i)
+        if (Compare(KeyOf(RawSlot(i)), key) == 0)
+            return i;
+    return -1;
+}
+
+bool TCustomSortedCollection::Search(TSortKey key, Integer& index) const
+{
+    if (FUnsorted) {
+        index = LinearSearch(key);
+        return index >= 0;
+    }
+    // The first item that does not sort before Key: with duplicates on the first of the
+    // equal items, with duplicates off the one equal item. Bisecting without an early
+    // exit keeps the loop free of a second data-dependent branch.
+    TStreamableObject* const* items = ItemArray();
+    Integer first = 0;
+    Integer length = GetCount();
+    while (length > 0) {
+        const Integer half = length >> 1;
+        if (Compare(KeyOf(items[first + half]), key) < 0) {
+            first += half + 1;
+            length -= half + 1;
+        } else {
+            length = half;
+        }
+    }
+    index = first;
+    return first < GetCount() && Compare(KeyOf(items[first]), key) == 0;
+}
+
+Integer TCustomSortedCollection::FindIndex(const TStreamableObject* item) const
+{
+    Integer index = -1;
+    return Search(KeyOf(item), index) ? index : -1;
+}
+
+Integer TCustomSortedCollection::Insert(TStreamableObject* item)
+{
+    if (FUnsorted) {
+        if (!FDuplicates && IndexOf(item) >= 0)
+            return -1;
+        return TObjectCollection::Insert(item);
+    }
+    // A missing item has no key to compare.
+    if (!item)
+        throw ECollectionError(-1, { ClassName() });
+    Integer index = 0;
+    if (Search(KeyOf(item), index) && !FDuplicates)
+        return -1;
+    if (index <= GetCount() - 1)
+        InsertAt(index, item);
+    else
+        TObjectCollection::Insert(item);
+    return index;
+}
+
+void TCustomSortedCollection::SetDuplicates(bool value)
+{
+    if (value == FDuplicates)
+        return;
+    Modified = true;
+    Changed();
+    FDuplicates = value;
+    if (!value)
+        Rebuild();
+}
+
+void TCustomSortedCollection::SetSorted(bool value)
+{
+    FUnsorted = !value;
+    Rebuild();
+}
+
+void TCustomSortedCollection::Rebuild()
+{
+    // The handler hears nothing of the rebuild, and gets back on every way out.
+    struct TDetachedNotify {
+        TNotifyCollectionEvent& Event;
+        TNotifyCollectionEvent Saved;
+        explicit TDetachedNotify(TNotifyCollectionEvent& event) : Event(event), Saved(std::exchange(event, nullptr)) {}
+        ~TDetachedNotify() { Event = std::move(Saved); }
+    } detached(OnNotify);
+
+    if (FUnsorted)
+        return;
+    // The items stay in the array beyond Count and go back in one by one; slot I is
+    // read before an insertion can write it. Empty slots have no key and are dropped.
+    const Integer count = GetCount();
+    SetCount(0);
+    for (Integer i = 0; i < count; ++i) {
+        TStreamableObject* item = RawSlot(i);
+        if (!item)
+            continue;
+        Integer index = 0;
+        if (Search(KeyOf(item), index) && !FDuplicates)
+            FreeItem(item);
+        else
+            InsertAt(index, item);
+    }
+    Modified = true;
+    Changed();
+}
+
+// --- stream forms
+
+void TCustomSortedCollection::BeginLoad()
+{
+    FDuplicates = true;
+    FUnsorted = false;
+}
+
+void TCustomSortedCollection::ReadFlags(TObjectStream& reader)
+{
+    Byte flag = 0;
+    reader.ReadByte(flag);
+    FDuplicates = flag != 0;
+    reader.ReadByte(flag);
+    FUnsorted = flag != 0;
+}
+
+void TCustomSortedCollection::WriteFlags(TObjectStream& writer) const
+{
+    writer.WriteByte(FDuplicates ? 1 : 0);
+    writer.WriteByte(FUnsorted ? 1 : 0);
+}
+
+void TCustomSortedCollection::Load(TObjectStream& reader)
+{
+    BeginLoad();
+    inherited::Load(reader);
+    ReadFlags(reader);
+}
+
+void TCustomSortedCollection::LoadLegacy(TObjectStream& reader)
+{
+    BeginLoad();
+    inherited::LoadLegacy(reader);
+    ReadFlags(reader);
+}
+
+void TCustomSortedCollection::LoadVariant(TObjectStream& reader)
+{
+    BeginLoad();
+    inherited::LoadVariant(reader);
+    ReadFlags(reader);
+}
+
+void TCustomSortedCollection::LoadShort(TObjectStream& reader)
+{
+    BeginLoad();
+    inherited::LoadShort(reader);
+    ReadFlags(reader);
+}
+
+void TCustomSortedCollection::LoadSkippable(TObjectStream& reader)
+{
+    BeginLoad();
+    inherited::LoadSkippable(reader);
+    ReadFlags(reader);
+}
+
+void TCustomSortedCollection::Store(TObjectStream& writer)
+{
+    inherited::Store(writer);
+    WriteFlags(writer);
+}
+
+void TCustomSortedCollection::StoreShort(TObjectStream& writer)
+{
+    inherited::StoreShort(writer);
+    WriteFlags(writer);
+}
+
+void TCustomSortedCollection::StoreFlagged(TObjectStream& writer)
+{
+    inherited::StoreFlagged(writer);
+    WriteFlags(writer);
+}
+
+void TCustomSortedCollection::StoreSkippable(TObjectStream& writer)
+{
+    inherited::StoreSkippable(writer);
+    WriteFlags(writer);
+}
+
+void TCustomSortedCollection::StoreXmlFields(TXmlCursor& cursor)
+{
+    WriteXmlBoolean(cursor, DuplicatesValueName, FDuplicates);
+}
+
+void TCustomSortedCollection::LoadXmlFields(TXmlNode element)
+{
+    if (TXmlNode value = element.FindChild(DuplicatesValueName))
+        FDuplicates = XmlTextToBoolean(value.GetText());
+}
+
+// --- copying
+
+void TCustomSortedCollection::BeforeCopyItems(TObjectCollection& dest) const
+{
+    // The copies go in in this collection's order, empty slots included.
+    auto& sorted = static_cast<TCustomSortedCollection&>(dest);
+    sorted.FUnsorted = true;
+    sorted.FDuplicates = true;
+}
+
+void TCustomSortedCollection::AfterCopyItems(TObjectCollection& dest) const
+{
+    auto& sorted = static_cast<TCustomSortedCollection&>(dest);
+    sorted.FDuplicates = FDuplicates;
+    sorted.FUnsorted = FUnsorted;
+}
+
+// --- descendants
+
+Integer TCompareObjectSortedCollection::Compare(TSortKey key1, TSortKey key2) const
+{
+    return CompareObject ? CompareObject->CompareKeys(key1, key2) : -1;
+}
+
+void TCompareObjectSortedCollection::AfterCopyItems(TObjectCollection& dest) const
+{
+    inherited::AfterCopyItems(dest);
+    static_cast<TCompareObjectSortedCollection&>(dest).CompareObject = CompareObject;
+}
+
+Integer TCompareEventSortedCollection::Compare(TSortKey key1, TSortKey key2) const
+{
+    return OnCompare ? OnCompare(key1, key2) : -1;
+}
+
+void TCompareEventSortedCollection::AfterCopyItems(TObjectCollection& dest) const
+{
+    inherited::AfterCopyItems(dest);
+    static_cast<TCompareEventSortedCollection&>(dest).OnCompare = OnCompare;
+}
+
+Integer TSortPtrCollection::Compare(TSortKey key1, TSortKey key2) const
+{
+    const auto address1 = reinterpret_cast<std::uintptr_t>(key1);
+    const auto address2 = reinterpret_cast<std::uintptr_t>(key2);
+    if (address2 < address1)
+        return -1;
+    return address2 > address1 ? 1 : 0;
+}
+
+Integer TSortPtrCollection::IndexOf(const TStreamableObject* item) const
+{
+    return FindIndex(item);
+}
+
+void RegisterCollectionClasses()
+{
+    RegisterStreamable(TObjectCollection::StreamableClass());
+    RegisterStreamable(TCompareObjectSortedCollection::StreamableClass());
+    RegisterStreamable(TCompareEventSortedCollection::StreamableClass());
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "objects/ObjectCollection.h"
+#include "platform/rtl/Types.h"
+
+#include <functional>
+
+// A notifying collection kept in the order of Compare and searched by binary search.
+// With duplicates off an item whose key is present is refused (Insert answers -1 and
+// the caller keeps the item). In the unsorted mode it is a plain list searched from
+// the first item.
+//
+// Every stream form with a header is followed by two raw bytes, Duplicates and
+// Unsorted; the uniform forms carry no flags. The XML form adds the Boolean
+// "Duplicates" to the collection's element.
+class TCustomSortedCollection : public TNotifyObjectCollection {
+    KELVO_STREAMABLE(TCustomSortedCollection, TNotifyObjectCollection)
+
+    // Duplicates on.
+    explicit TCustomSortedCollection(Integer aLimit = 0, Integer aDelta = 0);
+
+    // The key of Item: the item itself unless overridden.
+    virtual TSortKey KeyOf(const TStreamableObject* item) const { return item; }
+    // Re-sorts every item by binary insertion; with duplicates off the duplicates are freed.
+    virtual void Rebuild();
+    // < 0: Key1 sorts before Key2, 0 equal, > 0 after. The base answers -1.
+    virtual Integer Compare(TSortKey key1, TSortKey key2) const;
+
+    // Found: True with its index (with duplicates on the first of the equal items).
+    // Not found: the insertion point (sorted) or -1 (unsorted).
+    bool Search(TSortKey key, Integer& index) const override;
+    // The index of Item's key, or -1.
+    Integer FindIndex(const TStreamableObject* item) const;
+    // The index where the item went, or -1 when it was refused. No item (in the
+    // sorted mode) raises ECollectionError -1.
+    Integer Insert(TStreamableObject* item) override;
+
+    bool GetDuplicates() const { return FDuplicates; }
+    // Switching duplicates off rebuilds (and frees the duplicates).
+    void SetDuplicates(bool value);
+    bool GetSorted() const { return !FUnsorted; }
+    // Rebuilds, also when the mode does not change.
+    void SetSorted(bool value);
+
+    void Load(TObjectStream& reader) override;
+    void LoadLegacy(TObjectStream& reader) override;
+    void LoadVariant(TObjectStream& reader) override;
+    void LoadShort(TObjectStream& reader) override;
+    void LoadSkippable(TObjectStream& reader) override;
+    void Store(TObjectStream& writer) override;
+    void StoreShort(TObjectStream& writer) override;
+    void StoreFlagged(TObjectStream& writer) override;
+    void StoreSkippable(TObjectStream& writer) override;
+
+protected:
+    void StoreXmlFields(TXmlCursor& cursor) override;
+    void LoadXmlFields(TXmlNode element) override;
+    void BeforeCopyItems(TObjectCollection& dest) const override;
+    void AfterCopyItems(TObjectCollection& dest) const override;
+
+private:
+    // Items of a file go in with duplicates on, so that none of them is lost.
+    void BeginLoad();
+    void ReadFlags(TObjectStream& reader);
+    void WriteFlags(TObjectStream& writer) const;
+    Integer LinearSearch(TSortKey key) const;
+
+    bool FDuplicates { true };
+    bool FUnsorted { false };
+};
+
+// What a compare object offers a sorted collection: the order of two keys.
+class ICompareKeys {
+public:
+    virtual ~ICompareKeys() = default;
+    virtual Integer CompareKeys(TSortKey key1, TSortKey key2) = 0;
+};
+
+// Sorted by a compare object that it does not own; -1 while there is none.
+class TCompareObjectSortedCollection : public TCustomSortedCollection {
+    KELVO_STREAMABLE(TCompareObjectSortedCollection, TCustomSortedCollection)
+
+    explicit TCompareObjectSortedCollection(Integer aLimit = 0, Integer aDelta = 0) : TCustomSortedCollection(aLimit, aDelta) {}
+    static Integer RegCode() { return 250; }
+
+    ICompareKeys* CompareObject { nullptr };
+
+    Integer Compare(TSortKey key1, TSortKey key2) const override;
+
+protected:
+    void AfterCopyItems(TObjectCollection& dest) const override;
+};
+
+using TCompareKeysEvent = std::function<Integer(TSortKey key1, TSortKey key2)>;
+
+// Sorted by a compare event; -1 while there is none.
+class TCompareEventSortedCollection : public TCustomSortedCollection {
+    KELVO_STREAMABLE(TCompareEventSortedCollection, TCustomSortedCollection)
+
+    explicit TCompareEventSortedCollection(Integer aLimit = 0, Integer aDelta = 0) : TCustomSortedCollection(aLimit, aDelta) {}
+    static Integer RegCode() { return 251; }
+
+    TCompareKeysEvent OnCompare;
+
+    Integer Compare(TSortKey key1, TSortKey key2) const override;
+
+protected:
+    void AfterCopyItems(TObjectCollection& dest) const override;
+};
+
+// Sorted by item address, descending; IndexOf is a binary search.
+class TSortPtrCollection : public TCustomSortedCollection {
+    KELVO_STREAMABLE(TSortPtrCollection, TCustomSortedCollection)
+
+    explicit TSortPtrCollection(Integer aLimit = 0, Integer aDelta = 0) : TCustomSortedCollection(aLimit, aDelta) {}
+
+    Integer Compare(TSortKey key1, TSortKey key2) const override;
+    Integer IndexOf(const TStreamableObject* item) const override;
+};
+
+// Every key is equal: with duplicates off it holds at most one item.
+class TFileFormatsColl : public TCustomSortedCollection {
+    KELVO_STREAMABLE(TFileFormatsColl, TCustomSortedCollection)
+
+    explicit TFileFormatsColl(Integer aLimit = 0, Integer aDelta = 0) : TCustomSortedCollection(aLimit, aDelta) {}
+
+    Integer Compare(TSortKey, TSortKey) const override { return 0; }
+};
+
+// Registers the collection classes that streams may hold (TObjectCollection,
+// TCompareObjectSortedCollection, TCompareEventSortedCollection), in this order.
+void RegisterCollectionClasses();

@@ -1,0 +1,82 @@
+#include "objects/StreamableObject.h"
+
+#include "objects/ObjectStreamErrors.h"
+#include "platform/rtl/IntConversions.h"
+
+KELVO_DEFINE_CLASS(TStreamableObject, TPersistent)
+
+const TStreamableClass& TStreamableObject::StreamableClass()
+{
+    static const TStreamableClass info { TStreamableObject::ClassInfo(), &kelvo::detail::RegCodeOf<TStreamableObject>,
+        &kelvo::detail::ShortIdOf<TStreamableObject>, kelvo::detail::StreamableFactory<TStreamableObject>() };
+    return info;
+}
+
+void TStringTextWriter::WriteCardinal(Cardinal value) { Text += IntToStr(static_cast<Int64>(value)); }
+
+void TStringTextWriter::WriteIntegerLine(Integer value)
+{
+    Text += IntToStr(value);
+    Text += u"\r\n";
+}
+
+void TStringTextWriter::WriteTextLine(StringView text)
+{
+    Text += text;
+    Text += u"\r\n";
+}
+
+void TStreamableObject::ClassMismatch() { RaiseClassMismatch(); }
+
+void TStreamableObject::Assign(const TPersistent* source)
+{
+    const auto* streamable = As<TStreamableObject>(source);
+    if (!streamable || !streamable->InheritsFrom(ClassType()))
+        ClassMismatch();
+    TStreamableObject* self = this;
+    streamable->CopyTo(self);
+}
+
+void TStreamableObject::CopyTo(TStreamableObject*& dest) const
+{
+    if (!dest)
+        return;
+    if (!dest->InheritsFrom(ClassType()))
+        ClassMismatch();
+}
+
+LongWord TStreamableObject::QueryInterface(const TGUID& iid, void** result)
+{
+    if (FOuterInterface)
+        return FOuterInterface->QueryInterface(iid, result);
+    return InterfaceTable(iid, result) ? 0 : E_NOINTERFACE;
+}
+
+bool TStreamableObject::InterfaceTable(const TGUID&, void** result)
+{
+    if (result)
+        *result = nullptr;
+    return false;
+}
+
+void TStreamableObject::Load(TObjectStream&) {}
+void TStreamableObject::LoadXml(TXmlCursor&) {}
+void TStreamableObject::LoadShort(TObjectStream&) {}
+void TStreamableObject::LoadLegacy(TObjectStream& reader) { Load(reader); }
+void TStreamableObject::LoadVariant(TObjectStream&) {}
+
+void TStreamableObject::Store(TObjectStream&) {}
+void TStreamableObject::StoreXml(TXmlCursor&) {}
+void TStreamableObject::StoreShort(TObjectStream&) {}
+void TStreamableObject::StoreFlagged(TObjectStream&) {}
+
+void TStreamableObject::WriteText(TTextWriter& writer)
+{
+    const Integer code = StreamableType().RegCode();
+    if (code < 0)
+        RaiseRangeCheckError();
+    if (code == CollectionRegCode)
+        return;
+    writer.WriteCardinal(static_cast<Cardinal>(code));
+    writer.WriteChar(u';');
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/classes/Events.h"
+#include "platform/classes/Persistent.h"
+#include "platform/graphics/Colors.h"
+
+enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+
+// The canvas's fill attributes. bsClear fills nothing (and makes text transparent).
+class TBrush : public TPersistent {
+    KELVO_CLASS(TBrush, TPersistent)
+
+    TBrush() = default;
+
+    void Assign(const TPersistent* source) override;
+
+    TColor GetColor() const { return FColor; }
+    // A colour given to a clear brush makes it solid again, as on the platform.
+    void SetColor(TColor value);
+    TBrushStyle GetStyle() const { return FStyle; }
+    void SetStyle(TBrushStyle value);
+
+    TNotifyEvent OnChange;
+
+private:
+    void Changed();
+
+    TColor FColor { clWhite };
+    TBrushStyle FStyle { bsSolid };
+};

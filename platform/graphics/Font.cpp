@@ -1,0 +1,90 @@
+#include "platform/graphics/Font.h"
+
+#include "platform/graphics/ChangedValue.h"
+
+#include <cstdlib>
+
+KELVO_DEFINE_CLASS(TFont, TPersistent)
+
+Integer MulDiv(Integer a, Integer b, Integer c)
+{
+    if (c == 0) return -1;
+    const Int64 product = static_cast<Int64>(a) * b;
+    const Int64 half = std::llabs(c) / 2;
+    const bool negative = (product < 0) != (c < 0);
+    const Int64 magnitude = (std::llabs(product) + half) / std::llabs(c);
+    return static_cast<Integer>(negative ? -magnitude : magnitude);
+}
+
+void TFont::Assign(const TPersistent* source)
+{
+    const TFont* font = As<TFont>(source);
+    if (!font) {
+        TPersistent::Assign(source);
+        return;
+    }
+    FName = font->FName;
+    FHeight = font->FHeight;
+    FStyle = font->FStyle;
+    FColor = font->FColor;
+    FCharset = font->FCharset;
+    FOrientation = font->FOrientation;
+    Changed();
+}
+
+void TFont::SetName(const String& value)
+{
+    // An empty name would select nothing; the platform keeps the old one.
+    if (value.empty() || value == FName) return;
+    FName = value;
+    Changed();
+}
+
+Integer TFont::GetSize() const
+{
+    return -MulDiv(FHeight, 72, FontPixelsPerInch);
+}
+
+void TFont::SetSize(Integer value)
+{
+    SetHeight(-MulDiv(value, FontPixelsPerInch, 72));
+}
+
+void TFont::SetHeight(Integer value)
+{
+    if (StoreChanged(FHeight, value)) Changed();
+}
+
+void TFont::SetStyle(TFontStyles value)
+{
+    if (StoreChanged(FStyle, value)) Changed();
+}
+
+void TFont::SetColor(TColor value)
+{
+    if (StoreChanged(FColor, value)) Changed();
+}
+
+void TFont::SetCharset(TFontCharset value)
+{
+    if (StoreChanged(FCharset, value)) Changed();
+}
+
+void TFont::SetOrientation(Integer value)
+{
+    if (StoreChanged(FOrientation, value)) Changed();
+}
+
+double TFont::PixelSize() const
+{
+    // A cell height holds the internal leading as well; the em is about 7/8 of it.
+    if (FHeight > 0) return FHeight * 0.875;
+    // Height 0 asks for the default size.
+    if (FHeight == 0) return 11;
+    return -FHeight;
+}
+
+void TFont::Changed()
+{
+    if (OnChange) OnChange(this);
+}

@@ -1,0 +1,124 @@
+#include "platform/graphics/TextRenderer.h"
+
+#include "platform/graphics/CairoColor.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/FontFaces.h"
+#include "platform/graphics/SymbolCharMap.h"
+#include "platform/rtl/Utf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fontconfig/fontconfig.h>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+struct TCairoDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    void operator()(cairo_font_options_t* o) const { cairo_font_options_destroy(o); }
+};
+
+// Releases the font caches of cairo and fontconfig at exit, so that leak checkers
+// see only what the program itself keeps.
+struct TFontCacheRelease {
+    ~TFontCacheRelease()
+    {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+
+// A context for measuring without a surface to draw on.
+cairo_t* MeasuringContext()
+{
+    thread_local std::unique_ptr<cairo_surface_t, TCairoDeleter> surface {
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1) };
+    thread_local std::unique_ptr<cairo_t, TCairoDeleter> context { cairo_create(surface.get()) };
+    return context.get();
+}
+
+void SelectFont(cairo_t* cr, const TFont& font)
+{
+    static TFontCacheRelease release;
+    const String family = FontFamilyFor(font.GetName());
+    const TFontStyles style = font.GetStyle();
+    cairo_select_font_face(cr, StringToUtf8(family).c_str(),
+        style.Contains(fsItalic) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+        style.Contains(fsBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, font.PixelSize());
+    // Whole-pixel metrics keep text layout on the pixel grid, as on the platform.
+    std::unique_ptr<cairo_font_options_t, TCairoDeleter> options { cairo_font_options_create() };
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_ON);
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, options.get());
+}
+
+std::string DisplayText(const TFont& font, const String& text)
+{
+    if (!IsSymbolFontName(font.GetName())) return StringToUtf8(text);
+    const TSymbolCharMap map = GetSymbolCharMap();
+    String shown = text;
+    for (WideChar& c : shown) c = map(c);
+    return StringToUtf8(shown);
+}
+
+TTextMetrics MetricsIn(cairo_t* cr)
+{
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr, &extents);
+    return { static_cast<Integer>(std::lround(extents.ascent)), static_cast<Integer>(std::lround(extents.descent)) };
+}
+
+// Underline and strike-out as filled bars, one pixel thick for small sizes.
+void DrawDecorations(cairo_t* cr, const TFont& font, const TTextMetrics& metrics, double width)
+{
+    const double thickness = std::max(1.0, std::round(font.PixelSize() / 14.0));
+    if (font.GetStyle().Contains(fsUnderline))
+        cairo_rectangle(cr, 0, metrics.Ascent + 1, width, thickness);
+    if (font.GetStyle().Contains(fsStrikeOut))
+        cairo_rectangle(cr, 0, std::round(metrics.Ascent * 0.65), width, thickness);
+    cairo_fill(cr);
+}
+
+} // namespace
+
+namespace TextRenderer {
+
+TTextMetrics Metrics(const TFont& font)
+{
+    cairo_t* cr = MeasuringContext();
+    SelectFont(cr, font);
+    return MetricsIn(cr);
+}
+
+Integer Advance(const TFont& font, const String& text)
+{
+    if (text.empty()) return 0;
+    cairo_t* cr = MeasuringContext();
+    SelectFont(cr, font);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, DisplayText(font, text).c_str(), &extents);
+    return static_cast<Integer>(std::lround(extents.x_advance));
+}
+
+void Draw(cairo_t* cr, const TFont& font, double x, double y, const String& text)
+{
+    cairo_save(cr);
+    SelectFont(cr, font);
+    const TTextMetrics metrics = MetricsIn(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -font.GetOrientation() * std::numbers::pi / 1800.0);
+    const std::string shown = DisplayText(font, text);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, shown.c_str(), &extents);
+    SetSourceColor(cr, font.GetColor());
+    cairo_move_to(cr, 0, metrics.Ascent);
+    cairo_show_text(cr, shown.c_str());
+    cairo_new_path(cr);
+    DrawDecorations(cr, font, metrics, std::round(extents.x_advance));
+    cairo_restore(cr);
+}
+
+} // namespace TextRenderer

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/rtl/Types.h"
+
+#include <cairo.h>
+
+class TFont;
+
+// Font metrics in whole pixels.
+struct TTextMetrics {
+    Integer Ascent { 0 };
+    Integer Descent { 0 };
+    Integer Height() const { return Ascent + Descent; }
+};
+
+// Text through cairo's rendering of the font's fontconfig match. A text in the
+// "Symbol" font is converted by the symbol map first.
+namespace TextRenderer {
+
+TTextMetrics Metrics(const TFont& font);
+// The advance of the text, rounded to whole pixels.
+Integer Advance(const TFont& font, const String& text);
+// Draws the text (no background) with its top-left at (x, y), rotated by the
+// font's orientation around that point; underline and strike-out included.
+void Draw(cairo_t* cr, const TFont& font, double x, double y, const String& text);
+
+} // namespace TextRenderer

@@ -1,0 +1,520 @@
+#include "objects/ObjectCollection.h"
+
+#include "objects/ClassRegistry.h"
+#include "objects/FileHeader.h"
+#include "objects/MemoryHeadroom.h"
+#include "objects/ObjectStream.h"
+#include "objects/SortedCollection.h"
+#include "tests/objects/StreamTestFiles.h"
+#include "tools/ProgramIdentity.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A line with a caption and a number: the item of every golden file below.
+class TGoldenLine : public TLinesItem {
+    KELVO_STREAMABLE(TGoldenLine, TLinesItem)
+
+    TGoldenLine() = default;
+    TGoldenLine(String caption, Integer number) : Caption(std::move(caption)), Number(number) {}
+    static Integer RegCode() { return 9101; }
+
+    void Load(TObjectStream& reader) override
+    {
+        inherited::Load(reader);
+        reader.ReadString(Caption);
+        reader.ReadInteger(Number);
+    }
+    void Store(TObjectStream& writer) override
+    {
+        writer.WriteString(Caption);
+        writer.WriteInteger(Number);
+    }
+    void LoadShort(TObjectStream& reader) override { Load(reader); }
+    void StoreShort(TObjectStream& writer) override { Store(writer); }
+    void StoreFlagged(TObjectStream& writer) override { Store(writer); }
+
+    String Caption;
+    Integer Number { 0 };
+};
+KELVO_DEFINE_STREAMABLE(TGoldenLine, TLinesItem)
+
+// Refuses every item whose number is odd, as a descendant's Insert may.
+class TRefusingCollection : public TObjectCollection {
+    KELVO_STREAMABLE(TRefusingCollection, TObjectCollection)
+
+    static Integer RegCode() { return 9102; }
+    Integer Insert(TStreamableObject* item) override
+    {
+        const auto* line = As<TGoldenLine>(item);
+        return line && line->Number % 2 != 0 ? -1 : inherited::Insert(item);
+    }
+};
+KELVO_DEFINE_STREAMABLE(TRefusingCollection, TObjectCollection)
+
+TBytes Join(std::initializer_list<TBytes> parts)
+{
+    TBytes all;
+    for (const TBytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TBytes Text16(const char* text)
+{
+    TBytes field(16, 0);
+    for (std::size_t i = 0; text[i] != 0; ++i)
+        field[i] = static_cast<Byte>(text[i]);
+    return field;
+}
+
+TBytes Ascii(const char* text)
+{
+    return TBytes(text, text + std::char_traits<char>::length(text));
+}
+
+// The two items of the golden files and their object forms.
+const TBytes ItemAbBody = { 0x02, 0x00, 'a', 'b', /* string "ab" */ 0x01, 0x00, 0x00, 0x00 /* Integer 1 */ };
+const TBytes ItemAOgonekBody = { 0x01, 0x00, 0xB9, /* string "ą" in code page 1250 */ 0xFF, 0xFF, 0xFF, 0xFF /* -1 */ };
+const TBytes ItemCode = { 0x8D, 0x23, 0x00, 0x00 }; // LongWord 9101
+
+// A scratch file and a fresh registry that holds the classes of the golden files.
+class CollectionStreamTest : public StreamFileTest {
+protected:
+    void SetUp() override
+    {
+        StreamFileTest::SetUp();
+        RegisterCollectionClasses();
+        RegisterStreamable(TGoldenLine::StreamableClass());
+        RegisterStreamable(TRefusingCollection::StreamableClass());
+    }
+
+    template <typename Write>
+    TBytes Written(Write write)
+    {
+        {
+            TObjectStream stream(FileName(), ObjectStreamCreateMode);
+            write(stream);
+        }
+        return FileBytes();
+    }
+
+    template <typename Read>
+    void ReadBack(const TBytes& bytes, Read read)
+    {
+        SetFileBytes(bytes);
+        TObjectStream stream(FileName(), 0);
+        read(stream);
+    }
+
+    static void FillGolden(TObjectCollection& collection)
+    {
+        collection.Insert(new TGoldenLine(u"ab", 1));
+        collection.Insert(new TGoldenLine(u"ą", -1));
+    }
+
+    static void ExpectGoldenItems(const TObjectCollection& collection)
+    {
+        ASSERT_EQ(collection.GetCount(), 2);
+        const auto* first = As<TGoldenLine>(collection.At(0));
+        const auto* second = As<TGoldenLine>(collection.At(1));
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->Caption, u"ab");
+        EXPECT_EQ(first->Number, 1);
+        EXPECT_EQ(second->Caption, u"ą");
+        EXPECT_EQ(second->Number, -1);
+    }
+
+};
+
+// --- golden forms
+
+TEST_F(CollectionStreamTest, StandardFormAsObject)
+{
+    TObjectCollection collection;
+    FillGolden(collection);
+    const TBytes expected = Join({
+        { 0x96, 0x00, 0x00, 0x00 }, // code 150
+        { 0x02, 0x00, 0x00, 0x00 }, // Count 2
+        { 0x02, 0x00, 0x00, 0x00 }, // Capacity 2 (grown 0, 1, 2)
+        { 0x0A, 0x00, 0x00, 0x00 }, // 10
+        ItemCode, ItemAbBody,
+        ItemCode, ItemAOgonekBody,
+    });
+    EXPECT_EQ(Written([&](TObjectStream& s) { s.Put(&collection); }), expected);
+
+    ReadBack(expected, [&](TObjectStream& s) {
+        auto read = s.Get();
+        auto* loaded = As<TObjectCollection>(read.get());
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->ClassType().Name, StringView(u"TObjectCollection"));
+        ExpectGoldenItems(*loaded);
+        EXPECT_FALSE(loaded->Modified);
+    });
+}
+
+TEST_F(CollectionStreamTest, EmptyCollectionWithoutItemArray)
+{
+    TObjectCollection collection;
+    const TBytes expected = {
+        0x00, 0x00, 0x00, 0x00, // Count 0
+        0x00, 0x00, 0x00, 0x00, // Capacity 0
+        0x0A, 0x00, 0x00, 0x00, // 10
+    };
+    EXPECT_EQ(Written([&](TObjectStream& s) { collection.Store(s); }), expected);
+}
+
+TEST_F(CollectionStreamTest, LoadingUsesOnlyTheStoredCount)
+{
+    const TBytes stored = Join({
+        { 0x96, 0x00, 0x00, 0x00 }, // code 150
+        { 0x03, 0x00, 0x00, 0x00 }, // Count 3
+        { 0x07, 0x00, 0x00, 0x00 }, // Capacity 7: ignored
+        { 0x63, 0x00, 0x00, 0x00 }, // 99 instead of 10: ignored
+        ItemCode, ItemAbBody,
+        { 0xFF, 0xC9, 0x9A, 0x3B }, // no object: an empty slot
+        ItemCode, ItemAOgonekBody,
+    });
+    ReadBack(stored, [&](TObjectStream& s) {
+        auto read = s.Get();
+        auto& loaded = *As<TObjectCollection>(read.get());
+        EXPECT_EQ(loaded.GetCount(), 3);
+        EXPECT_EQ(loaded.GetCapacity(), 3);
+        EXPECT_FALSE(loaded.Modified);
+        EXPECT_EQ(loaded.At(1), nullptr);
+        EXPECT_EQ(As<TGoldenLine>(loaded.At(2))->Caption, u"ą");
+    });
+}
+
+TEST_F(CollectionStreamTest, ShortForm)
+{
+    TObjectCollection collection;
+    FillGolden(collection);
+    const TBytes expected = Join({
+        { 0x96, 0x00 }, // short id 150
+        { 0x02, 0x00 }, // null small int Count 2
+        { 0x02, 0x00 }, // null small int Capacity 2
+        { 0x0A, 0x00 }, // null small int 10
+        { 0x8D, 0x23 }, ItemAbBody, // short id 9101, body
+        { 0x8D, 0x23 }, ItemAOgonekBody,
+    });
+    EXPECT_EQ(Written([&](TObjectStream& s) { s.PutShort(&collection); }), expected);
+
+    ReadBack(expected, [&](TObjectStream& s) {
+        auto read = s.GetShort();
+        ExpectGoldenItems(*As<TObjectCollection>(read.get()));
+    });
+}
+
+TEST_F(CollectionStreamTest, ShortFormRefusesACountItCannotHold)
+{
+    TObjectCollection collection(32768);
+    for (int i = 0; i < 32768; ++i)
+        collection.Insert(nullptr);
+    const TBytes written = Written([&](TObjectStream& s) {
+        EXPECT_THROW(collection.StoreShort(s), ERangeError);
+    });
+    EXPECT_TRUE(written.empty());
+}
+
+TEST_F(CollectionStreamTest, FlaggedForm)
+{
+    TObjectCollection collection;
+    FillGolden(collection);
+    const TBytes expected = Join({
+        { 0x96, 0x00, 0x00, 0x80 }, // 0x80000000 + 150
+        { 0x02, 0x00, 0x00, 0x00 }, // Count
+        { 0x02, 0x00, 0x00, 0x00 }, // Capacity
+        { 0x0A, 0x00, 0x00, 0x00 }, // 10
+        { 0x8D, 0x23, 0x00, 0x80 }, ItemAbBody, // 0x80000000 + 9101, body
+        { 0x8D, 0x23, 0x00, 0x80 }, ItemAOgonekBody,
+    });
+    EXPECT_EQ(Written([&](TObjectStream& s) { s.PutFlagged(&collection); }), expected);
+}
+
+TEST_F(CollectionStreamTest, UniformForm)
+{
+    TObjectCollection collection;
+    FillGolden(collection);
+    const TBytes expected = Join({
+        { 0x02, 0x00, 0x00, 0x00 }, // Count, then the bodies without codes
+        ItemAbBody,
+        ItemAOgonekBody,
+    });
+    EXPECT_EQ(Written([&](TObjectStream& s) { collection.StoreUniform(s); }), expected);
+
+    ReadBack(expected, [&](TObjectStream& s) {
+        TObjectCollection loaded;
+        loaded.LoadUniform(TGoldenLine::StreamableClass(), s);
+        ExpectGoldenItems(loaded);
+        EXPECT_EQ(loaded.GetCapacity(), 2);
+    });
+}
+
+TEST_F(CollectionStreamTest, UniformFormRefusesAnEmptySlotBeforeWriting)
+{
+    TObjectCollection collection;
+    FillGolden(collection);
+    collection.Insert(nullptr);
+    const TBytes written = Written([&](TObjectStream& s) {
+        EXPECT_THROW(collection.StoreUniform(s), ECollectionError);
+    });
+    EXPECT_TRUE(written.empty());
+}
+
+TEST_F(CollectionStreamTest, SkippableForm)
+{
+    TObjectCollection collection;
+    FillGolden(collection);
+    const TBytes expected = Join({
+        { 0x02, 0x00, 0x00, 0x00 }, // Count
+        { 0x02, 0x00, 0x00, 0x00 }, // Capacity
+        { 0x0A, 0x00, 0x00, 0x00 }, // 10
+        { 0x1C, 0x00, 0x00, 0x00 }, // end of the first item: 12 + 4 + 12 = 28
+        ItemCode, ItemAbBody,
+        { 0x2B, 0x00, 0x00, 0x00 }, // end of the second item: 28 + 4 + 11 = 43
+        ItemCode, ItemAOgonekBody,
+    });
+    EXPECT_EQ(Written([&](TObjectStream& s) { collection.StoreSkippable(s); }), expected);
+
+    ReadBack(expected, [&](TObjectStream& s) {
+        TObjectCollection loaded;
+        loaded.LoadSkippable(s);
+        ExpectGoldenItems(loaded);
+    });
+}
+
+TEST_F(CollectionStreamTest, SkippableFormSkipsWhatANewerItemAdded)
+{
+    const TBytes stored = Join({
+        { 0x02, 0x00, 0x00, 0x00 }, { 0x02, 0x00, 0x00, 0x00 }, { 0x0A, 0x00, 0x00, 0x00 },
+        { 0x1E, 0x00, 0x00, 0x00 }, // end 30: two bytes of a newer layout follow the item
+        ItemCode, ItemAbBody, { 0xEE, 0xEE },
+        { 0x2D, 0x00, 0x00, 0x00 }, // end 45
+        ItemCode, ItemAOgonekBody,
+    });
+    ReadBack(stored, [&](TObjectStream& s) {
+        TObjectCollection loaded;
+        loaded.LoadSkippable(s);
+        ExpectGoldenItems(loaded);
+    });
+}
+
+TEST_F(CollectionStreamTest, SkippableFormRefusesAnEndBeforeTheItem)
+{
+    const TBytes stored = Join({
+        { 0x01, 0x00, 0x00, 0x00 }, { 0x01, 0x00, 0x00, 0x00 }, { 0x0A, 0x00, 0x00, 0x00 },
+        { 0x04, 0x00, 0x00, 0x00 }, // end 4: back into the header
+        ItemCode, ItemAbBody,
+    });
+    ReadBack(stored, [&](TObjectStream& s) {
+        TObjectCollection loaded;
+        EXPECT_THROW(loaded.LoadSkippable(s), EObjectStream);
+    });
+}
+
+TEST_F(CollectionStreamTest, SortedCollectionAddsItsTwoFlagBytes)
+{
+    TCompareEventSortedCollection collection;
+    FillGolden(collection);
+    collection.SetDuplicates(false);
+    const TBytes expected = Join({
+        { 0xFB, 0x00, 0x00, 0x00 }, // code 251
+        { 0x02, 0x00, 0x00, 0x00 }, { 0x02, 0x00, 0x00, 0x00 }, { 0x0A, 0x00, 0x00, 0x00 },
+        ItemCode, ItemAbBody,
+        ItemCode, ItemAOgonekBody,
+        { 0x00 }, // Duplicates off
+        { 0x00 }, // Unsorted off
+    });
+    EXPECT_EQ(Written([&](TObjectStream& s) { s.Put(&collection); }), expected);
+
+    TBytes unsortedWithDuplicates = expected;
+    unsortedWithDuplicates[unsortedWithDuplicates.size() - 2] = 0x01;
+    unsortedWithDuplicates.back() = 0x01;
+    ReadBack(unsortedWithDuplicates, [&](TObjectStream& s) {
+        auto read = s.Get();
+        auto& loaded = *As<TCompareEventSortedCollection>(read.get());
+        ExpectGoldenItems(loaded);
+        EXPECT_TRUE(loaded.GetDuplicates());
+        EXPECT_FALSE(loaded.GetSorted());
+    });
+}
+
+TEST_F(CollectionStreamTest, SortedShortFormAddsTheFlagsAfterTheItems)
+{
+    TCompareEventSortedCollection collection;
+    collection.Insert(new TGoldenLine(u"ab", 1));
+    const TBytes expected = Join({
+        { 0xFB, 0x00 }, // short id 251
+        { 0x01, 0x00 }, { 0x01, 0x00 }, { 0x0A, 0x00 },
+        { 0x8D, 0x23 }, ItemAbBody,
+        { 0x01, 0x00 }, // Duplicates on, Unsorted off
+    });
+    EXPECT_EQ(Written([&](TObjectStream& s) { s.PutShort(&collection); }), expected);
+}
+
+TEST_F(CollectionStreamTest, SortedLoadingKeepsItemsWithEqualKeys)
+{
+    // Keys compare equal only through an event, which no stream carries, so reading
+    // with the stored order is what must hold: both "ab" items come back.
+    const TBytes stored = Join({
+        { 0xFB, 0x00, 0x00, 0x00 },
+        { 0x02, 0x00, 0x00, 0x00 }, { 0x02, 0x00, 0x00, 0x00 }, { 0x0A, 0x00, 0x00, 0x00 },
+        ItemCode, ItemAbBody,
+        ItemCode, ItemAbBody,
+        { 0x01, 0x00 },
+    });
+    ReadBack(stored, [&](TObjectStream& s) {
+        auto read = s.Get();
+        EXPECT_EQ(As<TObjectCollection>(read.get())->GetCount(), 2);
+    });
+}
+
+TEST_F(CollectionStreamTest, ItemsRefusedWhileLoadingAreFreed)
+{
+    const TBytes stored = Join({
+        { 0x8E, 0x23, 0x00, 0x00 }, // code 9102
+        { 0x02, 0x00, 0x00, 0x00 }, { 0x02, 0x00, 0x00, 0x00 }, { 0x0A, 0x00, 0x00, 0x00 },
+        ItemCode, ItemAbBody,                                        // number 1: refused
+        ItemCode, { 0x01, 0x00, 'c', 0x02, 0x00, 0x00, 0x00 },       // "c", 2: kept
+    });
+    // The sanitizer build reports the refused item if it leaks.
+    ReadBack(stored, [&](TObjectStream& s) {
+        auto read = s.Get();
+        auto& loaded = *As<TObjectCollection>(read.get());
+        ASSERT_EQ(loaded.GetCount(), 1);
+        EXPECT_EQ(As<TGoldenLine>(loaded.At(0))->Caption, u"c");
+    });
+}
+
+struct TDamagedCase {
+    const char* Name;
+    TBytes Bytes;
+};
+
+TEST_F(CollectionStreamTest, DamagedCountsAreRefusedBeforeAllocating)
+{
+    const TDamagedCase cases[] = {
+        { "negative count", Join({ { 0x96, 0, 0, 0 }, { 0xFF, 0xFF, 0xFF, 0xFF }, { 0, 0, 0, 0 }, { 0x0A, 0, 0, 0 } }) },
+        { "count beyond the data", Join({ { 0x96, 0, 0, 0 }, { 0xFF, 0xFF, 0xFF, 0x07 }, { 0, 0, 0, 0 }, { 0x0A, 0, 0, 0 } }) },
+        { "count beyond the limit", Join({ { 0x96, 0, 0, 0 }, { 0x00, 0x00, 0x00, 0x40 }, { 0, 0, 0, 0 }, { 0x0A, 0, 0, 0 } }) },
+    };
+    for (const TDamagedCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ReadBack(c.Bytes, [&](TObjectStream& s) { EXPECT_THROW(s.Get(), EObjectStream); });
+    }
+}
+
+TEST_F(CollectionStreamTest, ShortFormCountOfNoValueIsRefused)
+{
+    const TBytes stored = { 0x96, 0x00, /* short id */ 0x00, 0x80, /* -32768: no value */ 0x00, 0x00, 0x0A, 0x00 };
+    ReadBack(stored, [&](TObjectStream& s) { EXPECT_THROW(s.GetShort(), EObjectStream); });
+}
+
+// --- a collection of lines items in a file with a header
+
+class CollectionFileTest : public CollectionStreamTest {
+protected:
+    void SetUp() override
+    {
+        CollectionStreamTest::SetUp();
+        FSavedIdentity = ProgramIdentity;
+        ProgramIdentity.ProgramCode15 = u"KV 7.00";
+        ProgramIdentity.LanguageCode15[0] = u"POLISH";
+        ProgramIdentity.LanguageCode15[1] = u"POLISH";
+        ProgramIdentity.FirmCode15 = u"FIRMA";
+    }
+
+    void TearDown() override
+    {
+        ProgramIdentity = FSavedIdentity;
+        LoadFilesIntoMemory = false;
+        CollectionStreamTest::TearDown();
+    }
+
+    TFileVerInfo VerInfo { true, u"TESTCOLL1.00", u"", u"", u"", u"", 0 };
+
+    // The golden file: the header at header version 0, then the collection.
+    static TBytes GoldenFile()
+    {
+        return Join({
+            Ascii("QNFILEVERINF"),           // signature
+            Ascii("TESTCOLL1.00"),           // file-kind id
+            { 0x00, 0x00 },                  // header version 0
+            { 0x50, 0x00, 0x00, 0x00 },      // text block length 80
+            Text16("KV 7.00"),               // text A
+            Text16("POLISH"),                // text B
+            Text16("POLISH"),                // text C
+            Text16("FIRMA"),                 // text D
+            Text16(""),                      // text E
+            { 0x96, 0x00, 0x00, 0x00 },      // code 150
+            { 0x02, 0x00, 0x00, 0x00 }, { 0x02, 0x00, 0x00, 0x00 }, { 0x0A, 0x00, 0x00, 0x00 },
+            ItemCode, ItemAbBody,
+            ItemCode, ItemAOgonekBody,
+        });
+    }
+
+    void WriteGolden(bool inMemory)
+    {
+        TObjectCollection collection;
+        FillGolden(collection);
+        Byte flag = 0;
+        auto stream = TObjectStream::CreateWithHeader(0, FileName(), &VerInfo, ObjectStreamCreateMode, flag, true, inMemory);
+        stream->Put(&collection);
+        stream->Flush();
+    }
+
+    std::unique_ptr<TStreamableObject> ReadFile()
+    {
+        Byte flag = 0;
+        auto stream = TObjectStream::CreateWithHeader(0, FileName(), &VerInfo, 0, flag, true, false);
+        EXPECT_EQ(stream->UsesMemory(), LoadFilesIntoMemory);
+        return stream->Get();
+    }
+
+private:
+    TProgramIdentity FSavedIdentity;
+};
+
+TEST_F(CollectionFileTest, WrittenThroughAFileReadsBackEqual)
+{
+    WriteGolden(false);
+    EXPECT_EQ(FileBytes(), GoldenFile());
+    auto read = ReadFile();
+    ExpectGoldenItems(*As<TObjectCollection>(read.get()));
+}
+
+TEST_F(CollectionFileTest, WrittenAndReadInMemoryReadsBackEqual)
+{
+    WriteGolden(true);
+    EXPECT_EQ(FileBytes(), GoldenFile());
+    LoadFilesIntoMemory = true;
+    auto read = ReadFile();
+    ExpectGoldenItems(*As<TObjectCollection>(read.get()));
+}
+
+TEST_F(CollectionFileTest, EveryTruncationRaisesAClearError)
+{
+    const TBytes golden = GoldenFile();
+    for (const bool inMemory : { false, true }) {
+        LoadFilesIntoMemory = inMemory;
+        for (std::size_t length = 0; length < golden.size(); ++length) {
+            SCOPED_TRACE(::testing::Message() << "length " << length << (inMemory ? " in memory" : " from file"));
+            SetFileBytes(TBytes(golden.begin(), golden.begin() + static_cast<std::ptrdiff_t>(length)));
+            try {
+                ReadFile();
+                ADD_FAILURE() << "no error";
+            } catch (const EStreamError& error) {
+                EXPECT_FALSE(error.Message().empty());
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+#include "objects/FileHeader.h"
+
+#include "objects/ClassRegistry.h"
+#include "tests/objects/StreamTestFiles.h"
+#include "tools/NoValues.h"
+#include "tools/ProgramIdentity.h"
+
+#include <string_view>
+
+namespace {
+
+// The bytes of an ASCII text, as written by hand in the expectations below.
+TBytes Ascii(std::string_view text) { return TBytes(text.begin(), text.end()); }
+
+TBytes operator+(TBytes a, const TBytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const TBytes kSignature = Ascii("QNFILEVERINF");
+const TBytes kDataId = Ascii("ZF___DAT7.00");
+const TBytes kBlockLength = { 0x50, 0x00, 0x00, 0x00 }; // Integer 80
+// Texts A..E: "KVT 7.2", "POLISH", "POLISH", the first 15 bytes of a 20-character
+// firm text and a zero byte, and the empty E.
+const TBytes kTexts = Ascii("KVT 7.2") + TBytes(9, 0) + Ascii("POLISH") + TBytes(10, 0) + Ascii("POLISH") +
+    TBytes(10, 0) + Ascii("TORVEK FIRM 7.2") + TBytes(1, 0) + TBytes(16, 0);
+
+class TObjectSample : public TStreamableObject {
+    KELVO_STREAMABLE(TObjectSample, TStreamableObject)
+public:
+    static Integer RegCode() { return 1200; }
+    void Load(TObjectStream& reader) override { reader.ReadString(Text); }
+    void Store(TObjectStream& writer) override { writer.WriteString(Text); }
+    String Text;
+};
+KELVO_DEFINE_STREAMABLE(TObjectSample, TStreamableObject)
+
+class FileHeaderTest : public StreamFileTest {
+protected:
+    void SetUp() override
+    {
+        StreamFileTest::SetUp();
+        FSavedIdentity = ProgramIdentity;
+        ProgramIdentity.ProgramCode15 = u"KVT 7.2";
+        ProgramIdentity.LanguageCode15[0] = u"POLISH";
+        ProgramIdentity.LanguageCode15[1] = u"POLISH";
+        ProgramIdentity.FirmCode15 = u"TORVEK FIRM 7.2 ABCD";
+        RegisterStreamable(TObjectSample::StreamableClass());
+    }
+
+    void TearDown() override
+    {
+        ProgramIdentity = FSavedIdentity;
+        HeaderVersion = 0;
+        ProgramVersion = {};
+        StreamFileTest::TearDown();
+    }
+
+    TBytes WriteHeader(TFileVerInfo& info, Byte flagByte = 0xC1)
+    {
+        {
+            auto stream = TObjectStream::CreateWithHeader(3265, FileName(), &info, ObjectStreamCreateMode, flagByte,
+                true, false);
+            EXPECT_EQ(stream->MatchedIdIndex, -static_cast<Integer>(info.WriteIndex()));
+        }
+        return FileBytes();
+    }
+
+    std::unique_ptr<TObjectStream> ReadHeader(const TBytes& bytes, TFileVerInfo& info, Byte& flagByte)
+    {
+        SetFileBytes(bytes);
+        return TObjectStream::CreateWithHeader(3265, FileName(), &info, fmOpenRead, flagByte, true, false);
+    }
+
+    TFileVerInfo FDataInfo { true, u"ZF___DAT7.00", u"", u"", u"", u"", 0 };
+
+private:
+    TProgramIdentity FSavedIdentity;
+};
+
+// The header at header version 0, written out in full: 110 bytes.
+const TBytes kHeaderV0 = {
+    0x51, 0x4E, 0x46, 0x49, 0x4C, 0x45, 0x56, 0x45, 0x52, 0x49, 0x4E, 0x46, // "QNFILEVERINF"
+    0x5A, 0x46, 0x5F, 0x5F, 0x5F, 0x44, 0x41, 0x54, 0x37, 0x2E, 0x30, 0x30, // id "ZF___DAT7.00"
+    0x00, 0x00,                                                             // HV 0
+    0x50, 0x00, 0x00, 0x00,                                                 // L = 80
+    0x4B, 0x56, 0x54, 0x20, 0x37, 0x2E, 0x32, 0, 0, 0, 0, 0, 0, 0, 0, 0,    // A "KVT 7.2"
+    0x50, 0x4F, 0x4C, 0x49, 0x53, 0x48, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,       // B "POLISH"
+    0x50, 0x4F, 0x4C, 0x49, 0x53, 0x48, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,       // C "POLISH"
+    0x54, 0x4F, 0x52, 0x56, 0x45, 0x4B, 0x20, 0x46, 0x49, 0x52, 0x4D, 0x20, 0x37, 0x2E, 0x32, 0, // D, cut to 15
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                         // E ""
+};
+
+struct THeaderCase {
+    Word Version;
+    TBytes Bytes;
+};
+
+// The program version 1, 2, 0 .. 0 as 13 words.
+const TBytes kProgramVersion = TBytes { 0x01, 0x00, 0x02, 0x00 } + TBytes(22, 0);
+
+const THeaderCase kHeaderCases[] = {
+    { 0, kHeaderV0 },
+    { 1, kSignature + kDataId + TBytes { 0x01, 0x00 } + kBlockLength + kTexts },
+    // HV 2 adds the caller's flag byte.
+    { 2, kSignature + kDataId + TBytes { 0x02, 0x00 } + kBlockLength + TBytes { 0xC1 } + kTexts },
+    // HV 3 adds the stream's flag byte.
+    { 3, kSignature + kDataId + TBytes { 0x03, 0x00 } + kBlockLength + TBytes { 0xC1, 0x00 } + kTexts },
+    // HV 5 adds the program version after HV.
+    { 5, kSignature + kDataId + TBytes { 0x05, 0x00 } + kProgramVersion + kBlockLength + TBytes { 0xC1, 0x00 } + kTexts },
+};
+
+TEST_F(FileHeaderTest, HeaderHasItsWireBytesAtEachVersion)
+{
+    ASSERT_EQ(kHeaderV0, (kSignature + kDataId + TBytes { 0x00, 0x00 } + kBlockLength + kTexts));
+    for (const THeaderCase& c : kHeaderCases) {
+        SCOPED_TRACE(c.Version);
+        HeaderVersion = c.Version;
+        ProgramVersion = { 1, 2 };
+        EXPECT_EQ(WriteHeader(FDataInfo), c.Bytes);
+        EXPECT_EQ(FileHeaderLength(c.Version), static_cast<Integer>(c.Bytes.size()));
+    }
+    EXPECT_EQ(FileHeaderLength(4), 112);
+}
+
+TEST_F(FileHeaderTest, HeaderReadsBackAtEachVersion)
+{
+    for (const THeaderCase& c : kHeaderCases) {
+        SCOPED_TRACE(c.Version);
+        ProgramVersion = { 1, 2 };
+        Byte flagByte = 0x99;
+        TFileVerInfo info(true, u"OTHER", u"ZF___DAT7.00", u"", u"", u"", 0);
+        auto stream = ReadHeader(c.Bytes + TBytes { 0xAB }, info, flagByte);
+        EXPECT_TRUE(stream->Ok());
+        EXPECT_EQ(stream->MatchedIdIndex, -1);
+        EXPECT_EQ(info.MatchedIndex(), 1);
+        EXPECT_EQ(flagByte, c.Version >= 2 ? 0xC1 : 0);
+        EXPECT_EQ(stream->GetPosition(), static_cast<Integer>(c.Bytes.size()));
+        EXPECT_EQ(stream->FileVersion[1], c.Version >= 5 ? 2 : 0);
+    }
+}
+
+TEST_F(FileHeaderTest, WithoutSignatureTheHeaderIsTheIdAlone)
+{
+    FDataInfo.WithHeader = false;
+    EXPECT_EQ(WriteHeader(FDataInfo), kDataId);
+
+    Byte flagByte = 0x77;
+    auto stream = ReadHeader(kDataId + TBytes { 1, 2, 3 }, FDataInfo, flagByte);
+    EXPECT_EQ(stream->GetPosition(), 12);
+    EXPECT_EQ(flagByte, 0x77);
+    EXPECT_EQ(stream->HeaderFlag, 0);
+}
+
+TEST_F(FileHeaderTest, LongerTextBlockOfANewerHeaderIsSkipped)
+{
+    // HV 3 declaring L = 84: four more bytes after the five texts.
+    const TBytes header = kSignature + kDataId + TBytes { 0x03, 0x00 } + TBytes { 0x54, 0x00, 0x00, 0x00 } +
+        TBytes { 0x05, 0x06 } + kTexts + TBytes { 0xEE, 0xEE, 0xEE, 0xEE };
+    Byte flagByte = 0;
+    auto stream = ReadHeader(header + TBytes { 0x2A }, FDataInfo, flagByte);
+    EXPECT_EQ(flagByte, 0x05);
+    EXPECT_EQ(stream->HeaderFlag, 0x06);
+    Byte next = 0;
+    stream->ReadByte(next);
+    EXPECT_EQ(next, 0x2A);
+}
+
+TEST_F(FileHeaderTest, LegacyIdIsTranslatedBeforeTheCheck)
+{
+    Byte flagByte = 0;
+    auto stream = ReadHeader(Ascii("KV___DAT6.50"), FDataInfo, flagByte);
+    EXPECT_TRUE(stream->Ok());
+    EXPECT_EQ(stream->MatchedIdIndex, 0);
+}
+
+TEST_F(FileHeaderTest, FileOfANewerProgramIsRefused)
+{
+    // File version 7.1 against program 8.0: the second word is greater.
+    ProgramVersion = { 8, 0 };
+    const TBytes header = kSignature + kDataId + TBytes { 0x05, 0x00 } + TBytes { 0x07, 0x00, 0x01, 0x00 } +
+        TBytes(22, 0) + kBlockLength + TBytes { 0, 0 } + kTexts;
+    Byte flagByte = 0;
+    try {
+        ReadHeader(header, FDataInfo, flagByte);
+        FAIL() << "no error";
+    } catch (const EFSubVersionError& e) {
+        EXPECT_EQ(e.Message(), u"!bPlik !B" + FileName() +
+                u"!b został utworzony w nowszej wersji programu. Aby go otworzyć musisz zaktualizować program. "
+                u"W tym celu w menu !BPomoc!b wybierz polecenie !BAktualizacje!b.");
+    }
+}
+
+TEST_F(FileHeaderTest, FileOfAnotherKindIsRefusedWithItsProgramTexts)
+{
+    TFileVerInfo other(true, u"ZFLABSTY7.00", u"", u"", u"", u"", 0);
+    const std::pair<const char*, std::pair<TBytes, String>> cases[] = {
+        { "with header", { kHeaderV0, u"TORVEK FIRM 7.2 KVT 7.2" } },
+        { "id alone", { kDataId, u" " } },
+    };
+    for (const auto& [name, file] : cases) {
+        SCOPED_TRACE(name);
+        Byte flagByte = 0;
+        try {
+            ReadHeader(file.first, other, flagByte);
+            ADD_FAILURE() << "no error";
+        } catch (const EFVersionError& e) {
+            EXPECT_EQ(e.Message(), u"!bZła wersja pliku !B" + FileName() + u"!b. Plik przeznaczony dla wersji !B" +
+                    file.second + u"!b.");
+        }
+    }
+}
+
+TEST_F(FileHeaderTest, ChainOfRecordsIsTriedInTurnAndACycleEndsIt)
+{
+    TFileVerInfo first(true, u"ZFLABSTY7.00", u"", u"", u"", u"", 0);
+    TFileVerInfo second(true, u"ZF___BLO7.00", u"X", u"Y", u"ZF___DAT7.00", u"", 0);
+    first.Next = &second;
+    Byte flagByte = 0;
+    auto stream = ReadHeader(kHeaderV0, first, flagByte);
+    EXPECT_EQ(stream->MatchedIdIndex, -3);
+    EXPECT_EQ(second.MatchedIndex(), 3);
+    EXPECT_EQ(stream->GetPosition(), 110);
+
+    TFileVerInfo third(true, u"ZFLABSTY7.00", u"", u"", u"", u"", 0);
+    second.SetId(3, u"");
+    second.Next = &third;
+    third.Next = &first;
+    EXPECT_THROW(ReadHeader(kHeaderV0, first, flagByte), EFVersionError);
+}
+
+TEST_F(FileHeaderTest, WriteIndexMustNameAnId)
+{
+    FDataInfo.SetWriteIndex(-1);
+    EXPECT_THROW(WriteHeader(FDataInfo), ERangeError);
+    FDataInfo.SetWriteIndex(NoIntValue);
+    EXPECT_THROW(WriteHeader(FDataInfo), ERangeError);
+}
+
+TEST_F(FileHeaderTest, IndexesAreSetNegatedAndReadBackNegated)
+{
+    TFileVerInfo info;
+    info.SetWriteIndex(-3);
+    EXPECT_EQ(info.WriteIndex(), 3);
+    EXPECT_EQ(info.GetWriteIndex(), -3);
+    info.SetMatchedIndex(NoIntValue);
+    EXPECT_EQ(info.MatchedIndex(), 255);
+    EXPECT_THROW(info.SetMatchedIndex(-256), ERangeError);
+    info.SetId(16, u"SHORT");
+    EXPECT_EQ(info.Id(16), "SHORT       ");
+    info.SetId(0, u"MUCH-TOO-LONG-ID");
+    EXPECT_EQ(info.Id(0), "MUCH-TOO-LON");
+}
+
+// Every cut of a file of a header and one object raises a clear error.
+TEST_F(FileHeaderTest, EveryTruncationOfAHeaderAndObjectFileIsRefused)
+{
+    const TBytes file = kHeaderV0 + TBytes { 0xB0, 0x04, 0x00, 0x00, // code 1200
+                                        0x03, 0x00, 0x61, 0x62, 0x63 }; // "abc"
+    {
+        Byte flagByte = 0;
+        auto stream = ReadHeader(file, FDataInfo, flagByte);
+        auto obj = stream->Get();
+        ASSERT_TRUE(obj && obj->Is<TObjectSample>());
+        EXPECT_EQ(static_cast<TObjectSample*>(obj.get())->Text, u"abc");
+    }
+    for (std::size_t length = 0; length < file.size(); ++length) {
+        SCOPED_TRACE(length);
+        Byte flagByte = 0;
+        try {
+            auto stream = ReadHeader(TBytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length)), FDataInfo,
+                flagByte);
+            stream->Get();
+            ADD_FAILURE() << "no error";
+        } catch (const EObjectStream& e) {
+            EXPECT_TRUE(e.Code() == osReadPastEnd || e.Code() == osCountExceedsData) << e.what();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "objects/SortedCollection.h"
+
+#include "objects/ObjectStreamErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class TKeyItem : public TStreamableObject {
+    KELVO_STREAMABLE(TKeyItem, TStreamableObject)
+
+    explicit TKeyItem(Integer key = 0) : Key(key) {}
+    void CopyTo(TStreamableObject*& dest) const override
+    {
+        if (!dest)
+            dest = new TKeyItem();
+        inherited::CopyTo(dest);
+        static_cast<TKeyItem*>(dest)->Key = Key;
+    }
+    Integer Key;
+};
+KELVO_DEFINE_STREAMABLE(TKeyItem, TStreamableObject)
+
+Integer CompareKeyItems(TSortKey key1, TSortKey key2)
+{
+    const Integer a = static_cast<const TKeyItem*>(key1)->Key;
+    const Integer b = static_cast<const TKeyItem*>(key2)->Key;
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+class TKeyComparer : public ICompareKeys {
+public:
+    Integer CompareKeys(TSortKey key1, TSortKey key2) override { return CompareKeyItems(key1, key2); }
+};
+
+// A collection of integer keys ordered by a compare event.
+class SortedCollectionTest : public ::testing::Test {
+protected:
+    SortedCollectionTest() { Collection.OnCompare = CompareKeyItems; }
+
+    void InsertKeys(std::initializer_list<Integer> keys)
+    {
+        for (Integer key : keys)
+            Collection.Insert(new TKeyItem(key));
+    }
+
+    static std::vector<Integer> KeysOf(const TObjectCollection& collection)
+    {
+        std::vector<Integer> keys;
+        collection.ForEach([&](TStreamableObject* item) { keys.push_back(static_cast<TKeyItem*>(item)->Key); });
+        return keys;
+    }
+
+    bool SearchKey(Integer key, Integer& index) const
+    {
+        const TKeyItem probe(key);
+        return Collection.Search(&probe, index);
+    }
+
+    TCompareEventSortedCollection Collection;
+};
+
+TEST_F(SortedCollectionTest, KeepsKeysInOrderAndFindsTheFirstOfEqualKeys)
+{
+    InsertKeys({ 3, 1, 2, 2 });
+    EXPECT_EQ(KeysOf(Collection), (std::vector<Integer> { 1, 2, 2, 3 }));
+    Integer index = -1;
+    EXPECT_TRUE(SearchKey(2, index));
+    EXPECT_EQ(index, 1);
+    auto* another = new TKeyItem(2);
+    EXPECT_EQ(Collection.Insert(another), 1);
+    EXPECT_EQ(Collection.At(1), another);
+}
+
+TEST_F(SortedCollectionTest, SearchAnswersTheInsertionPointOfAnAbsentKey)
+{
+    struct TCase {
+        const char* Name;
+        bool Sorted;
+        std::initializer_list<Integer> Keys;
+        Integer Key;
+        bool Found;
+        Integer Index;
+    };
+    const TCase cases[] = {
+        { "empty", true, {}, 5, false, 0 },
+        { "before all", true, { 2, 4 }, 1, false, 0 },
+        { "between", true, { 2, 4 }, 3, false, 1 },
+        { "after all", true, { 2, 4 }, 9, false, 2 },
+        { "unsorted, absent", false, { 4, 2 }, 3, false, -1 },
+        { "unsorted, present", false, { 4, 2 }, 2, true, 1 },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Collection.FreeAll();
+        Collection.SetSorted(c.Sorted);
+        InsertKeys(c.Keys);
+        Integer index = -7;
+        EXPECT_EQ(SearchKey(c.Key, index), c.Found);
+        EXPECT_EQ(index, c.Index);
+    }
+}
+
+TEST_F(SortedCollectionTest, WithoutDuplicatesAnEqualKeyIsRefusedAndStaysTheCallers)
+{
+    Collection.SetDuplicates(false);
+    InsertKeys({ 1, 2, 3 });
+    auto second = std::make_unique<TKeyItem>(2);
+    EXPECT_EQ(Collection.Insert(second.get()), -1);
+    EXPECT_EQ(Collection.GetCount(), 3);
+    Integer index = -1;
+    EXPECT_TRUE(SearchKey(2, index));
+    EXPECT_EQ(index, 1);
+}
+
+TEST_F(SortedCollectionTest, SwitchingDuplicatesOffFreesTheDuplicatesQuietly)
+{
+    InsertKeys({ 1, 2, 2, 3 });
+    Integer notices = 0;
+    Collection.OnNotify = [&](TObject*, TStreamableObject*, Byte) { ++notices; };
+    Collection.SetDuplicates(false);
+    EXPECT_EQ(KeysOf(Collection), (std::vector<Integer> { 1, 2, 3 }));
+    EXPECT_EQ(notices, 0);
+    EXPECT_TRUE(Collection.OnNotify); // restored after the rebuild
+    EXPECT_TRUE(Collection.Modified);
+}
+
+TEST_F(SortedCollectionTest, UnsortedModeAppendsAndSortingAgainRebuilds)
+{
+    Collection.SetSorted(false);
+    InsertKeys({ 3, 1, 2 });
+    EXPECT_EQ(KeysOf(Collection), (std::vector<Integer> { 3, 1, 2 }));
+    Collection.SetSorted(true);
+    EXPECT_EQ(KeysOf(Collection), (std::vector<Integer> { 1, 2, 3 }));
+}
+
+TEST_F(SortedCollectionTest, UnsortedWithoutDuplicatesRefusesOnlyTheSameReference)
+{
+    Collection.SetDuplicates(false);
+    Collection.SetSorted(false);
+    auto* item = new TKeyItem(1);
+    EXPECT_EQ(Collection.Insert(item), 0);
+    EXPECT_EQ(Collection.Insert(item), -1);
+    EXPECT_EQ(Collection.Insert(new TKeyItem(1)), 1);
+}
+
+TEST_F(SortedCollectionTest, SortedInsertOfNoItemIsRefusedWithAnError)
+{
+    EXPECT_THROW(Collection.Insert(nullptr), ECollectionError);
+}
+
+TEST_F(SortedCollectionTest, CompareObjectOrdersItsCollection)
+{
+    TKeyComparer comparer;
+    TCompareObjectSortedCollection collection;
+    collection.CompareObject = &comparer;
+    for (Integer key : { 5, 3, 4 })
+        collection.Insert(new TKeyItem(key));
+    EXPECT_EQ(KeysOf(collection), (std::vector<Integer> { 3, 4, 5 }));
+    EXPECT_EQ(collection.FindIndex(collection.At(2)), 2);
+
+    TStreamableObject* dest = nullptr;
+    collection.CopyTo(dest);
+    std::unique_ptr<TStreamableObject> owned(dest);
+    auto* copy = As<TCompareObjectSortedCollection>(dest);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->CompareObject, &comparer);
+    EXPECT_EQ(KeysOf(*copy), (std::vector<Integer> { 3, 4, 5 }));
+}
+
+TEST_F(SortedCollectionTest, WithoutCompareItemsKeepTheirOrder)
+{
+    TCompareEventSortedCollection collection;
+    for (Integer key : { 5, 3, 4 })
+        collection.Insert(new TKeyItem(key));
+    EXPECT_EQ(KeysOf(collection), (std::vector<Integer> { 5, 3, 4 }));
+}
+
+TEST_F(SortedCollectionTest, CopyKeepsOrderFlagsAndEventEvenForEmptySlots)
+{
+    Collection.SetSorted(false);
+    InsertKeys({ 3, 1 });
+    Collection.Insert(nullptr);
+    Collection.Insert(nullptr);
+    Collection.SetDuplicates(false);
+    TStreamableObject* dest = nullptr;
+    Collection.CopyTo(dest);
+    std::unique_ptr<TStreamableObject> owned(dest);
+    auto& copy = *As<TCompareEventSortedCollection>(dest);
+    EXPECT_EQ(copy.GetCount(), 4);
+    EXPECT_FALSE(copy.GetSorted());
+    EXPECT_FALSE(copy.GetDuplicates());
+    EXPECT_TRUE(copy.OnCompare);
+    EXPECT_EQ(static_cast<TKeyItem*>(copy.At(0))->Key, 3);
+}
+
+TEST_F(SortedCollectionTest, RebuildDropsEmptySlots)
+{
+    Collection.SetSorted(false);
+    InsertKeys({ 2 });
+    Collection.Insert(nullptr);
+    InsertKeys({ 1 });
+    Collection.SetSorted(true);
+    EXPECT_EQ(KeysOf(Collection), (std::vector<Integer> { 1, 2 }));
+}
+
+TEST(SortPtrCollectionTest, HoldsItemsInDescendingAddressOrder)
+{
+    TSortPtrCollection collection;
+    std::vector<TKeyItem*> items;
+    for (int i = 0; i < 8; ++i) {
+        items.push_back(new TKeyItem(i));
+        collection.Insert(items.back());
+    }
+    for (Integer i = 1; i < collection.GetCount(); ++i)
+        EXPECT_GT(reinterpret_cast<std::uintptr_t>(collection.At(i - 1)), reinterpret_cast<std::uintptr_t>(collection.At(i)));
+    for (TKeyItem* item : items)
+        EXPECT_EQ(collection.At(collection.IndexOf(item)), item);
+    TKeyItem stranger;
+    EXPECT_EQ(collection.IndexOf(&stranger), -1);
+}
+
+TEST(FileFormatsCollTest, WithoutDuplicatesHoldsAtMostOneItem)
+{
+    TFileFormatsColl collection;
+    collection.SetDuplicates(false);
+    EXPECT_EQ(collection.Insert(new TKeyItem(1)), 0);
+    for (Integer key : { 2, 3 }) {
+        auto item = std::make_unique<TKeyItem>(key);
+        EXPECT_EQ(collection.Insert(item.get()), -1);
+    }
+    EXPECT_EQ(collection.GetCount(), 1);
+}
+
+} // namespace
