@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes, as a file with the framework header, to the object stream
 // reading from memory: a collection of lines items is expected inside. Whatever the
 // bytes, reading ends with an object or a framework error, never a crash or a leak.
+#include "fuzz/FuzzInputFile.h"
 #include "objects/ClassRegistry.h"
 #include "objects/FileHeader.h"
 #include "objects/MemoryHeadroom.h"
@@ -40,20 +41,6 @@ class TFuzzLine : public TLinesItem {
 };
 KELVO_DEFINE_STREAMABLE(TFuzzLine, TLinesItem)
 
-std::filesystem::path InputPath()
-{
-    return std::filesystem::temp_directory_path() / ("kelvo-objectstream-fuzz-" + std::to_string(::getpid()) + ".bin");
-}
-
-bool WriteInput(const std::filesystem::path& path, const uint8_t* data, size_t size)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && written;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -66,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)registered;
-    static const std::filesystem::path path = InputPath();
-    if (!WriteInput(path, data, size))
+    static const std::filesystem::path path = FuzzInputPath("kelvo-objectstream-fuzz");
+    if (!WriteFuzzInput(path, data, size))
         return 0;
 
     TFileVerInfo verInfo(true, u"TESTCOLL1.00", u"", u"", u"", u"", 0);

@@ -1,8 +1,10 @@
 #pragma once
 
 // The object library: streamable objects, the object stream and its class registry,
-// the file header, lines items, tree items, collections and their XML forms.
+// the file header, lines items, tree items, collections and their XML forms, the
+// data model base.
 #include "objects/ClassRegistry.h"
+#include "objects/DatModel.h"
 #include "objects/FileHeader.h"
 #include "objects/LinesItem.h"
 #include "objects/ObjectCollection.h"

@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core
   libpugixml-dev libcurl4-openssl-dev
-  clang libclang-rt-14-dev libmuparser-dev libcereal-dev
+  clang libclang-rt-14-dev libmuparser-dev libcereal-dev libroaring-dev
 )
 
 missing=()

@@ -5,22 +5,22 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/Application.h"
 #include "tools/CheckResult.h"
+#include "tools/IntSet.h"
 #include "tools/MarkupPlainText.h"
 #include "tools/MsgCaptions.h"
 #include "tools/ProgramIdentity.h"
 #include "tools/SilentLog.h"
 
 #include <array>
-#include <set>
 
 bool MessagesEnabled = true;
 
 namespace {
 
-// Stands in for the program's integer set of suppressed ids.
-std::set<Integer>& DontShowAgainIds()
+// The message ids whose boxes are suppressed on request.
+TIntSet& DontShowAgainIds()
 {
-    static std::set<Integer> ids;
+    static TIntSet ids;
     return ids;
 }
 
@@ -75,11 +75,11 @@ Integer IdBox(TBoxType type, Integer id, TConstArgs args, bool dontShowAgain)
 
 } // namespace
 
-bool IsDontShowAgainId(Integer id) { return DontShowAgainIds().contains(id); }
+bool IsDontShowAgainId(Integer id) { return DontShowAgainIds().Contains(id); }
 
-void AddDontShowAgainId(Integer id) { DontShowAgainIds().insert(id); }
+void AddDontShowAgainId(Integer id) { DontShowAgainIds().Include(id); }
 
-void ClearDontShowAgainIds() { DontShowAgainIds().clear(); }
+void ClearDontShowAgainIds() { DontShowAgainIds().Clear(); }
 
 Integer ShowMessageBox(StringView text, StringView caption, Word flags, bool& dontShowAgainChecked)
 {

@@ -6,7 +6,9 @@
 #include "platform/os/StringTable.h"
 #include "platform/ui/Application.h"
 #include "resources/ProgramResources.h"
+#include "tools/CalcErrorsWriter.h"
 #include "tools/DateFormat.h"
+#include "tools/ImageListBitmap.h"
 #include "tools/MsgCaptions.h"
 #include "tools/ToolsUnit.h"
 
@@ -17,16 +19,18 @@ namespace {
 void InitializeResourcesUnit() { InstallStringTable(StringTableSource()); }
 
 // Platform units first, then the framework's in the order other units rely on:
-// the date format, the class registry before the first registration, the services
+// the errors writer, the date format, the class registry before the first registration, the services
 // unit after every object, control and record unit, and the captions after the
 // services unit, whose template filling they use.
 constexpr TProgramUnit kUnits[] = {
     { "Resources", &InitializeResourcesUnit, nullptr },
     { "Forms", &InitializeFormsUnit, &FinalizeFormsUnit },
+    { "ErrorsWriter", &InitializeErrorsWriterUnit, &FinalizeErrorsWriterUnit },
     { "DateFormat", &InitializeDateFormatUnit, nullptr },
     { "ClassRegistry", &InitializeClassRegistryUnit, &FinalizeClassRegistryUnit },
     { "SymbolFont", &InitializeSymbolFontUnit, &FinalizeSymbolFontUnit },
     { "Objects7", &InitializeObjects7Unit, nullptr },
+    { "DrawingHelpers", &InitializeDrawingHelpersUnit, &FinalizeDrawingHelpersUnit },
     { "Tools", &InitializeToolsUnit, &FinalizeToolsUnit },
     { "MsgCaptions", &InitializeMsgCaptionsUnit, &FinalizeMsgCaptionsUnit },
 };

@@ -1,15 +1,25 @@
 #pragma once
 
 // The services unit: program identity and start-up, settings, messages and check
-// results, marked-up text, number and boolean texts, formulas, texts and templates.
+// results, marked-up text, number and boolean texts, formulas, texts and templates,
+// file helpers, histories and the compare component.
 #include "tools/BooleanText.h"
+#include "tools/CalcErrorsWriter.h"
 #include "tools/CalcExpress.h"
 #include "tools/CheckResult.h"
 #include "tools/ColorUtils.h"
 #include "tools/CommandLineSwitches.h"
+#include "tools/CompareComponent.h"
 #include "tools/ControlPlacement.h"
 #include "tools/Download.h"
+#include "tools/DrawingHelpers.h"
+#include "tools/ErrorItems.h"
 #include "tools/FastStrToNum.h"
+#include "tools/FileBackups.h"
+#include "tools/FileHelpers.h"
+#include "tools/FileReplace.h"
+#include "tools/Histories.h"
+#include "tools/IntSet.h"
 #include "tools/Markup.h"
 #include "tools/Messages.h"
 #include "tools/MsgCaptions.h"
@@ -22,6 +32,7 @@
 #include "tools/SettingsStores.h"
 #include "tools/SilentLog.h"
 #include "tools/SimpleCalc.h"
+#include "tools/SpecialFolders.h"
 #include "tools/Startup.h"
 #include "tools/Templates.h"
 #include "tools/TextUtils.h"

@@ -4,6 +4,7 @@
 #include "tools/CalcExpress.h"
 #include "tools/CheckResult.h"
 #include "tools/FastStrToNum.h"
+#include "tools/IntSetChunk.h"
 #include "tools/Messages.h"
 #include "tools/ProgramIdentity.h"
 #include "tools/SettingsStores.h"
@@ -28,6 +29,7 @@ void InitializeToolsUnit()
     ClearDontShowAgainIds();
     ProgramIdentity = TProgramIdentity {};
     InitializeFastStrToNumUnit();
+    CreateSharedByteSubSet();
     ListWindowColors = true;
     CreateCalcExpress();
     LocaleDecimalSeparator = ReadLocaleDecimalSeparator();
@@ -46,5 +48,6 @@ void FinalizeToolsUnit()
     FreeCalcExpress();
     FinalizeFastStrToNumUnit();
     ClearDontShowAgainIds();
+    FreeSharedByteSubSet();
     ProgramIdentity = TProgramIdentity {};
 }

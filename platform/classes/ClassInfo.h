@@ -7,6 +7,7 @@
 
 class TObject;
 class TComponent;
+struct TPublishedProperties;
 
 // Run-time class information: the class's name as the platform spells it, its
 // parent, and how to create an instance when the class is created by name.
@@ -15,6 +16,8 @@ struct TClassInfo {
     const TClassInfo* Parent;
     TObject* (*Create)();                          // nullptr when there is no plain constructor
     TComponent* (*CreateComponent)(TComponent*);   // nullptr unless the class is a component
+    // The class's own published properties, methods and defined properties; nullptr when none.
+    const TPublishedProperties& (*Properties)() = nullptr;
 
     bool InheritsFrom(const TClassInfo& other) const;
     String ClassName() const { return Name; }
@@ -80,6 +83,17 @@ public:                                                                         
     const TClassInfo& Self::ClassInfo()                                           \
     {                                                                             \
         static const TClassInfo info { u## #Self, &Base::ClassInfo(),              \
-            kelvo::detail::PlainFactory<Self>(), kelvo::detail::ComponentFactory<Self>() }; \
+            kelvo::detail::PlainFactory<Self>(), kelvo::detail::ComponentFactory<Self>(), nullptr }; \
+        return info;                                                              \
+    }
+
+// As KELVO_DEFINE_CLASS, for a class that publishes properties: PropertiesFunction
+// answers its TPublishedProperties (built on first use).
+#define KELVO_DEFINE_CLASS_WITH_PROPERTIES(Self, Base, PropertiesFunction)          \
+    const TClassInfo& Self::ClassInfo()                                           \
+    {                                                                             \
+        static const TClassInfo info { u## #Self, &Base::ClassInfo(),              \
+            kelvo::detail::PlainFactory<Self>(), kelvo::detail::ComponentFactory<Self>(), \
+            &PropertiesFunction };                                                \
         return info;                                                              \
     }

@@ -6,7 +6,6 @@
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Screen.h"
 
-#include <algorithm>
 
 KELVO_DEFINE_CLASS(TApplication, TComponent)
 
@@ -35,6 +34,7 @@ String FileNameWithoutExtension(const String& path)
 TApplication::TApplication(TComponent* owner)
     : TComponent(owner), FHintWindowClass(&THintWindow::ClassInfo())
 {
+    FPreviousPump = SetMessagePump([this] { ProcessMessages(); });
 }
 
 TApplication::~TApplication()
@@ -42,6 +42,7 @@ TApplication::~TApplication()
     // The forms go while the application is whole: their destructors call back.
     // Released forms go first, also those that nobody owns.
     ProcessMessages();
+    SetMessagePump(std::move(FPreviousPump));
     Destroying();
     DestroyComponents();
 }
@@ -49,17 +50,28 @@ TApplication::~TApplication()
 void TApplication::Run()
 {
     if (FMainForm) FMainForm->Show();
-    ProcessMessages();
+    while (!FTerminated && ProcessMessage()) {
+    }
+}
+
+bool TApplication::ProcessMessage()
+{
+    TMsg msg;
+    if (!PeekMessage(msg, 0, 0, 0, PM_REMOVE)) return false;
+    if (msg.message == WM_QUIT)
+        FTerminated = true;
+    else
+        DispatchMessage(msg);
+    return true;
 }
 
 void TApplication::ProcessMessages()
 {
-    while (!FPendingReleases.empty()) {
-        TCustomForm* form = FPendingReleases.back();
-        FPendingReleases.pop_back();
-        delete form;
+    while (ProcessMessage()) {
     }
 }
+
+void TApplication::HandleMessage() { ProcessMessage(); }
 
 String TApplication::GetTitle() const
 {
@@ -77,7 +89,7 @@ bool TApplication::HelpContext(Integer context)
 
 Integer TApplication::MessageBox(StringView text, StringView caption, Cardinal flags)
 {
-    // No owner window: the window system has no handles yet.
+    // No owner window: the headless box service shows no window to sit on.
     return MessageBoxW(0, text, caption, flags);
 }
 
@@ -137,16 +149,9 @@ void TApplication::Notification(TComponent* component, TOperation operation)
     if (operation == TOperation::opRemove && component == FHintWindow) FHintWindow = nullptr;
 }
 
-void TApplication::QueueRelease(TCustomForm* form)
-{
-    if (std::find(FPendingReleases.begin(), FPendingReleases.end(), form) == FPendingReleases.end())
-        FPendingReleases.push_back(form);
-}
-
 void TApplication::FormDestroyed(TCustomForm* form)
 {
     if (FMainForm == form) FMainForm = nullptr;
-    FPendingReleases.erase(std::remove(FPendingReleases.begin(), FPendingReleases.end(), form), FPendingReleases.end());
 }
 
 void InitializeFormsUnit()

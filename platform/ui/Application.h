@@ -2,6 +2,7 @@
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintWindow.h"
+#include "platform/ui/MessageQueue.h"
 
 #include <functional>
 #include <type_traits>
@@ -15,10 +16,9 @@ constexpr Word HELP_CONTEXT = 1;
 using THelpEvent = std::function<bool(Word command, Int64 data, bool& callHelp)>;
 
 // The program's application object: owns the forms created through CreateForm,
-// knows the main form, the title, the help route and the hint window.
-//
-// Headless, there is no message queue yet: Run, ProcessMessages and HandleMessage
-// only do the work that is already pending (forms released through Release).
+// knows the main form, the title, the help route and the hint window, and runs
+// the message loop. While it exists, code that pumps the queue from outside (the
+// test clock) goes through its ProcessMessages.
 class TApplication : public TComponent {
     KELVO_CLASS(TApplication, TComponent)
 
@@ -48,12 +48,15 @@ class TApplication : public TComponent {
 
     TForm* MainForm() const { return static_cast<TForm*>(FMainForm); }
 
-    // Shows the main form and does what is pending, then returns: headless, nothing
-    // is left to wait for.
+    // Shows the main form and handles messages until the application is
+    // terminated or the queue is empty: headless, nothing else can arrive.
     void Run();
-    // Frees the forms whose Release was called.
+    // Handles every queued message, also those posted meanwhile. A handler may
+    // call it again. WM_QUIT terminates the application.
     void ProcessMessages();
-    void HandleMessage() { ProcessMessages(); }
+    // Handles one message when there is one; headless there is nothing to wait for.
+    void HandleMessage();
+    // Marks the application terminated; Run returns at its next message.
     void Terminate() { FTerminated = true; }
     bool Terminated() const { return FTerminated; }
 
@@ -101,15 +104,16 @@ protected:
 
 private:
     friend class TCustomForm;
-    void QueueRelease(TCustomForm* form);
     void FormDestroyed(TCustomForm* form);
     void FreeHintWindow();
+    // Takes one message off the queue and handles it; False when there was none.
+    bool ProcessMessage();
 
     // Kept as the base class: FormDestroyed compares it while the form is half gone.
     TCustomForm* FMainForm { nullptr };
     THintWindow* FHintWindow { nullptr };
     const TClassInfo* FHintWindowClass;
-    std::vector<TCustomForm*> FPendingReleases;
+    TMessagePump FPreviousPump;
     String FTitle;
     String FHelpFile;
     Integer FActionUpdateDelay { 0 };

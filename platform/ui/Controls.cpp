@@ -7,7 +7,6 @@
 
 KELVO_DEFINE_CLASS(TSizeConstraints, TPersistent)
 KELVO_DEFINE_CLASS(TControl, TComponent)
-KELVO_DEFINE_CLASS(TWinControl, TControl)
 
 // --- TSizeConstraints
 
@@ -51,7 +50,8 @@ void TSizeConstraints::Change()
 // --- TControl
 
 TControl::TControl(TComponent* owner)
-    : TComponent(owner), FConstraints(std::make_unique<TSizeConstraints>(this))
+    : TComponent(owner), WindowProc([this](TMessage& message) { WndProc(message); }),
+      FConstraints(std::make_unique<TSizeConstraints>(this))
 {
 }
 
@@ -61,21 +61,92 @@ TControl::~TControl()
     FParent = nullptr;
 }
 
+const TMessageMap& TControl::MessageMap()
+{
+    static const TMessageMap map { nullptr, {} };
+    return map;
+}
+
+LRESULT TControl::Perform(Cardinal msg, WPARAM wParam, LPARAM lParam)
+{
+    TMessage message { msg, wParam, lParam, 0 };
+    // A copy, so a handler may replace WindowProc while it runs.
+    const TWndMethod procedure = WindowProc;
+    if (procedure) procedure(message);
+    return message.Result;
+}
+
+void TControl::WndProc(TMessage& message) { Dispatch(message); }
+
+void TControl::Dispatch(TMessage& message) { DispatchInherited(GetMessageMap(), message); }
+
+void TControl::DispatchInherited(const TMessageMap& map, TMessage& message)
+{
+    if (TMessageHandler handler = map.Find(message.Msg))
+        handler(*this, message);
+    else
+        DefaultHandler(message);
+}
+
+void TControl::DefaultHandler(TMessage&) {}
+
 void TControl::SetBounds(Integer left, Integer top, Integer width, Integer height)
 {
     width = std::max(FConstraints->ConstrainWidth(width), 0);
     height = std::max(FConstraints->ConstrainHeight(height), 0);
+    const bool moved = left != FLeft || top != FTop;
     const bool resized = width != FWidth || height != FHeight;
     FLeft = left;
     FTop = top;
     FWidth = width;
     FHeight = height;
+    if (moved || resized) BoundsChanged(moved, resized);
     if (resized) Resize();
 }
+
+void TControl::BoundsChanged(bool, bool) {}
 
 void TControl::Resize()
 {
     if (OnResize) OnResize(this);
+}
+
+TPoint TControl::ClientOrigin() const
+{
+    TPoint origin;
+    for (const TControl* c = this; c; c = c->GetParent()) {
+        origin.X += c->GetLeft();
+        origin.Y += c->GetTop();
+    }
+    return origin;
+}
+
+TPoint TControl::ClientToScreen(TPoint point) const
+{
+    const TPoint origin = ClientOrigin();
+    return { point.X + origin.X, point.Y + origin.Y };
+}
+
+TPoint TControl::ScreenToClient(TPoint point) const
+{
+    const TPoint origin = ClientOrigin();
+    return { point.X - origin.X, point.Y - origin.Y };
+}
+
+void TControl::BringToFront()
+{
+    if (!FParent) return;
+    auto& siblings = FParent->FControls;
+    std::erase(siblings, this);
+    siblings.push_back(this);
+}
+
+void TControl::SendToBack()
+{
+    if (!FParent) return;
+    auto& siblings = FParent->FControls;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin(), this);
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -84,6 +155,8 @@ void TControl::SetParent(TWinControl* parent)
     for (const TControl* above = parent; above; above = above->GetParent())
         if (above == this)
             throw EInvalidOperation(u"A control cannot have itself or one of its children as its parent");
+    // The window belongs to the old parent's window; the new parent makes another.
+    if (auto* window = As<TWinControl>(this); window && window->HandleAllocated()) window->DestroyHandle();
     if (FParent) FParent->RemoveChild(this);
     FParent = parent;
     if (FParent) FParent->InsertChild(this);
@@ -94,42 +167,19 @@ void TControl::SetVisible(bool value)
     if (value == FVisible) return;
     FVisible = value;
     VisibleChanged();
+    Perform(CM_VISIBLECHANGED, value ? 1 : 0);
 }
 
-// --- TWinControl
-
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
-
-TWinControl::~TWinControl()
+void TControl::SetEnabled(bool value)
 {
-    DestroyChildren();
+    if (value == FEnabled) return;
+    FEnabled = value;
+    Perform(CM_ENABLEDCHANGED);
 }
 
-TControl* TWinControl::Controls(Integer index) const
+void TControl::SetText(const String& value)
 {
-    if (index < 0 || index >= ControlCount())
-        throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
-    return FControls[static_cast<std::size_t>(index)];
-}
-
-bool TWinControl::ContainsControl(const TControl* control) const
-{
-    for (const TControl* current = control; current; current = current->GetParent())
-        if (current == this) return true;
-    return false;
-}
-
-void TWinControl::DestroyChildren()
-{
-    Destroying();
-    // Each child leaves the list in its own destructor.
-    while (!FControls.empty())
-        delete FControls.back();
-    DestroyComponents();
-}
-
-void TWinControl::RemoveChild(TControl* control)
-{
-    auto it = std::find(FControls.begin(), FControls.end(), control);
-    if (it != FControls.end()) FControls.erase(it);
+    if (value == FText) return;
+    FText = value;
+    Perform(CM_TEXTCHANGED);
 }

@@ -3,6 +3,10 @@
 #include "platform/classes/Component.h"
 #include "platform/classes/Events.h"
 #include "platform/rtl/Geometry.h"
+#include "platform/ui/MessageMap.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowHandles.h"
+#include "platform/ui/WindowStyles.h"
 
 #include <memory>
 #include <vector>
@@ -45,12 +49,25 @@ private:
 };
 
 // A visual element of a window: bounds relative to its parent, visibility, texts
-// and help. The window system grows below this interface; callers use only it.
+// and help, and a window procedure that takes its messages.
 class TControl : public TComponent {
     KELVO_CLASS(TControl, TComponent)
 
+    // The root of the message maps; descendants declare theirs with KELVO_MESSAGE_MAP.
+    static const TMessageMap& MessageMap();
+    virtual const TMessageMap& GetMessageMap() const { return MessageMap(); }
+
     explicit TControl(TComponent* owner);
     ~TControl() override;
+
+    // The control's message entry. It starts as a call of WndProc; code that
+    // subclasses the control keeps the old value and calls it for what it leaves.
+    TWndMethod WindowProc;
+    // Sends a message straight to WindowProc, past the queue and the hooks.
+    LRESULT Perform(Cardinal msg, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Hands a message to the handler that the class's message map names for it,
+    // or to DefaultHandler.
+    void Dispatch(TMessage& message);
 
     Integer GetLeft() const { return FLeft; }
     Integer GetTop() const { return FTop; }
@@ -66,6 +83,21 @@ class TControl : public TComponent {
     TRect GetBoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     void SetBoundsRect(const TRect& rect) { SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height()); }
 
+    // Windows have no frames yet: the client area is the whole control.
+    TRect GetClientRect() const { return Rect(0, 0, FWidth, FHeight); }
+    Integer ClientWidth() const { return FWidth; }
+    Integer ClientHeight() const { return FHeight; }
+    // Where the client area begins on the screen. A control without a parent is a
+    // top-level window whose Left and Top are screen coordinates.
+    TPoint ClientOrigin() const;
+    TPoint ClientToScreen(TPoint point) const;
+    TPoint ScreenToClient(TPoint point) const;
+
+    // Moves the control to the top or the bottom of its parent's z-order (the
+    // last child is on top).
+    void BringToFront();
+    void SendToBack();
+
     TSizeConstraints& Constraints() { return *FConstraints; }
     const TSizeConstraints& Constraints() const { return *FConstraints; }
 
@@ -80,14 +112,16 @@ class TControl : public TComponent {
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
 
+    // A change sends CM_ENABLEDCHANGED.
     bool GetEnabled() const { return FEnabled; }
-    void SetEnabled(bool value) { FEnabled = value; }
+    void SetEnabled(bool value);
 
-    // Caption and Text are one text under the platform's two names.
+    // Caption and Text are one text under the platform's two names. A change
+    // sends CM_TEXTCHANGED.
     const String& GetCaption() const { return FText; }
-    void SetCaption(const String& value) { FText = value; }
+    void SetCaption(const String& value) { SetText(value); }
     const String& GetText() const { return FText; }
-    void SetText(const String& value) { FText = value; }
+    void SetText(const String& value);
 
     bool GetShowHint() const { return FShowHint; }
     void SetShowHint(bool value) { FShowHint = value; }
@@ -98,10 +132,20 @@ class TControl : public TComponent {
     TNotifyEvent OnResize;
 
 protected:
+    // Dispatches the message; descendants handle messages before or after it.
+    virtual void WndProc(TMessage& message);
+    // Messages that no handler takes. A control without a window leaves them be.
+    virtual void DefaultHandler(TMessage& message);
+    // From a handler: the handling the ancestor's map gives the message
+    // (DispatchInherited(inherited::MessageMap(), message)).
+    void DispatchInherited(const TMessageMap& map, TMessage& message);
+
     // After the width or the height changed; fires OnResize.
     virtual void Resize();
-    // After Visible changed.
+    // After Visible changed, before CM_VISIBLECHANGED.
     virtual void VisibleChanged() {}
+    // After SetBounds changed the position or the size, before Resize.
+    virtual void BoundsChanged(bool moved, bool resized);
 
 private:
     friend class TSizeConstraints;
@@ -120,31 +164,84 @@ private:
     bool FShowHint { false };
 };
 
-// A control that holds other controls. It frees its child controls with itself,
-// whoever owns them, as the platform does.
+// A control with a window of its own, which holds other controls. It frees its
+// child controls with itself, whoever owns them, as the platform does.
+//
+// The window is made when it is first needed (GetHandle, HandleNeeded), when a
+// form is shown, and for a visible child whose parent has its window; making a
+// window makes those of its visible windowed children. Its handle is gone again
+// when the control is freed, moves to another parent or is recreated; a new
+// window gets a new handle.
 class TWinControl : public TControl {
     KELVO_CLASS(TWinControl, TControl)
+    KELVO_MESSAGE_MAP()
 
     explicit TWinControl(TComponent* owner);
     ~TWinControl() override;
 
     Integer ControlCount() const { return static_cast<Integer>(FControls.size()); }
-    // Index 0..ControlCount-1, in the order the children arrived; EListError otherwise.
+    // Index 0..ControlCount-1, bottom of the z-order first; EListError otherwise.
     TControl* Controls(Integer index) const;
     // True when Control is this control or lies anywhere below it.
     bool ContainsControl(const TControl* control) const;
+    // Hands Message to each child control in turn until one sets a Result.
+    void Broadcast(TMessage& message);
+
+    // The window's handle, made when there is none. A child whose parents have no
+    // window raises EInvalidOperation. While the control is being freed it is 0.
+    HWND GetHandle();
+    bool HandleAllocated() const { return FHandle != 0; }
+    void HandleNeeded();
+    // Makes the window anew with fresh CreateParams; nothing happens while there
+    // is no window.
+    void RecreateWnd();
+
+    // The styles the window was made with (0 while there is none).
+    const TCreateParams& WindowParams() const { return FWindowParams; }
 
 protected:
+    virtual void CreateParams(TCreateParams& params);
+    // Makes the window from CreateParams; a child style without a parent window
+    // raises EInvalidOperation.
+    virtual void CreateWnd();
+    // Takes the window away. Freeing the control does not call it.
+    virtual void DestroyWnd();
+    // The child windows' handles go first, then this one's.
+    void DestroyHandle();
+
+    void DefaultHandler(TMessage& message) override;
+    void VisibleChanged() override;
+    void BoundsChanged(bool moved, bool resized) override;
+
     // Frees the child controls and then the owned components while this object is
     // still whole, so their destructors and the Notification calls they cause reach
-    // a live parent and owner. A descendant whose members those calls may reach
+    // a live parent and owner. The windows go first, so no message reaches a
+    // control that is half gone. A descendant whose members those calls may reach
     // calls it in its own destructor.
     void DestroyChildren();
 
 private:
     friend class TControl;
-    void InsertChild(TControl* control) { FControls.push_back(control); }
+    void InsertChild(TControl* control);
     void RemoveChild(TControl* control);
+    void CreateHandle();
+    void CreateChildHandles();
+    // The window and those of the children leave the window table, without messages.
+    void ReleaseHandles();
+    void CMRecreateWnd(TMessage& message);
 
     std::vector<TControl*> FControls;
+    TCreateParams FWindowParams;
+    HWND FHandle { 0 };
 };
+
+// Window functions by handle. An unknown handle answers False, 0 or an empty rectangle.
+// Visible: the window and all its parents are visible.
+bool IsWindowVisible(HWND handle);
+bool IsWindowEnabled(HWND handle);
+// GWL_STYLE (with WS_VISIBLE and WS_DISABLED as the control is now) or GWL_EXSTYLE.
+Integer GetWindowLongW(HWND handle, Integer index);
+// The window's rectangle in screen coordinates.
+bool GetWindowRect(HWND handle, TRect& rect);
+// What the platform does with a message no handler took.
+LRESULT DefWindowProcW(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam);

@@ -1,8 +1,10 @@
 #include "platform/ui/Forms.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/Screen.h"
 
+#include <iterator>
 #include <optional>
 
 KELVO_DEFINE_CLASS(TCustomForm, TWinControl)
@@ -12,6 +14,23 @@ namespace {
 
 constexpr Integer kDefaultFormWidth = 320;
 constexpr Integer kDefaultFormHeight = 240;
+
+struct TBorderStyles {
+    Cardinal Style;
+    Cardinal ExStyle;
+};
+
+// Indexed by TFormBorderStyle.
+constexpr TBorderStyles kBorderStyles[] = {
+    { WS_POPUP, 0 },                                                                        // bsNone
+    { WS_CAPTION | WS_SYSMENU | WS_BORDER | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0 },             // bsSingle
+    { WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0 },         // bsSizeable
+    { WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE },          // bsDialog
+    { WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW },                                          // bsToolWindow
+    { WS_CAPTION | WS_THICKFRAME | WS_SYSMENU, WS_EX_TOOLWINDOW },                           // bsSizeToolWin
+};
+
+static_assert(std::size(kBorderStyles) == bsSizeToolWin + 1, "one entry per border style");
 
 const TCustomForm* MainFormOtherThan(const TCustomForm* form)
 {
@@ -38,6 +57,14 @@ TCustomForm::~TCustomForm()
     if (Application) Application->FormDestroyed(this);
     if (Screen) Screen->RemoveForm(this);
     DestroyChildren();
+}
+
+const TMessageMap& TCustomForm::MessageMap()
+{
+    static const TMessageMap map { &inherited::MessageMap(), {
+        On<&TCustomForm::CMRelease>(CM_RELEASE),
+    } };
+    return map;
 }
 
 void TCustomForm::AfterConstruction()
@@ -86,7 +113,23 @@ void TCustomForm::Release()
 {
     // Hidden at once so that it no longer counts as shown; freed later.
     Hide();
-    if (Application) Application->QueueRelease(this);
+    PostMessage(GetHandle(), CM_RELEASE);
+}
+
+void TCustomForm::CMRelease(TMessage&)
+{
+    // The message loop touches nothing of the form after this handler.
+    delete this;
+}
+
+void TCustomForm::CreateParams(TCreateParams& params)
+{
+    inherited::CreateParams(params);
+    if (GetParent()) return;
+    const TBorderStyles& border = kBorderStyles[FBorderStyle];
+    params.Style = (params.Style & ~(WS_CHILD | WS_GROUP | WS_TABSTOP)) | border.Style;
+    params.ExStyle |= border.ExStyle;
+    if (FFormStyle == fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
 }
 
 void TCustomForm::VisibleChanged()
@@ -95,6 +138,8 @@ void TCustomForm::VisibleChanged()
         if (Screen) Screen->FormHidden(this);
         return;
     }
+    // A shown form has its window before OnShow runs.
+    HandleNeeded();
     // OnShow may still resize the form, so it is placed afterwards.
     DoShow();
     if (!GetVisible()) return;

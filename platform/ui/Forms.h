@@ -27,6 +27,7 @@ using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
 // A top-level window. A new form is hidden; it registers with Screen for its life.
 class TCustomForm : public TWinControl {
     KELVO_CLASS(TCustomForm, TWinControl)
+    KELVO_MESSAGE_MAP()
 
     explicit TCustomForm(TComponent* owner);
     // Fires OnDestroy first. It runs after the destructors of descendants, so a
@@ -62,8 +63,9 @@ class TCustomForm : public TWinControl {
     void Close();
     // OnCloseQuery's answer; True without a handler.
     virtual bool CloseQuery();
-    // Hides the form and frees it at the application's next ProcessMessages, so
-    // code running in one of the form's own handlers can still finish.
+    // Hides the form and posts it CM_RELEASE, which frees it when the message loop
+    // comes to it: code running in one of the form's own handlers can still
+    // finish. Releasing twice frees it once.
     void Release();
 
     TNotifyEvent OnCreate;
@@ -73,12 +75,15 @@ class TCustomForm : public TWinControl {
     TCloseQueryEvent OnCloseQuery;
 
 protected:
+    // A form without a parent is a top-level window styled by its border style.
+    void CreateParams(TCreateParams& params) override;
     void VisibleChanged() override;
     virtual void DoShow();
     virtual void DoClose(TCloseAction& action);
 
 private:
     void ApplyPosition();
+    void CMRelease(TMessage& message);
 
     TWindowState FWindowState { wsNormal };
     TPosition FPosition { poDesigned };

@@ -39,7 +39,20 @@ void THintWindow::ActivateHint(const TRect& rect, const String& hint)
     const TRect monitor = MonitorRectAt(rect.TopLeft());
     SetBounds(ShiftInto(rect.Left, rect.Width(), monitor.Left, monitor.Right),
         ShiftInto(rect.Top, rect.Height(), monitor.Top, monitor.Bottom), rect.Width(), rect.Height());
+    HandleNeeded();
     SetVisible(true);
 }
 
-void THintWindow::ReleaseHandle() { SetVisible(false); }
+void THintWindow::ReleaseHandle()
+{
+    SetVisible(false);
+    DestroyHandle();
+}
+
+void THintWindow::CreateParams(TCreateParams& params)
+{
+    inherited::CreateParams(params);
+    params.Style = WS_POPUP | WS_BORDER;
+    params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+    params.WindowClass.style |= CS_SAVEBITS;
+}

@@ -13,6 +13,10 @@ class THintWindow : public TWinControl {
     // Shows Hint as the window's caption in Rect, moved as little as needed to lie
     // on the monitor it starts on.
     virtual void ActivateHint(const TRect& rect, const String& hint);
-    // Takes the hint off the screen.
+    // Takes the hint off the screen: the window is hidden and destroyed.
     virtual void ReleaseHandle();
+
+protected:
+    // A top-most tool popup with a border.
+    void CreateParams(TCreateParams& params) override;
 };

@@ -5,9 +5,12 @@
 
 #include "platform/os/CommandLine.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Timers.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -278,6 +281,81 @@ TEST_F(ApplicationTest, AHintWindowFreedByOthersIsMadeAgain)
     THintWindow* again = Application->HintWindow();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Application->ComponentCount(), 1);
+}
+
+// A window that logs what reaches it, for the message loop tests.
+class TLoopWindow : public TForm {
+public:
+    explicit TLoopWindow(TComponent* owner) : TForm(owner) {}
+    std::vector<Cardinal> Received;
+    std::function<void(Cardinal)> OnMessage;
+
+protected:
+    void WndProc(TMessage& message) override
+    {
+        if (message.Msg >= WM_USER && message.Msg < CM_BASE) {
+            Received.push_back(message.Msg);
+            if (OnMessage) OnMessage(message.Msg);
+        }
+        TForm::WndProc(message);
+    }
+};
+
+TEST_F(ApplicationTest, ProcessMessagesMayBeCalledFromAHandler)
+{
+    TLoopWindow window(nullptr);
+    const HWND handle = window.GetHandle();
+    window.OnMessage = [&](Cardinal msg) {
+        if (msg != WM_USER) return;
+        PostMessage(handle, WM_USER + 10);
+        Application->ProcessMessages(); // handles WM_USER + 1 and + 10 here
+        window.Received.push_back(0);
+    };
+    PostMessage(handle, WM_USER);
+    PostMessage(handle, WM_USER + 1);
+
+    Application->ProcessMessages();
+
+    EXPECT_EQ(window.Received, (std::vector<Cardinal> { WM_USER, WM_USER + 1, WM_USER + 10, 0 }))
+        << "each message exactly once, in order";
+}
+
+TEST_F(ApplicationTest, HandleMessageTakesOneMessageAndQuitTerminates)
+{
+    TLoopWindow window(nullptr);
+    PostMessage(window.GetHandle(), WM_USER);
+    PostMessage(window.GetHandle(), WM_USER + 1);
+    Application->HandleMessage();
+    EXPECT_EQ(window.Received, std::vector<Cardinal> { WM_USER });
+    Application->HandleMessage(); // and one more
+    Application->HandleMessage(); // none left: returns at once
+    EXPECT_EQ(window.Received.size(), 2u);
+
+    PostQuitMessage(0);
+    EXPECT_FALSE(Application->Terminated());
+    Application->ProcessMessages();
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(ApplicationTest, RunStopsAtTheQuitRequest)
+{
+    TLoopWindow* main = nullptr;
+    Application->CreateForm(main);
+    PostMessage(main->GetHandle(), WM_USER);
+    PostQuitMessage(0);
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(main->Received, std::vector<Cardinal> { WM_USER });
+}
+
+TEST_F(ApplicationTest, TheClockDrivesTimersThroughTheApplicationsLoop)
+{
+    TLoopWindow window(nullptr);
+    SetTimer(window.GetHandle(), 1, 100);
+    PostQuitMessage(0);
+    AdvanceClock(100);
+    EXPECT_TRUE(Application->Terminated()) << "the application's loop took the quit request";
+    KillTimer(window.GetHandle(), 1);
 }
 
 } // namespace

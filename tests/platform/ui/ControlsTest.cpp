@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -275,6 +278,183 @@ TEST(WinControlDestruction, OwnedComponentsThatAreNoChildrenGoToo)
     new TParentProbe(parent, seenParentCounts);
     delete parent;
     EXPECT_EQ(seenParentCounts, (std::vector<Integer> { -1 }));
+}
+
+// --- Messages and their dispatch
+
+// Two generations of handlers: the derived class takes over WM_SIZE and passes
+// it on, and adds CM_HINTSHOW of its own.
+class TBaseHandlers : public TWinControl {
+    KELVO_CLASS(TBaseHandlers, TWinControl)
+    KELVO_MESSAGE_MAP()
+
+    explicit TBaseHandlers(TComponent* owner) : TWinControl(owner) {}
+    std::vector<String> Calls;
+
+protected:
+    void WMSize(TMessage& m) { Calls.push_back(u"base size"); m.Result = 1; }
+    void WMMove(TMessage&) { Calls.push_back(u"base move"); }
+};
+
+class TDerivedHandlers : public TBaseHandlers {
+    KELVO_CLASS(TDerivedHandlers, TBaseHandlers)
+    KELVO_MESSAGE_MAP()
+
+    explicit TDerivedHandlers(TComponent* owner) : TBaseHandlers(owner) {}
+
+private:
+    void WMSize(TMessage& m)
+    {
+        Calls.push_back(u"derived size");
+        DispatchInherited(inherited::MessageMap(), m);
+        m.Result += 10;
+    }
+    void CMHintShow(TMessage& m)
+    {
+        Calls.push_back(u"derived hint");
+        // No ancestor handles it: the inherited handling is the default one.
+        DispatchInherited(inherited::MessageMap(), m);
+    }
+};
+
+KELVO_DEFINE_CLASS(TBaseHandlers, TWinControl)
+KELVO_DEFINE_CLASS(TDerivedHandlers, TBaseHandlers)
+
+const TMessageMap& TBaseHandlers::MessageMap()
+{
+    static const TMessageMap map { &inherited::MessageMap(), {
+        On<&TBaseHandlers::WMSize>(WM_SIZE),
+        On<&TBaseHandlers::WMMove>(WM_MOVE),
+    } };
+    return map;
+}
+
+const TMessageMap& TDerivedHandlers::MessageMap()
+{
+    static const TMessageMap map { &inherited::MessageMap(), {
+        On<&TDerivedHandlers::WMSize>(WM_SIZE),
+        On<&TDerivedHandlers::CMHintShow>(CM_HINTSHOW),
+    } };
+    return map;
+}
+
+TEST(MessageDispatch, TheNearestHandlerTakesTheMessageAndCanPassItOn)
+{
+    TDerivedHandlers control(nullptr);
+
+    EXPECT_EQ(control.Perform(WM_SIZE), 11);
+    control.Perform(WM_MOVE);
+    EXPECT_EQ(control.Perform(CM_HINTSHOW), 0);
+
+    EXPECT_EQ(control.Calls, (std::vector<String> { u"derived size", u"base size", u"base move", u"derived hint" }));
+}
+
+TEST(MessageDispatch, AMessageWithoutHandlerGoesToTheDefaultHandling)
+{
+    TDerivedHandlers windowed(nullptr);
+    TControl plain(nullptr);
+    EXPECT_EQ(windowed.Perform(WM_NCHITTEST), HTCLIENT);
+    EXPECT_EQ(plain.Perform(WM_NCHITTEST), 0) << "a control without a window has no default handling";
+    EXPECT_TRUE(windowed.Calls.empty());
+}
+
+TEST(MessageDispatch, ASubclassedWindowProcSeesMessagesFirstAndPassesTheRestOn)
+{
+    TDerivedHandlers control(nullptr);
+    const TWndMethod original = control.WindowProc;
+    control.WindowProc = [&](TMessage& m) {
+        if (m.Msg == WM_MOVE) {
+            m.Result = 42;
+            return;
+        }
+        original(m);
+    };
+
+    EXPECT_EQ(control.Perform(WM_MOVE), 42);
+    EXPECT_EQ(control.Perform(WM_SIZE), 11);
+    EXPECT_EQ(control.Calls, (std::vector<String> { u"derived size", u"base size" }));
+}
+
+// Records the change notifications a control sends itself.
+class TChangeLog : public TControl {
+public:
+    explicit TChangeLog(TComponent* owner) : TControl(owner)
+    {
+        WindowProc = [this](TMessage& m) {
+            Messages.push_back({ m.Msg, m.WParam });
+            WndProc(m);
+        };
+    }
+    std::vector<std::pair<Cardinal, WPARAM>> Messages;
+};
+
+struct TChangeCase {
+    const char* Name;
+    std::function<void(TControl&)> Change;
+    std::vector<std::pair<Cardinal, WPARAM>> Expected;
+};
+
+const TChangeCase kChangeCases[] = {
+    { "disabling", [](TControl& c) { c.SetEnabled(false); }, { { CM_ENABLEDCHANGED, 0 } } },
+    { "enabling the enabled", [](TControl& c) { c.SetEnabled(true); }, {} },
+    { "new text", [](TControl& c) { c.SetText(u"Nowy"); }, { { CM_TEXTCHANGED, 0 } } },
+    { "new caption", [](TControl& c) { c.SetCaption(u"Nowy"); }, { { CM_TEXTCHANGED, 0 } } },
+    { "same text", [](TControl& c) { c.SetText(u"Stary"); }, {} },
+    { "hiding", [](TControl& c) { c.Hide(); }, { { CM_VISIBLECHANGED, 0 } } },
+    { "hiding and showing", [](TControl& c) { c.Hide(); c.Show(); }, { { CM_VISIBLECHANGED, 0 }, { CM_VISIBLECHANGED, 1 } } },
+    { "showing the visible", [](TControl& c) { c.Show(); }, {} },
+};
+
+class ChangeNotifications : public ::testing::TestWithParam<TChangeCase> {};
+
+TEST_P(ChangeNotifications, OnlyARealChangeIsAnnounced)
+{
+    TChangeLog control(nullptr);
+    control.SetText(u"Stary");
+    control.Messages.clear();
+    GetParam().Change(control);
+    EXPECT_EQ(control.Messages, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangeNotifications, ::testing::ValuesIn(kChangeCases), CaseName());
+
+TEST(ControlCoordinates, ClientPointsAndScreenPointsConvertBothWays)
+{
+    TWinControl form(nullptr);
+    auto* panel = new TWinControl(nullptr);
+    auto* label = new TControl(nullptr);
+    panel->SetParent(&form);
+    label->SetParent(panel);
+    form.SetBounds(100, 50, 400, 300);
+    panel->SetBounds(10, 20, 200, 100);
+    label->SetBounds(3, 4, 50, 10);
+
+    EXPECT_EQ(label->ClientOrigin(), Point(113, 74));
+    EXPECT_EQ(label->ClientToScreen(Point(1, 2)), Point(114, 76));
+    EXPECT_EQ(label->ScreenToClient(Point(114, 76)), Point(1, 2));
+    EXPECT_EQ(panel->ScreenToClient(Point(0, 0)), Point(-110, -70));
+    EXPECT_EQ(label->GetClientRect(), Rect(0, 0, 50, 10));
+}
+
+TEST(ControlZOrder, BringToFrontAndSendToBackReorderTheSiblings)
+{
+    TWinControl parent(nullptr);
+    TControl* a = new TControl(nullptr);
+    TControl* b = new TControl(nullptr);
+    TControl* c = new TControl(nullptr);
+    for (TControl* child : { a, b, c }) child->SetParent(&parent);
+    auto order = [&] {
+        std::vector<TControl*> result;
+        for (Integer i = 0; i < parent.ControlCount(); ++i) result.push_back(parent.Controls(i));
+        return result;
+    };
+
+    a->BringToFront();
+    EXPECT_EQ(order(), (std::vector<TControl*> { b, c, a }));
+    c->SendToBack();
+    EXPECT_EQ(order(), (std::vector<TControl*> { c, b, a }));
+    TControl loose(nullptr);
+    loose.BringToFront(); // no parent: nothing to reorder
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/Forms.h"
 
+#include "platform/ui/MessageQueue.h"
+
 #include "CaseName.h"
 #include "FormsUnitFixture.h"
 
@@ -243,6 +245,124 @@ TEST_F(FormsTest, FormsOwnedByAFormGoWithIt)
     delete owner;
     EXPECT_EQ(log.Names, (std::vector<String> { u"owner", u"owned" }));
     EXPECT_EQ(Screen->FormCount(), 0);
+}
+
+// A form that reacts to a click of its own: the handler releases the form and
+// goes on using it, as a "Close" button's handler does.
+class TSelfReleasingForm : public TForm {
+    KELVO_CLASS(TSelfReleasingForm, TForm)
+    KELVO_MESSAGE_MAP()
+
+    explicit TSelfReleasingForm(TComponent* owner) : TForm(owner) {}
+    std::vector<String>* Log { nullptr };
+
+private:
+    void WMLButtonUp(TMessage&)
+    {
+        Release();
+        // Still whole after Release: the form goes when the loop comes back.
+        Log->push_back(u"handler done with " + GetCaption());
+    }
+};
+
+KELVO_DEFINE_CLASS(TSelfReleasingForm, TForm)
+
+const TMessageMap& TSelfReleasingForm::MessageMap()
+{
+    static const TMessageMap map { &inherited::MessageMap(), { On<&TSelfReleasingForm::WMLButtonUp>(WM_LBUTTONUP) } };
+    return map;
+}
+
+TEST_F(FormsTest, AFormReleasedFromItsOwnHandlerGoesAfterTheHandlerReturns)
+{
+    std::vector<String> log;
+    auto* form = new TSelfReleasingForm(Application);
+    form->SetCaption(u"Okno");
+    form->Log = &log;
+    form->OnDestroy = [&](TObject*) { log.push_back(u"destroyed"); };
+    form->Show();
+    const HWND handle = form->GetHandle();
+    PostMessage(handle, WM_LBUTTONUP);
+    PostMessage(handle, WM_USER); // queued behind the release: dropped with the window
+
+    Application->ProcessMessages();
+
+    EXPECT_EQ(log, (std::vector<String> { u"handler done with Okno", u"destroyed" }));
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(Screen->FormCount(), 0);
+    EXPECT_EQ(SendMessage(handle, WM_LBUTTONUP), 0);
+}
+
+TEST_F(FormsTest, AFormReleasedWhileASentMessageRunsGoesAtTheNextLoop)
+{
+    std::vector<String> log;
+    auto* form = new TSelfReleasingForm(Application);
+    form->Log = &log;
+    form->OnDestroy = [&](TObject*) { log.push_back(u"destroyed"); };
+    SendMessage(form->GetHandle(), WM_LBUTTONUP);
+    EXPECT_EQ(log, (std::vector<String> { u"handler done with " }));
+    Application->HandleMessage();
+    EXPECT_EQ(log.back(), u"destroyed");
+}
+
+TEST_F(FormsTest, AShownFormHasItsWindowBeforeOnShow)
+{
+    TForm form(nullptr);
+    bool hadWindow = false;
+    form.OnShow = [&](TObject*) { hadWindow = form.HandleAllocated(); };
+    EXPECT_FALSE(form.HandleAllocated());
+    form.Show();
+    EXPECT_TRUE(hadWindow);
+    form.Hide();
+    EXPECT_TRUE(form.HandleAllocated()) << "hiding keeps the window";
+    EXPECT_FALSE(IsWindowVisible(form.GetHandle()));
+}
+
+struct TFormStyleCase {
+    const char* Name;
+    TFormBorderStyle Border;
+    TFormStyle FormStyle;
+    Cardinal Style;   // expected exactly, apart from WS_VISIBLE
+    Cardinal ExStyle;
+};
+
+const TFormStyleCase kFormStyleCases[] = {
+    { "none", bsNone, fsNormal, WS_CLIPSIBLINGS | WS_POPUP, 0 },
+    { "single", bsSingle, fsNormal, WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0 },
+    { "sizeable", bsSizeable, fsNormal,
+        WS_CLIPSIBLINGS | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0 },
+    { "dialog", bsDialog, fsNormal, WS_CLIPSIBLINGS | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+        WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE },
+    { "tool window", bsToolWindow, fsNormal, WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW },
+    { "sizeable tool window", bsSizeToolWin, fsNormal, WS_CLIPSIBLINGS | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU,
+        WS_EX_TOOLWINDOW },
+    { "stay on top", bsNone, fsStayOnTop, WS_CLIPSIBLINGS | WS_POPUP, WS_EX_TOPMOST },
+};
+
+class FormWindowStyles : public FormsUnitFixture, public ::testing::WithParamInterface<TFormStyleCase> {};
+
+TEST_P(FormWindowStyles, TheBorderStyleDecidesTheTopLevelWindowsStyle)
+{
+    const TFormStyleCase& c = GetParam();
+    TForm form(nullptr);
+    form.SetBorderStyle(c.Border);
+    form.SetFormStyle(c.FormStyle);
+    const HWND handle = form.GetHandle();
+    EXPECT_EQ(static_cast<Cardinal>(GetWindowLongW(handle, GWL_STYLE)), c.Style) << "hidden: no WS_VISIBLE";
+    EXPECT_EQ(static_cast<Cardinal>(GetWindowLongW(handle, GWL_EXSTYLE)), c.ExStyle);
+    EXPECT_EQ(form.WindowParams().WndParent, 0);
+    EXPECT_EQ(form.WindowParams().WindowClass.lpszClassName, u"TForm");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormWindowStyles, ::testing::ValuesIn(kFormStyleCases), CaseName());
+
+TEST_F(FormsTest, AFormWithAParentIsAChildWindow)
+{
+    TForm host(nullptr);
+    auto* docked = new TForm(nullptr);
+    docked->SetParent(&host);
+    EXPECT_NE(GetWindowLongW(docked->GetHandle(), GWL_STYLE) & static_cast<Integer>(WS_CHILD), 0);
+    EXPECT_EQ(docked->WindowParams().WndParent, host.GetHandle());
 }
 
 } // namespace

@@ -53,4 +53,20 @@ TEST(HintWindow, IsHiddenUntilActivatedAndShowsTheHintAsItsCaption)
     EXPECT_FALSE(window.GetVisible());
 }
 
+TEST(HintWindow, AHintIsATopMostToolPopupWhoseWindowGoesWithTheHint)
+{
+    THintWindow hint(nullptr);
+    hint.ActivateHint(Bounds(10, 10, 100, 20), u"Podpowiedź");
+    ASSERT_TRUE(hint.HandleAllocated());
+    const HWND handle = hint.GetHandle();
+    EXPECT_EQ(static_cast<Cardinal>(GetWindowLongW(handle, GWL_STYLE)), WS_POPUP | WS_BORDER | WS_VISIBLE);
+    EXPECT_EQ(static_cast<Cardinal>(GetWindowLongW(handle, GWL_EXSTYLE)), WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+    EXPECT_NE(hint.WindowParams().WindowClass.style & CS_SAVEBITS, 0u);
+
+    hint.ReleaseHandle();
+
+    EXPECT_FALSE(hint.GetVisible());
+    EXPECT_FALSE(IsWindow(handle));
+}
+
 } // namespace

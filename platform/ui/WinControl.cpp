@@ -1,0 +1,168 @@
+#include "platform/ui/Controls.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/IntConversions.h"
+
+#include <algorithm>
+
+KELVO_DEFINE_CLASS(TWinControl, TControl)
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl()
+{
+    DestroyChildren();
+}
+
+const TMessageMap& TWinControl::MessageMap()
+{
+    static const TMessageMap map { &inherited::MessageMap(), {
+        On<&TWinControl::CMRecreateWnd>(CM_RECREATEWND),
+    } };
+    return map;
+}
+
+TControl* TWinControl::Controls(Integer index) const
+{
+    if (index < 0 || index >= ControlCount())
+        throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    return FControls[static_cast<std::size_t>(index)];
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const
+{
+    for (const TControl* current = control; current; current = current->GetParent())
+        if (current == this) return true;
+    return false;
+}
+
+void TWinControl::Broadcast(TMessage& message)
+{
+    // A copy: a child may leave the list while it handles the message.
+    const std::vector<TControl*> children = FControls;
+    for (TControl* child : children) {
+        if (std::find(FControls.begin(), FControls.end(), child) == FControls.end()) continue;
+        child->WindowProc(message);
+        if (message.Result != 0) return;
+    }
+}
+
+HWND TWinControl::GetHandle()
+{
+    HandleNeeded();
+    return FHandle;
+}
+
+void TWinControl::HandleNeeded()
+{
+    if (FHandle != 0 || IsDestroying()) return;
+    if (GetParent()) GetParent()->HandleNeeded();
+    CreateHandle();
+}
+
+void TWinControl::RecreateWnd()
+{
+    if (HandleAllocated()) Perform(CM_RECREATEWND);
+}
+
+void TWinControl::CMRecreateWnd(TMessage&)
+{
+    DestroyHandle();
+    HandleNeeded();
+}
+
+void TWinControl::CreateParams(TCreateParams& params)
+{
+    params = {};
+    params.Caption = GetText();
+    params.Style = WS_CHILD | WS_CLIPSIBLINGS;
+    params.X = GetLeft();
+    params.Y = GetTop();
+    params.Width = GetWidth();
+    params.Height = GetHeight();
+    params.WndParent = GetParent() ? GetParent()->FHandle : 0;
+    params.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+    params.WindowClass.lpszClassName = ClassName();
+}
+
+void TWinControl::CreateWnd()
+{
+    TCreateParams params;
+    CreateParams(params);
+    if ((params.Style & WS_CHILD) != 0 && params.WndParent == 0)
+        throw EInvalidOperation(u"Control '" + GetName() + u"' has no parent window");
+    FWindowParams = params;
+    FHandle = AllocateWindowHandle(this);
+}
+
+void TWinControl::DestroyWnd()
+{
+    ReleaseWindowHandle(FHandle);
+    FHandle = 0;
+    FWindowParams = {};
+}
+
+void TWinControl::CreateHandle()
+{
+    CreateWnd();
+    CreateChildHandles();
+}
+
+void TWinControl::CreateChildHandles()
+{
+    for (TControl* child : std::vector<TControl*>(FControls))
+        if (auto* window = As<TWinControl>(child); window && window->GetVisible()) window->HandleNeeded();
+}
+
+void TWinControl::DestroyHandle()
+{
+    if (FHandle == 0) return;
+    for (TControl* child : std::vector<TControl*>(FControls))
+        if (auto* window = As<TWinControl>(child)) window->DestroyHandle();
+    DestroyWnd();
+}
+
+void TWinControl::ReleaseHandles()
+{
+    for (TControl* child : FControls)
+        if (auto* window = As<TWinControl>(child)) window->ReleaseHandles();
+    if (FHandle == 0) return;
+    ReleaseWindowHandle(FHandle);
+    FHandle = 0;
+}
+
+void TWinControl::DestroyChildren()
+{
+    Destroying();
+    ReleaseHandles();
+    // Each child leaves the list in its own destructor.
+    while (!FControls.empty())
+        delete FControls.back();
+    DestroyComponents();
+}
+
+void TWinControl::InsertChild(TControl* control)
+{
+    FControls.push_back(control);
+    if (auto* window = As<TWinControl>(control); window && window->GetVisible() && HandleAllocated())
+        window->HandleNeeded();
+}
+
+void TWinControl::RemoveChild(TControl* control) { std::erase(FControls, control); }
+
+void TWinControl::DefaultHandler(TMessage& message)
+{
+    message.Result = DefWindowProcW(FHandle, message.Msg, message.WParam, message.LParam);
+}
+
+void TWinControl::VisibleChanged()
+{
+    if (GetVisible() && GetParent() && GetParent()->HandleAllocated()) HandleNeeded();
+}
+
+void TWinControl::BoundsChanged(bool moved, bool resized)
+{
+    if (!HandleAllocated()) return;
+    if (moved) Perform(WM_MOVE, 0, MAKELPARAM(GetLeft(), GetTop()));
+    if (resized) Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(GetWidth(), GetHeight()));
+}

@@ -1,0 +1,70 @@
+#include "platform/ui/WindowHandles.h"
+
+#include "platform/ui/Controls.h"
+
+#include <unordered_map>
+
+namespace {
+
+struct TWindowEntry {
+    TWinControl* Control { nullptr };
+    TWndMethod Method; // utility windows only
+};
+
+struct TWindowTable {
+    std::unordered_map<HWND, TWindowEntry> Windows;
+    HWND LastHandle { 0 };
+
+    HWND Add(TWindowEntry entry)
+    {
+        const HWND handle = ++LastHandle;
+        Windows.emplace(handle, std::move(entry));
+        return handle;
+    }
+};
+
+TWindowTable& Table()
+{
+    static TWindowTable table;
+    return table;
+}
+
+const TWindowEntry* Find(HWND handle)
+{
+    auto& windows = Table().Windows;
+    auto found = windows.find(handle);
+    return found == windows.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+TWinControl* FindControl(HWND handle)
+{
+    const TWindowEntry* entry = Find(handle);
+    return entry ? entry->Control : nullptr;
+}
+
+bool IsWindow(HWND handle) { return Find(handle) != nullptr; }
+
+HWND AllocateHWnd(TWndMethod method) { return Table().Add({ nullptr, std::move(method) }); }
+
+void DeallocateHWnd(HWND handle)
+{
+    auto& windows = Table().Windows;
+    auto found = windows.find(handle);
+    if (found != windows.end() && !found->second.Control) windows.erase(found);
+}
+
+bool DeliverToWindow(HWND handle, TMessage& message)
+{
+    const TWindowEntry* entry = Find(handle);
+    if (!entry) return false;
+    // A copy, so the procedure can free its window (and with it the original).
+    const TWndMethod procedure = entry->Control ? entry->Control->WindowProc : entry->Method;
+    if (procedure) procedure(message);
+    return true;
+}
+
+HWND AllocateWindowHandle(TWinControl* control) { return Table().Add({ control, {} }); }
+
+void ReleaseWindowHandle(HWND handle) { Table().Windows.erase(handle); }

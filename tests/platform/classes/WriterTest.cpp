@@ -1,0 +1,99 @@
+#include "platform/classes/Writer.h"
+
+#include "platform/classes/Reader.h"
+#include "platform/classes/Streams.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using TBytes = std::vector<Byte>;
+
+TBytes Written(const std::function<void(TWriter&)>& write)
+{
+    TMemoryStream stream;
+    TWriter writer(stream);
+    write(writer);
+    return { stream.Memory(), stream.Memory() + stream.GetSize() };
+}
+
+struct TValueCase {
+    const char* Name;
+    std::function<void(TWriter&)> Write;
+    TBytes Bytes;
+};
+
+// Each value as tag byte, then its data little-endian.
+const TValueCase ValueCases[] = {
+    { "Int8", [](TWriter& w) { w.WriteInteger(-2); }, { 0x02, 0xFE } },
+    { "Int16", [](TWriter& w) { w.WriteInteger(300); }, { 0x03, 0x2C, 0x01 } },
+    { "Int32", [](TWriter& w) { w.WriteInteger(70000); }, { 0x04, 0x70, 0x11, 0x01, 0x00 } },
+    { "Int64", [](TWriter& w) { w.WriteInteger(Int64(0x100000000)); },
+      { 0x13, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00 } },
+    { "SmallInt64", [](TWriter& w) { w.WriteInteger(Int64(5)); }, { 0x02, 0x05 } },
+    // 1.5 as 80-bit extended: mantissa C000000000000000, exponent 3FFF.
+    { "Extended", [](TWriter& w) { w.WriteFloat(1.5L); },
+      { 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0xFF, 0x3F } },
+    { "Double", [](TWriter& w) { w.WriteDouble(1.5); }, { 0x15, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F } },
+    { "Single", [](TWriter& w) { w.WriteSingle(1.5f); }, { 0x0F, 0x00, 0x00, 0xC0, 0x3F } },
+    { "Currency", [](TWriter& w) { w.WriteCurrency(15000); }, { 0x10, 0x98, 0x3A, 0, 0, 0, 0, 0, 0 } },
+    { "Date", [](TWriter& w) { w.WriteDate(2.0); }, { 0x11, 0, 0, 0, 0, 0, 0, 0x00, 0x40 } },
+    { "ShortAnsiString", [](TWriter& w) { w.WriteString(u"A\u0142"); }, { 0x06, 0x02, 'A', 0xB3 } },
+    { "EmptyStringIsWide", [](TWriter& w) { w.WriteString(u""); }, { 0x12, 0, 0, 0, 0 } },
+    { "OtherCharactersAsUtf8", [](TWriter& w) { w.WriteString(u"\u20AC\u0416"); },
+      { 0x14, 0x05, 0, 0, 0, 0xE2, 0x82, 0xAC, 0xD0, 0x96 } },
+    { "WideString", [](TWriter& w) { w.WriteWideString(u"\u0416"); }, { 0x12, 0x01, 0, 0, 0, 0x16, 0x04 } },
+    { "Ident", [](TWriter& w) { w.WriteIdent(u"alNone"); }, { 0x07, 0x06, 'a', 'l', 'N', 'o', 'n', 'e' } },
+    { "IdentFalse", [](TWriter& w) { w.WriteIdent(u"false"); }, { 0x08 } },
+    { "IdentTrue", [](TWriter& w) { w.WriteIdent(u"True"); }, { 0x09 } },
+    { "IdentNil", [](TWriter& w) { w.WriteIdent(u"nil"); }, { 0x0D } },
+    { "IdentNull", [](TWriter& w) { w.WriteIdent(u"Null"); }, { 0x00 } },
+    { "List", [](TWriter& w) { w.WriteListBegin(); w.WriteBoolean(true); w.WriteListEnd(); }, { 0x01, 0x09, 0x00 } },
+    { "Signature", [](TWriter& w) { w.WriteSignature(); }, { 'T', 'P', 'F', '0' } },
+};
+
+class WriterValueTest : public ::testing::TestWithParam<TValueCase> {};
+
+TEST_P(WriterValueTest, WritesTheValueForm)
+{
+    const TValueCase& row = GetParam();
+    EXPECT_EQ(Written(row.Write), row.Bytes) << row.Name;
+}
+
+// What is written reads back as the value it came from, whatever its form.
+TEST_P(WriterValueTest, ReaderSkipsExactlyTheValue)
+{
+    TMemoryStream stream;
+    TWriter writer(stream);
+    GetParam().Write(writer);
+    if (GetParam().Bytes == TBytes { 'T', 'P', 'F', '0' }) GTEST_SKIP();
+    stream.SetPosition(0);
+    TReader reader(stream);
+    reader.SkipValue();
+    EXPECT_EQ(reader.BytesLeft(), 0) << GetParam().Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, WriterValueTest, ::testing::ValuesIn(ValueCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(WriterTest, LongAnsiStringHasA32BitLength)
+{
+    const TBytes bytes = Written([](TWriter& w) { w.WriteString(String(256, u'x')); });
+    ASSERT_EQ(bytes.size(), 1u + 4 + 256);
+    EXPECT_EQ(TBytes(bytes.begin(), bytes.begin() + 5), (TBytes { 0x0C, 0x00, 0x01, 0x00, 0x00 }));
+}
+
+TEST(WriterTest, ReaderReadsEveryStringFormBack)
+{
+    for (const String& text : { String(u"A\u0142"), String(300, u'y'), String(), String(u"\u20AC\u0416") }) {
+        TMemoryStream stream;
+        TWriter(stream).WriteString(text);
+        stream.SetPosition(0);
+        EXPECT_EQ(TReader(stream).ReadString(), text);
+    }
+}
+
+} // namespace

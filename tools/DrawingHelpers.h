@@ -1,0 +1,14 @@
+#pragma once
+
+// The drawing helpers that several controls share: edit-button faces, glyphs,
+// list items, the image-list scratch bitmap and a rectangle test.
+#include "tools/EditButtonDrawing.h"
+#include "tools/GlyphDrawing.h"
+#include "tools/ImageListBitmap.h"
+#include "tools/ListItemDrawing.h"
+
+#include "platform/rtl/Geometry.h"
+
+// True unless A lies wholly left of, above, right of or below B, edges
+// included: rectangles that touch overlap.
+bool RectsOverlap(const TRect& a, const TRect& b);
