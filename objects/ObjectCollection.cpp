@@ -523,14 +523,19 @@ void TObjectCollection::LoadShort(TObjectStream& reader)
     LoadItems(reader, true, &TObjectCollection::GetItemShort);
 }
 
+void TObjectCollection::StoreItems(TObjectStream& writer, TItemWriter writeItem)
+{
+    const Integer count = FCount;
+    for (Integer i = 0; i < count; ++i) {
+        (this->*writeItem)(writer, FItems[static_cast<std::size_t>(i)]);
+        ReportItemProgress(i + 1, count);
+    }
+}
+
 void TObjectCollection::Store(TObjectStream& writer)
 {
     WriteHeader(writer);
-    const Integer count = FCount;
-    for (Integer i = 0; i < count; ++i) {
-        PutItem(writer, FItems[static_cast<std::size_t>(i)]);
-        ReportItemProgress(i + 1, count);
-    }
+    StoreItems(writer, &TObjectCollection::PutItem);
 }
 
 void TObjectCollection::StoreShort(TObjectStream& writer)
@@ -544,21 +549,13 @@ void TObjectCollection::StoreShort(TObjectStream& writer)
     writer.WriteNullSmallInt(hasArray ? FCount : 0);
     writer.WriteNullSmallInt(hasArray ? capacity : 0);
     writer.WriteNullSmallInt(StoredDelta);
-    const Integer count = FCount;
-    for (Integer i = 0; i < count; ++i) {
-        PutItemShort(writer, FItems[static_cast<std::size_t>(i)]);
-        ReportItemProgress(i + 1, count);
-    }
+    StoreItems(writer, &TObjectCollection::PutItemShort);
 }
 
 void TObjectCollection::StoreFlagged(TObjectStream& writer)
 {
     WriteHeader(writer);
-    const Integer count = FCount;
-    for (Integer i = 0; i < count; ++i) {
-        PutItemFlagged(writer, FItems[static_cast<std::size_t>(i)]);
-        ReportItemProgress(i + 1, count);
-    }
+    StoreItems(writer, &TObjectCollection::PutItemFlagged);
 }
 
 void TObjectCollection::StoreUniform(TObjectStream& writer)

@@ -161,6 +161,9 @@ protected:
     // A loading constructor's work: the header, then Count items read by ReadItem.
     using TItemReader = std::unique_ptr<TStreamableObject> (TObjectCollection::*)(TObjectStream&);
     void LoadItems(TObjectStream& reader, bool shortHeader, TItemReader readItem);
+    using TItemWriter = void (TObjectCollection::*)(TObjectStream&, TStreamableObject*);
+    // Writes every item in index order through WriteItem, reporting progress.
+    void StoreItems(TObjectStream& writer, TItemWriter writeItem);
     // Inserts an item that the caller owns until Insert takes it; one that Insert
     // refuses (or an error) frees it.
     void InsertOwned(std::unique_ptr<TStreamableObject> item);
