@@ -26,6 +26,9 @@ struct TValueCase {
     TBytes Bytes;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TValueCase& c, std::ostream* out) { *out << c.Name; }
+
 // Each value as tag byte, then its data little-endian.
 const TValueCase ValueCases[] = {
     { "Int8", [](TWriter& w) { w.WriteInteger(-2); }, { 0x02, 0xFE } },
