@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -46,43 +45,21 @@ bool CopyContents(int from, int to)
     }
 }
 
-// Makes a finished rename survive a crash.
-void SyncFolderOf(const std::string& fileName)
-{
-    const std::string folder = std::filesystem::path(fileName).parent_path().string();
-    const TFileHandle handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), true);
-    if (handle.Descriptor() >= 0)
-        ::fsync(handle.Descriptor());
-}
-
 // Source's bytes and mode into a new temporary file beside Target, flushed and
 // renamed over Target; the temporary file never outlives a failure.
 bool CopyOver(StringView source, StringView target)
 {
     String temporaryName;
     MakeTempFileName(target, temporaryName);
-    const std::string temporary = NativeFileName(temporaryName);
     const TFileHandle input(::open(NativeFileName(source).c_str(), O_RDONLY | O_CLOEXEC), true);
     struct stat info {};
     if (input.Descriptor() < 0 || ::fstat(input.Descriptor(), &info) != 0)
         return false;
-    bool copied = false;
-    {
-        const TFileHandle output(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-            info.st_mode & 07777), true);
-        if (output.Descriptor() < 0)
-            return false;
+    const mode_t mode = info.st_mode & 07777;
+    return ReplaceFileAtomically(NativeFileName(target), NativeFileName(temporaryName), mode, [&](int output) {
         // The umask must not narrow the mode the file had.
-        copied = ::fchmod(output.Descriptor(), info.st_mode & 07777) == 0 &&
-            CopyContents(input.Descriptor(), output.Descriptor()) && ::fsync(output.Descriptor()) == 0;
-    }
-    const std::string native = NativeFileName(target);
-    if (!copied || std::rename(temporary.c_str(), native.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolderOf(native);
-    return true;
+        return ::fchmod(output, mode) == 0 && CopyContents(input.Descriptor(), output);
+    });
 }
 
 bool MoveOver(StringView source, StringView target)

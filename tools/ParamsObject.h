@@ -46,6 +46,9 @@ public:
     void AddIdentParam(const TIdentParam& ident) { FIdentParams.push_back(ident); }
 
     Integer StrParamCount() const { return static_cast<Integer>(FStrParams.size()); }
+    Integer IntParamCount() const { return static_cast<Integer>(FIntParams.size()); }
+    Integer DoubleParamCount() const { return static_cast<Integer>(FDoubleParams.size()); }
+    Integer IdentParamCount() const { return static_cast<Integer>(FIdentParams.size()); }
     // Beyond the lists: an empty text, 0x80000001, the no-value marker, an ident of
     // missing parts.
     String GetStrParam(Integer index) const;

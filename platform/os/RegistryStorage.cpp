@@ -1,6 +1,7 @@
 #include "platform/os/RegistryStorage.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Utf.h"
 
 #include <cerrno>
@@ -27,13 +28,6 @@ public:
 
     int Get() const { return FHandle; }
     bool Valid() const { return FHandle >= 0; }
-    // Closes now, so a failing close (a late write error) can be seen.
-    bool Close()
-    {
-        const int handle = FHandle;
-        FHandle = -1;
-        return ::close(handle) == 0;
-    }
 
 private:
     int FHandle;
@@ -71,28 +65,6 @@ bool ReadAll(int handle, std::string& bytes)
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
-}
-
-bool WriteAll(int handle, const std::string& bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(handle, bytes.data() + written, bytes.size() - written);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-// Makes the rename itself durable.
-void SyncFolderOf(const std::string& fileName)
-{
-    const std::string folder = std::filesystem::path(fileName).parent_path().string();
-    TFileHandle handle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.Valid()) ::fsync(handle.Get());
 }
 
 } // namespace
@@ -146,16 +118,7 @@ bool ReplaceRegistryFile(const std::string& fileName, const std::string& tempora
     // Only the holder of the exclusive lock writes the temporary file, so one left
     // behind by a crashed writer is stale and goes.
     ::unlink(temporaryName.c_str());
-    TFileHandle handle(::open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!handle.Valid()) return false;
-    bool written = WriteAll(handle.Get(), bytes) && ::fsync(handle.Get()) == 0;
-    written = handle.Close() && written;
-    if (!written || ::rename(temporaryName.c_str(), fileName.c_str()) != 0) {
-        ::unlink(temporaryName.c_str());
-        return false;
-    }
-    SyncFolderOf(fileName);
-    return true;
+    return WriteFileAtomically(fileName, temporaryName, bytes);
 }
 
 TRegistryFileStamp RegistryFileStampOf(const std::string& fileName)

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -83,6 +84,19 @@ bool MakeFolders(const std::string& path)
 }
 
 bool StatOf(StringView fileName, struct stat& info) { return ::stat(NativeFileName(fileName).c_str(), &info) == 0; }
+
+bool WriteAllBytes(int handle, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(handle, bytes.data(), bytes.size());
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
 
 } // namespace
 
@@ -181,4 +195,35 @@ String GetCurrentDir()
     String result = Utf8ToString(path);
     std::free(path);
     return result;
+}
+
+void SyncFolderOf(const std::string& fileName)
+{
+    const std::string folder = std::filesystem::path(fileName).parent_path().string();
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+bool ReplaceFileAtomically(const std::string& target, const std::string& temporary, unsigned mode,
+    const std::function<bool(int handle)>& writeContents)
+{
+    const int handle = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+        static_cast<mode_t>(mode));
+    if (handle < 0) return false;
+    const bool written = writeContents(handle) && ::fsync(handle) == 0;
+    // A failing close can be a late write error.
+    const bool closed = ::close(handle) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolderOf(target);
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& target, const std::string& temporary, std::string_view bytes)
+{
+    return ReplaceFileAtomically(target, temporary, 0666, [bytes](int handle) { return WriteAllBytes(handle, bytes); });
 }

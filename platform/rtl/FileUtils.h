@@ -2,7 +2,9 @@
 
 #include "platform/rtl/Types.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 // The platform's file-name helpers and file functions on POSIX.
 //
@@ -44,3 +46,17 @@ bool RenameFile(StringView oldName, StringView newName);
 bool ForceDirectories(StringView directory);
 // The process's working folder.
 String GetCurrentDir();
+
+// Replaces the file at the native path Target without ever leaving it half-written:
+// the new contents go into Temporary (a native path beside Target that must not
+// exist yet; created with Mode, less the umask, never through a link), which
+// WriteContents fills through its descriptor. The temporary file is then flushed to
+// disk and renamed over Target, and the folder is flushed so the rename survives a
+// crash. False when any step fails; Target is untouched then, and a temporary file
+// this call created is gone.
+bool ReplaceFileAtomically(const std::string& target, const std::string& temporary, unsigned mode,
+    const std::function<bool(int handle)>& writeContents);
+// ReplaceFileAtomically with Bytes as the contents and mode 0666.
+bool WriteFileAtomically(const std::string& target, const std::string& temporary, std::string_view bytes);
+// Flushes the folder holding the native path FileName, so a rename in it is durable.
+void SyncFolderOf(const std::string& fileName);

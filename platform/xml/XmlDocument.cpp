@@ -121,20 +121,10 @@ void ReplaceWholeFile(StringView fileName, const std::string& bytes)
 {
     const std::string target = NativeFileName(fileName);
     const std::string temporary = target + ".tmp~";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file.flush();
-        if (!file) {
-            file.close();
-            std::remove(temporary.c_str());
-            throw EXmlError(u"Cannot write file \"" + String(fileName) + u"\"");
-        }
-    }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    // One left behind by a crashed save is stale.
+    std::remove(temporary.c_str());
+    if (!WriteFileAtomically(target, temporary, bytes))
         throw EXmlError(u"Cannot write file \"" + String(fileName) + u"\"");
-    }
 }
 
 } // namespace

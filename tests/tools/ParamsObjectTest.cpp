@@ -127,6 +127,9 @@ TEST_F(ParamsObjectTest, ParametersBeyondTheListsGiveTheirMarkers)
     params.AddDoubleParam(1E17);
     params.AddDoubleParam(2.5);
     EXPECT_EQ(params.StrParamCount(), 1);
+    EXPECT_EQ(params.IntParamCount(), 1);
+    EXPECT_EQ(params.DoubleParamCount(), 3) << "a marker still counts";
+    EXPECT_EQ(params.IdentParamCount(), 0);
     EXPECT_EQ(params.GetStrParam(1), u"");
     EXPECT_EQ(params.GetStrParam(-1), u"");
     EXPECT_EQ(params.GetIntParam(0), 4);
@@ -139,6 +142,8 @@ TEST_F(ParamsObjectTest, ParametersBeyondTheListsGiveTheirMarkers)
 
     params.ClearParams();
     EXPECT_EQ(params.StrParamCount(), 0);
+    EXPECT_EQ(params.IntParamCount(), 0);
+    EXPECT_EQ(params.DoubleParamCount(), 0);
     EXPECT_EQ(params.GetIntParam(0), NoIntValue);
 }
 

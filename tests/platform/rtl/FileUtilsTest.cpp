@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -198,6 +202,74 @@ TEST_F(FileUtilsTest, GetCurrentDirIsTheWorkingFolder)
     const String current = GetCurrentDir();
     std::filesystem::current_path(saved);
     EXPECT_EQ(std::filesystem::path(StringToUtf8(current)), std::filesystem::canonical(FFolder));
+}
+
+TEST_F(FileUtilsTest, WriteFileAtomicallyReplacesTheTargetAndLeavesNothingElse)
+{
+    WriteFile("plan.dat", "old contents, longer than the new");
+    const std::string bytes("new\0bytes", 9);
+    EXPECT_TRUE(WriteFileAtomically(Native("plan.dat"), Native("plan.tmp"), bytes));
+    EXPECT_EQ(ReadFile("plan.dat"), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FFolder), {}), 1) << "no temporary file left";
+
+    EXPECT_TRUE(WriteFileAtomically(Native("fresh.dat"), Native("fresh.tmp"), "")) << "a missing target is created";
+    EXPECT_TRUE(FileExists(InFolder("fresh.dat")));
+}
+
+struct FailedReplaceCase {
+    const char* Name;
+    void (*Prepare)(const std::string& folder);
+    bool WriterSucceeds;
+};
+
+TEST_F(FileUtilsTest, AFailedReplaceKeepsTheTargetAndRemovesItsTemporaryFile)
+{
+    const FailedReplaceCase cases[] = {
+        { "the writer fails", [](const std::string&) {}, false },
+        { "the target is a folder with contents",
+          [](const std::string& folder) {
+              std::filesystem::remove(folder + "/target");
+              std::filesystem::create_directories(folder + "/target/inner");
+          },
+          true },
+    };
+    for (const FailedReplaceCase& c : cases) {
+        std::filesystem::remove_all(Native("target"));
+        WriteFile("target", "kept");
+        c.Prepare(FFolder);
+        const bool writerSucceeds = c.WriterSucceeds;
+        EXPECT_FALSE(ReplaceFileAtomically(Native("target"), Native("target.tmp"), 0666, [writerSucceeds](int handle) {
+            return ::write(handle, "lost", 4) == 4 && writerSucceeds;
+        })) << c.Name;
+        if (std::filesystem::is_regular_file(Native("target"))) {
+            EXPECT_EQ(ReadFile("target"), "kept") << c.Name;
+        }
+        EXPECT_FALSE(std::filesystem::exists(Native("target.tmp"))) << c.Name;
+    }
+}
+
+TEST_F(FileUtilsTest, ReplaceFileAtomicallyNeverWritesThroughAnExistingTemporaryName)
+{
+    WriteFile("target", "kept");
+    WriteFile("elsewhere", "untouched");
+    std::filesystem::create_symlink(Native("elsewhere"), Native("target.tmp"));
+    EXPECT_FALSE(WriteFileAtomically(Native("target"), Native("target.tmp"), "lost"));
+    EXPECT_EQ(ReadFile("target"), "kept");
+    EXPECT_EQ(ReadFile("elsewhere"), "untouched");
+
+    std::filesystem::remove(Native("target.tmp"));
+    WriteFile("target.tmp", "someone else's");
+    EXPECT_FALSE(WriteFileAtomically(Native("target"), Native("target.tmp"), "lost"));
+    EXPECT_EQ(ReadFile("target.tmp"), "someone else's") << "a file this call did not create stays";
+}
+
+TEST_F(FileUtilsTest, ReplaceFileAtomicallyCreatesTheTemporaryFileWithTheGivenMode)
+{
+    const mode_t savedMask = ::umask(022);
+    EXPECT_TRUE(ReplaceFileAtomically(Native("target"), Native("target.tmp"), 0640, [](int) { return true; }));
+    ::umask(savedMask);
+    EXPECT_EQ(std::filesystem::status(Native("target")).permissions(),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
 }
 
 } // namespace

@@ -212,6 +212,7 @@ TEST(XmlDocumentTest, FileRoundTripReplacesTheTarget)
     const String fileName = Utf8ToString((folder / "doc.xml").string());
     {
         std::ofstream(folder / "doc.xml") << "old";
+        std::ofstream(folder / "doc.xml.tmp~") << "left by a crashed save";
     }
     TXmlDocument document;
     document.Root().AddChild(u"Saved").SetText(u"ąę");
