@@ -4,6 +4,7 @@
 #include "platform/os/MessageBox.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
 
 
@@ -61,7 +62,7 @@ bool TApplication::ProcessMessage()
     if (msg.message == WM_QUIT)
         FTerminated = true;
     else
-        DispatchMessage(msg);
+        HandleQueuedMessage(msg);
     return true;
 }
 

@@ -170,6 +170,26 @@ void TControl::SetVisible(bool value)
     Perform(CM_VISIBLECHANGED, value ? 1 : 0);
 }
 
+void TControl::Click()
+{
+    if (OnClick) OnClick(this);
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y)
+{
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, Integer x, Integer y)
+{
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y)
+{
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
 void TControl::SetEnabled(bool value)
 {
     if (value == FEnabled) return;

@@ -3,6 +3,7 @@
 #include "platform/classes/Component.h"
 #include "platform/classes/Events.h"
 #include "platform/rtl/Geometry.h"
+#include "platform/ui/InputTypes.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowHandles.h"
@@ -130,8 +131,19 @@ class TControl : public TComponent {
     Integer HelpContext { 0 };
 
     TNotifyEvent OnResize;
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
 
 protected:
+    // A left button press and release inside the control; fires OnClick.
+    virtual void Click();
+    // Mouse input at client coordinates; they fire the OnMouse* events.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y);
+    virtual void MouseMove(TShiftState shift, Integer x, Integer y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y);
+
     // Dispatches the message; descendants handle messages before or after it.
     virtual void WndProc(TMessage& message);
     // Messages that no handler takes. A control without a window leaves them be.
@@ -199,7 +211,52 @@ class TWinControl : public TControl {
     // The styles the window was made with (0 while there is none).
     const TCreateParams& WindowParams() const { return FWindowParams; }
 
+    // Focus. CanFocus: this control and every parent are visible and enabled, and
+    // the chain ends in a window that exists or can be made. SetFocus raises
+    // EInvalidOperation when it cannot.
+    bool CanFocus() const;
+    bool Focused() const;
+    virtual void SetFocus();
+
+    // The position among the parent's windowed children in tab order (-1 without
+    // a parent). Out-of-range values move the control to the end.
+    Integer GetTabOrder() const;
+    void SetTabOrder(Integer value);
+    bool GetTabStop() const { return FTabStop; }
+    void SetTabStop(bool value) { FTabStop = value; }
+    // Every windowed control below this one, in tab order, parents before children.
+    void GetTabOrderList(std::vector<TWinControl*>& list) const;
+    // The control after (or before) Current in tab order, going round, that can take
+    // the focus; with CheckTabStop only tab stops, with CheckParent only direct
+    // children. Current nullptr starts at the beginning (or the end).
+    TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop, bool checkParent) const;
+    // Focuses FindNextControl's tab stop (any child when CheckTabStop is False).
+    void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+
+    // While the control has the mouse capture, all mouse input comes to it.
+    bool GetMouseCapture() const;
+    void SetMouseCapture(bool value);
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+    TKeyEvent OnKeyUp;
+
 protected:
+    // The focus came into or left this control (CM_ENTER, CM_EXIT).
+    virtual void DoEnter();
+    virtual void DoExit();
+    // Key events; the handler may change the key, and 0 swallows it.
+    virtual void KeyDown(Word& key, TShiftState shift);
+    virtual void KeyUp(Word& key, TShiftState shift);
+    virtual void KeyPress(WideChar& key);
+    // The form's KeyPreview first, then KeyDown; True when the key was swallowed.
+    // The changed key is written back into the message.
+    bool DoKeyDown(TMessage& message);
+    bool DoKeyUp(TMessage& message);
+    bool DoKeyPress(TMessage& message);
+
     virtual void CreateParams(TCreateParams& params);
     // Makes the window from CreateParams; a child style without a parent window
     // raises EInvalidOperation.
@@ -229,8 +286,30 @@ private:
     // The window and those of the children leave the window table, without messages.
     void ReleaseHandles();
     void CMRecreateWnd(TMessage& message);
+    void WMSetFocus(TMessage& message);
+    void CMEnter(TMessage& message);
+    void CMExit(TMessage& message);
+    void CMChildKey(TMessage& message);
+    void CMDialogKey(TMessage& message);
+    void CNKeyDown(TMessage& message);
+    void CNChar(TMessage& message);
+    void WMKeyDown(TMessage& message);
+    void WMKeyUp(TMessage& message);
+    void WMChar(TMessage& message);
+    void WMMouse(TMessage& message);
+    // A form with KeyPreview sees the key before the control does.
+    bool PreviewedByForm(bool (TWinControl::*handler)(TMessage&), TMessage& message);
+    // Runs KeyDown or KeyUp on the message's key and writes the key back; True when swallowed.
+    bool RunKeyEvent(void (TWinControl::*event)(Word&, TShiftState), TMessage& message);
 
     std::vector<TControl*> FControls;
+    // The windowed children in tab order.
+    std::vector<TWinControl*> FTabList;
+    // The tab order asked for while there was no parent.
+    Integer FPendingTabOrder { -1 };
+    bool FTabStop { false };
+    // The left button went down here and has not come up yet.
+    bool FClicked { false };
     TCreateParams FWindowParams;
     HWND FHandle { 0 };
 };

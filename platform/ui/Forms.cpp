@@ -63,6 +63,8 @@ const TMessageMap& TCustomForm::MessageMap()
 {
     static const TMessageMap map { &inherited::MessageMap(), {
         On<&TCustomForm::CMRelease>(CM_RELEASE),
+        On<&TCustomForm::CMDialogKey>(CM_DIALOGKEY),
+        On<&TCustomForm::WMSetFocus>(WM_SETFOCUS),
     } };
     return map;
 }
@@ -145,6 +147,7 @@ void TCustomForm::VisibleChanged()
     if (!GetVisible()) return;
     ApplyPosition();
     if (Screen) Screen->FormActivated(this);
+    SetWindowFocus();
 }
 
 void TCustomForm::DoShow()

@@ -55,6 +55,16 @@ class TCustomForm : public TWinControl {
 
     bool KeyPreview { false };
 
+    // The control that has (or gets, when the form is shown) the focus; nullptr
+    // for none. While the form is visible a control that cannot take the focus
+    // raises EInvalidOperation, as does one that is not on the form.
+    TWinControl* GetActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* control);
+    // A window of the form got the focus: CM_EXIT goes to the controls it left,
+    // innermost first, and CM_ENTER to those it entered, outermost first. A focus
+    // move from one of their handlers takes over, and this one stops.
+    void SetFocusedControl(TWinControl* control);
+
     // Makes the form visible and the screen's active form.
     void Show();
     // Asks CloseQuery, then OnClose with the default action (caHide, caMinimize for
@@ -82,8 +92,21 @@ protected:
     virtual void DoClose(TCloseAction& action);
 
 private:
+    friend class TWinControl;
     void ApplyPosition();
     void CMRelease(TMessage& message);
+    void CMDialogKey(TMessage& message);
+    void WMSetFocus(TMessage& message);
+    // Focuses the active control (or the first tab stop, or the form).
+    void SetWindowFocus();
+    // Control leaves the form: the focus bookkeeping forgets it.
+    void ControlRemoved(const TControl* control);
+
+    TWinControl* FActiveControl { nullptr };
+    // The innermost control that has been entered; nullptr for none below the form.
+    TWinControl* FEnteredControl { nullptr };
+    // Counts focus moves, so one that was overtaken by a newer one stops.
+    Cardinal FFocusMoves { 0 };
 
     TWindowState FWindowState { wsNormal };
     TPosition FPosition { poDesigned };
@@ -91,6 +114,9 @@ private:
     TFormStyle FFormStyle { fsNormal };
     bool FCreated { false };
 };
+
+// The form a control lies on: its outermost parent when that is a form.
+TCustomForm* GetParentForm(const TControl* control);
 
 class TForm : public TCustomForm {
     KELVO_CLASS(TForm, TCustomForm)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/CursorPos.h"
 #include "platform/ui/Hooks.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowHandles.h"
 
@@ -95,7 +96,7 @@ void DefaultPump()
             PostQuitMessage(static_cast<Integer>(msg.wParam));
             return;
         }
-        DispatchMessage(msg);
+        HandleQueuedMessage(msg);
     }
 }
 
@@ -113,12 +114,28 @@ LRESULT SendMessage(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam)
     return message.Result;
 }
 
+namespace {
+
+TMsg QueuedMessage(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam)
+{
+    TPoint cursor;
+    GetCursorPos(cursor);
+    return { handle, msg, wParam, lParam, GetTickCount(), cursor };
+}
+
+} // namespace
+
 bool PostMessage(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam)
 {
     if (handle != 0 && !IsWindow(handle)) return false;
-    TPoint cursor;
-    GetCursorPos(cursor);
-    Queue().Messages.push_back({ handle, msg, wParam, lParam, GetTickCount(), cursor });
+    Queue().Messages.push_back(QueuedMessage(handle, msg, wParam, lParam));
+    return true;
+}
+
+bool PostMessageFirst(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam)
+{
+    if (handle != 0 && !IsWindow(handle)) return false;
+    Queue().Messages.push_front(QueuedMessage(handle, msg, wParam, lParam));
     return true;
 }
 

@@ -15,6 +15,9 @@ bool PostMessage(HWND handle, Cardinal msg, WPARAM wParam = 0, LPARAM lParam = 0
 // Asks the message loop to end: PeekMessage answers WM_QUIT once the queue holds
 // nothing else that the call asks for.
 void PostQuitMessage(Integer exitCode);
+// Queues the message ahead of all others, as the character that TranslateMessage
+// makes of a key comes before any input that followed the key.
+bool PostMessageFirst(HWND handle, Cardinal msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
 // The oldest message for Handle (0: any window and the thread) whose number lies
 // in First..Last (both 0: any number). PM_REMOVE takes it off the queue; the

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
+#include "platform/ui/Forms.h"
 
 #include <algorithm>
 
@@ -18,6 +19,27 @@ const TMessageMap& TWinControl::MessageMap()
 {
     static const TMessageMap map { &inherited::MessageMap(), {
         On<&TWinControl::CMRecreateWnd>(CM_RECREATEWND),
+        On<&TWinControl::WMSetFocus>(WM_SETFOCUS),
+        On<&TWinControl::CMEnter>(CM_ENTER),
+        On<&TWinControl::CMExit>(CM_EXIT),
+        On<&TWinControl::CMChildKey>(CM_CHILDKEY),
+        On<&TWinControl::CMDialogKey>(CM_DIALOGKEY),
+        On<&TWinControl::CMDialogKey>(CM_DIALOGCHAR),
+        On<&TWinControl::CNKeyDown>(CN_KEYDOWN),
+        On<&TWinControl::CNKeyDown>(CN_SYSKEYDOWN),
+        On<&TWinControl::CNChar>(CN_CHAR),
+        On<&TWinControl::WMKeyDown>(WM_KEYDOWN),
+        On<&TWinControl::WMKeyDown>(WM_SYSKEYDOWN),
+        On<&TWinControl::WMKeyUp>(WM_KEYUP),
+        On<&TWinControl::WMKeyUp>(WM_SYSKEYUP),
+        On<&TWinControl::WMChar>(WM_CHAR),
+        On<&TWinControl::WMMouse>(WM_MOUSEMOVE),
+        On<&TWinControl::WMMouse>(WM_LBUTTONDOWN),
+        On<&TWinControl::WMMouse>(WM_LBUTTONUP),
+        On<&TWinControl::WMMouse>(WM_RBUTTONDOWN),
+        On<&TWinControl::WMMouse>(WM_RBUTTONUP),
+        On<&TWinControl::WMMouse>(WM_MBUTTONDOWN),
+        On<&TWinControl::WMMouse>(WM_MBUTTONUP),
     } };
     return map;
 }
@@ -144,11 +166,21 @@ void TWinControl::DestroyChildren()
 void TWinControl::InsertChild(TControl* control)
 {
     FControls.push_back(control);
+    if (auto* window = As<TWinControl>(control)) {
+        FTabList.push_back(window);
+        if (window->FPendingTabOrder >= 0) window->SetTabOrder(window->FPendingTabOrder);
+    }
     if (auto* window = As<TWinControl>(control); window && window->GetVisible() && HandleAllocated())
         window->HandleNeeded();
 }
 
-void TWinControl::RemoveChild(TControl* control) { std::erase(FControls, control); }
+void TWinControl::RemoveChild(TControl* control)
+{
+    std::erase(FControls, control);
+    std::erase(FTabList, control);
+    // The form forgets a focus that lay in the departing control.
+    if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(control);
+}
 
 void TWinControl::DefaultHandler(TMessage& message)
 {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/rtl/Geometry.h"
+#include "platform/ui/InputTypes.h"
+
+// Keyboard and mouse input as a display backend (or a test) delivers it. Each
+// call records the key or button state and posts the message, so it reaches its
+// window through the queue and the input hooks: keys go to the focused window
+// (the active form when nothing has the focus), mouse messages to the window
+// that has the capture or else to the one under the point.
+
+// Shift also sets the modifier keys' state, as if they had been pressed first.
+void InjectKeyDown(Word virtualKey, TShiftState shift = {});
+void InjectKeyUp(Word virtualKey, TShiftState shift = {});
+// A typed character without its key (input methods, pasted text).
+void InjectChar(WideChar character);
+// Points are screen coordinates; the cursor moves there.
+void InjectMouseDown(TMouseButton button, TPoint point, TShiftState shift = {});
+void InjectMouseUp(TMouseButton button, TPoint point, TShiftState shift = {});
+void InjectMouseMove(TPoint point, TShiftState shift = {});
+
+// The visible, enabled window at a screen point, searched from the active form
+// and the top of each z-order down; 0 over no window.
+HWND WindowFromPoint(TPoint point);
+
+// For WM_KEYDOWN of a key that types a character, posts the WM_CHAR that follows
+// it. True when it posted one.
+bool TranslateMessage(const TMsg& msg);
+// One step of a message loop: key messages first go to their control as CN_*
+// notifications (dialog keys such as Tab are taken there); what is left is
+// translated and dispatched.
+void HandleQueuedMessage(const TMsg& msg);

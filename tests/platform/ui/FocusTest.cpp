@@ -1,0 +1,204 @@
+#include "platform/ui/Focus.h"
+
+#include "FormsUnitFixture.h"
+#include "WindowTestSupport.h"
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/KeyState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Narrow(const String& text) { return std::string(text.begin(), text.end()); }
+
+// A shown form whose controls log entering and leaving as "enter A", "exit A".
+class FocusTest : public FormsUnitFixture {
+protected:
+    void SetUp() override
+    {
+        FormsUnitFixture::SetUp();
+        DrainMessageQueue();
+        FForm = new TForm(Application);
+        FForm->SetName(u"Form");
+    }
+
+    void TearDown() override
+    {
+        SetModifierKeys({});
+        DrainMessageQueue();
+        FormsUnitFixture::TearDown();
+    }
+
+    TWinControl* Add(const String& name, TWinControl* parent = nullptr, bool tabStop = true)
+    {
+        auto* control = new TWinControl(FForm);
+        control->SetName(name);
+        control->SetTabStop(tabStop);
+        control->SetParent(parent ? parent : FForm);
+        control->OnEnter = [this, name](TObject*) { FLog.push_back("enter " + Narrow(name)); };
+        control->OnExit = [this, name](TObject*) { FLog.push_back("exit " + Narrow(name)); };
+        return control;
+    }
+
+    void PressTab(TShiftState shift = {})
+    {
+        InjectKeyDown(VK_TAB, shift);
+        InjectKeyUp(VK_TAB, shift);
+        Application->ProcessMessages();
+    }
+
+    String FocusedName() const
+    {
+        const TWinControl* focused = FindControl(GetFocus());
+        return focused ? focused->GetName() : u"(none)";
+    }
+
+    TForm* FForm { nullptr };
+    std::vector<std::string> FLog;
+};
+
+TEST_F(FocusTest, TabFollowsTabOrderAndSkipsControlsThatCannotTakeTheFocus)
+{
+    TWinControl* a = Add(u"A");
+    Add(u"Disabled")->SetEnabled(false);
+    Add(u"Hidden")->SetVisible(false);
+    Add(u"NoStop", nullptr, false);
+    TWinControl* panel = Add(u"Panel", nullptr, false);
+    Add(u"Inner", panel);
+    TWinControl* e = Add(u"E");
+    e->SetTabOrder(0);
+    ASSERT_EQ(a->GetTabOrder(), 1);
+
+    FForm->Show();
+    EXPECT_EQ(FocusedName(), u"E") << "the first tab stop takes the focus when the form is shown";
+
+    struct TStep {
+        TShiftState Shift;
+        const char16_t* Expected;
+    };
+    const TStep steps[] = {
+        { {}, u"A" }, { {}, u"Inner" }, { {}, u"E" }, // round, into the panel that is no tab stop itself
+        { { ssShift }, u"Inner" }, { { ssShift }, u"A" },
+    };
+    for (const TStep& step : steps) {
+        PressTab(step.Shift);
+        EXPECT_EQ(FocusedName(), step.Expected);
+    }
+
+    panel->SetVisible(false);
+    PressTab();
+    EXPECT_EQ(FocusedName(), u"E") << "a hidden parent hides its children from the tab order";
+}
+
+TEST_F(FocusTest, EnterAndExitRunOutwardOnLeavingAndInwardOnEntering)
+{
+    TWinControl* left = Add(u"Left");
+    TWinControl* a1 = Add(u"A1", left);
+    TWinControl* a2 = Add(u"A2", left);
+    TWinControl* right = Add(u"Right");
+    TWinControl* b = Add(u"B", right);
+    FForm->Show();
+    a1->SetFocus();
+    EXPECT_EQ(FLog, (std::vector<std::string> { "enter Left", "enter A1" }));
+
+    FLog.clear();
+    a2->SetFocus();
+    EXPECT_EQ(FLog, (std::vector<std::string> { "exit A1", "enter A2" })) << "the common parent stays entered";
+
+    FLog.clear();
+    b->SetFocus();
+    EXPECT_EQ(FLog, (std::vector<std::string> { "exit A2", "exit Left", "enter Right", "enter B" }));
+    EXPECT_TRUE(b->Focused());
+    EXPECT_FALSE(a2->Focused());
+    EXPECT_EQ(GetFocus(), b->GetHandle());
+    EXPECT_EQ(FForm->GetActiveControl(), b);
+
+    FLog.clear();
+    b->SetFocus();
+    EXPECT_TRUE(FLog.empty()) << "focusing the focused control changes nothing";
+    EXPECT_EQ(right->GetTabOrder(), 1);
+}
+
+TEST_F(FocusTest, AFocusMoveFromAnExitHandlerWinsAndExitsOnce)
+{
+    TWinControl* a = Add(u"A");
+    TWinControl* b = Add(u"B");
+    TWinControl* c = Add(u"C");
+    FForm->Show();
+    a->SetFocus();
+    // Every exit of A sends the focus to C, also the one that this move causes.
+    a->OnExit = [&](TObject*) {
+        FLog.push_back("exit A");
+        c->SetFocus();
+    };
+    FLog.clear();
+
+    b->SetFocus();
+
+    EXPECT_EQ(FLog, (std::vector<std::string> { "exit A", "enter C" })) << "B is never entered";
+    EXPECT_EQ(FocusedName(), u"C");
+    EXPECT_EQ(FForm->GetActiveControl(), c);
+}
+
+TEST_F(FocusTest, AControlThatCannotTakeTheFocusRefusesIt)
+{
+    TWinControl* a = Add(u"A");
+    TWinControl* disabled = Add(u"Disabled");
+    disabled->SetEnabled(false);
+    TWinControl* box = Add(u"Box");
+    TWinControl* inDisabledBox = Add(u"InDisabledBox", box);
+    box->SetEnabled(false);
+    TWinControl orphanParent(nullptr); // a child window with no top-level window above it
+    TWinControl orphan(nullptr);
+    orphan.SetParent(&orphanParent);
+    FForm->Show();
+    a->SetFocus();
+    FLog.clear();
+
+    for (TWinControl* control : { disabled, inDisabledBox, &orphan }) {
+        SCOPED_TRACE(Narrow(control->GetName()));
+        EXPECT_FALSE(control->CanFocus());
+        EXPECT_THROW(control->SetFocus(), EInvalidOperation);
+        EXPECT_EQ(FocusedName(), u"A");
+    }
+    EXPECT_TRUE(FLog.empty());
+}
+
+TEST_F(FocusTest, ActiveControlTakesTheFocusWhenTheFormIsShown)
+{
+    Add(u"A");
+    TWinControl* b = Add(u"B");
+    FForm->SetActiveControl(b);
+    EXPECT_EQ(GetFocus(), 0) << "a hidden form focuses nothing yet";
+    FForm->Show();
+    EXPECT_EQ(FocusedName(), u"B");
+    EXPECT_EQ(FLog, std::vector<std::string> { "enter B" });
+
+    TForm other(nullptr);
+    TWinControl stranger(nullptr);
+    stranger.SetParent(&other);
+    EXPECT_THROW(FForm->SetActiveControl(&stranger), EInvalidOperation);
+    EXPECT_EQ(FForm->GetActiveControl(), b);
+}
+
+TEST_F(FocusTest, FreeingTheFocusedControlForgetsItAndTabStillWorks)
+{
+    TWinControl* a = Add(u"A");
+    TWinControl* b = Add(u"B");
+    FForm->Show();
+    b->SetFocus();
+    delete b;
+    EXPECT_EQ(FForm->GetActiveControl(), nullptr);
+    EXPECT_EQ(GetFocus(), 0);
+
+    PressTab(); // no focus: the key goes to the active form
+    EXPECT_EQ(FocusedName(), u"A");
+    EXPECT_TRUE(a->Focused());
+}
+
+} // namespace
