@@ -14,7 +14,7 @@ function(kelvo_library name folder)
 endfunction()
 
 # Every framework library, for programs that stand on all of them.
-set(KELVO_ALL_LIBRARIES tools objects platform_ui platform_graphics platform_xml platform_os
+set(KELVO_ALL_LIBRARIES controls tools objects platform_ui platform_graphics platform_xml platform_os
     platform_classes platform_rtl program_resources)
 
 # One test program per test folder, each test case registered with CTest.

@@ -1,0 +1,7 @@
+#include "platform/ui/GraphicControl.h"
+
+KELVO_DEFINE_CLASS(TGraphicControl, TControl)
+
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
+
+TGraphicControl::~TGraphicControl() = default;
