@@ -1,12 +1,17 @@
 // Writing and reading back N small objects (an integer, a double and a short text):
 // through the object stream in a collection, as plain buffered stdio of the same bytes,
 // and through cereal's binary archive.
+//
+// Every contestant builds the same objects on both sides: one heap object per item,
+// its text a String of the same nine characters, written to a file of the same folder
+// without fsync and read straight back from the page cache.
 #include "objects/ClassRegistry.h"
 #include "objects/ObjectCollection.h"
 #include "objects/ObjectStream.h"
 
 #include <benchmark/benchmark.h>
 #include <cereal/archives/binary.hpp>
+#include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 
@@ -44,10 +49,12 @@ public:
 };
 KELVO_DEFINE_STREAMABLE(TBenchItem, TStreamableObject)
 
+const String ItemText = u"item text";
+
 struct TPlainItem {
     Integer Number { 0 };
     Double Value { 0 };
-    std::string Text;
+    String Text;
     template <class Archive>
     void serialize(Archive& archive)
     {
@@ -81,7 +88,7 @@ void ObjectStreamCollection(benchmark::State& state)
                 auto* item = new TBenchItem();
                 item->Number = i;
                 item->Value = i * 0.5;
-                item->Text = u"item text";
+                item->Text = ItemText;
                 collection.Insert(item);
             }
             TObjectStream writer(fileName, ObjectStreamCreateMode);
@@ -111,7 +118,7 @@ void ObjectStreamSequence(benchmark::State& state)
                 auto item = std::make_unique<TBenchItem>();
                 item->Number = i;
                 item->Value = i * 0.5;
-                item->Text = u"item text";
+                item->Text = ItemText;
                 items.push_back(std::move(item));
             }
             TObjectStream writer(fileName, ObjectStreamCreateMode);
@@ -139,22 +146,26 @@ void PlainBufferedStdio(benchmark::State& state)
             std::vector<std::unique_ptr<TPlainItem>> items;
             items.reserve(static_cast<std::size_t>(count));
             for (Integer i = 0; i < count; ++i)
-                items.push_back(std::make_unique<TPlainItem>(TPlainItem { i, i * 0.5, "item text" }));
+                items.push_back(std::make_unique<TPlainItem>(TPlainItem { i, i * 0.5, ItemText }));
             FILE* out = std::fopen(file.c_str(), "wb");
+            std::string bytes;
             for (const auto& item : items) {
                 const LongWord code = 7001;
                 const Word length = static_cast<Word>(item->Text.size());
+                // The text is ASCII: its stored bytes are its characters narrowed.
+                bytes.assign(item->Text.begin(), item->Text.end());
                 std::fwrite(&code, sizeof code, 1, out);
                 std::fwrite(&item->Number, sizeof item->Number, 1, out);
                 std::fwrite(&item->Value, sizeof item->Value, 1, out);
                 std::fwrite(&length, sizeof length, 1, out);
-                std::fwrite(item->Text.data(), 1, length, out);
+                std::fwrite(bytes.data(), 1, length, out);
             }
             std::fclose(out);
         }
         FILE* in = std::fopen(file.c_str(), "rb");
         std::vector<std::unique_ptr<TPlainItem>> back;
         back.reserve(static_cast<std::size_t>(count));
+        std::string bytes;
         for (Integer i = 0; i < count; ++i) {
             auto item = std::make_unique<TPlainItem>();
             LongWord code = 0;
@@ -163,8 +174,9 @@ void PlainBufferedStdio(benchmark::State& state)
             std::fread(&item->Number, sizeof item->Number, 1, in);
             std::fread(&item->Value, sizeof item->Value, 1, in);
             std::fread(&length, sizeof length, 1, in);
-            item->Text.resize(length);
-            std::fread(item->Text.data(), 1, length, in);
+            bytes.resize(length);
+            std::fread(bytes.data(), 1, length, in);
+            item->Text.assign(bytes.begin(), bytes.end());
             back.push_back(std::move(item));
         }
         std::fclose(in);
@@ -180,15 +192,15 @@ void CerealBinary(benchmark::State& state)
     const std::string file = ScratchFile("cereal");
     for (auto _ : state) {
         {
-            std::vector<TPlainItem> items;
+            std::vector<std::unique_ptr<TPlainItem>> items;
             items.reserve(static_cast<std::size_t>(count));
             for (Integer i = 0; i < count; ++i)
-                items.push_back(TPlainItem { i, i * 0.5, "item text" });
+                items.push_back(std::make_unique<TPlainItem>(TPlainItem { i, i * 0.5, ItemText }));
             std::ofstream out(file, std::ios::binary);
             cereal::BinaryOutputArchive archive(out);
             archive(items);
         }
-        std::vector<TPlainItem> back;
+        std::vector<std::unique_ptr<TPlainItem>> back;
         std::ifstream in(file, std::ios::binary);
         cereal::BinaryInputArchive archive(in);
         archive(back);

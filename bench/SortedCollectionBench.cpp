@@ -1,5 +1,7 @@
 // Binary search in a sorted collection of 1,000,000 items against std::lower_bound
-// over a vector of the same items with the same compare.
+// over a vector of the same items with the same compare. Every iteration looks up
+// the same shuffled probes in the same order on both sides; "per_lookup" is the
+// time of one look-up.
 #include "objects/SortedCollection.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +14,7 @@
 namespace {
 
 constexpr Integer ItemCount = 1000000;
+constexpr int ProbeCount = 4096;
 
 class TKeyed : public TStreamableObject {
     KELVO_STREAMABLE(TKeyed, TStreamableObject)
@@ -26,19 +29,45 @@ Integer CompareKeyed(const TKeyed* a, const TKeyed* b)
     return a->Key < b->Key ? -1 : (a->Key > b->Key ? 1 : 0);
 }
 
-class TKeyedCollection : public TCustomSortedCollection {
+// Searched through the virtual KeyOf and Compare.
+class TVirtualKeyedCollection : public TCustomSortedCollection {
 public:
-    explicit TKeyedCollection(Integer limit) : TCustomSortedCollection(limit) { SetDuplicates(false); }
+    explicit TVirtualKeyedCollection(Integer limit) : TCustomSortedCollection(limit) { SetDuplicates(false); }
     Integer Compare(TSortKey key1, TSortKey key2) const override
     {
         return CompareKeyed(static_cast<const TKeyed*>(key1), static_cast<const TKeyed*>(key2));
     }
 };
 
-// Even keys 0, 2, ...; the probes are a shuffled mix of present (even) and absent (odd) keys.
-struct TFixture {
-    TFixture() : Collection(ItemCount)
+// The same compare inlined in the search loop, as a class with a fixed compare does.
+class TKeyedCollection final : public TVirtualKeyedCollection {
+public:
+    using TVirtualKeyedCollection::TVirtualKeyedCollection;
+
+protected:
+    bool SearchSorted(TSortKey key, Integer& index) const override
     {
+        return SearchSortedBy(key, index, [](const TStreamableObject* item, TSortKey itemKey) {
+            return CompareKeyed(static_cast<const TKeyed*>(item), static_cast<const TKeyed*>(itemKey));
+        });
+    }
+};
+
+class TKeyedComparer : public ICompareKeys {
+public:
+    Integer CompareKeys(TSortKey key1, TSortKey key2) override
+    {
+        return CompareKeyed(static_cast<const TKeyed*>(key1), static_cast<const TKeyed*>(key2));
+    }
+};
+
+// Even keys 0, 2, ...; the probes are a shuffled mix of present (even) and absent (odd)
+// keys. Both collections and the vector hold the same item pointers.
+struct TFixture {
+    TFixture() : Collection(ItemCount), VirtualCollection(ItemCount), ObjectCollection(ItemCount)
+    {
+        ObjectCollection.CompareObject = &Comparer;
+        ObjectCollection.SetDuplicates(false);
         for (Integer i = 0; i < ItemCount; ++i) {
             auto* item = new TKeyed(2 * i);
             Collection.Insert(item);
@@ -46,11 +75,23 @@ struct TFixture {
         }
         std::mt19937 random(42);
         std::uniform_int_distribution<Integer> key(0, 2 * ItemCount);
-        for (int i = 0; i < 4096; ++i)
+        for (int i = 0; i < ProbeCount; ++i)
             Probes.push_back(std::make_unique<TKeyed>(key(random)));
+        for (TKeyed* item : Items) {
+            VirtualCollection.Insert(item);
+            ObjectCollection.Insert(item);
+        }
+    }
+    ~TFixture() // their items belong to Collection
+    {
+        VirtualCollection.RemoveAll();
+        ObjectCollection.RemoveAll();
     }
 
     TKeyedCollection Collection;
+    TVirtualKeyedCollection VirtualCollection;
+    TKeyedComparer Comparer;
+    TCompareObjectSortedCollection ObjectCollection;
     std::vector<TKeyed*> Items; // the same items, not owned
     std::vector<std::unique_ptr<TKeyed>> Probes;
 };
@@ -61,31 +102,55 @@ TFixture& Fixture()
     return fixture;
 }
 
+// Runs Lookup over every probe once an iteration.
+template <typename TLookup>
+void RunProbes(benchmark::State& state, TLookup lookup)
+{
+    const TFixture& f = Fixture();
+    for (auto _ : state)
+        for (const auto& probe : f.Probes)
+            lookup(probe.get());
+    state.counters["per_lookup"] = benchmark::Counter(ProbeCount,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void SearchCollection(const TCustomSortedCollection& collection, const TKeyed* probe)
+{
+    Integer index = 0;
+    const bool found = collection.Search(probe, index);
+    benchmark::DoNotOptimize(found);
+    benchmark::DoNotOptimize(index);
+}
+
+template <typename TCompare>
+void LowerBound(const std::vector<TKeyed*>& items, const TKeyed* probe, TCompare compare)
+{
+    const auto at = std::lower_bound(items.begin(), items.end(), probe,
+        [&](const TKeyed* a, const TKeyed* b) { return compare(a, b) < 0; });
+    const bool found = at != items.end() && compare(*at, probe) == 0;
+    benchmark::DoNotOptimize(found);
+    benchmark::DoNotOptimize(at);
+}
+
 void BM_SortedCollectionSearch(benchmark::State& state)
 {
-    TFixture& f = Fixture();
-    std::size_t next = 0;
-    for (auto _ : state) {
-        Integer index = 0;
-        const bool found = f.Collection.Search(f.Probes[next++ & 4095].get(), index);
-        benchmark::DoNotOptimize(found);
-        benchmark::DoNotOptimize(index);
-    }
+    RunProbes(state, [&](const TKeyed* probe) { SearchCollection(Fixture().Collection, probe); });
 }
 BENCHMARK(BM_SortedCollectionSearch);
 
+void BM_SortedCollectionSearchVirtual(benchmark::State& state)
+{
+    RunProbes(state, [&](const TKeyed* probe) { SearchCollection(Fixture().VirtualCollection, probe); });
+}
+BENCHMARK(BM_SortedCollectionSearchVirtual);
+
 void BM_VectorLowerBound(benchmark::State& state)
 {
-    TFixture& f = Fixture();
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const TKeyed* probe = f.Probes[next++ & 4095].get();
-        const auto at = std::lower_bound(f.Items.begin(), f.Items.end(), probe,
-            [](const TKeyed* a, const TKeyed* b) { return CompareKeyed(a, b) < 0; });
-        const bool found = at != f.Items.end() && CompareKeyed(*at, probe) == 0;
-        benchmark::DoNotOptimize(found);
-        benchmark::DoNotOptimize(at);
-    }
+    const std::vector<TKeyed*>& items = Fixture().Items;
+    // A lambda, so that the compare is inlined as in a hand-written search.
+    RunProbes(state, [&](const TKeyed* probe) {
+        LowerBound(items, probe, [](const TKeyed* a, const TKeyed* b) { return CompareKeyed(a, b); });
+    });
 }
 BENCHMARK(BM_VectorLowerBound);
 
@@ -93,19 +158,30 @@ BENCHMARK(BM_VectorLowerBound);
 // beyond the compare it must call.
 void BM_VectorLowerBoundCollectionCompare(benchmark::State& state)
 {
-    TFixture& f = Fixture();
-    const TCustomSortedCollection& collection = f.Collection;
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const TKeyed* probe = f.Probes[next++ & 4095].get();
-        const auto at = std::lower_bound(f.Items.begin(), f.Items.end(), probe,
-            [&](const TKeyed* a, const TKeyed* b) { return collection.Compare(a, b) < 0; });
-        const bool found = at != f.Items.end() && collection.Compare(*at, probe) == 0;
-        benchmark::DoNotOptimize(found);
-        benchmark::DoNotOptimize(at);
-    }
+    const TCustomSortedCollection& collection = Fixture().VirtualCollection;
+    const std::vector<TKeyed*>& items = Fixture().Items;
+    RunProbes(state, [&](const TKeyed* probe) {
+        LowerBound(items, probe, [&](const TKeyed* a, const TKeyed* b) { return collection.Compare(a, b); });
+    });
 }
 BENCHMARK(BM_VectorLowerBoundCollectionCompare);
+
+// A collection ordered by a compare object, against lower_bound asking that object.
+void BM_CompareObjectCollectionSearch(benchmark::State& state)
+{
+    RunProbes(state, [&](const TKeyed* probe) { SearchCollection(Fixture().ObjectCollection, probe); });
+}
+BENCHMARK(BM_CompareObjectCollectionSearch);
+
+void BM_VectorLowerBoundCompareObject(benchmark::State& state)
+{
+    ICompareKeys& comparer = Fixture().Comparer;
+    const std::vector<TKeyed*>& items = Fixture().Items;
+    RunProbes(state, [&](const TKeyed* probe) {
+        LowerBound(items, probe, [&](const TKeyed* a, const TKeyed* b) { return comparer.CompareKeys(a, b); });
+    });
+}
+BENCHMARK(BM_VectorLowerBoundCompareObject);
 
 } // namespace
 

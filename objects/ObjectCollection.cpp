@@ -22,6 +22,17 @@ constexpr Integer ShortFormMaxCount = 32767;
 // Above this count the progress handler sees only every n-th percentage.
 constexpr Integer ProgressThinningCount = 500;
 
+// Round (Count / 500), half to even, in whole numbers: the ratio is exactly halfway only
+// when the remainder is 250. Progress runs once per item read or written, so this stays cheap.
+Int64 ProgressThinningStep(Integer count)
+{
+    const Int64 quotient = count / ProgressThinningCount;
+    const Integer twiceRemainder = 2 * (count % ProgressThinningCount);
+    const bool roundsUp =
+        twiceRemainder > ProgressThinningCount || (twiceRemainder == ProgressThinningCount && quotient % 2 != 0);
+    return roundsUp ? quotient + 1 : quotient;
+}
+
 TLinesItem* AsLinesItem(TStreamableObject* item)
 {
     return As<TLinesItem>(item);
@@ -129,8 +140,7 @@ bool TObjectCollection::Progress(Double percent)
 {
     bool cancel = false;
     if (FCount >= ProgressThinningCount && FCount - 1 > percent) {
-        const Int64 every = Round(static_cast<Extended>(FCount) / ProgressThinningCount);
-        if (Round(percent) % every != 0)
+        if (Round(percent) % ProgressThinningStep(FCount) != 0)
             return true;
     }
     if (OnProgress)

@@ -20,7 +20,6 @@ Integer HeaderNumber = 0;
 
 namespace {
 
-constexpr std::size_t BufferCapacity = 64 * 1024;
 constexpr SmallInt NullSmallInt = -32768;
 constexpr Integer MaxChunk = 1 << 30;
 
@@ -108,7 +107,7 @@ TObjectStream::TObjectStream(StringView fileName, Word mode, bool, bool inMemory
         FFile = std::make_unique<TFileStream>(fileName, mode);
         FStream = FFile.get();
     }
-    FBuffer.resize(BufferCapacity);
+    FBuffer = std::make_unique_for_overwrite<Byte[]>(BufferCapacity);
     FSize = FStream->GetSize();
     FBufferStart = FStream->GetPosition();
     FOk = true;
@@ -140,7 +139,7 @@ void TObjectStream::FlushWriteBuffer()
 {
     if (FBufferLength == 0)
         return;
-    FStream->WriteBuffer(FBuffer.data(), static_cast<Integer>(FBufferLength));
+    FStream->WriteBuffer(FBuffer.get(), static_cast<Integer>(FBufferLength));
     FBufferStart += static_cast<Int64>(FBufferLength);
     FBufferPos = FBufferLength = 0;
 }
@@ -171,7 +170,7 @@ void TObjectStream::FillBuffer()
     FBufferStart += static_cast<Int64>(FBufferLength);
     FBufferPos = 0;
     FBufferLength = 0;
-    FBufferLength = static_cast<std::size_t>(FStream->Read(FBuffer.data(), static_cast<Integer>(FBuffer.size())));
+    FBufferLength = static_cast<std::size_t>(FStream->Read(FBuffer.get(), static_cast<Integer>(BufferCapacity)));
 }
 
 void TObjectStream::ReadPastEnd(Integer wanted)
@@ -188,18 +187,18 @@ void TObjectStream::Read(void* buffer, Integer count)
     auto* out = static_cast<Byte*>(buffer);
     std::size_t available = FBufferLength - FBufferPos;
     if (wanted <= available) {
-        std::memcpy(out, FBuffer.data() + FBufferPos, wanted);
+        std::memcpy(out, FBuffer.get() + FBufferPos, wanted);
         FBufferPos += wanted;
         return;
     }
     if (count > BytesLeft())
         ReadPastEnd(count);
 
-    std::memcpy(out, FBuffer.data() + FBufferPos, available);
+    std::memcpy(out, FBuffer.get() + FBufferPos, available);
     FBufferPos = FBufferLength;
     out += available;
     std::size_t rest = wanted - available;
-    if (rest >= FBuffer.size()) {
+    if (rest >= BufferCapacity) {
         FBufferStart += static_cast<Int64>(FBufferLength);
         FBufferPos = FBufferLength = 0;
         const Integer got = FStream->Read(out, static_cast<Integer>(rest));
@@ -211,7 +210,7 @@ void TObjectStream::Read(void* buffer, Integer count)
     FillBuffer();
     if (FBufferLength < rest)
         ReadPastEnd(count);
-    std::memcpy(out, FBuffer.data(), rest);
+    std::memcpy(out, FBuffer.get(), rest);
     FBufferPos = rest;
 }
 
@@ -221,53 +220,20 @@ void TObjectStream::Write(const void* buffer, Integer count)
         return;
     StartWriting();
     const auto size = static_cast<std::size_t>(count);
-    if (size > FBuffer.size() - FBufferLength) {
+    if (size > BufferCapacity - FBufferLength) {
         FlushWriteBuffer();
-        if (size >= FBuffer.size()) {
+        if (size >= BufferCapacity) {
             FStream->WriteBuffer(buffer, count);
             FBufferStart += count;
             FSize = std::max(FSize, FBufferStart);
             return;
         }
     }
-    std::memcpy(FBuffer.data() + FBufferLength, buffer, size);
-    FBufferLength += size;
-    FBufferPos = FBufferLength;
-    FSize = std::max(FSize, LogicalPosition());
-}
-
-template <typename T>
-void TObjectStream::ReadValue(T& value)
-{
-    if (FBufferLength - FBufferPos >= sizeof(T)) {
-        std::memcpy(&value, FBuffer.data() + FBufferPos, sizeof(T));
-        FBufferPos += sizeof(T);
-        return;
-    }
-    Read(&value, sizeof(T));
-}
-
-template <typename T>
-void TObjectStream::WriteValue(T value)
-{
-    if (FWriting && FBuffer.size() - FBufferLength >= sizeof(T)) {
-        std::memcpy(FBuffer.data() + FBufferLength, &value, sizeof(T));
-        FBufferLength += sizeof(T);
-        FBufferPos = FBufferLength;
-        FSize = std::max(FSize, LogicalPosition());
-        return;
-    }
-    Write(&value, sizeof(T));
+    std::memcpy(FBuffer.get() + FBufferLength, buffer, size);
+    CommitWritten(size);
 }
 
 // --- primitives ---
-
-void TObjectStream::ReadInteger(Integer& value) { ReadValue(value); }
-void TObjectStream::ReadLongWord(LongWord& value) { ReadValue(value); }
-void TObjectStream::ReadSmallInt(SmallInt& value) { ReadValue(value); }
-void TObjectStream::ReadShortInt(ShortInt& value) { ReadValue(value); }
-void TObjectStream::ReadByte(Byte& value) { ReadValue(value); }
-void TObjectStream::ReadDouble(Double& value) { ReadValue(value); }
 
 void TObjectStream::ReadBoolean(bool& value)
 {
@@ -289,19 +255,18 @@ void TObjectStream::ReadString(String& value)
 {
     Word length = 0;
     ReadValue(length);
-    CheckCount(length, 1);
-    if (FBufferLength - FBufferPos >= length) {
-        // Decoded straight from the buffer: the common short text costs no copy.
+    if (BufferedToRead() >= length) {
+        // Decoded straight from the buffer into the text, sized once.
         value.resize(length);
-        const Byte* bytes = FBuffer.data() + FBufferPos;
-        for (std::size_t i = 0; i < length; ++i)
-            value[i] = Win1250ToChar(static_cast<char>(bytes[i]));
+        Win1250DecodeInto(reinterpret_cast<const char*>(FBuffer.get() + FBufferPos), length, value.data());
         FBufferPos += length;
         return;
     }
+    CheckCount(length, 1);
     std::string bytes(length, '\0');
     Read(bytes.data(), length);
-    value = Win1250ToString(bytes);
+    value.resize(length);
+    Win1250DecodeInto(bytes.data(), length, value.data());
 }
 
 void TObjectStream::ReadNullSmallInt(Integer& value)
@@ -311,29 +276,14 @@ void TObjectStream::ReadNullSmallInt(Integer& value)
     value = stored == NullSmallInt ? NoIntValue : stored;
 }
 
-void TObjectStream::WriteInteger(Integer value) { WriteValue(value); }
-void TObjectStream::WriteLongWord(LongWord value) { WriteValue(value); }
-void TObjectStream::WriteSmallInt(SmallInt value) { WriteValue(value); }
-void TObjectStream::WriteShortInt(ShortInt value) { WriteValue(value); }
-void TObjectStream::WriteByte(Byte value) { WriteValue(value); }
-void TObjectStream::WriteBoolean(bool value) { WriteValue(static_cast<Byte>(value ? 1 : 0)); }
-void TObjectStream::WriteDouble(Double value) { WriteValue(value); }
-void TObjectStream::WriteFalse() { WriteValue(Byte { 0 }); }
-void TObjectStream::WriteZeroByte() { WriteValue(Byte { 0 }); }
-
 void TObjectStream::WriteString(StringView value)
 {
-    // Without surrogate pairs every character is one byte: encode straight into the buffer.
-    const bool oneBytePerChar = std::none_of(value.begin(), value.end(), [](WideChar c) { return c >= 0xD800 && c <= 0xDFFF; });
-    if (oneBytePerChar && value.size() <= std::numeric_limits<Word>::max() && FWriting &&
-        FBuffer.size() - FBufferLength >= value.size() + sizeof(Word)) {
-        WriteValue(static_cast<Word>(value.size()));
-        Byte* out = FBuffer.data() + FBufferLength;
-        for (WideChar c : value)
-            *out++ = static_cast<Byte>(Win1250Char(c));
-        FBufferLength += value.size();
-        FBufferPos = FBufferLength;
-        FSize = std::max(FSize, LogicalPosition());
+    // Encoded straight into the buffer behind its count; a text never grows in encoding.
+    if (value.size() <= std::numeric_limits<Word>::max() && RoomToWrite() >= value.size() + sizeof(Word)) {
+        Byte* out = FBuffer.get() + FBufferLength;
+        const auto length = static_cast<Word>(Win1250EncodeInto(value.data(), value.size(), reinterpret_cast<char*>(out + sizeof(Word))));
+        std::memcpy(out, &length, sizeof length);
+        CommitWritten(sizeof(Word) + length);
         return;
     }
     const std::string bytes = StringToWin1250(value);

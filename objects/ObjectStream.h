@@ -5,9 +5,10 @@
 #include "platform/classes/Streams.h"
 #include "platform/rtl/Types.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
-#include <vector>
 
 class TFileVerInfo;
 struct TStreamRec;
@@ -57,33 +58,34 @@ class TObjectStream : public TObject {
     void Read(void* buffer, Integer count);
     void Write(const void* buffer, Integer count);
 
-    void ReadInteger(Integer& value);
-    void ReadLongWord(LongWord& value);
-    void ReadSmallInt(SmallInt& value);
-    void ReadShortInt(ShortInt& value);
-    void ReadByte(Byte& value);
+    // The fixed-size primitives are inline: the common case is a copy out of the buffer.
+    void ReadInteger(Integer& value) { ReadValue(value); }
+    void ReadLongWord(LongWord& value) { ReadValue(value); }
+    void ReadSmallInt(SmallInt& value) { ReadValue(value); }
+    void ReadShortInt(ShortInt& value) { ReadValue(value); }
+    void ReadByte(Byte& value) { ReadValue(value); }
     void ReadBoolean(bool& value);
-    void ReadDouble(Double& value);
+    void ReadDouble(Double& value) { ReadValue(value); }
     void ReadString(String& value);
     // -32768 reads as the no-value marker NoIntValue.
     void ReadNullSmallInt(Integer& value);
     bool ReadBool();
     bool ReadFlag();
 
-    void WriteInteger(Integer value);
-    void WriteLongWord(LongWord value);
-    void WriteSmallInt(SmallInt value);
-    void WriteShortInt(ShortInt value);
-    void WriteByte(Byte value);
-    void WriteBoolean(bool value);
-    void WriteDouble(Double value);
+    void WriteInteger(Integer value) { WriteValue(value); }
+    void WriteLongWord(LongWord value) { WriteValue(value); }
+    void WriteSmallInt(SmallInt value) { WriteValue(value); }
+    void WriteShortInt(ShortInt value) { WriteValue(value); }
+    void WriteByte(Byte value) { WriteValue(value); }
+    void WriteBoolean(bool value) { WriteValue(static_cast<Byte>(value ? 1 : 0)); }
+    void WriteDouble(Double value) { WriteValue(value); }
     // ERangeError when the converted text is longer than 65535 bytes; nothing is written then.
     void WriteString(StringView value);
     // NoIntValue and values beyond +-65535 write -32768; 32768..65535 and
     // -65536..-32769 raise ERangeError.
     void WriteNullSmallInt(Integer value);
-    void WriteFalse();
-    void WriteZeroByte();
+    void WriteFalse() { WriteValue(Byte { 0 }); }
+    void WriteZeroByte() { WriteValue(Byte { 0 }); }
 
     // The absolute position; ERangeError beyond 32 bits.
     Integer GetPosition();
@@ -137,10 +139,39 @@ private:
     const TStreamRec& RecordOfCode(LongWord code);
     const TStreamRec& RegisteredRecord(const TStreamableObject& obj, LongWord code);
 
+    // Bytes the read buffer still holds, and room left in the write buffer.
+    std::size_t BufferedToRead() const { return FBufferLength - FBufferPos; }
+    std::size_t RoomToWrite() const { return FWriting ? BufferCapacity - FBufferLength : 0; }
+    // Takes Count bytes written at the end of the write buffer into the stream.
+    void CommitWritten(std::size_t count)
+    {
+        FBufferLength += count;
+        FBufferPos = FBufferLength;
+        FSize = std::max(FSize, LogicalPosition());
+    }
+
     template <typename T>
-    void ReadValue(T& value);
+    void ReadValue(T& value)
+    {
+        if (BufferedToRead() >= sizeof(T)) {
+            std::memcpy(&value, FBuffer.get() + FBufferPos, sizeof(T));
+            FBufferPos += sizeof(T);
+            return;
+        }
+        Read(&value, sizeof(T));
+    }
     template <typename T>
-    void WriteValue(T value);
+    void WriteValue(T value)
+    {
+        if (RoomToWrite() >= sizeof(T)) {
+            std::memcpy(FBuffer.get() + FBufferLength, &value, sizeof(T));
+            CommitWritten(sizeof(T));
+            return;
+        }
+        Write(&value, sizeof(T));
+    }
+
+    static constexpr std::size_t BufferCapacity = 64 * 1024;
 
     bool FInMemory { false };
     bool FOk { false };
@@ -154,7 +185,7 @@ private:
 
     // Buffer over FStream: while reading it holds FStream's bytes from FBufferStart;
     // while writing, the bytes not yet written at FBufferStart.
-    std::vector<Byte> FBuffer;
+    std::unique_ptr<Byte[]> FBuffer;
     Int64 FBufferStart { 0 };
     std::size_t FBufferPos { 0 };
     std::size_t FBufferLength { 0 };

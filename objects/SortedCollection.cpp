@@ -18,6 +18,16 @@ namespace {
 
 constexpr StringView DuplicatesValueName = u"Duplicates";
 
+// Unsigned and descending.
+Integer CompareAddresses(TSortKey key1, TSortKey key2)
+{
+    const auto address1 = reinterpret_cast<std::uintptr_t>(key1);
+    const auto address2 = reinterpret_cast<std::uintptr_t>(key2);
+    if (address2 < address1)
+        return -1;
+    return address2 > address1 ? 1 : 0;
+}
+
 } // namespace
 
 TCustomSortedCollection::TCustomSortedCollection(Integer aLimit, Integer aDelta)
@@ -44,23 +54,14 @@ bool TCustomSortedCollection::Search(TSortKey key, Integer& index) const
         index = LinearSearch(key);
         return index >= 0;
     }
-    // The first item that does not sort before Key: with duplicates on the first of the
-    // equal items, with duplicates off the one equal item. Bisecting without an early
-    // exit keeps the loop free of a second data-dependent branch.
-    TStreamableObject* const* items = ItemArray();
-    Integer first = 0;
-    Integer length = GetCount();
-    while (length > 0) {
-        const Integer half = length >> 1;
-        if (Compare(KeyOf(items[first + half]), key) < 0) {
-            first += half + 1;
-            length -= half + 1;
-        } else {
-            length = half;
-        }
-    }
-    index = first;
-    return first < GetCount() && Compare(KeyOf(items[first]), key) == 0;
+    return SearchSorted(key, index);
+}
+
+bool TCustomSortedCollection::SearchSorted(TSortKey key, Integer& index) const
+{
+    return SearchSortedBy(key, index, [this](const TStreamableObject* item, TSortKey itemKey) {
+        return Compare(KeyOf(item), itemKey);
+    });
 }
 
 Integer TCustomSortedCollection::FindIndex(const TStreamableObject* item) const
@@ -253,6 +254,17 @@ Integer TCompareObjectSortedCollection::Compare(TSortKey key1, TSortKey key2) co
     return CompareObject ? CompareObject->CompareKeys(key1, key2) : -1;
 }
 
+bool TCompareObjectSortedCollection::SearchSorted(TSortKey key, Integer& index) const
+{
+    // Without an object Compare answers -1, which the inherited search asks.
+    if (!CompareObject || !IsExactly<TCompareObjectSortedCollection>())
+        return inherited::SearchSorted(key, index);
+    ICompareKeys& compareObject = *CompareObject;
+    return SearchSortedBy(key, index, [&compareObject](const TStreamableObject* item, TSortKey itemKey) {
+        return compareObject.CompareKeys(item, itemKey);
+    });
+}
+
 void TCompareObjectSortedCollection::AfterCopyItems(TObjectCollection& dest) const
 {
     inherited::AfterCopyItems(dest);
@@ -264,6 +276,15 @@ Integer TCompareEventSortedCollection::Compare(TSortKey key1, TSortKey key2) con
     return OnCompare ? OnCompare(key1, key2) : -1;
 }
 
+bool TCompareEventSortedCollection::SearchSorted(TSortKey key, Integer& index) const
+{
+    if (!OnCompare || !IsExactly<TCompareEventSortedCollection>())
+        return inherited::SearchSorted(key, index);
+    return SearchSortedBy(key, index, [this](const TStreamableObject* item, TSortKey itemKey) {
+        return OnCompare(item, itemKey);
+    });
+}
+
 void TCompareEventSortedCollection::AfterCopyItems(TObjectCollection& dest) const
 {
     inherited::AfterCopyItems(dest);
@@ -272,11 +293,14 @@ void TCompareEventSortedCollection::AfterCopyItems(TObjectCollection& dest) cons
 
 Integer TSortPtrCollection::Compare(TSortKey key1, TSortKey key2) const
 {
-    const auto address1 = reinterpret_cast<std::uintptr_t>(key1);
-    const auto address2 = reinterpret_cast<std::uintptr_t>(key2);
-    if (address2 < address1)
-        return -1;
-    return address2 > address1 ? 1 : 0;
+    return CompareAddresses(key1, key2);
+}
+
+bool TSortPtrCollection::SearchSorted(TSortKey key, Integer& index) const
+{
+    if (!IsExactly<TSortPtrCollection>())
+        return inherited::SearchSorted(key, index);
+    return SearchSortedBy(key, index, CompareAddresses);
 }
 
 Integer TSortPtrCollection::IndexOf(const TStreamableObject* item) const

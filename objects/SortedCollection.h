@@ -4,6 +4,7 @@
 #include "platform/rtl/Types.h"
 
 #include <functional>
+#include <typeinfo>
 
 // A notifying collection kept in the order of Compare and searched by binary search.
 // With duplicates off an item whose key is present is refused (Insert answers -1 and
@@ -57,6 +58,19 @@ protected:
     void LoadXmlFields(TXmlNode element) override;
     void BeforeCopyItems(TObjectCollection& dest) const override;
     void AfterCopyItems(TObjectCollection& dest) const override;
+    // The binary search of the sorted mode. A descendant whose compare is fixed may
+    // override it with SearchSortedBy and that compare, so that no probe makes a
+    // virtual call; it must answer as Compare(KeyOf(item), key) would.
+    virtual bool SearchSorted(TSortKey key, Integer& index) const;
+    // The first item that does not sort before Key by ItemCompare(item, key): with
+    // duplicates on the first of the equal items, with duplicates off the one equal
+    // item. Found when that item compares equal.
+    template <typename TItemCompare>
+    bool SearchSortedBy(TSortKey key, Integer& index, TItemCompare itemCompare) const;
+    // Whether this object is a TClass itself: a descendant may have a KeyOf or Compare of
+    // its own, which the search of TClass knows nothing of.
+    template <class TClass>
+    bool IsExactly() const { return typeid(*this) == typeid(TClass); }
 
 private:
     // Items of a file go in with duplicates on, so that none of them is lost.
@@ -68,6 +82,27 @@ private:
     bool FDuplicates { true };
     bool FUnsorted { false };
 };
+
+template <typename TItemCompare>
+bool TCustomSortedCollection::SearchSortedBy(TSortKey key, Integer& index, TItemCompare itemCompare) const
+{
+    // Bisecting without an early exit keeps the loop free of a second data-dependent branch.
+    TStreamableObject* const* items = ItemArray();
+    const Integer count = GetCount();
+    Integer first = 0;
+    Integer length = count;
+    while (length > 0) {
+        const Integer half = length >> 1;
+        if (itemCompare(items[first + half], key) < 0) {
+            first += half + 1;
+            length -= half + 1;
+        } else {
+            length = half;
+        }
+    }
+    index = first;
+    return first < count && itemCompare(items[first], key) == 0;
+}
 
 // What a compare object offers a sorted collection: the order of two keys.
 class ICompareKeys {
@@ -89,6 +124,7 @@ class TCompareObjectSortedCollection : public TCustomSortedCollection {
 
 protected:
     void AfterCopyItems(TObjectCollection& dest) const override;
+    bool SearchSorted(TSortKey key, Integer& index) const override;
 };
 
 using TCompareKeysEvent = std::function<Integer(TSortKey key1, TSortKey key2)>;
@@ -106,6 +142,7 @@ class TCompareEventSortedCollection : public TCustomSortedCollection {
 
 protected:
     void AfterCopyItems(TObjectCollection& dest) const override;
+    bool SearchSorted(TSortKey key, Integer& index) const override;
 };
 
 // Sorted by item address, descending; IndexOf is a binary search.
@@ -116,6 +153,9 @@ class TSortPtrCollection : public TCustomSortedCollection {
 
     Integer Compare(TSortKey key1, TSortKey key2) const override;
     Integer IndexOf(const TStreamableObject* item) const override;
+
+protected:
+    bool SearchSorted(TSortKey key, Integer& index) const override;
 };
 
 // Every key is equal: with duplicates off it holds at most one item.

@@ -6,14 +6,14 @@
 #include "tools/NoValues.h"
 
 #include <memory>
-#include <vector>
 
 class TStream;
 
 // A set of 32-bit integers made for small non-negative members: 0..255 sit in a bitmap
 // of the set itself, the no-value marker in a flag, every other value in a 256-value
 // chunk of a sorted chunk collection that is created on demand. The chunk of base 1
-// (256..511) is also reached directly once a value has been put into it.
+// (256..511) counts as reached once a value has been put into it, which decides
+// whether emptying it frees it.
 class TIntSet {
 public:
     TIntSet() = default;
@@ -30,10 +30,9 @@ public:
     {
         if (static_cast<Cardinal>(value) < 256)
             return FBitmap.Test(value);
-        // Unsigned, so that values near the lowest integer do not overflow.
-        const Cardinal base1Index = static_cast<Cardinal>(value) - 256u;
-        if (FBase1Bitmap && base1Index < 256)
-            return FBase1Bitmap->Test(static_cast<Integer>(base1Index));
+        bool member = false;
+        if (FChunks && FChunks->TestDense(value, member))
+            return member;
         return ContainsOther(value);
     }
     void Include(Integer value);
@@ -74,18 +73,13 @@ public:
 
 private:
     bool ContainsOther(Integer value) const;
-    TIntSetByteSubSet* FindChunk(Integer base) const;
     TByteSetsCollection& EnsureChunks();
-    // Base1Bitmap := the bitmap of the chunk of base 1, when there is one.
+    // Base1Reached := whether there is a chunk of base 1.
     void ReachBase1Chunk();
-    void FreeBase1ChunkWhenEmpty(TIntSetByteSubSet& chunk);
     // The members become Other's; Other is left empty.
     void TakeContentsOf(TIntSet& other);
     // Frees the chunk collection and forgets the chunk of base 1.
     void FreeChunks();
-    // Makes Chunks exactly the given chunks, which must ascend by base.
-    void ReplaceChunks(std::vector<std::unique_ptr<TIntSetByteSubSet>> chunks);
-    std::vector<std::unique_ptr<TIntSetByteSubSet>> TakeChunks();
 
     // The stored layouts after the Int32 size, read into this empty set; answers the
     // number of bytes read.
@@ -95,6 +89,6 @@ private:
 
     bool FHasNoValue { false };
     TByteSetBitmap FBitmap;
-    TByteSetBitmap* FBase1Bitmap { nullptr }; // the bitmap of the own chunk of base 1, or none
+    bool FBase1Reached { false }; // the own chunk of base 1 is reached: emptying it frees it
     std::unique_ptr<TByteSetsCollection> FChunks;
 };

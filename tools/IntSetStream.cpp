@@ -73,9 +73,11 @@ void AppendStoredData(std::vector<Byte>& out, const TIntSet& set)
         return;
     out.push_back(set.GetHasNoValue() ? 1 : 0);
     AppendInt32(out, count);
+    out.reserve(out.size() + static_cast<std::size_t>(count) * StoredChunkSize);
     for (Integer i = 0; i < count; ++i) {
-        AppendInt32(out, chunks->Chunk(i)->Base);
-        AppendBitmap(out, chunks->Chunk(i)->Bitmap);
+        const TByteSetChunkView chunk = chunks->Chunk(i);
+        AppendInt32(out, chunk.Base);
+        AppendBitmap(out, chunk.Bitmap);
     }
 }
 
@@ -86,19 +88,7 @@ void WriteBytes(TStream& stream, const std::vector<Byte>& bytes)
 
 } // namespace
 
-void TIntSet::AddStoredChunk(Integer base, const TByteSetBitmap& bitmap)
-{
-    TByteSetsCollection& chunks = EnsureChunks();
-    Integer index = 0;
-    if (chunks.SearchBase(base, index)) {
-        chunks.Chunk(index)->Bitmap.Unite(bitmap);
-        return;
-    }
-    auto chunk = std::make_unique<TIntSetByteSubSet>();
-    chunk->Base = base;
-    chunk->Bitmap = bitmap;
-    chunks.InsertAt(index, chunk.release());
-}
+void TIntSet::AddStoredChunk(Integer base, const TByteSetBitmap& bitmap) { EnsureChunks().Unite(base, bitmap); }
 
 Int64 TIntSet::LoadStored(TStream& stream, Integer size)
 {

@@ -10,6 +10,7 @@
 #include "tools/DateFormat.h"
 #include "tools/ImageListBitmap.h"
 #include "tools/MsgCaptions.h"
+#include "tools/TextHook.h"
 #include "tools/ToolsUnit.h"
 
 #include <cstddef>
@@ -30,6 +31,8 @@ constexpr TProgramUnit kUnits[] = {
     { "ClassRegistry", &InitializeClassRegistryUnit, &FinalizeClassRegistryUnit },
     { "SymbolFont", &InitializeSymbolFontUnit, &FinalizeSymbolFontUnit },
     { "Objects7", &InitializeObjects7Unit, nullptr },
+    // The object library's default text hook, unless a record unit set its own.
+    { "TextHook", &InitializeTextHookUnit, &FinalizeTextHookUnit },
     { "DrawingHelpers", &InitializeDrawingHelpersUnit, &FinalizeDrawingHelpersUnit },
     { "Tools", &InitializeToolsUnit, &FinalizeToolsUnit },
     { "MsgCaptions", &InitializeMsgCaptionsUnit, &FinalizeMsgCaptionsUnit },

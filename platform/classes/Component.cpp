@@ -1,14 +1,20 @@
 #include "platform/classes/Component.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/rtl/CaseMapping.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
 
 #include <algorithm>
 
-KELVO_DEFINE_CLASS(TComponent, TPersistent)
-
 namespace {
+
+const TPublishedProperties& ComponentProperties()
+{
+    // Name is not among them: the writer stores it in the component's header.
+    static const TPublishedProperties properties { { Property(u"Tag", &TComponent::Tag).WithDefault(0) }, {}, {} };
+    return properties;
+}
 
 bool IsAsciiLetter(WideChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 bool IsAsciiDigit(WideChar c) { return c >= u'0' && c <= u'9'; }
@@ -33,6 +39,8 @@ bool Holds(const std::vector<TComponent*>& list, const TComponent* item)
 }
 
 } // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TComponent, TPersistent, ComponentProperties)
 
 TComponent::TComponent(TComponent* owner)
 {
@@ -121,6 +129,9 @@ void TComponent::DestroyComponents()
 {
     while (!FComponents.empty()) {
         TComponent* instance = FComponents.back();
+        instance->BeforeDestruction();
+        // Its handlers may have freed or moved components; start again from the end.
+        if (FComponents.empty() || FComponents.back() != instance) continue;
         // Only components that others watch are announced; the rest leave silently.
         if (instance->FComponentState.Contains(TComponentStateFlag::csFreeNotification))
             RemoveComponent(instance);
@@ -168,6 +179,20 @@ void TComponent::Notification(TComponent* component, TOperation operation)
     }
 }
 
+void TComponent::GetChildren(const TGetChildProc&, TComponent*)
+{
+}
+
+void TComponent::SetParentComponent(TComponent*)
+{
+}
+
+void TComponent::GetComponentsWithoutParent(const TGetChildProc& proc) const
+{
+    for (TComponent* component : FComponents)
+        if (!component->HasParent()) proc(component);
+}
+
 void TComponent::Loaded()
 {
     SetComponentState(TComponentStateFlag::csLoading, false);
@@ -202,5 +227,20 @@ void TComponent::NotifyFreeNotifies()
         FFreeNotifies.pop_back();
         EraseFirst(watcher->FFreeNotifies, this);
         watcher->Notification(this, TOperation::opRemove);
+    }
+}
+
+void FireCreateEvent(bool& fired, const TNotifyEvent& event, TObject* sender)
+{
+    if (fired) return;
+    fired = true;
+    if (event) event(sender);
+}
+
+void FireDestroyEvent(bool& fired, const TNotifyEvent& event, TObject* sender) noexcept
+{
+    try {
+        FireCreateEvent(fired, event, sender);
+    } catch (...) {
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/classes/Events.h"
 #include "platform/classes/Persistent.h"
 #include "platform/rtl/Set.h"
 
+#include <functional>
 #include <vector>
 
 enum class TComponentStateFlag {
@@ -12,6 +14,10 @@ enum class TComponentStateFlag {
 using TComponentState = TSet<TComponentStateFlag, 16>;
 
 enum class TOperation { opInsert, opRemove };
+
+class TComponent;
+// Takes one child component that GetChildren hands over.
+using TGetChildProc = std::function<void(TComponent* child)>;
 
 // A component owns the components created with it as owner and frees them with
 // itself. Components that keep a reference to one they do not own ask for a free
@@ -64,7 +70,16 @@ class TComponent : public TPersistent {
     void FreeNotification(TComponent* component);
     void RemoveFreeNotification(TComponent* component);
 
-    Int64 Tag { 0 };
+    // Children as the writer stores them: each component whose Owner is Root and
+    // which belongs below this one in a resource goes to Proc. None by default.
+    virtual void GetChildren(const TGetChildProc& proc, TComponent* root);
+    // Components that live inside another one (controls in their parent) answer True;
+    // the reader then places them with SetParentComponent.
+    virtual bool HasParent() const { return false; }
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual void SetParentComponent(TComponent* parent);
+
+    Integer Tag { 0 };
 
 protected:
     // Told of components inserted into or removed from this owner, and of every
@@ -73,10 +88,17 @@ protected:
     virtual void Notification(TComponent* component, TOperation operation);
     // Called after the component was read from a resource and its references were fixed up.
     virtual void Loaded();
+    // The owner calls it just before it frees the component, while the component is
+    // still whole. It must not throw.
+    virtual void BeforeDestruction() noexcept {}
     // Component streaming sets and clears these.
     void SetComponentState(TComponentStateFlag flag, bool on);
+    // For a root's GetChildren: hands over the owned components that do not lie
+    // inside another one (HasParent False), in creation order.
+    void GetComponentsWithoutParent(const TGetChildProc& proc) const;
 
     friend class TReader;
+    friend class TWriter;
 
 private:
     void Insert(TComponent* component);
@@ -90,3 +112,9 @@ private:
     std::vector<TComponent*> FComponents;
     std::vector<TComponent*> FFreeNotifies;
 };
+
+// The creation and destruction events of roots (forms, data modules), each fired
+// the first time only; Fired remembers that it ran.
+void FireCreateEvent(bool& fired, const TNotifyEvent& event, TObject* sender);
+// For destruction: nothing can pass an exception on, and there is no one to report it to.
+void FireDestroyEvent(bool& fired, const TNotifyEvent& event, TObject* sender) noexcept;

@@ -344,6 +344,7 @@ TComponent* TReader::ReadRootComponent(TComponent* root)
         root->SetName(name);
         ReadComponentData(*root, 0);
         FixupReferences();
+        FCreated.clear();
         FinishLoading();
         return root;
     } catch (const Exception& error) {
@@ -352,6 +353,7 @@ TComponent* TReader::ReadRootComponent(TComponent* root)
             component->SetComponentState(TComponentStateFlag::csLoading, false);
         }
         FLoaded.clear();
+        FCreated.clear();
         FFixups.clear();
         if (created) delete root;
         FRoot = nullptr;
@@ -361,7 +363,7 @@ TComponent* TReader::ReadRootComponent(TComponent* root)
     }
 }
 
-void TReader::ReadComponent(Integer depth)
+void TReader::ReadComponent(TComponent& parent, Integer depth)
 {
     CheckDepth(depth);
     const Int64 start = Position();
@@ -380,26 +382,48 @@ void TReader::ReadComponent(Integer depth)
         if (!info.CreateComponent) throw EReadErrorAt(className + u" is not a component class", start);
         component = info.CreateComponent(nullptr);
         created = true;
+        FCreated.push_back(component);
     }
+    const std::size_t mark = FLoaded.size();
+    FLoaded.push_back(component);
     try {
         if (created) {
             component->SetName(name);
             FRoot->InsertComponent(component);
         }
-        FLoaded.push_back(component);
         component->SetComponentState(TComponentStateFlag::csLoading, true);
         component->SetComponentState(TComponentStateFlag::csReading, true);
+        // The root stays the owner; the component the child is nested in becomes its
+        // parent, before its properties, which may depend on where it lies.
+        if (component->HasParent()) component->SetParentComponent(&parent);
         const String outerName = FComponentName;
         FComponentName = name;
         ReadComponentData(*component, depth);
         FComponentName = outerName;
     } catch (const Exception& error) {
         if (!created) throw;
-        std::erase(FLoaded, component);
-        std::erase_if(FFixups, [&](const TFixup& fixup) { return fixup.Instance == component; });
-        delete component;
+        DiscardComponentsFrom(mark);
         if (dynamic_cast<const EReadErrorAt*>(&error) || dynamic_cast<const EClassNotFound*>(&error)) throw;
         throw EReadErrorAt(error.Message(), start);
+    }
+}
+
+// A component that failed takes what was read inside it along: its child controls
+// would go with it anyway, and nothing of them may stay behind in the lists.
+void TReader::DiscardComponentsFrom(std::size_t mark)
+{
+    const std::vector<TComponent*> read(FLoaded.begin() + static_cast<std::ptrdiff_t>(mark), FLoaded.end());
+    FLoaded.resize(mark);
+    // Last first, so children go before the component they lie in.
+    for (auto it = read.rbegin(); it != read.rend(); ++it) {
+        TComponent* component = *it;
+        std::erase_if(FFixups, [&](const TFixup& fixup) { return fixup.Instance == component; });
+        if (std::erase(FCreated, component)) {
+            delete component;
+            continue;
+        }
+        component->SetComponentState(TComponentStateFlag::csReading, false);
+        component->SetComponentState(TComponentStateFlag::csLoading, false);
     }
 }
 
@@ -407,7 +431,7 @@ void TReader::ReadComponentData(TComponent& component, Integer depth)
 {
     while (!EndOfList()) ReadProperty(component, depth);
     ReadListEnd();
-    while (!EndOfList()) ReadComponent(depth + 1);
+    while (!EndOfList()) ReadComponent(component, depth + 1);
     ReadListEnd();
 }
 

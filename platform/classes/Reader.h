@@ -63,7 +63,7 @@ private:
         Int64 Position;
     };
 
-    void ReadComponent(Integer depth);
+    void ReadComponent(TComponent& parent, Integer depth);
     void ReadComponentData(TComponent& component, Integer depth);
     void ReadProperty(TPersistent& instance, Integer depth);
     void ReadPropertyPath(TPersistent& instance, StringView path, Int64 start, Integer depth);
@@ -72,6 +72,7 @@ private:
     void ReadCollection(TPersistent& instance, const TPropertyInfo& property, Integer depth);
     void ReadEvent(TPersistent& instance, const TPropertyInfo& property);
     unsigned long long ReadSetBits(const std::vector<String>& names);
+    void DiscardComponentsFrom(std::size_t mark);
     void FixupReferences();
     void FinishLoading();
     void SkipValue(Integer depth);
@@ -90,5 +91,6 @@ private:
     String FPropName;              // the defined property being looked for
     bool FPropHandled { false };
     std::vector<TComponent*> FLoaded;
+    std::vector<TComponent*> FCreated;   // the components of FLoaded this reader made
     std::vector<TFixup> FFixups;
 };

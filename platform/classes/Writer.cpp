@@ -262,8 +262,25 @@ String TWriter::ReferenceName(const TComponent& component) const
     return component.Owner()->GetName() + u"." + component.GetName();
 }
 
+// csWriting is set while the component (and its children) are written, and cleared
+// however the write ends.
+class TWriter::TWritingScope {
+public:
+    explicit TWritingScope(TComponent& component) : FComponent(component)
+    {
+        FComponent.SetComponentState(TComponentStateFlag::csWriting, true);
+    }
+    ~TWritingScope() { FComponent.SetComponentState(TComponentStateFlag::csWriting, false); }
+    TWritingScope(const TWritingScope&) = delete;
+    TWritingScope& operator=(const TWritingScope&) = delete;
+
+private:
+    TComponent& FComponent;
+};
+
 void TWriter::WriteComponent(TComponent& component)
 {
+    TWritingScope writing(component);
     WriteStr(component.ClassName());
     WriteStr(component.GetName());
     {
@@ -271,8 +288,7 @@ void TWriter::WriteComponent(TComponent& component)
         WriteProperties(component);
     }
     WriteListEnd();
-    if (&component == FRoot)
-        for (Integer i = 0; i < component.ComponentCount(); ++i) WriteComponent(*component.Components(i));
+    component.GetChildren([this](TComponent* child) { WriteComponent(*child); }, FRoot);
     WriteListEnd();
 }
 

@@ -39,11 +39,13 @@ public:
 
     void WriteSignature() { Write(FilerSignature, 4); }
     void WriteProperties(TPersistent& instance);
+    // The component's header and properties, then the children its GetChildren hands over.
     void WriteComponent(TComponent& component);
-    // The signature, then Root with its properties and the components it owns.
+    // The signature, then Root with its properties and its children.
     void WriteDescendent(TComponent& root);
 
 private:
+    class TWritingScope;
     void WriteProperty(TPersistent& instance, const TPropertyInfo& property);
     void WritePropName(StringView name);
     String ReferenceName(const TComponent& component) const;

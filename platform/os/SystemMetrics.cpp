@@ -48,6 +48,14 @@ TRect VirtualScreen()
     return area;
 }
 
+constexpr Integer kDefaultFrameWidth = 4;
+
+Integer& FrameWidth()
+{
+    static Integer width = kDefaultFrameWidth;
+    return width;
+}
+
 struct TMetric {
     Integer Index;
     Integer (*Value)();
@@ -61,6 +69,16 @@ constexpr TMetric kMetrics[] = {
     { SM_CXVIRTUALSCREEN, [] { return VirtualScreen().Width(); } },
     { SM_CYVIRTUALSCREEN, [] { return VirtualScreen().Height(); } },
     { SM_CMONITORS, [] { return static_cast<Integer>(Monitors().size()); } },
+    { SM_CYCAPTION, [] { return 19; } },
+    { SM_CXBORDER, [] { return 1; } },
+    { SM_CYBORDER, [] { return 1; } },
+    { SM_CXDLGFRAME, [] { return 3; } },
+    { SM_CYDLGFRAME, [] { return 3; } },
+    { SM_CXFRAME, [] { return FrameWidth(); } },
+    { SM_CYFRAME, [] { return 4; } },
+    { SM_CXEDGE, [] { return 2; } },
+    { SM_CYEDGE, [] { return 2; } },
+    { SM_CYSMCAPTION, [] { return 15; } },
 };
 
 } // namespace
@@ -85,3 +103,12 @@ Integer GetSystemMetrics(Integer index)
             return metric.Value();
     return 0;
 }
+
+void SetFrameWidthMetric(Integer width)
+{
+    if (width < 0)
+        throw ERangeError(u"A frame cannot be narrower than 0 pixels");
+    FrameWidth() = width;
+}
+
+void ResetFrameWidthMetric() { FrameWidth() = kDefaultFrameWidth; }

@@ -25,9 +25,23 @@ void ResetDisplayMonitors();
 // primary monitor; the virtual screen is the union of all monitors' bounds.
 constexpr Integer SM_CXSCREEN = 0;
 constexpr Integer SM_CYSCREEN = 1;
+// Window frames, with the platform's values at 96 DPI.
+constexpr Integer SM_CYCAPTION = 4;
+constexpr Integer SM_CXBORDER = 5;
+constexpr Integer SM_CYBORDER = 6;
+constexpr Integer SM_CXDLGFRAME = 7;
+constexpr Integer SM_CYDLGFRAME = 8;
+constexpr Integer SM_CXFRAME = 32;
+constexpr Integer SM_CYFRAME = 33;
+constexpr Integer SM_CXEDGE = 45;
+constexpr Integer SM_CYEDGE = 46;
+constexpr Integer SM_CYSMCAPTION = 51;
 constexpr Integer SM_XVIRTUALSCREEN = 76;
 constexpr Integer SM_YVIRTUALSCREEN = 77;
 constexpr Integer SM_CXVIRTUALSCREEN = 78;
 constexpr Integer SM_CYVIRTUALSCREEN = 79;
 constexpr Integer SM_CMONITORS = 80;
 Integer GetSystemMetrics(Integer index);
+// Sets SM_CXFRAME, as a display backend (or a test) knows it; negative values raise ERangeError.
+void SetFrameWidthMetric(Integer width);
+void ResetFrameWidthMetric();

@@ -1,6 +1,7 @@
 #include "platform/rtl/CodePage1250.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -53,25 +54,62 @@ WideChar Win1250ToChar(char byte)
     return value < 0x80 ? WideChar(value) : kUpperHalf[value - 0x80];
 }
 
-std::string StringToWin1250(StringView text)
+namespace {
+
+// Copies the leading whole words of code units below 0x80 unchanged, one 64-bit word
+// at a time; answers how many units it copied.
+template <typename From, typename To>
+std::size_t CopyAsciiWords(const From* in, std::size_t count, To* out)
 {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            bytes.push_back(kMissing);
+    constexpr std::size_t PerWord = sizeof(UInt64) / sizeof(From);
+    constexpr UInt64 NonAsciiBits = sizeof(From) == 1 ? 0x8080808080808080u : 0xFF80FF80FF80FF80u;
+    std::size_t i = 0;
+    for (; i + PerWord <= count; i += PerWord) {
+        UInt64 word = 0;
+        std::memcpy(&word, in + i, sizeof word);
+        if (word & NonAsciiBits)
+            break;
+        for (std::size_t k = 0; k < PerWord; ++k)
+            out[i + k] = static_cast<To>(in[i + k]);
+    }
+    return i;
+}
+
+} // namespace
+
+void Win1250DecodeInto(const char* bytes, std::size_t count, WideChar* out)
+{
+    const auto* units = reinterpret_cast<const unsigned char*>(bytes);
+    for (std::size_t i = CopyAsciiWords(units, count, out); i < count; ++i)
+        out[i] = Win1250ToChar(bytes[i]);
+}
+
+std::size_t Win1250EncodeInto(const WideChar* text, std::size_t count, char* out)
+{
+    const std::array<char, 0x10000>& table = EncodingTable();
+    std::size_t i = CopyAsciiWords(text, count, out);
+    std::size_t written = i;
+    for (; i < count; ++i) {
+        if (IsHighSurrogate(text[i]) && i + 1 < count && IsLowSurrogate(text[i + 1])) {
+            out[written++] = kMissing;
             ++i;
             continue;
         }
-        bytes.push_back(Win1250Char(text[i]));
+        out[written++] = table[text[i]];
     }
+    return written;
+}
+
+std::string StringToWin1250(StringView text)
+{
+    std::string bytes(text.size(), '\0');
+    bytes.resize(Win1250EncodeInto(text.data(), text.size(), bytes.data()));
     return bytes;
 }
 
 String Win1250ToString(std::string_view bytes)
 {
-    String text;
-    text.reserve(bytes.size());
-    for (char byte : bytes) text.push_back(Win1250ToChar(byte));
+    String text(bytes.size(), u'\0');
+    Win1250DecodeInto(bytes.data(), bytes.size(), text.data());
     return text;
 }

@@ -14,6 +14,12 @@
 std::string StringToWin1250(StringView text);
 String Win1250ToString(std::string_view bytes);
 
+// The same conversions into a buffer the caller sized: Decode writes Count characters;
+// Encode writes at most Count bytes (fewer when surrogate pairs are met) and answers
+// how many. Runs of ASCII take a fast path.
+void Win1250DecodeInto(const char* bytes, std::size_t count, WideChar* out);
+std::size_t Win1250EncodeInto(const WideChar* text, std::size_t count, char* out);
+
 // The byte of one UTF-16 code unit, "?" when the code page lacks it.
 char Win1250Char(WideChar c);
 // The character of one byte.

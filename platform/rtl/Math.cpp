@@ -32,16 +32,9 @@ Integer ToInteger(Extended integral)
     return static_cast<Integer>(integral);
 }
 
-// Half to even without relying on the FPU's current rounding mode; value - floor
-// is exact for every finite Extended.
-Extended RoundHalfEven(Extended value)
-{
-    const Extended below = std::floor(value);
-    const Extended fraction = value - below;
-    if (fraction > 0.5L) return below + 1;
-    if (fraction < 0.5L) return below;
-    return std::fmod(below, 2.0L) == 0 ? below : below + 1;
-}
+// The default rounding mode rounds halves to the even neighbour; the program never
+// changes it.
+Extended RoundHalfEven(Extended value) { return std::nearbyint(value); }
 
 template <typename Float>
 bool WithinEpsilon(Float a, Float b, Float epsilon, Float resolution)

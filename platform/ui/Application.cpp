@@ -61,8 +61,10 @@ bool TApplication::ProcessMessage()
     if (!PeekMessage(msg, 0, 0, 0, PM_REMOVE)) return false;
     if (msg.message == WM_QUIT)
         FTerminated = true;
-    else
+    else {
+        HintMessage(msg);
         HandleQueuedMessage(msg);
+    }
     return true;
 }
 
@@ -100,53 +102,28 @@ void TApplication::SetActionUpdateDelay(Integer value)
     FActionUpdateDelay = value;
 }
 
-void TApplication::SetShowHint(bool value)
-{
-    if (value == FShowHint) return;
-    FShowHint = value;
-    if (!FShowHint) FreeHintWindow();
-}
-
 void TApplication::SetHintPause(Integer value)
 {
     CheckNotNegative(value, u"Hint pause");
     FHintPause = value;
 }
 
-void TApplication::SetHintWindowClass(const TClassInfo* value)
+void TApplication::SetHintShortPause(Integer value)
 {
-    if (!value || !value->InheritsFrom(THintWindow::ClassInfo()) || !value->CreateComponent)
-        throw EInvalidOperation(u"Hint window class must be a creatable descendant of THintWindow");
-    if (value == FHintWindowClass) return;
-    FHintWindowClass = value;
-    FreeHintWindow();
+    CheckNotNegative(value, u"Hint short pause");
+    FHintShortPause = value;
 }
 
-THintWindow* TApplication::HintWindow()
+void TApplication::SetHintHidePause(Integer value)
 {
-    if (!FShowHint) return nullptr;
-    if (!FHintWindow) {
-        TComponent* created = FHintWindowClass->CreateComponent(this);
-        FHintWindow = As<THintWindow>(created);
-        // A factory that builds something else is a broken class info, not a hint window.
-        if (!FHintWindow) {
-            delete created;
-            throw EInvalidOperation(u"Hint window class " + FHintWindowClass->ClassName() + u" created no hint window");
-        }
-    }
-    return FHintWindow;
-}
-
-void TApplication::FreeHintWindow()
-{
-    THintWindow* window = FHintWindow;
-    FHintWindow = nullptr;
-    delete window;
+    CheckNotNegative(value, u"Hint hide pause");
+    FHintHidePause = value;
 }
 
 void TApplication::Notification(TComponent* component, TOperation operation)
 {
     inherited::Notification(component, operation);
+    if (operation == TOperation::opRemove) HintControlRemoved(component);
     if (operation == TOperation::opRemove && component == FHintWindow) FHintWindow = nullptr;
 }
 

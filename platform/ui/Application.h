@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintWindow.h"
 #include "platform/ui/MessageQueue.h"
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -14,6 +16,13 @@ constexpr Word HELP_CONTEXT = 1;
 // Answers a help request. CallHelp comes in True; a handler that shows the help
 // itself sets it to False. The result tells whether the request was handled.
 using THelpEvent = std::function<bool(Word command, Int64 data, bool& callHelp)>;
+
+// Lets the program change or refuse a hint just before it shows; CanShow comes in True.
+using TShowHintEvent = std::function<void(String& hintStr, bool& canShow, THintInfo& hintInfo)>;
+
+// A hint "short|long" splits at its first "|"; without one both parts are the whole hint.
+String GetShortHint(const String& hint);
+String GetLongHint(const String& hint);
 
 // The program's application object: owns the forms created through CreateForm,
 // knows the main form, the title, the help route and the hint window, and runs
@@ -89,6 +98,30 @@ class TApplication : public TComponent {
     void SetShowHint(bool value);
     Integer GetHintPause() const { return FHintPause; }
     void SetHintPause(Integer value);
+    // The wait while a hint was just showing, and how long a hint stays up; negative
+    // values raise ERangeError.
+    Integer GetHintShortPause() const { return FHintShortPause; }
+    void SetHintShortPause(Integer value);
+    Integer GetHintHidePause() const { return FHintHidePause; }
+    void SetHintHidePause(Integer value);
+    // The background of the hints shown from now on.
+    TColor GetHintColor() const { return FHintColor; }
+    void SetHintColor(TColor value) { FHintColor = value; }
+
+    // The long part of the hint of the control under the mouse (or of the first
+    // parent that has one); a change fires OnHint.
+    const String& GetHint() const { return FHint; }
+    void SetHint(const String& value);
+    TNotifyEvent OnHint;
+    TShowHintEvent OnShowHint;
+
+    // Shows at once the hint of the control at CursorPos (screen coordinates), after
+    // CM_HINTSHOW and OnShowHint had their say.
+    void ActivateHint(TPoint cursorPos);
+    // Hides the hint and forgets its control, so the next one waits HintPause again.
+    void CancelHint();
+    // Takes the hint window off the screen; the control stays the hint's.
+    void HideHint();
 
     // The class of the hint window: THintWindow or a descendant with a component
     // factory; anything else raises EInvalidOperation. A new class replaces the
@@ -106,6 +139,19 @@ private:
     friend class TCustomForm;
     void FormDestroyed(TCustomForm* form);
     void FreeHintWindow();
+    // The hint machinery's look at every message before it is dispatched.
+    void HintMessage(const TMsg& msg);
+    void HintMouseMove(TPoint screenPoint);
+    void SetMouseControl(TControl* control);
+    // The hint window of the class HintInfo asks for, made anew when the class changed.
+    THintWindow* HintWindowOfClass(const TClassInfo* windowClass);
+    enum class THintTimerMode { Show, Hide };
+    void StartHintTimer(Integer pause, THintTimerMode mode);
+    void StopHintTimer();
+    void HintTimerExpired();
+    // Follows the control so that a freed one is forgotten.
+    void WatchControl(TControl*& reference, TControl* control);
+    void HintControlRemoved(TComponent* component);
     // Takes one message off the queue and handles it; False when there was none.
     bool ProcessMessage();
 
@@ -118,6 +164,19 @@ private:
     String FHelpFile;
     Integer FActionUpdateDelay { 0 };
     Integer FHintPause { 500 };
+    Integer FHintShortPause { 50 };
+    Integer FHintHidePause { 2500 };
+    TColor FHintColor { clInfoBk };
+    String FHint;
+    // The innermost control under the mouse and the control whose hint is due or shown.
+    TControl* FMouseControl { nullptr };
+    TControl* FHintControl { nullptr };
+    // Screen rectangle the hint belongs to; the mouse leaving it hides the hint.
+    TRect FHintCursorRect;
+    // A hint was shown and not cancelled: the next one comes after HintShortPause.
+    bool FHintActive { false };
+    THintTimerMode FHintTimerMode { THintTimerMode::Show };
+    std::unique_ptr<TTimer> FHintTimer;
     bool FTitleSet { false };
     bool FShowHint { true };
     bool FTerminated { false };

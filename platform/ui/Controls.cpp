@@ -2,11 +2,13 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
+#include "platform/ui/NonClient.h"
+#include "platform/ui/Painting.h"
 
 #include <algorithm>
 
 KELVO_DEFINE_CLASS(TSizeConstraints, TPersistent)
-KELVO_DEFINE_CLASS(TControl, TComponent)
+// TControl's class info, with its published properties, is in ControlStreaming.cpp.
 
 // --- TSizeConstraints
 
@@ -51,19 +53,40 @@ void TSizeConstraints::Change()
 
 TControl::TControl(TComponent* owner)
     : TComponent(owner), WindowProc([this](TMessage& message) { WndProc(message); }),
-      FConstraints(std::make_unique<TSizeConstraints>(this))
+      FConstraints(std::make_unique<TSizeConstraints>(this)), FFont(std::make_unique<TFont>())
 {
+    FFont->OnChange = [this](TObject*) { FontChanged(); };
 }
 
 TControl::~TControl()
 {
+    // No one may reach the control through the capture after it is gone.
+    ForgetCaptureControl(this);
+    InvalidateParentArea(GetBoundsRect());
     if (FParent) FParent->RemoveChild(this);
     FParent = nullptr;
 }
 
 const TMessageMap& TControl::MessageMap()
 {
-    static const TMessageMap map { nullptr, {} };
+    static const TMessageMap map { nullptr, {
+        On<&TControl::WMMouse>(WM_MOUSEMOVE),
+        On<&TControl::WMMouse>(WM_LBUTTONDOWN),
+        On<&TControl::WMMouse>(WM_LBUTTONUP),
+        On<&TControl::WMMouse>(WM_LBUTTONDBLCLK),
+        On<&TControl::WMMouse>(WM_RBUTTONDOWN),
+        On<&TControl::WMMouse>(WM_RBUTTONUP),
+        On<&TControl::WMMouse>(WM_RBUTTONDBLCLK),
+        On<&TControl::WMMouse>(WM_MBUTTONDOWN),
+        On<&TControl::WMMouse>(WM_MBUTTONUP),
+        On<&TControl::WMMouse>(WM_MBUTTONDBLCLK),
+        On<&TControl::WMMouseWheel>(WM_MOUSEWHEEL),
+        On<&TControl::CMMouseWheel>(CM_MOUSEWHEEL),
+        On<&TControl::CMHitTest>(CM_HITTEST),
+        On<&TControl::CMParentFontChanged>(CM_PARENTFONTCHANGED),
+        On<&TControl::CMParentColorChanged>(CM_PARENTCOLORCHANGED),
+        On<&TControl::CMParentShowHintChanged>(CM_PARENTSHOWHINTCHANGED),
+    } };
     return map;
 }
 
@@ -76,7 +99,11 @@ LRESULT TControl::Perform(Cardinal msg, WPARAM wParam, LPARAM lParam)
     return message.Result;
 }
 
-void TControl::WndProc(TMessage& message) { Dispatch(message); }
+void TControl::WndProc(TMessage& message)
+{
+    TrackMouseState(message);
+    Dispatch(message);
+}
 
 void TControl::Dispatch(TMessage& message) { DispatchInherited(GetMessageMap(), message); }
 
@@ -96,11 +123,15 @@ void TControl::SetBounds(Integer left, Integer top, Integer width, Integer heigh
     height = std::max(FConstraints->ConstrainHeight(height), 0);
     const bool moved = left != FLeft || top != FTop;
     const bool resized = width != FWidth || height != FHeight;
+    if (moved || resized) InvalidateParentArea(GetBoundsRect());
     FLeft = left;
     FTop = top;
     FWidth = width;
     FHeight = height;
-    if (moved || resized) BoundsChanged(moved, resized);
+    if (moved || resized) {
+        InvalidateParentArea(GetBoundsRect());
+        BoundsChanged(moved, resized);
+    }
     if (resized) Resize();
 }
 
@@ -115,8 +146,9 @@ TPoint TControl::ClientOrigin() const
 {
     TPoint origin;
     for (const TControl* c = this; c; c = c->GetParent()) {
-        origin.X += c->GetLeft();
-        origin.Y += c->GetTop();
+        const TFrameInsets frame = WindowFrame(*c);
+        origin.X += c->GetLeft() + frame.Left;
+        origin.Y += c->GetTop() + frame.Top;
     }
     return origin;
 }
@@ -139,6 +171,7 @@ void TControl::BringToFront()
     auto& siblings = FParent->FControls;
     std::erase(siblings, this);
     siblings.push_back(this);
+    InvalidateParentArea(GetBoundsRect());
 }
 
 void TControl::SendToBack()
@@ -147,6 +180,7 @@ void TControl::SendToBack()
     auto& siblings = FParent->FControls;
     std::erase(siblings, this);
     siblings.insert(siblings.begin(), this);
+    InvalidateParentArea(GetBoundsRect());
 }
 
 void TControl::SetParent(TWinControl* parent)
@@ -157,9 +191,16 @@ void TControl::SetParent(TWinControl* parent)
             throw EInvalidOperation(u"A control cannot have itself or one of its children as its parent");
     // The window belongs to the old parent's window; the new parent makes another.
     if (auto* window = As<TWinControl>(this); window && window->HandleAllocated()) window->DestroyHandle();
+    InvalidateParentArea(GetBoundsRect());
     if (FParent) FParent->RemoveChild(this);
     FParent = parent;
-    if (FParent) FParent->InsertChild(this);
+    if (!FParent) return;
+    FParent->InsertChild(this);
+    InvalidateParentArea(GetBoundsRect());
+    // The new parent's font, colour and hint setting reach what follows them.
+    Perform(CM_PARENTCOLORCHANGED);
+    Perform(CM_PARENTFONTCHANGED);
+    Perform(CM_PARENTSHOWHINTCHANGED);
 }
 
 void TControl::SetVisible(bool value)
@@ -167,33 +208,19 @@ void TControl::SetVisible(bool value)
     if (value == FVisible) return;
     FVisible = value;
     VisibleChanged();
+    // A window shown again paints afresh; a windowless control's area of the
+    // parent changes either way.
+    if (auto* window = As<TWinControl>(this); window && value && window->HandleAllocated())
+        InvalidateWindow(window->GetHandle());
+    InvalidateParentArea(GetBoundsRect());
     Perform(CM_VISIBLECHANGED, value ? 1 : 0);
-}
-
-void TControl::Click()
-{
-    if (OnClick) OnClick(this);
-}
-
-void TControl::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y)
-{
-    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
-}
-
-void TControl::MouseMove(TShiftState shift, Integer x, Integer y)
-{
-    if (OnMouseMove) OnMouseMove(this, shift, x, y);
-}
-
-void TControl::MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y)
-{
-    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
 }
 
 void TControl::SetEnabled(bool value)
 {
     if (value == FEnabled) return;
     FEnabled = value;
+    EnabledChanged();
     Perform(CM_ENABLEDCHANGED);
 }
 
@@ -201,5 +228,8 @@ void TControl::SetText(const String& value)
 {
     if (value == FText) return;
     FText = value;
+    // The caption bar shows the text.
+    if (auto* window = As<TWinControl>(this); window && window->HandleAllocated())
+        InvalidateFrame(window->GetHandle());
     Perform(CM_TEXTCHANGED);
 }

@@ -2,7 +2,10 @@
 
 #include "platform/classes/Component.h"
 #include "platform/classes/Events.h"
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/Font.h"
 #include "platform/rtl/Geometry.h"
+#include "platform/ui/ControlStyle.h"
 #include "platform/ui/InputTypes.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Messages.h"
@@ -12,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class TCanvas;
 class TControl;
 class TWinControl;
 
@@ -84,10 +88,11 @@ class TControl : public TComponent {
     TRect GetBoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     void SetBoundsRect(const TRect& rect) { SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height()); }
 
-    // Windows have no frames yet: the client area is the whole control.
-    TRect GetClientRect() const { return Rect(0, 0, FWidth, FHeight); }
-    Integer ClientWidth() const { return FWidth; }
-    Integer ClientHeight() const { return FHeight; }
+    // The part inside the window's frame (NonClient.h); a control without a
+    // window of its own has no frame.
+    TRect GetClientRect() const;
+    Integer ClientWidth() const { return GetClientRect().Width(); }
+    Integer ClientHeight() const { return GetClientRect().Height(); }
     // Where the client area begins on the screen. A control without a parent is a
     // top-level window whose Left and Top are screen coordinates.
     TPoint ClientOrigin() const;
@@ -99,6 +104,13 @@ class TControl : public TComponent {
     void BringToFront();
     void SendToBack();
 
+    // Painting. Invalidate marks the control for repainting when the message loop
+    // is idle (a control without a window marks its rectangle of the parent's
+    // window); Update paints what is marked at once; Repaint does both.
+    virtual void Invalidate();
+    virtual void Update();
+    void Repaint();
+
     TSizeConstraints& Constraints() { return *FConstraints; }
     const TSizeConstraints& Constraints() const { return *FConstraints; }
 
@@ -107,6 +119,11 @@ class TControl : public TComponent {
     // cannot become a child of itself or of one of its own children
     // (EInvalidOperation); the control stays where it was.
     void SetParent(TWinControl* parent);
+    // In a resource a control lies inside its parent; the parent component must be
+    // a windowed control (EInvalidOperation otherwise) or nullptr.
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* parent) override;
 
     bool GetVisible() const { return FVisible; }
     void SetVisible(bool value);
@@ -124,21 +141,59 @@ class TControl : public TComponent {
     const String& GetText() const { return FText; }
     void SetText(const String& value);
 
+    // Setting it clears ParentShowHint and sends CM_SHOWHINTCHANGED.
     bool GetShowHint() const { return FShowHint; }
-    void SetShowHint(bool value) { FShowHint = value; }
+    void SetShowHint(bool value);
+
+    // What the class is like and what the control is doing now.
+    TControlStyle GetControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle value) { FControlStyle = value; }
+    TControlState GetControlState() const { return FControlState; }
+    void SetControlState(TControlState value) { FControlState = value; }
+
+    // Font and Color. A change of either sends CM_FONTCHANGED or CM_COLORCHANGED
+    // and clears ParentFont or ParentColor. While a Parent* flag is set the control
+    // takes the parent's value, now and at every change of it.
+    TFont& GetFont() { return *FFont; }
+    const TFont& GetFont() const { return *FFont; }
+    void SetFont(const TFont* value) { FFont->Assign(value); }
+    TColor GetColor() const { return FColor; }
+    void SetColor(TColor value);
+    bool GetParentFont() const { return FParentFont; }
+    void SetParentFont(bool value);
+    bool GetParentColor() const { return FParentColor; }
+    void SetParentColor(bool value);
+    bool GetParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool value);
+
+    // While a control has the mouse capture, all mouse input comes to it; a
+    // control without a window captures through its parent's.
+    bool GetMouseCapture() const;
+    void SetMouseCapture(bool value);
 
     String Hint;
     Integer HelpContext { 0 };
 
     TNotifyEvent OnResize;
     TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TMouseWheelEvent OnMouseWheel;
+    TMouseWheelUpDownEvent OnMouseWheelDown;
+    TMouseWheelUpDownEvent OnMouseWheelUp;
 
 protected:
     // A left button press and release inside the control; fires OnClick.
     virtual void Click();
+    // A left double click; fires OnDblClick.
+    virtual void DblClick();
+    // OnMouseWheel, and unless it handled the turn, DoMouseWheelDown or Up for each
+    // whole notch turned so far; True when handled.
+    virtual bool DoMouseWheel(TShiftState shift, Integer wheelDelta, TPoint mousePos);
+    virtual bool DoMouseWheelDown(TShiftState shift, TPoint mousePos);
+    virtual bool DoMouseWheelUp(TShiftState shift, TPoint mousePos);
     // Mouse input at client coordinates; they fire the OnMouse* events.
     virtual void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y);
     virtual void MouseMove(TShiftState shift, Integer x, Integer y);
@@ -156,13 +211,29 @@ protected:
     virtual void Resize();
     // After Visible changed, before CM_VISIBLECHANGED.
     virtual void VisibleChanged() {}
+    // After Enabled changed, before CM_ENABLEDCHANGED.
+    virtual void EnabledChanged() {}
     // After SetBounds changed the position or the size, before Resize.
     virtual void BoundsChanged(bool moved, bool resized);
+    // Asks the parent to realign its children; does nothing until there is alignment.
+    virtual void RequestAlign() {}
 
 private:
     friend class TSizeConstraints;
     // The limits changed: the current size is brought within them.
     void ConstraintsChanged() { SetBounds(FLeft, FTop, FWidth, FHeight); }
+    // A control without a window marks Bounds of its parent's window for repainting.
+    void InvalidateParentArea(const TRect& bounds) const;
+    void FontChanged();
+    // The button and wheel state the mouse messages leave, kept before dispatch.
+    void TrackMouseState(TMessage& message);
+    void WMMouse(TMessage& message);
+    void WMMouseWheel(TMessage& message);
+    void CMMouseWheel(TMessage& message);
+    void CMHitTest(TMessage& message);
+    void CMParentFontChanged(TMessage& message);
+    void CMParentColorChanged(TMessage& message);
+    void CMParentShowHintChanged(TMessage& message);
 
     TWinControl* FParent { nullptr };
     std::unique_ptr<TSizeConstraints> FConstraints;
@@ -174,6 +245,15 @@ private:
     bool FVisible { true };
     bool FEnabled { true };
     bool FShowHint { false };
+    bool FParentShowHint { true };
+    std::unique_ptr<TFont> FFont;
+    TColor FColor { clWindow };
+    bool FParentFont { true };
+    bool FParentColor { true };
+    TControlStyle FControlStyle { kDefaultControlStyle };
+    TControlState FControlState;
+    // Wheel turns short of a whole notch, kept for the next turn.
+    Integer FWheelAccumulator { 0 };
 };
 
 // A control with a window of its own, which holds other controls. It frees its
@@ -198,6 +278,16 @@ class TWinControl : public TControl {
     bool ContainsControl(const TControl* control) const;
     // Hands Message to each child control in turn until one sets a Result.
     void Broadcast(TMessage& message);
+    // The child controls that Root owns, bottom of the z-order first.
+    void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+
+    void Invalidate() override;
+    void Update() override;
+    // Sends the message (wParam and lParam 0) to every child control.
+    void NotifyControls(Cardinal msg);
+    // The topmost child control at Pos (client coordinates) that is visible,
+    // enabled unless AllowDisabled, and windowless unless AllowWinControls.
+    TControl* ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls = false) const;
 
     // The window's handle, made when there is none. A child whose parents have no
     // window raises EInvalidOperation. While the control is being freed it is 0.
@@ -233,10 +323,6 @@ class TWinControl : public TControl {
     // Focuses FindNextControl's tab stop (any child when CheckTabStop is False).
     void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
 
-    // While the control has the mouse capture, all mouse input comes to it.
-    bool GetMouseCapture() const;
-    void SetMouseCapture(bool value);
-
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
     TKeyEvent OnKeyDown;
@@ -266,8 +352,16 @@ protected:
     // The child windows' handles go first, then this one's.
     void DestroyHandle();
 
+    // WM_PAINT: PaintWindow draws the control on the window's canvas (clipped to
+    // the update rectangle), then PaintControls its windowless children in z-order.
+    virtual void PaintWindow(TCanvas& dc);
+    void PaintControls(TCanvas& dc);
+
+    // Mouse messages over a windowless child, or captured by one, go on to it.
+    void WndProc(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
     void VisibleChanged() override;
+    void EnabledChanged() override;
     void BoundsChanged(bool moved, bool resized) override;
 
     // Frees the child controls and then the owned components while this object is
@@ -286,6 +380,7 @@ private:
     // The window and those of the children leave the window table, without messages.
     void ReleaseHandles();
     void CMRecreateWnd(TMessage& message);
+    void WMPaint(TMessage& message);
     void WMSetFocus(TMessage& message);
     void CMEnter(TMessage& message);
     void CMExit(TMessage& message);
@@ -296,7 +391,14 @@ private:
     void WMKeyDown(TMessage& message);
     void WMKeyUp(TMessage& message);
     void WMChar(TMessage& message);
-    void WMMouse(TMessage& message);
+    void CMFontChanged(TMessage& message);
+    void CMColorChanged(TMessage& message);
+    void CMShowHintChanged(TMessage& message);
+    void WMCaptureChanged(TMessage& message);
+    // Hands a mouse message to the windowless child it concerns; True when it did.
+    bool ForwardMouseToChild(TMessage& message);
+    // Hidden or disabled: the form moves the focus off this control and its children.
+    void RemoveFocus();
     // A form with KeyPreview sees the key before the control does.
     bool PreviewedByForm(bool (TWinControl::*handler)(TMessage&), TMessage& message);
     // Runs KeyDown or KeyUp on the message's key and writes the key back; True when swallowed.
@@ -308,11 +410,16 @@ private:
     // The tab order asked for while there was no parent.
     Integer FPendingTabOrder { -1 };
     bool FTabStop { false };
-    // The left button went down here and has not come up yet.
-    bool FClicked { false };
     TCreateParams FWindowParams;
     HWND FHandle { 0 };
 };
+
+// The control that has the mouse capture, windowless or not; nullptr for none.
+// Setting one (nullptr: none) takes the capture from whoever had it.
+TControl* GetCaptureControl();
+void SetCaptureControl(TControl* control);
+// A control that goes away takes its capture with it.
+void ForgetCaptureControl(const TControl* control);
 
 // Window functions by handle. An unknown handle answers False, 0 or an empty rectangle.
 // Visible: the window and all its parents are visible.

@@ -12,6 +12,7 @@ const TPublishedProperties& DataModuleProperties()
     static const TPublishedProperties properties {
         { Property(u"OldCreateOrder", &TDataModule::OldCreateOrder),
           EventProperty(u"OnCreate", &TDataModule::OnCreate, &TDataModule::OnCreateMethod),
+          EventProperty(u"OnDestroy", &TDataModule::OnDestroy, &TDataModule::OnDestroyMethod),
           Property(u"Height", &TDataModule::Height), Property(u"Width", &TDataModule::Width) },
         {}, {} };
     return properties;
@@ -28,10 +29,38 @@ TDataModule* TDataModule::CreateFromResource(const TClassInfo& info, TComponent*
     // Owned from the start, so that the resource's name is made unique within the owner.
     std::unique_ptr<TComponent> module(info.CreateComponent(owner));
     auto* dataModule = static_cast<TDataModule*>(module.get());
-    dataModule->Load();
+    try {
+        dataModule->Load();
+    } catch (...) {
+        // Its OnCreate never ran, so its OnDestroy (perhaps half read) does not run either.
+        dataModule->FDestroyFired = true;
+        throw;
+    }
     module.release();
-    if (dataModule->OnCreate) dataModule->OnCreate(dataModule);
+    dataModule->AfterConstruction();
     return dataModule;
+}
+
+TDataModule::~TDataModule()
+{
+    FireDestroyEvent(FDestroyFired, OnDestroy, this);
+}
+
+void TDataModule::BeforeDestruction() noexcept
+{
+    FireDestroyEvent(FDestroyFired, OnDestroy, this);
+}
+
+void TDataModule::AfterConstruction()
+{
+    FireCreateEvent(FCreated, OnCreate, this);
+}
+
+void TDataModule::GetChildren(const TGetChildProc& proc, TComponent* root)
+{
+    inherited::GetChildren(proc, root);
+    if (root != this) return;
+    GetComponentsWithoutParent(proc);
 }
 
 TDataModule* TDataModule::CreateFromResource(StringView className, TComponent* owner)

@@ -41,15 +41,28 @@ HWND SetFocus(HWND handle)
 
 HWND GetCapture() { return Live(State().Capture); }
 
+namespace {
+
+
+// Set first, so the loser's handler sees who has the capture now.
+void MoveCapture(HWND handle)
+{
+    const HWND previous = GetCapture();
+    State().Capture = handle;
+    if (previous != 0 && previous != handle) SendMessage(previous, WM_CAPTURECHANGED, 0, static_cast<LPARAM>(handle));
+}
+
+} // namespace
+
 HWND SetCapture(HWND handle)
 {
     const HWND previous = GetCapture();
-    if (handle == 0 || IsWindow(handle)) State().Capture = handle;
+    if (handle == 0 || IsWindow(handle)) MoveCapture(handle);
     return previous;
 }
 
 bool ReleaseCapture()
 {
-    State().Capture = 0;
+    MoveCapture(0);
     return true;
 }

@@ -14,6 +14,7 @@ HWND SetFocus(HWND handle);
 
 HWND GetCapture();
 // While a window has the capture, every mouse message goes to it. Answers the
-// window that had it before.
+// window that had it before. The window that loses it gets WM_CAPTURECHANGED
+// (lParam: the window that has it now).
 HWND SetCapture(HWND handle);
 bool ReleaseCapture();

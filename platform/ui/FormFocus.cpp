@@ -3,6 +3,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/Screen.h"
 
 #include <algorithm>
 #include <vector>
@@ -63,13 +64,77 @@ void TCustomForm::SetFocusedControl(TWinControl* control)
     FActiveControl = control == this ? nullptr : control;
 }
 
-void TCustomForm::ControlRemoved(const TControl* control)
+namespace {
+
+// The outermost control that goes with Control: the parents that are being freed
+// take their children along.
+const TControl* OutermostDeparting(const TControl* control, const TCustomForm* form)
 {
-    if (IsSelfOrBelow(FEnteredControl, control)) {
-        TWinControl* parent = control->GetParent();
+    for (const TControl* parent = control->GetParent(); parent && parent != form && parent->IsDestroying();
+         parent = parent->GetParent())
+        control = parent;
+    return control;
+}
+
+} // namespace
+
+void TCustomForm::ControlRemoved(const TControl* control, const TWinControl* following)
+{
+    const TControl* departing = OutermostDeparting(control, this);
+    // Nothing of the departing controls is entered any more, and none gets CM_EXIT.
+    if (IsSelfOrBelow(FEnteredControl, departing)) {
+        TWinControl* parent = departing->GetParent();
         FEnteredControl = parent == this ? nullptr : parent;
     }
-    if (IsSelfOrBelow(FActiveControl, control)) FActiveControl = nullptr;
+    if (!IsSelfOrBelow(FActiveControl, departing)) return;
+    // A control that has left the tab order resumes it at the sibling that took its
+    // place (nullptr: after its parent's controls); a departing parent is still in it.
+    MoveFocusOff(departing, departing == control ? following : departing);
+}
+
+void TCustomForm::DefocusControl(const TControl* control)
+{
+    if (IsSelfOrBelow(FActiveControl, control)) MoveFocusOff(control, control);
+}
+
+void TCustomForm::MoveFocusOff(const TControl* departing, const TControl* start)
+{
+    FActiveControl = nullptr;
+    if (IsDestroying() || !GetVisible() || !HandleAllocated()) return;
+    // A focus in another form stays there; a freed window's focus names no window.
+    const HWND focus = GetFocus();
+    if (focus != 0 && !IsSelfOrBelow(FindControl(focus), departing)) return;
+    if (TWinControl* next = NextFocusOutside(departing, start))
+        next->SetFocus();
+    else
+        ::SetFocus(GetHandle());
+}
+
+TWinControl* TCustomForm::NextFocusOutside(const TControl* departing, const TControl* start) const
+{
+    std::vector<TWinControl*> list;
+    GetTabOrderList(list);
+    auto place = std::find(list.begin(), list.end(), start);
+    // Without a place of its own: after the controls of the departing one's parent.
+    if (place == list.end()) {
+        const TControl* parent = departing->GetParent();
+        place = std::find(list.begin(), list.end(), parent);
+        while (place != list.end() && IsSelfOrBelow(*place, parent)) ++place;
+    }
+    std::rotate(list.begin(), place, list.end());
+    for (TWinControl* candidate : list)
+        if (!IsSelfOrBelow(candidate, departing) && candidate->GetTabStop() && candidate->CanFocus()) return candidate;
+    return nullptr;
+}
+
+void TCustomForm::PassFocusOnWhenHidden()
+{
+    if (!IsSelfOrBelow(FindControl(GetFocus()), this)) return;
+    TCustomForm* active = Screen ? Screen->ActiveForm() : nullptr;
+    if (active && active != this && active->GetVisible() && active->HandleAllocated())
+        active->SetWindowFocus();
+    else
+        ::SetFocus(0);
 }
 
 void TCustomForm::WMSetFocus(TMessage& message)

@@ -1,7 +1,9 @@
 #include "platform/ui/Forms.h"
 
 #include "platform/ui/Application.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/Screen.h"
 
 #include <iterator>
@@ -40,10 +42,13 @@ const TCustomForm* MainFormOtherThan(const TCustomForm* form)
 
 } // namespace
 
-TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner)
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TCanvas>())
 {
     SetVisible(false);
     SetBounds(0, 0, kDefaultFormWidth, kDefaultFormHeight);
+    // A form has its own font (the graphics layer's default) and the dialog colour.
+    SetParentFont(false);
+    SetColor(clBtnFace);
     if (Screen) Screen->AddForm(this);
 }
 
@@ -65,6 +70,7 @@ const TMessageMap& TCustomForm::MessageMap()
         On<&TCustomForm::CMRelease>(CM_RELEASE),
         On<&TCustomForm::CMDialogKey>(CM_DIALOGKEY),
         On<&TCustomForm::WMSetFocus>(WM_SETFOCUS),
+        On<&TCustomForm::WMHelp>(WM_HELP),
     } };
     return map;
 }
@@ -138,6 +144,7 @@ void TCustomForm::VisibleChanged()
 {
     if (!GetVisible()) {
         if (Screen) Screen->FormHidden(this);
+        PassFocusOnWhenHidden();
         return;
     }
     // A shown form has its window before OnShow runs.
@@ -158,6 +165,17 @@ void TCustomForm::DoShow()
 void TCustomForm::DoClose(TCloseAction& action)
 {
     if (OnClose) OnClose(this, action);
+}
+
+void TCustomForm::Paint()
+{
+    if (OnPaint) OnPaint(this);
+}
+
+void TCustomForm::PaintWindow(TCanvas& dc)
+{
+    TCanvasBinding binding(*FCanvas, dc);
+    Paint();
 }
 
 void TCustomForm::ApplyPosition()

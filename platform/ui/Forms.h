@@ -3,6 +3,9 @@
 #include "platform/ui/Controls.h"
 
 #include <functional>
+#include <memory>
+
+class TCanvas;
 
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
@@ -55,6 +58,9 @@ class TCustomForm : public TWinControl {
 
     bool KeyPreview { false };
 
+    // The pixel density the form was designed at; the screen's when it is created.
+    Integer PixelsPerInch { ScreenPixelsPerInch() };
+
     // The control that has (or gets, when the form is shown) the focus; nullptr
     // for none. While the form is visible a control that cannot take the focus
     // raises EInvalidOperation, as does one that is not on the form.
@@ -78,11 +84,20 @@ class TCustomForm : public TWinControl {
     // finish. Releasing twice frees it once.
     void Release();
 
+    // The controls on the form that Root owns, then, when the form is the root, its
+    // owned components that do not lie inside another one.
+    void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
     TNotifyEvent OnShow;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
+
+    // The form's client area while it paints (Paint, OnPaint); without a surface
+    // otherwise.
+    TCanvas& Canvas() { return *FCanvas; }
+    TNotifyEvent OnPaint;
 
 protected:
     // A form without a parent is a top-level window styled by its border style.
@@ -90,6 +105,9 @@ protected:
     void VisibleChanged() override;
     virtual void DoShow();
     virtual void DoClose(TCloseAction& action);
+    // Fires OnPaint.
+    virtual void Paint();
+    void PaintWindow(TCanvas& dc) override;
 
 private:
     friend class TWinControl;
@@ -97,11 +115,27 @@ private:
     void CMRelease(TMessage& message);
     void CMDialogKey(TMessage& message);
     void WMSetFocus(TMessage& message);
+    // A help request: the context of the item's control or its nearest parent with
+    // one goes to the application's help route; menu items have none yet.
+    void WMHelp(TMessage& message);
+    static Integer ScreenPixelsPerInch();
     // Focuses the active control (or the first tab stop, or the form).
     void SetWindowFocus();
-    // Control leaves the form: the focus bookkeeping forgets it.
-    void ControlRemoved(const TControl* control);
+    // Control leaves the form: the focus bookkeeping forgets it, and a focus that
+    // lay in it moves on.
+    // Following: the windowed sibling that took its place in the tab order.
+    void ControlRemoved(const TControl* control, const TWinControl* following);
+    // Control was hidden or disabled: a focus that lay in it moves on.
+    void DefocusControl(const TControl* control);
+    // The focus leaves Departing for the next tab stop outside it, or the form;
+    // the search starts at Start (nullptr or not in the tab order: after the
+    // controls of Departing's parent).
+    void MoveFocusOff(const TControl* departing, const TControl* start);
+    TWinControl* NextFocusOutside(const TControl* departing, const TControl* start) const;
+    // A hidden form gives the focus to the form that is active now, or to no one.
+    void PassFocusOnWhenHidden();
 
+    std::unique_ptr<TCanvas> FCanvas;
     TWinControl* FActiveControl { nullptr };
     // The innermost control that has been entered; nullptr for none below the form.
     TWinControl* FEnteredControl { nullptr };

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-KELVO_DEFINE_CLASS(THintWindow, TWinControl)
+KELVO_DEFINE_CLASS(THintWindow, TCustomControl)
 
 namespace {
 
@@ -26,11 +26,16 @@ Integer ShiftInto(Integer start, Integer length, Integer low, Integer high)
     return std::max(start, low);
 }
 
+bool InRange(Cardinal msg, Cardinal first, Cardinal last) { return msg >= first && msg <= last; }
+
 } // namespace
 
-THintWindow::THintWindow(TComponent* owner) : TWinControl(owner)
+THintWindow::THintWindow(TComponent* owner) : TCustomControl(owner)
 {
     SetVisible(false);
+    SetColor(clInfoBk);
+    Canvas().Font().SetColor(clInfoText);
+    Canvas().Brush().SetStyle(bsClear);
 }
 
 void THintWindow::ActivateHint(const TRect& rect, const String& hint)
@@ -41,6 +46,22 @@ void THintWindow::ActivateHint(const TRect& rect, const String& hint)
         ShiftInto(rect.Top, rect.Height(), monitor.Top, monitor.Bottom), rect.Width(), rect.Height());
     HandleNeeded();
     SetVisible(true);
+}
+
+TRect THintWindow::CalcHintRect(Integer maxWidth, const String& hint, void*)
+{
+    TRect result = Rect(0, 0, maxWidth, 0);
+    DrawTextW(Canvas(), hint.c_str(), -1, result, DT_CALCRECT | HintTextFlags);
+    result.Right += HintExtraWidth;
+    result.Bottom += HintExtraHeight;
+    return result;
+}
+
+bool THintWindow::IsHintMsg(const TMsg& msg) const
+{
+    const Cardinal m = msg.message;
+    return InRange(m, WM_KEYFIRST, WM_KEYLAST) || m == CM_ACTIVATE || m == CM_DEACTIVATE || m == WM_COMMAND ||
+        InRange(m, WM_MOUSEMOVE + 1, WM_MOUSELAST) || m == WM_NCMOUSEMOVE;
 }
 
 void THintWindow::ReleaseHandle()
@@ -55,4 +76,14 @@ void THintWindow::CreateParams(TCreateParams& params)
     params.Style = WS_POPUP | WS_BORDER;
     params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
     params.WindowClass.style |= CS_SAVEBITS;
+}
+
+void THintWindow::Paint()
+{
+    TRect r = GetClientRect();
+    r.Left += HintTextInset;
+    r.Top += HintTextInset;
+    Canvas().Font().SetColor(clInfoText);
+    const String& caption = GetCaption();
+    DrawTextW(Canvas(), caption.c_str(), -1, r, HintTextFlags);
 }

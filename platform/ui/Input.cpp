@@ -5,11 +5,14 @@
 #include "platform/ui/CursorPos.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/HelpRequest.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Timers.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -17,24 +20,64 @@ namespace {
 struct TButtonMessages {
     Cardinal Down;
     Cardinal Up;
+    Cardinal DoubleClick;
     Word VirtualKey;
 };
 
 // Indexed by TMouseButton.
 constexpr TButtonMessages kButtonMessages[] = {
-    { WM_LBUTTONDOWN, WM_LBUTTONUP, VK_LBUTTON },
-    { WM_RBUTTONDOWN, WM_RBUTTONUP, VK_RBUTTON },
-    { WM_MBUTTONDOWN, WM_MBUTTONUP, VK_MBUTTON },
+    { WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, VK_LBUTTON },
+    { WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, VK_RBUTTON },
+    { WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK, VK_MBUTTON },
 };
 
-struct TStateFlag {
-    TShiftStateItem Item;
-    WPARAM Flag;
+// The platform's SM_CXDOUBLECLK and SM_CYDOUBLECLK: the second press of a double
+// click lies in a rectangle this size centred on the first.
+constexpr Integer kDoubleClickWidth = 4;
+constexpr Integer kDoubleClickHeight = 4;
+constexpr Cardinal kDoubleClickTime = 500;
+
+// The press that a second one may make a double click of.
+struct TLastPress {
+    HWND Window { 0 };
+    TMouseButton Button { mbLeft };
+    Cardinal Time { 0 };
+    TPoint Point;
+    bool Pending { false };
 };
 
-constexpr TStateFlag kMouseFlags[] = {
-    { ssLeft, MK_LBUTTON }, { ssRight, MK_RBUTTON }, { ssMiddle, MK_MBUTTON }, { ssShift, MK_SHIFT }, { ssCtrl, MK_CONTROL },
-};
+TLastPress& LastPress()
+{
+    static TLastPress press;
+    return press;
+}
+
+bool WantsDoubleClicks(HWND window)
+{
+    const TWinControl* control = FindControl(window);
+    return control && (control->WindowParams().WindowClass.style & CS_DBLCLKS) != 0;
+}
+
+bool CompletesDoubleClick(const TLastPress& last, HWND window, TMouseButton button, TPoint point)
+{
+    return last.Pending && last.Window == window && last.Button == button &&
+        GetTickCount() - last.Time <= GetDoubleClickTime() && std::abs(point.X - last.Point.X) <= kDoubleClickWidth / 2 &&
+        std::abs(point.Y - last.Point.Y) <= kDoubleClickHeight / 2 && WantsDoubleClicks(window);
+}
+
+// A press is a double click when it repeats the last one soon and close by; a
+// third press starts over.
+Cardinal PressMessage(HWND window, TMouseButton button, TPoint point)
+{
+    TLastPress& last = LastPress();
+    const TButtonMessages& messages = kButtonMessages[button];
+    if (CompletesDoubleClick(last, window, button, point)) {
+        last.Pending = false;
+        return messages.DoubleClick;
+    }
+    last = { window, button, GetTickCount(), point, true };
+    return messages.Down;
+}
 
 constexpr LPARAM kAltContext = LPARAM { 1 } << 29;
 constexpr LPARAM kWasDown = LPARAM { 1 } << 30;
@@ -53,25 +96,25 @@ void PostKey(Cardinal msg, Word virtualKey, LPARAM keyData)
     if (const HWND target = KeyTarget()) PostMessage(target, msg, virtualKey, keyData);
 }
 
-WPARAM MouseFlags()
+// The window that has the capture, or else the one under the point.
+HWND MouseTarget(TPoint point)
 {
-    const TShiftState shift = CurrentShiftState();
-    WPARAM flags = 0;
-    for (const TStateFlag& entry : kMouseFlags)
-        if (shift.Contains(entry.Item)) flags |= entry.Flag;
-    return flags;
+    const HWND capture = GetCapture();
+    return capture != 0 ? capture : WindowFromPoint(point);
 }
 
-void PostMouse(Cardinal msg, TPoint point, TShiftState shift)
+void PostMouseTo(HWND target, Cardinal msg, TPoint point)
 {
-    SetModifierKeys(shift);
-    SetCursorPos(point.X, point.Y);
-    HWND target = GetCapture();
-    if (target == 0) target = WindowFromPoint(point);
     const TWinControl* control = FindControl(target);
     if (!control) return;
     const TPoint client = control->ScreenToClient(point);
-    PostMessage(target, msg, MouseFlags(), MAKELPARAM(client.X, client.Y));
+    PostMessage(target, msg, ShiftStateToKeys(CurrentShiftState()), MAKELPARAM(client.X, client.Y));
+}
+
+void MoveMouse(TPoint point, TShiftState shift)
+{
+    SetModifierKeys(shift);
+    SetCursorPos(point.X, point.Y);
 }
 
 bool Usable(const TWinControl& control, TPoint point)
@@ -141,21 +184,38 @@ void InjectKeyUp(Word virtualKey, TShiftState shift)
 
 void InjectChar(WideChar character) { PostKey(WM_CHAR, character, 1); }
 
+Cardinal GetDoubleClickTime() { return kDoubleClickTime; }
+
 void InjectMouseDown(TMouseButton button, TPoint point, TShiftState shift)
 {
-    const TButtonMessages& messages = kButtonMessages[button];
-    SetKeyDown(messages.VirtualKey, true);
-    PostMouse(messages.Down, point, shift);
+    SetKeyDown(kButtonMessages[button].VirtualKey, true);
+    MoveMouse(point, shift);
+    const HWND target = MouseTarget(point);
+    PostMouseTo(target, PressMessage(target, button, point), point);
 }
 
 void InjectMouseUp(TMouseButton button, TPoint point, TShiftState shift)
 {
-    const TButtonMessages& messages = kButtonMessages[button];
-    SetKeyDown(messages.VirtualKey, false);
-    PostMouse(messages.Up, point, shift);
+    SetKeyDown(kButtonMessages[button].VirtualKey, false);
+    MoveMouse(point, shift);
+    PostMouseTo(MouseTarget(point), kButtonMessages[button].Up, point);
 }
 
-void InjectMouseMove(TPoint point, TShiftState shift) { PostMouse(WM_MOUSEMOVE, point, shift); }
+void InjectMouseMove(TPoint point, TShiftState shift)
+{
+    MoveMouse(point, shift);
+    PostMouseTo(MouseTarget(point), WM_MOUSEMOVE, point);
+}
+
+void InjectMouseWheel(Integer wheelDelta, TPoint point, TShiftState shift)
+{
+    MoveMouse(point, shift);
+    // The wheel turns what has the keyboard focus; its point stays in screen coordinates.
+    const HWND target = KeyTarget();
+    if (target == 0) return;
+    const WPARAM keys = ShiftStateToKeys(CurrentShiftState()) | (static_cast<WPARAM>(static_cast<Word>(wheelDelta)) << 16);
+    PostMessage(target, WM_MOUSEWHEEL, keys, MAKELPARAM(point.X, point.Y));
+}
 
 HWND WindowFromPoint(TPoint point)
 {
@@ -176,4 +236,5 @@ void HandleQueuedMessage(const TMsg& msg)
     if (ControlTakesKey(msg)) return;
     TranslateMessage(msg);
     DispatchMessage(msg);
+    RequestHelpAfterKey(msg);
 }

@@ -18,6 +18,14 @@ void InjectChar(WideChar character);
 void InjectMouseDown(TMouseButton button, TPoint point, TShiftState shift = {});
 void InjectMouseUp(TMouseButton button, TPoint point, TShiftState shift = {});
 void InjectMouseMove(TPoint point, TShiftState shift = {});
+// The wheel turned by WheelDelta (WHEEL_DELTA a notch, away from the user
+// positive) with the cursor at Point: WM_MOUSEWHEEL goes to the focused window.
+void InjectMouseWheel(Integer wheelDelta, TPoint point, TShiftState shift = {});
+
+// Two presses of a button on one window within this many ms of the window
+// system's clock, and within 2 pixels of each other, make a double click when the
+// window's class has CS_DBLCLKS: the second comes as WM_*BUTTONDBLCLK.
+Cardinal GetDoubleClickTime();
 
 // The visible, enabled window at a screen point, searched from the active form
 // and the top of each z-order down; 0 over no window.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rtl/Geometry.h"
 #include "platform/rtl/Set.h"
 #include "platform/rtl/Types.h"
 #include "platform/ui/Messages.h"
@@ -19,6 +20,11 @@ using TKeyEvent = std::function<void(TObject* sender, Word& key, TShiftState shi
 using TKeyPressEvent = std::function<void(TObject* sender, WideChar& key)>;
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, Integer x, Integer y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, Integer x, Integer y)>;
+// The wheel turned by WheelDelta (a notch is WHEEL_DELTA, forward positive) with the
+// cursor at MousePos (screen coordinates); Handled keeps it from the parents.
+using TMouseWheelEvent =
+    std::function<void(TObject* sender, TShiftState shift, Integer wheelDelta, TPoint mousePos, bool& handled)>;
+using TMouseWheelUpDownEvent = std::function<void(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled)>;
 
 // Virtual key codes.
 constexpr Word VK_LBUTTON = 0x01;
@@ -60,9 +66,5 @@ constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 constexpr WPARAM MK_MBUTTON = 0x0010;
 
-// The class library's key routing messages. CM_CHILDKEY climbs from the control
-// with the focus to its form (wParam: key, lParam: that control); a Result other
-// than 0 takes the key. CM_WANTSPECIALKEY asks a control whether it handles a
-// navigation key itself.
-constexpr Cardinal CM_WANTSPECIALKEY = CM_BASE + 30;
-constexpr Cardinal CM_CHILDKEY = CM_BASE + 46;
+// One notch of the mouse wheel, in the units of WM_MOUSEWHEEL's delta.
+constexpr Integer WHEEL_DELTA = 120;

@@ -23,6 +23,15 @@ struct TStateKey {
 constexpr TStateKey kModifierKeys[] = { { VK_SHIFT, ssShift }, { VK_MENU, ssAlt }, { VK_CONTROL, ssCtrl } };
 constexpr TStateKey kButtonKeys[] = { { VK_LBUTTON, ssLeft }, { VK_RBUTTON, ssRight }, { VK_MBUTTON, ssMiddle } };
 
+struct TMouseKeyFlag {
+    WPARAM Flag;
+    TShiftStateItem Item;
+};
+
+constexpr TMouseKeyFlag kMouseKeyFlags[] = {
+    { MK_SHIFT, ssShift }, { MK_CONTROL, ssCtrl }, { MK_LBUTTON, ssLeft }, { MK_RBUTTON, ssRight }, { MK_MBUTTON, ssMiddle },
+};
+
 bool IsDown(Word virtualKey) { return Keys()[virtualKey & 0xFF].Down; }
 
 } // namespace
@@ -46,6 +55,23 @@ void SetKeyDown(Word virtualKey, bool down)
 void SetModifierKeys(TShiftState shift)
 {
     for (const TStateKey& modifier : kModifierKeys) SetKeyDown(modifier.VirtualKey, shift.Contains(modifier.Item));
+}
+
+TShiftState KeysToShiftState(WPARAM keys)
+{
+    TShiftState shift;
+    for (const TMouseKeyFlag& entry : kMouseKeyFlags)
+        if ((keys & entry.Flag) != 0) shift.Include(entry.Item);
+    if (IsDown(VK_MENU)) shift.Include(ssAlt);
+    return shift;
+}
+
+WPARAM ShiftStateToKeys(TShiftState shift)
+{
+    WPARAM keys = 0;
+    for (const TMouseKeyFlag& entry : kMouseKeyFlags)
+        if (shift.Contains(entry.Item)) keys |= entry.Flag;
+    return keys;
 }
 
 TShiftState CurrentShiftState()

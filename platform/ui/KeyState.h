@@ -15,3 +15,8 @@ void SetModifierKeys(TShiftState shift);
 
 // The modifier keys and mouse buttons that are down now.
 TShiftState CurrentShiftState();
+
+// A mouse message's MK_* flags as a shift state and back; Alt, which has no flag,
+// comes from the key state.
+TShiftState KeysToShiftState(WPARAM keys);
+WPARAM ShiftStateToKeys(TShiftState shift);

@@ -3,6 +3,7 @@
 #include "platform/ui/CursorPos.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowHandles.h"
 
@@ -141,12 +142,28 @@ bool PostMessageFirst(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam)
 
 void PostQuitMessage(Integer exitCode) { Queue().QuitCode = exitCode; }
 
+namespace {
+
+// WM_PAINT comes when nothing else is waiting, made up for a window that needs it.
+std::optional<TMsg> TakePaint(HWND handle, Cardinal first, Cardinal last, bool remove)
+{
+    TMsg probe;
+    probe.message = WM_PAINT;
+    if (!Matches(probe, 0, first, last)) return std::nullopt;
+    const HWND window = NextWindowToPaint(handle, remove);
+    if (window == 0) return std::nullopt;
+    return QueuedMessage(window, WM_PAINT, 0, 0);
+}
+
+} // namespace
+
 bool PeekMessage(TMsg& msg, HWND handle, Cardinal first, Cardinal last, Cardinal removeFlags)
 {
     const bool remove = (removeFlags & PM_REMOVE) != 0;
     for (;;) {
         std::optional<TMsg> taken = TakeMatching(handle, first, last, remove);
         if (!taken) taken = TakeQuit(handle, first, last, remove);
+        if (!taken) taken = TakePaint(handle, first, last, remove);
         if (!taken) return false;
         // The hooks run after the message left the queue, so they may post, send
         // and destroy windows freely.

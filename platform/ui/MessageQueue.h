@@ -20,7 +20,8 @@ void PostQuitMessage(Integer exitCode);
 bool PostMessageFirst(HWND handle, Cardinal msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
 // The oldest message for Handle (0: any window and the thread) whose number lies
-// in First..Last (both 0: any number). PM_REMOVE takes it off the queue; the
+// in First..Last (both 0: any number); when none is queued, the quit request, and
+// then a WM_PAINT for a window with an update region (Painting.h). PM_REMOVE takes it off the queue; the
 // keyboard and mouse hooks see key and mouse messages on the way and may discard
 // them. Messages for windows destroyed since they were posted are dropped.
 bool PeekMessage(TMsg& msg, HWND handle, Cardinal first, Cardinal last, Cardinal removeFlags);

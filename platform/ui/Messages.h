@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Colors.h"
 #include "platform/rtl/Geometry.h"
 #include "platform/rtl/Types.h"
 
@@ -92,12 +93,45 @@ constexpr Cardinal WM_MBUTTONDOWN = 0x0207;
 constexpr Cardinal WM_MBUTTONUP = 0x0208;
 constexpr Cardinal WM_MBUTTONDBLCLK = 0x0209;
 constexpr Cardinal WM_MOUSEWHEEL = 0x020A;
+constexpr Cardinal WM_CAPTURECHANGED = 0x0215;
 constexpr Cardinal WM_MDIACTIVATE = 0x0222;
 constexpr Cardinal WM_MOUSELEAVE = 0x02A3;
 constexpr Cardinal WM_CUT = 0x0300;
 constexpr Cardinal WM_COPY = 0x0301;
 constexpr Cardinal WM_PASTE = 0x0302;
+constexpr Cardinal WM_CLEAR = 0x0303;
+constexpr Cardinal WM_UNDO = 0x0304;
 constexpr Cardinal WM_USER = 0x0400;
+
+// Edit control messages. EM_GETSEL answers the selection's start in the low word
+// and its end in the high word (and through wParam and lParam when they point to
+// a DWORD each); EM_SETSEL takes start and end, -1 as start removing the selection.
+constexpr Cardinal EM_GETSEL = 0x00B0;
+constexpr Cardinal EM_SETSEL = 0x00B1;
+constexpr Cardinal EM_GETRECT = 0x00B2;
+constexpr Cardinal EM_SCROLLCARET = 0x00B7;
+constexpr Cardinal EM_GETMODIFY = 0x00B8;
+constexpr Cardinal EM_SETMODIFY = 0x00B9;
+constexpr Cardinal EM_REPLACESEL = 0x00C2;
+constexpr Cardinal EM_LIMITTEXT = 0x00C5;
+constexpr Cardinal EM_SETLIMITTEXT = EM_LIMITTEXT;
+constexpr Cardinal EM_CANUNDO = 0x00C6;
+constexpr Cardinal EM_UNDO = 0x00C7;
+constexpr Cardinal EM_SETPASSWORDCHAR = 0x00CC;
+constexpr Cardinal EM_EMPTYUNDOBUFFER = 0x00CD;
+constexpr Cardinal EM_SETREADONLY = 0x00CF;
+constexpr Cardinal EM_GETPASSWORDCHAR = 0x00D2;
+constexpr Cardinal EM_SETMARGINS = 0x00D3;
+constexpr Cardinal EM_GETMARGINS = 0x00D4;
+constexpr Cardinal EM_GETLIMITTEXT = 0x00D5;
+constexpr Cardinal EM_POSFROMCHAR = 0x00D6;
+constexpr Cardinal EM_CHARFROMPOS = 0x00D7;
+
+// EM_SETMARGINS's wParam: which margins lParam sets (left in the low word, right
+// in the high word); EC_USEFONTINFO takes them from the font.
+constexpr WPARAM EC_LEFTMARGIN = 0x0001;
+constexpr WPARAM EC_RIGHTMARGIN = 0x0002;
+constexpr WPARAM EC_USEFONTINFO = 0xFFFF;
 
 // The message ranges that the keyboard and mouse hooks watch.
 constexpr Cardinal WM_KEYFIRST = WM_KEYDOWN;
@@ -128,12 +162,41 @@ constexpr Cardinal CM_BUTTONPRESSED = CM_BASE + 24;
 constexpr Cardinal CM_SHOWINGCHANGED = CM_BASE + 25;
 constexpr Cardinal CM_ENTER = CM_BASE + 26;
 constexpr Cardinal CM_EXIT = CM_BASE + 27;
+// Asks a control whether it handles a navigation key itself.
+constexpr Cardinal CM_WANTSPECIALKEY = CM_BASE + 30;
 constexpr Cardinal CM_RELEASE = CM_BASE + 33;
 constexpr Cardinal CM_SHOWHINTCHANGED = CM_BASE + 34;
 constexpr Cardinal CM_PARENTSHOWHINTCHANGED = CM_BASE + 35;
 constexpr Cardinal CM_SYSCOLORCHANGE = CM_BASE + 36;
+// Climbs from the control with the focus to its form (wParam: key, lParam: that
+// control); a Result other than 0 takes the key.
+constexpr Cardinal CM_CHILDKEY = CM_BASE + 46;
 constexpr Cardinal CM_HINTSHOW = CM_BASE + 48;
 constexpr Cardinal CM_RECREATEWND = CM_BASE + 51;
+// The wheel turned over the focused control; climbs to the parents until one takes it.
+constexpr Cardinal CM_MOUSEWHEEL = CM_BASE + 67;
+
+class TControl;
+struct TClassInfo;
+
+// What CM_HINTSHOW hands the control in lParam and OnShowHint gets: the hint the
+// application is about to show, for the control and the handler to change.
+// CursorRect and CursorPos are in HintControl's client coordinates, HintPos on the
+// screen; the hint hides when the mouse leaves CursorRect or after HideTimeout ms,
+// and a ReshowTimeout above 0 asks again after that many ms.
+struct THintInfo {
+    TControl* HintControl { nullptr };
+    const TClassInfo* HintWindowClass { nullptr };
+    TPoint HintPos;
+    Integer HintMaxWidth { 0 };
+    TColor HintColor { 0 };
+    TRect CursorRect;
+    TPoint CursorPos;
+    Integer ReshowTimeout { 0 };
+    Integer HideTimeout { 0 };
+    String HintStr;
+    void* HintData { nullptr };
+};
 
 // Notifications a parent reflects back to the child control they concern.
 constexpr Cardinal CN_BASE = 0xBC00;
@@ -164,6 +227,22 @@ constexpr LRESULT HTERROR = -2;
 constexpr LRESULT HTTRANSPARENT = -1;
 constexpr LRESULT HTNOWHERE = 0;
 constexpr LRESULT HTCLIENT = 1;
+constexpr LRESULT HTCAPTION = 2;
+constexpr LRESULT HTBORDER = 18;
+
+// What a WM_HELP request is about; its lParam points to a HELPINFO.
+constexpr Integer HELPINFO_WINDOW = 0x0001;
+constexpr Integer HELPINFO_MENUITEM = 0x0002;
+
+struct HELPINFO {
+    Cardinal cbSize { sizeof(HELPINFO) };
+    Integer iContextType { HELPINFO_WINDOW };
+    // The control id of the item; windows have no ids here, so 0.
+    Integer iCtrlId { 0 };
+    HWND hItemHandle { 0 };
+    std::uintptr_t dwContextId { 0 };
+    TPoint MousePos; // screen coordinates
+};
 
 // Two 16-bit halves in one parameter, as mouse and size messages carry them.
 constexpr LPARAM MAKELPARAM(Integer low, Integer high)

@@ -3,10 +3,11 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Painting.h"
 
 #include <algorithm>
 
-KELVO_DEFINE_CLASS(TWinControl, TControl)
+// TWinControl's class info, with its published properties, is in ControlStreaming.cpp.
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
@@ -19,6 +20,7 @@ const TMessageMap& TWinControl::MessageMap()
 {
     static const TMessageMap map { &inherited::MessageMap(), {
         On<&TWinControl::CMRecreateWnd>(CM_RECREATEWND),
+        On<&TWinControl::WMPaint>(WM_PAINT),
         On<&TWinControl::WMSetFocus>(WM_SETFOCUS),
         On<&TWinControl::CMEnter>(CM_ENTER),
         On<&TWinControl::CMExit>(CM_EXIT),
@@ -33,13 +35,10 @@ const TMessageMap& TWinControl::MessageMap()
         On<&TWinControl::WMKeyUp>(WM_KEYUP),
         On<&TWinControl::WMKeyUp>(WM_SYSKEYUP),
         On<&TWinControl::WMChar>(WM_CHAR),
-        On<&TWinControl::WMMouse>(WM_MOUSEMOVE),
-        On<&TWinControl::WMMouse>(WM_LBUTTONDOWN),
-        On<&TWinControl::WMMouse>(WM_LBUTTONUP),
-        On<&TWinControl::WMMouse>(WM_RBUTTONDOWN),
-        On<&TWinControl::WMMouse>(WM_RBUTTONUP),
-        On<&TWinControl::WMMouse>(WM_MBUTTONDOWN),
-        On<&TWinControl::WMMouse>(WM_MBUTTONUP),
+        On<&TWinControl::CMFontChanged>(CM_FONTCHANGED),
+        On<&TWinControl::CMColorChanged>(CM_COLORCHANGED),
+        On<&TWinControl::CMShowHintChanged>(CM_SHOWHINTCHANGED),
+        On<&TWinControl::WMCaptureChanged>(WM_CAPTURECHANGED),
     } };
     return map;
 }
@@ -79,7 +78,8 @@ void TWinControl::HandleNeeded()
 {
     if (FHandle != 0 || IsDestroying()) return;
     if (GetParent()) GetParent()->HandleNeeded();
-    CreateHandle();
+    // Making the parent's window makes those of its visible children, this one too.
+    if (FHandle == 0) CreateHandle();
 }
 
 void TWinControl::RecreateWnd()
@@ -119,6 +119,7 @@ void TWinControl::CreateWnd()
 
 void TWinControl::DestroyWnd()
 {
+    WindowDestroyed(FHandle);
     ReleaseWindowHandle(FHandle);
     FHandle = 0;
     FWindowParams = {};
@@ -127,6 +128,7 @@ void TWinControl::DestroyWnd()
 void TWinControl::CreateHandle()
 {
     CreateWnd();
+    InvalidateWindow(FHandle);
     CreateChildHandles();
 }
 
@@ -149,6 +151,7 @@ void TWinControl::ReleaseHandles()
     for (TControl* child : FControls)
         if (auto* window = As<TWinControl>(child)) window->ReleaseHandles();
     if (FHandle == 0) return;
+    WindowDestroyed(FHandle);
     ReleaseWindowHandle(FHandle);
     FHandle = 0;
 }
@@ -177,9 +180,12 @@ void TWinControl::InsertChild(TControl* control)
 void TWinControl::RemoveChild(TControl* control)
 {
     std::erase(FControls, control);
-    std::erase(FTabList, control);
+    // The sibling that takes the departing control's place in the tab order.
+    TWinControl* following = nullptr;
+    if (auto place = std::find(FTabList.begin(), FTabList.end(), control); place != FTabList.end())
+        if (auto next = FTabList.erase(place); next != FTabList.end()) following = *next;
     // The form forgets a focus that lay in the departing control.
-    if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(control);
+    if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(control, following);
 }
 
 void TWinControl::DefaultHandler(TMessage& message)
@@ -189,12 +195,19 @@ void TWinControl::DefaultHandler(TMessage& message)
 
 void TWinControl::VisibleChanged()
 {
+    if (!GetVisible()) RemoveFocus();
     if (GetVisible() && GetParent() && GetParent()->HandleAllocated()) HandleNeeded();
+}
+
+void TWinControl::EnabledChanged()
+{
+    if (!GetEnabled()) RemoveFocus();
 }
 
 void TWinControl::BoundsChanged(bool moved, bool resized)
 {
     if (!HandleAllocated()) return;
+    if (resized) InvalidateWindow(FHandle);
     if (moved) Perform(WM_MOVE, 0, MAKELPARAM(GetLeft(), GetTop()));
     if (resized) Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(GetWidth(), GetHeight()));
 }

@@ -84,17 +84,6 @@ void TWinControl::SelectNext(TWinControl* current, bool goForward, bool checkTab
     if (TWinControl* next = FindNextControl(current, goForward, checkTabStop, !checkTabStop)) next->SetFocus();
 }
 
-bool TWinControl::GetMouseCapture() const { return FHandle != 0 && GetCapture() == FHandle; }
-
-void TWinControl::SetMouseCapture(bool value)
-{
-    if (value == GetMouseCapture()) return;
-    if (value)
-        SetCapture(GetHandle());
-    else
-        ReleaseCapture();
-}
-
 void TWinControl::DoEnter()
 {
     if (OnEnter) OnEnter(this);
@@ -114,3 +103,9 @@ void TWinControl::WMSetFocus(TMessage& message)
 void TWinControl::CMEnter(TMessage&) { DoEnter(); }
 
 void TWinControl::CMExit(TMessage&) { DoExit(); }
+
+void TWinControl::RemoveFocus()
+{
+    if (!GetParent()) return;
+    if (TCustomForm* form = GetParentForm(this)) form->DefocusControl(this);
+}

@@ -32,39 +32,6 @@ LRESULT DialogCodeFor(WPARAM key)
     return found == std::end(kDialogKeys) ? 0 : found->WantedCode;
 }
 
-enum class TMouseAction { Down, Up, Move };
-
-struct TMouseMessage {
-    Cardinal Msg;
-    TMouseAction Action;
-    TMouseButton Button;
-};
-
-constexpr TMouseMessage kMouseMessages[] = {
-    { WM_MOUSEMOVE, TMouseAction::Move, mbLeft },
-    { WM_LBUTTONDOWN, TMouseAction::Down, mbLeft }, { WM_LBUTTONUP, TMouseAction::Up, mbLeft },
-    { WM_RBUTTONDOWN, TMouseAction::Down, mbRight }, { WM_RBUTTONUP, TMouseAction::Up, mbRight },
-    { WM_MBUTTONDOWN, TMouseAction::Down, mbMiddle }, { WM_MBUTTONUP, TMouseAction::Up, mbMiddle },
-};
-
-struct TMouseFlag {
-    WPARAM Flag;
-    TShiftStateItem Item;
-};
-
-constexpr TMouseFlag kMouseFlags[] = {
-    { MK_SHIFT, ssShift }, { MK_CONTROL, ssCtrl }, { MK_LBUTTON, ssLeft }, { MK_RBUTTON, ssRight }, { MK_MBUTTON, ssMiddle },
-};
-
-TShiftState MouseShiftState(WPARAM flags)
-{
-    TShiftState shift;
-    for (const TMouseFlag& entry : kMouseFlags)
-        if ((flags & entry.Flag) != 0) shift.Include(entry.Item);
-    if (GetKeyState(VK_MENU) < 0) shift.Include(ssAlt);
-    return shift;
-}
-
 } // namespace
 
 bool TWinControl::PreviewedByForm(bool (TWinControl::*handler)(TMessage&), TMessage& message)
@@ -156,33 +123,4 @@ void TWinControl::WMKeyUp(TMessage& message)
 void TWinControl::WMChar(TMessage& message)
 {
     if (!DoKeyPress(message)) DefaultHandler(message);
-}
-
-void TWinControl::WMMouse(TMessage& message)
-{
-    auto found = std::ranges::find(kMouseMessages, message.Msg, &TMouseMessage::Msg);
-    if (found == std::end(kMouseMessages)) return;
-    const TPoint point = PointFromLParam(message.LParam);
-    const TShiftState shift = MouseShiftState(message.WParam);
-    const bool left = found->Button == mbLeft;
-    switch (found->Action) {
-    case TMouseAction::Down:
-        // The left button captures the mouse, so its release comes back here.
-        if (left) {
-            FClicked = true;
-            SetMouseCapture(true);
-        }
-        MouseDown(found->Button, shift, point.X, point.Y);
-        break;
-    case TMouseAction::Up:
-        if (left) {
-            const bool clicked = FClicked;
-            FClicked = false;
-            SetMouseCapture(false);
-            if (clicked && GetClientRect().Contains(point)) Click();
-        }
-        MouseUp(found->Button, shift, point.X, point.Y);
-        break;
-    case TMouseAction::Move: MouseMove(shift, point.X, point.Y); break;
-    }
 }

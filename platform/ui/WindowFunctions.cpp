@@ -1,5 +1,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ControlScreen.h"
+#include "platform/ui/HelpRequest.h"
+#include "platform/ui/Painting.h"
 
 bool IsWindowVisible(HWND handle)
 {
@@ -40,8 +42,9 @@ bool GetWindowRect(HWND handle, TRect& rect)
     return true;
 }
 
-LRESULT DefWindowProcW(HWND, Cardinal msg, WPARAM, LPARAM)
+LRESULT DefWindowProcW(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam)
 {
-    // Without frames every point of a window is client area.
-    return msg == WM_NCHITTEST ? HTCLIENT : 0;
+    if (msg == WM_HELP) return PassHelpToParent(handle, wParam, lParam);
+    if (LRESULT result = 0; DefaultPaintMessage(handle, msg, wParam, lParam, result)) return result;
+    return 0;
 }

@@ -208,6 +208,71 @@ TEST_F(SortedCollectionTest, RebuildDropsEmptySlots)
     EXPECT_EQ(KeysOf(Collection), (std::vector<Integer> { 1, 2 }));
 }
 
+// Ordered through the virtual Compare alone: what the offered compares must match.
+class TVirtualKeyCollection : public TCustomSortedCollection {
+public:
+    Integer Compare(TSortKey key1, TSortKey key2) const override { return CompareKeyItems(key1, key2); }
+};
+
+TEST(SortedCollectionSearchCompareTest, OfferedComparesAnswerAsTheVirtualCompare)
+{
+    const std::initializer_list<Integer> keyLists[] = {
+        {}, { 4 }, { 2, 2, 2 }, { 1, 3, 3, 5, 7, 7, 7, 9 }, { 0, 0, 1, 2, 2, 4, 4, 4, 4, 6 },
+    };
+    TKeyComparer comparer;
+    for (const auto& keys : keyLists) {
+        TVirtualKeyCollection reference;
+        TCompareEventSortedCollection byEvent;
+        byEvent.OnCompare = CompareKeyItems;
+        TCompareObjectSortedCollection byObject;
+        byObject.CompareObject = &comparer;
+        const struct {
+            const char* Name;
+            TCustomSortedCollection& Collection;
+        } offering[] = { { "compare event", byEvent }, { "compare object", byObject } };
+        for (Integer key : keys) {
+            reference.Insert(new TKeyItem(key));
+            for (const auto& o : offering)
+                o.Collection.Insert(new TKeyItem(key));
+        }
+        for (Integer key = -1; key <= 10; ++key) {
+            const TKeyItem probe(key);
+            Integer expectedIndex = -7;
+            const bool expectedFound = reference.Search(&probe, expectedIndex);
+            for (const auto& o : offering) {
+                SCOPED_TRACE(testing::Message() << o.Name << ", key " << key << " of " << keys.size() << " keys");
+                Integer index = -7;
+                EXPECT_EQ(o.Collection.Search(&probe, index), expectedFound);
+                EXPECT_EQ(index, expectedIndex);
+            }
+        }
+    }
+}
+
+// A descendant with a Compare of its own: the event's offered compare must not bypass it.
+class TReversedEventCollection : public TCompareEventSortedCollection {
+public:
+    Integer Compare(TSortKey key1, TSortKey key2) const override
+    {
+        return TCompareEventSortedCollection::Compare(key2, key1);
+    }
+};
+
+TEST(SortedCollectionSearchCompareTest, DescendantsWithTheirOwnCompareAreSearchedByIt)
+{
+    TReversedEventCollection collection;
+    collection.OnCompare = CompareKeyItems;
+    for (Integer key : { 1, 3, 2 })
+        collection.Insert(new TKeyItem(key));
+    std::vector<Integer> keys;
+    collection.ForEach([&](TStreamableObject* item) { keys.push_back(static_cast<TKeyItem*>(item)->Key); });
+    EXPECT_EQ(keys, (std::vector<Integer> { 3, 2, 1 }));
+    const TKeyItem probe(0);
+    Integer index = -7;
+    EXPECT_FALSE(collection.Search(&probe, index));
+    EXPECT_EQ(index, 3);
+}
+
 TEST(SortPtrCollectionTest, HoldsItemsInDescendingAddressOrder)
 {
     TSortPtrCollection collection;

@@ -1,5 +1,6 @@
 #include "tools/IntSet.h"
 
+#include "platform/classes/Streams.h"
 #include "platform/rtl/Utf.h"
 #include "tools/IntSetBits.h"
 
@@ -285,6 +286,96 @@ TEST(IntSetTest, AgreesWithAStdSetModel)
                 ASSERT_GE(set.HighBound(), member) << range.Name;
             }
         }
+    }
+}
+
+// A chunk below the highest base waits unsorted until an operation needs the order;
+// descending bases make every chunk after the first wait, and 1500 of them pass the
+// point where the waiting ones are folded in more than once.
+TEST(IntSetTest, OutOfOrderChunksAreMembersBeforeAndAfterTheyFoldIn)
+{
+    TIntSet set;
+    std::set<Integer> model;
+    Integer chunkCount = 0;
+    for (Integer base = 1500; base > 0; --base) {
+        const Integer value = base * 256 + base % 256;
+        set.Include(value);
+        model.insert(value);
+        ++chunkCount;
+        if (base % 3 == 0)
+            set.Include(value); // a repeat makes no second chunk
+        if (base % 5 == 0 && base != 1) {
+            set.Exclude(value); // the emptied chunk stays
+            model.erase(value);
+        }
+        if (base % 7 == 0) {
+            set.Include(-value);
+            model.insert(-value);
+            ++chunkCount;
+        }
+        ASSERT_EQ(set.Contains(value), model.contains(value)) << value;
+        const Integer neighbour = base * 256 + (base + 128) % 256; // same chunk, another index
+        ASSERT_FALSE(set.Contains(neighbour)) << neighbour;
+    }
+    for (Integer member : model)
+        ASSERT_TRUE(set.Contains(member)) << member;
+    EXPECT_EQ(set.LowBound(), -1499 * 256 - 1); // lowest base -1498
+    EXPECT_EQ(set.HighBound(), 1501 * 256 - 1);
+    EXPECT_EQ(MembersOf(set), model);
+    ASSERT_EQ(ChunkCount(set), chunkCount);
+    for (Integer i = 1; i < chunkCount; ++i)
+        ASSERT_LT(set.GetChunks()->Chunk(i - 1)->Base, set.GetChunks()->Chunk(i)->Base) << i;
+}
+
+std::vector<Byte> StoredData(const TIntSet& set)
+{
+    TMemoryStream stream;
+    set.WriteData(stream);
+    return std::vector<Byte>(stream.Memory(), stream.Memory() + stream.GetSize());
+}
+
+// Each operation on sets whose chunks still wait gives what it gives on sets filled in
+// order, down to the stored bytes.
+TEST(IntSetTest, OperationsOnWaitingChunksMatchOrderedSets)
+{
+    struct Case {
+        const char* Name;
+        void (*Apply)(TIntSet& set, const TIntSet& other);
+    };
+    const Case cases[] = {
+        { "nothing", [](TIntSet&, const TIntSet&) {} },
+        { "copy", [](TIntSet& set, const TIntSet& other) { other.CopyTo(set); } },
+        { "union", [](TIntSet& set, const TIntSet& other) { set.IncludeSet(other); } },
+        { "intersection", [](TIntSet& set, const TIntSet& other) { set.IntersectSet(other); } },
+    };
+    std::vector<Integer> mine;
+    std::vector<Integer> theirs;
+    for (Integer value = 300; value <= 600000; value += 300)
+        mine.push_back(value % 900 ? value : -value);
+    for (Integer value = 700; value <= 700000; value += 700)
+        theirs.push_back(value);
+    const auto filled = [](const std::vector<Integer>& values, bool descending, TIntSet& set) {
+        if (descending)
+            for (auto value = values.rbegin(); value != values.rend(); ++value)
+                set.Include(*value);
+        else
+            for (Integer value : values)
+                set.Include(value);
+    };
+    for (const Case& c : cases) {
+        TIntSet waiting;
+        TIntSet waitingOther;
+        TIntSet ordered;
+        TIntSet orderedOther;
+        filled(mine, true, waiting);
+        filled(theirs, true, waitingOther);
+        filled(mine, false, ordered);
+        filled(theirs, false, orderedOther);
+        c.Apply(waiting, waitingOther);
+        c.Apply(ordered, orderedOther);
+        EXPECT_EQ(StoredData(waiting), StoredData(ordered)) << c.Name;
+        EXPECT_EQ(MembersOf(waiting), MembersOf(ordered)) << c.Name;
+        EXPECT_EQ(MembersOf(waitingOther), MembersOf(orderedOther)) << c.Name;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/classes/Component.h"
 #include "platform/classes/Streams.h"
+#include "platform/classes/Writer.h"
 
 #include <gtest/gtest.h>
 
@@ -58,14 +59,88 @@ TEST(ReaderTest, ReadsIntegersOfEveryWidthAndFloatsFromIntegers)
     EXPECT_EQ(reader.ReadFloat(), 3.0L);
 }
 
+void Fill(TMemoryStream& stream, const TBytes& bytes)
+{
+    stream.WriteBuffer(bytes.data(), static_cast<Integer>(bytes.size()));
+    stream.SetPosition(0);
+}
+
 TEST(ReaderTest, UnknownClassOfAResourceIsClassNotFound)
 {
     // TPF0, class "TNope", name "X", no properties, no children.
-    const TBytes bytes { 'T', 'P', 'F', '0', 5, 'T', 'N', 'o', 'p', 'e', 1, 'X', 0x00, 0x00 };
     TMemoryStream stream;
-    stream.WriteBuffer(bytes.data(), static_cast<Integer>(bytes.size()));
-    stream.SetPosition(0);
+    Fill(stream, { 'T', 'P', 'F', '0', 5, 'T', 'N', 'o', 'p', 'e', 1, 'X', 0x00, 0x00 });
     EXPECT_THROW(TReader(stream).ReadRootComponent(nullptr), EClassNotFound);
+}
+
+TEST(ReaderTest, TagReadsBackInEveryIntegerForm)
+{
+    for (const Integer tag : { 0, 7, -300, 70000, -2147483647 - 1 }) {
+        TComponent written(nullptr);
+        written.Tag = tag;
+        TMemoryStream stream;
+        TWriter(stream).WriteDescendent(written);
+        stream.SetPosition(0);
+        TComponent read(nullptr);
+        read.Tag = 99;
+        TReader(stream).ReadRootComponent(&read);
+        // A Tag at its default is not stored, so the one read into keeps its own.
+        EXPECT_EQ(read.Tag, tag == 0 ? 99 : tag) << tag;
+    }
+}
+
+TEST(ReaderTest, TagOutside32BitsIsAnInvalidValue)
+{
+    // TPF0, class "TComponent", no name, Tag = 2^32 as Int64.
+    TMemoryStream stream;
+    Fill(stream, { 'T', 'P', 'F', '0', 10, 'T', 'C', 'o', 'm', 'p', 'o', 'n', 'e', 'n', 't', 0,
+        3, 'T', 'a', 'g', 0x13, 0, 0, 0, 0, 1, 0, 0, 0, 0x00, 0x00 });
+    TComponent read(nullptr);
+    EXPECT_THROW(TReader(stream).ReadRootComponent(&read), EReadError);
+    EXPECT_EQ(read.Tag, 0);
+}
+
+// Lies inside the component it is nested in; notes where it was put.
+class TNested : public TComponent {
+    KELVO_CLASS(TNested, TComponent)
+
+    explicit TNested(TComponent* owner) : TComponent(owner) {}
+
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override { return FParent; }
+    void SetParentComponent(TComponent* parent) override { FParent = parent; }
+
+private:
+    TComponent* FParent { nullptr };
+};
+
+} // namespace
+
+KELVO_DEFINE_CLASS(TNested, TComponent)
+
+namespace {
+
+TEST(ReaderTest, NestedComponentIsPlacedInItsParentAndOwnedByTheRoot)
+{
+    RegisterClass(TNested::ClassInfo());
+    // TPF0 TComponent "Root"; inside it TNested "A" holding TNested "B".
+    TMemoryStream stream;
+    Fill(stream, { 'T', 'P', 'F', '0', 10, 'T', 'C', 'o', 'm', 'p', 'o', 'n', 'e', 'n', 't',
+        4, 'R', 'o', 'o', 't', 0x00,
+        7, 'T', 'N', 'e', 's', 't', 'e', 'd', 1, 'A', 0x00,
+        7, 'T', 'N', 'e', 's', 't', 'e', 'd', 1, 'B', 0x00, 0x00,
+        0x00,    // end of A's children
+        0x00 }); // end of the root's children
+    TComponent root(nullptr);
+    TReader(stream).ReadRootComponent(&root);
+    UnRegisterClass(TNested::ClassInfo());
+
+    auto* a = static_cast<TNested*>(root.FindComponent(u"A"));
+    auto* b = static_cast<TNested*>(root.FindComponent(u"B"));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->GetParentComponent(), &root);
+    EXPECT_EQ(b->GetParentComponent(), a);
+    EXPECT_EQ(b->Owner(), &root);
 }
 
 } // namespace

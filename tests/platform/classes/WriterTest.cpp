@@ -1,10 +1,13 @@
 #include "platform/classes/Writer.h"
 
+#include "platform/classes/Component.h"
+#include "platform/classes/PublishedProperties.h"
 #include "platform/classes/Reader.h"
 #include "platform/classes/Streams.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -97,6 +100,91 @@ TEST(WriterTest, ReaderReadsEveryStringFormBack)
         stream.SetPosition(0);
         EXPECT_EQ(TReader(stream).ReadString(), text);
     }
+}
+
+// A root that writes the components it owns as its children, and notes in its
+// DefineProperties whether it is marked as being written.
+class TWriteProbe : public TComponent {
+    KELVO_CLASS(TWriteProbe, TComponent)
+
+    explicit TWriteProbe(TComponent* owner) : TComponent(owner) {}
+
+    void GetChildren(const TGetChildProc& proc, TComponent* root) override
+    {
+        if (root == this) GetComponentsWithoutParent(proc);
+    }
+
+    bool SeenWriting { false };
+    bool FailWrite { false };
+};
+
+const TPublishedProperties& WriteProbeProperties()
+{
+    static const TPublishedProperties properties { {}, {}, [](TPersistent& instance, TFiler&) {
+        auto& probe = static_cast<TWriteProbe&>(instance);
+        probe.SeenWriting = probe.ComponentState().Contains(TComponentStateFlag::csWriting);
+        if (probe.FailWrite) throw EWriteError(u"probe failed");
+    } };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TWriteProbe, TComponent, WriteProbeProperties)
+
+namespace {
+
+TBytes WrittenRoot(TComponent& root)
+{
+    return Written([&](TWriter& w) { w.WriteDescendent(root); });
+}
+
+TEST(WriterComponentTest, TagIsWrittenFirstAndNotAtItsDefault)
+{
+    TComponent component(nullptr);
+    component.SetName(u"C");
+    const TBytes header { 'T', 'P', 'F', '0', 10, 'T', 'C', 'o', 'm', 'p', 'o', 'n', 'e', 'n', 't', 1, 'C' };
+    TBytes plain = header;
+    plain.insert(plain.end(), { 0x00,     // end of properties
+                                0x00 });  // end of children
+    EXPECT_EQ(WrittenRoot(component), plain);
+
+    component.Tag = -300;
+    TBytes tagged = header;
+    tagged.insert(tagged.end(), { 3, 'T', 'a', 'g', 0x03, 0xD4, 0xFE,   // Tag = -300 as Int16
+                                  0x00, 0x00 });
+    EXPECT_EQ(WrittenRoot(component), tagged);
+}
+
+TEST(WriterComponentTest, EachComponentIsMarkedWritingWhileItIsWritten)
+{
+    TWriteProbe root(nullptr);
+    root.SetName(u"Root");
+    auto* child = new TWriteProbe(&root);
+    child->SetName(u"Child");
+
+    const TBytes bytes = WrittenRoot(root);
+
+    EXPECT_TRUE(root.SeenWriting);
+    EXPECT_TRUE(child->SeenWriting);
+    EXPECT_FALSE(root.ComponentState().Contains(TComponentStateFlag::csWriting));
+    EXPECT_FALSE(child->ComponentState().Contains(TComponentStateFlag::csWriting));
+    // The child is nested in the root: its header follows the root's end of properties.
+    const TBytes childHeader { 11, 'T', 'W', 'r', 'i', 't', 'e', 'P', 'r', 'o', 'b', 'e', 5, 'C', 'h', 'i', 'l', 'd' };
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), childHeader.begin(), childHeader.end()), bytes.end());
+}
+
+TEST(WriterComponentTest, FailedWriteLeavesNoComponentMarkedWriting)
+{
+    TWriteProbe root(nullptr);
+    auto* child = new TWriteProbe(&root);
+    child->FailWrite = true;
+
+    EXPECT_THROW(WrittenRoot(root), EWriteError);
+
+    EXPECT_TRUE(child->SeenWriting);
+    EXPECT_FALSE(root.ComponentState().Contains(TComponentStateFlag::csWriting));
+    EXPECT_FALSE(child->ComponentState().Contains(TComponentStateFlag::csWriting));
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,11 +51,22 @@ private:
     std::unique_ptr<TTestLines> FLines { std::make_unique<TTestLines>() };
 };
 
+// What DM_TestDestroy saw of each module it ran for: its components and its OnCreate runs.
+using TDestroySeen = std::pair<Integer, Integer>;
+std::vector<TDestroySeen> DestroyedWithComponents;
+
 class TDM_Test : public TDataModule {
     KELVO_CLASS(TDM_Test, TDataModule)
     explicit TDM_Test(TComponent* owner) : TDataModule(owner) {}
-    void DM_TestCreate(TObject* sender) { CreatedBy = sender; }
+    void DM_TestCreate(TObject* sender)
+    {
+        CreatedBy = sender;
+        ++CreateCount;
+    }
+    // Reaches into this class, so it must run while the module is whole.
+    void DM_TestDestroy(TObject*) { DestroyedWithComponents.emplace_back(ComponentCount(), CreateCount); }
     TObject* CreatedBy { nullptr };
+    Integer CreateCount { 0 };
 };
 
 const TPublishedProperties& TestLinesProperties()
@@ -101,7 +115,8 @@ const TPublishedProperties& TestItemProperties()
 
 const TPublishedProperties& DM_TestProperties()
 {
-    static const TPublishedProperties properties { {}, { PublishedMethod(u"DM_TestCreate", &TDM_Test::DM_TestCreate) }, {} };
+    static const TPublishedProperties properties { {}, { PublishedMethod(u"DM_TestCreate", &TDM_Test::DM_TestCreate),
+        PublishedMethod(u"DM_TestDestroy", &TDM_Test::DM_TestDestroy) }, {} };
     return properties;
 }
 
@@ -120,6 +135,7 @@ protected:
         RegisterClass(TTestItem::ClassInfo());
         RegisterClass(TDM_Test::ClassInfo());
         RegisterComponentResource(u"TDM_Test", DM_TestResourceText());
+        DestroyedWithComponents.clear();
     }
     void TearDown() override
     {
@@ -205,6 +221,54 @@ TEST_F(DataModuleTest, ClassWithoutResourceIsAnError)
 {
     UnregisterComponentResource(u"TDM_Test");
     EXPECT_THROW(TDataModule::Create<TDM_Test>(nullptr), EResNotFound);
+}
+
+// OnDestroy bound to a method of the module's own class, with one component.
+constexpr std::string_view DestroyingResource = "object DM_Test: TDM_Test\n"
+                                                "  OnCreate = DM_TestCreate\n"
+                                                "  OnDestroy = DM_TestDestroy\n"
+                                                "  object First: TTestItem\n"
+                                                "  end\n"
+                                                "end\n";
+
+TEST_F(DataModuleTest, OnCreateFiresOnceAfterLoading)
+{
+    TComponent owner(nullptr);
+    auto* module = TDataModule::Create<TDM_Test>(&owner);
+    module->AfterConstruction();
+    EXPECT_EQ(module->CreateCount, 1);
+}
+
+TEST_F(DataModuleTest, OwnerFiresOnDestroyOnceWhileTheModuleIsWhole)
+{
+    RegisterComponentResource(u"TDM_Test", DestroyingResource);
+    {
+        TComponent owner(nullptr);
+        TDataModule::Create<TDM_Test>(&owner);
+    }
+    // The handler saw the component and a member of its own class.
+    EXPECT_EQ(DestroyedWithComponents, (std::vector<TDestroySeen> { { 1, 1 } }));
+}
+
+TEST_F(DataModuleTest, DeletedModuleFiresOnDestroyBeforeItsComponentsGo)
+{
+    auto* module = new TDataModule(nullptr);
+    new TTestItem(module);
+    std::vector<Integer> counts;
+    module->OnDestroy = [&](TObject* sender) {
+        counts.push_back(static_cast<TComponent*>(sender)->ComponentCount());
+        throw EInvalidOperation(u"from a handler");
+    };
+    delete module;   // the handler's error stays inside
+    EXPECT_EQ(counts, (std::vector<Integer> { 1 }));
+}
+
+TEST_F(DataModuleTest, ModuleWhoseLoadFailedFiresNoOnDestroy)
+{
+    RegisterComponentResource(u"TDM_Test", "object DM_Test: TDM_Test\n  OnDestroy = DM_TestDestroy\n  Colour = 5\nend\n");
+    TComponent owner(nullptr);
+    EXPECT_THROW(TDataModule::Create<TDM_Test>(&owner), EReadError);
+    EXPECT_TRUE(DestroyedWithComponents.empty());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/ui/Focus.h"
 
-#include "FormsUnitFixture.h"
-#include "WindowTestSupport.h"
+#include "CaseName.h"
+#include "ShownFormFixture.h"
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Input.h"
@@ -16,24 +16,9 @@ namespace {
 
 std::string Narrow(const String& text) { return std::string(text.begin(), text.end()); }
 
-// A shown form whose controls log entering and leaving as "enter A", "exit A".
-class FocusTest : public FormsUnitFixture {
+// A form whose controls log entering and leaving as "enter A", "exit A".
+class FocusTest : public ShownFormFixture {
 protected:
-    void SetUp() override
-    {
-        FormsUnitFixture::SetUp();
-        DrainMessageQueue();
-        FForm = new TForm(Application);
-        FForm->SetName(u"Form");
-    }
-
-    void TearDown() override
-    {
-        SetModifierKeys({});
-        DrainMessageQueue();
-        FormsUnitFixture::TearDown();
-    }
-
     TWinControl* Add(const String& name, TWinControl* parent = nullptr, bool tabStop = true)
     {
         auto* control = new TWinControl(FForm);
@@ -57,9 +42,6 @@ protected:
         const TWinControl* focused = FindControl(GetFocus());
         return focused ? focused->GetName() : u"(none)";
     }
-
-    TForm* FForm { nullptr };
-    std::vector<std::string> FLog;
 };
 
 TEST_F(FocusTest, TabFollowsTabOrderAndSkipsControlsThatCannotTakeTheFocus)
@@ -186,19 +168,139 @@ TEST_F(FocusTest, ActiveControlTakesTheFocusWhenTheFormIsShown)
     EXPECT_EQ(FForm->GetActiveControl(), b);
 }
 
-TEST_F(FocusTest, FreeingTheFocusedControlForgetsItAndTabStillWorks)
+TEST_F(FocusTest, FreeingTheFocusedControlMovesTheFocusOnAndTabStillWorks)
 {
     TWinControl* a = Add(u"A");
     TWinControl* b = Add(u"B");
+    TWinControl* c = Add(u"C");
     FForm->Show();
     b->SetFocus();
-    delete b;
-    EXPECT_EQ(FForm->GetActiveControl(), nullptr);
-    EXPECT_EQ(GetFocus(), 0);
+    FLog.clear();
 
-    PressTab(); // no focus: the key goes to the active form
-    EXPECT_EQ(FocusedName(), u"A");
+    delete b;
+    EXPECT_EQ(FocusedName(), u"C") << "the next tab stop";
+    EXPECT_EQ(FForm->GetActiveControl(), c);
+    EXPECT_EQ(FLog, std::vector<std::string> { "enter C" }) << "the freed control hears nothing";
+
+    PressTab();
     EXPECT_TRUE(a->Focused());
+}
+
+TEST_F(FocusTest, FreeingAPanelWithTheFocusInsideMovesTheFocusOutOfIt)
+{
+    TWinControl* panel = Add(u"Panel", nullptr, false);
+    TWinControl* inner = Add(u"Inner", panel);
+    Add(u"Sibling", panel);
+    Add(u"After");
+    FForm->Show();
+    inner->SetFocus();
+    FLog.clear();
+
+    delete panel;
+
+    EXPECT_EQ(FocusedName(), u"After");
+    EXPECT_EQ(FLog, std::vector<std::string> { "enter After" });
+}
+
+TEST_F(FocusTest, FreeingTheLastControlOfAPanelResumesAfterThePanel)
+{
+    Add(u"First");
+    TWinControl* panel = Add(u"Panel", nullptr, false);
+    Add(u"Inner", panel);
+    TWinControl* last = Add(u"LastInPanel", panel);
+    Add(u"After");
+    FForm->Show();
+    last->SetFocus();
+
+    delete last;
+
+    EXPECT_EQ(FocusedName(), u"After");
+}
+
+// The focused control, or one of its parents, stops being able to take the focus.
+struct TDefocusCase {
+    const char* Name;
+    void (*Change)(TWinControl& control);
+    bool OnParent;
+};
+
+class FocusMovesOff : public FocusTest, public ::testing::WithParamInterface<TDefocusCase> {};
+
+TEST_P(FocusMovesOff, ToTheNextTabStopOutsideIt)
+{
+    const TDefocusCase& c = GetParam();
+    Add(u"First");
+    TWinControl* panel = Add(u"Panel", nullptr, false);
+    TWinControl* inner = Add(u"Inner", panel);
+    Add(u"Last");
+    FForm->Show();
+    inner->SetFocus();
+    FLog.clear();
+
+    c.Change(c.OnParent ? *panel : *inner);
+
+    EXPECT_EQ(FocusedName(), u"Last");
+    EXPECT_EQ(Narrow(FForm->GetActiveControl()->GetName()), "Last");
+    EXPECT_EQ(FLog, (std::vector<std::string> { "exit Inner", "exit Panel", "enter Last" }));
+}
+
+const TDefocusCase kDefocusCases[] = {
+    { "Hidden", [](TWinControl& control) { control.Hide(); }, false },
+    { "Disabled", [](TWinControl& control) { control.SetEnabled(false); }, false },
+    { "ParentHidden", [](TWinControl& control) { control.Hide(); }, true },
+    { "ParentDisabled", [](TWinControl& control) { control.SetEnabled(false); }, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FocusMovesOff, ::testing::ValuesIn(kDefocusCases), CaseName());
+
+TEST_F(FocusTest, WithNoOtherTabStopTheFormTakesTheFocus)
+{
+    TWinControl* only = Add(u"Only");
+    Add(u"NoStop", nullptr, false);
+    FForm->Show();
+    ASSERT_TRUE(only->Focused());
+
+    only->Hide();
+
+    EXPECT_EQ(GetFocus(), FForm->GetHandle());
+    EXPECT_EQ(FForm->GetActiveControl(), nullptr);
+    EXPECT_EQ(FLog, (std::vector<std::string> { "enter Only", "exit Only" }));
+}
+
+TEST_F(FocusTest, AControlOfAFormInTheBackgroundLeavesTheFocusWhereItIs)
+{
+    TWinControl* a = Add(u"A");
+    Add(u"B");
+    FForm->Show();
+    TForm front(nullptr);
+    auto* edit = new TWinControl(&front);
+    edit->SetParent(&front);
+    edit->SetTabStop(true);
+    front.Show();
+    ASSERT_TRUE(edit->Focused());
+
+    a->Hide();
+
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_EQ(FForm->GetActiveControl(), nullptr) << "never the hidden control";
+}
+
+TEST_F(FocusTest, AHiddenFormGivesTheFocusToTheFormNowActive)
+{
+    TForm back(nullptr);
+    auto* edit = new TWinControl(&back);
+    edit->SetParent(&back);
+    edit->SetTabStop(true);
+    back.Show();
+    Add(u"A");
+    FForm->Show();
+    ASSERT_EQ(FocusedName(), u"A");
+
+    FForm->Hide();
+    EXPECT_TRUE(edit->Focused());
+
+    back.Hide();
+    EXPECT_EQ(GetFocus(), 0) << "no focus on a hidden window";
 }
 
 } // namespace

@@ -3,7 +3,12 @@
 #include "CaseName.h"
 #include "FormsUnitFixture.h"
 
+#include "platform/graphics/CanvasRecorder.h"
+#include "platform/ui/Messages.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 
 namespace {
@@ -68,5 +73,89 @@ TEST(HintWindow, AHintIsATopMostToolPopupWhoseWindowGoesWithTheHint)
     EXPECT_FALSE(hint.GetVisible());
     EXPECT_FALSE(IsWindow(handle));
 }
+
+// Lets a test paint the window onto its canvas without a paint cycle.
+class TPaintableHintWindow : public THintWindow {
+public:
+    explicit TPaintableHintWindow(TComponent* owner) : THintWindow(owner) {}
+    void PaintNow() { Paint(); }
+};
+
+TEST(HintWindow, ShowsOnTheInfoColour)
+{
+    THintWindow window(nullptr);
+    EXPECT_EQ(window.GetColor(), clInfoBk);
+    EXPECT_EQ(window.Canvas().Font().GetColor(), clInfoText);
+}
+
+TEST(HintWindow, CalcHintRectMeasuresTheWrappedTextAndAddsTheBorder)
+{
+    THintWindow window(nullptr);
+    TCanvas& canvas = window.Canvas();
+    const Integer lineHeight = canvas.TextHeight(u"Wy");
+
+    EXPECT_EQ(window.CalcHintRect(400, u"Średnica", nullptr), Rect(0, 0, canvas.TextWidth(u"Średnica") + 6, lineHeight + 2));
+    EXPECT_EQ(window.CalcHintRect(400, u"A&B", nullptr).Width(), canvas.TextWidth(u"A&B") + 6) << "no accelerators";
+
+    const String twoWords = u"Średnica przewodu";
+    const TRect wrapped = window.CalcHintRect(canvas.TextWidth(twoWords) - 1, twoWords, nullptr);
+    EXPECT_EQ(wrapped.Height(), 2 * lineHeight + 2);
+    EXPECT_EQ(wrapped.Width(), std::max(canvas.TextWidth(u"Średnica"), canvas.TextWidth(u"przewodu")) + 6);
+}
+
+TEST(HintWindow, PaintWritesTheCaptionInsideTheBorderInTheInfoTextColour)
+{
+    TPaintableHintWindow window(nullptr);
+    window.Canvas().Font().SetColor(clRed);
+    const String hint = u"Średnica przewodu";
+    const Integer firstWord = window.Canvas().TextWidth(u"Średnica");
+    window.SetBounds(0, 0, firstWord + 10, 40);
+    window.SetCaption(hint);
+    TCanvasRecorder recorder(window.Canvas());
+
+    window.PaintNow();
+
+    const auto texts = recorder.Of(TCanvasOperation::TextOut);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].Text, u"Średnica");
+    EXPECT_EQ(texts[0].Point, (TPoint { 2, 2 }));
+    EXPECT_EQ(texts[0].FontColor, clInfoText);
+    EXPECT_EQ(texts[0].BrushStyle, bsClear) << "the background stays the window's";
+    EXPECT_EQ(texts[1].Text, u"przewodu");
+    EXPECT_EQ(texts[1].Point, (TPoint { 2, 2 + window.Canvas().TextHeight(u"Wy") }));
+}
+
+struct THintMsgCase {
+    const char* Name;
+    Cardinal Msg;
+    bool TakesHintAway;
+};
+
+const THintMsgCase kHintMsgCases[] = {
+    { "key down", WM_KEYDOWN, true },
+    { "key up", WM_KEYUP, true },
+    { "system key", WM_SYSKEYDOWN, true },
+    { "left button", WM_LBUTTONDOWN, true },
+    { "right button up", WM_RBUTTONUP, true },
+    { "wheel", WM_MOUSEWHEEL, true },
+    { "frame mouse move", WM_NCMOUSEMOVE, true },
+    { "command", WM_COMMAND, true },
+    { "activation", CM_ACTIVATE, true },
+    { "mouse move", WM_MOUSEMOVE, false },
+    { "timer", WM_TIMER, false },
+    { "paint", WM_PAINT, false },
+};
+
+class HintWindowMessages : public ::testing::TestWithParam<THintMsgCase> {};
+
+TEST_P(HintWindowMessages, IsHintMsgNamesWhatTakesAHintAway)
+{
+    THintWindow window(nullptr);
+    TMsg msg;
+    msg.message = GetParam().Msg;
+    EXPECT_EQ(window.IsHintMsg(msg), GetParam().TakesHintAway);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HintWindowMessages, ::testing::ValuesIn(kHintMsgCases), CaseName());
 
 } // namespace

@@ -45,6 +45,9 @@ protected:
         FForm = new TForm(Application);
         FForm->SetName(u"Form");
         FForm->SetBounds(100, 100, 300, 200);
+        // Without a frame the client area starts at the form's corner, which the
+        // points below count from.
+        FForm->SetBorderStyle(bsNone);
         Watch(*FForm);
     }
 

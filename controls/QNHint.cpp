@@ -1,0 +1,52 @@
+#include "controls/QNHint.h"
+
+#include "platform/rtl/Math.h"
+#include "tools/MarkupEngine.h"
+#include "tools/MarkupLinks.h"
+#include "tools/MarkupReplacements.h"
+#include "tools/TextHook.h"
+
+#include <limits>
+
+KELVO_DEFINE_CLASS(TQNHintWindow, THintWindow)
+
+namespace {
+
+constexpr Integer NoWidthLimit = std::numeric_limits<Integer>::max();
+
+bool HoldsMarkup(const String& text) { return text.find(u'!') != String::npos; }
+
+} // namespace
+
+TQNHintWindow::TQNHintWindow(TComponent* owner) : THintWindow(owner) {}
+
+void TQNHintWindow::ActivateHint(const TRect& rect, const String& hint)
+{
+    inherited::ActivateHint(rect, HintHookText(hint));
+}
+
+TRect TQNHintWindow::CalcHintRect(Integer maxWidth, const String& hint, void* data)
+{
+    const String hooked = HintHookText(hint);
+    if (!HoldsMarkup(hooked)) return inherited::CalcHintRect(maxWidth, hooked, data);
+
+    const String text = StripLinkMarkup(hooked);
+    TRect result;
+    CalcMarkupTextRect(Canvas(), text, false, result, NoWidthLimit);
+    const Integer limit = static_cast<Integer>(Round(maxWidth * 0.5));
+    if (result.Width() > limit) CalcMarkupTextRect(Canvas(), text, true, result, limit);
+    result.Right += HintExtraWidth;
+    result.Bottom += HintExtraHeight;
+    return result;
+}
+
+void TQNHintWindow::Paint()
+{
+    TRect r = GetClientRect();
+    r.Left += HintTextInset;
+    r.Top += HintTextInset;
+    Canvas().Brush().SetStyle(bsClear);
+    Canvas().Font().SetColor(clInfoText);
+    // Plain text takes the engine's road as well.
+    DrawMarkupText(Canvas(), StripLinkMarkup(GetCaption()), r, 1.0, DT_WORDBREAK | DT_NOPREFIX, MarkupAlignLeft);
+}

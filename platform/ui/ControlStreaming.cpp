@@ -1,0 +1,67 @@
+#include "platform/classes/PublishedProperties.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
+
+namespace {
+
+bool NeverStored(const TPersistent&) { return false; }
+
+const TPublishedProperties& ControlProperties()
+{
+    // Caption and Text are one text: Caption is stored, and a class whose resources
+    // name it Text declares both again, the other way round.
+    static const TPublishedProperties properties { {
+        Property(u"Left", &TControl::GetLeft, &TControl::SetLeft),
+        Property(u"Top", &TControl::GetTop, &TControl::SetTop),
+        Property(u"Width", &TControl::GetWidth, &TControl::SetWidth),
+        Property(u"Height", &TControl::GetHeight, &TControl::SetHeight),
+        Property(u"Caption", &TControl::GetCaption, &TControl::SetCaption),
+        Property(u"Text", &TControl::GetText, &TControl::SetText).StoredWhen(NeverStored),
+        Property(u"Visible", &TControl::GetVisible, &TControl::SetVisible).WithDefault(1),
+        Property(u"Enabled", &TControl::GetEnabled, &TControl::SetEnabled).WithDefault(1),
+        Property(u"Hint", &TControl::Hint),
+        Property(u"ShowHint", &TControl::GetShowHint, &TControl::SetShowHint).WithDefault(0),
+        Property(u"HelpContext", &TControl::HelpContext).WithDefault(0),
+    }, {}, {} };
+    return properties;
+}
+
+const TPublishedProperties& WinControlProperties()
+{
+    static const TPublishedProperties properties { {
+        Property(u"TabOrder", &TWinControl::GetTabOrder, &TWinControl::SetTabOrder).WithDefault(-1),
+        Property(u"TabStop", &TWinControl::GetTabStop, &TWinControl::SetTabStop).WithDefault(0),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TControl, TComponent, ControlProperties)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TWinControl, TControl, WinControlProperties)
+
+TComponent* TControl::GetParentComponent() const
+{
+    return GetParent();
+}
+
+void TControl::SetParentComponent(TComponent* parent)
+{
+    if (!parent) return SetParent(nullptr);
+    auto* window = As<TWinControl>(parent);
+    if (!window) throw EInvalidOperation(u"Control '" + GetName() + u"' has no parent window");
+    SetParent(window);
+}
+
+void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root)
+{
+    for (Integer i = 0; i < ControlCount(); ++i)
+        if (TControl* control = Controls(i); control->Owner() == root) proc(control);
+}
+
+void TCustomForm::GetChildren(const TGetChildProc& proc, TComponent* root)
+{
+    inherited::GetChildren(proc, root);
+    if (root == this) GetComponentsWithoutParent(proc);
+}

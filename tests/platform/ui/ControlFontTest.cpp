@@ -1,0 +1,130 @@
+#include "platform/ui/Controls.h"
+
+#include "FormsUnitFixture.h"
+#include "WindowTestSupport.h"
+
+#include "platform/ui/Forms.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// A form holding a panel that holds a control: the chain the values travel down.
+class ControlFontTest : public FormsUnitFixture {
+protected:
+    void SetUp() override
+    {
+        FormsUnitFixture::SetUp();
+        FForm = new TForm(Application);
+        FPanel = new TMessageLog(FForm);
+        FPanel->SetParent(FForm);
+        FControl = new TMessageLog(FForm);
+        FControl->SetParent(FPanel);
+        FPanel->Received.clear();
+        FControl->Received.clear();
+    }
+
+    static Integer Count(const TMessageLog& control, Cardinal msg)
+    {
+        return static_cast<Integer>(std::count(control.Received.begin(), control.Received.end(), msg));
+    }
+
+    TForm* FForm { nullptr };
+    TMessageLog* FPanel { nullptr };
+    TMessageLog* FControl { nullptr };
+};
+
+TEST_F(ControlFontTest, AFormHasItsOwnFontAndTheDialogColourAndItsControlsFollowIt)
+{
+    const TFont graphicsDefault;
+    EXPECT_EQ(FForm->GetFont().GetName(), graphicsDefault.GetName());
+    EXPECT_EQ(FForm->GetFont().GetHeight(), graphicsDefault.GetHeight());
+    EXPECT_EQ(FForm->GetColor(), clBtnFace);
+    EXPECT_FALSE(FForm->GetParentFont());
+    EXPECT_FALSE(FForm->GetParentColor());
+
+    TWinControl loose(nullptr);
+    EXPECT_EQ(loose.GetColor(), clWindow);
+    EXPECT_TRUE(loose.GetParentFont());
+    EXPECT_TRUE(loose.GetParentColor());
+    EXPECT_TRUE(loose.GetParentShowHint());
+
+    EXPECT_EQ(FControl->GetColor(), clBtnFace) << "taken from the form on the way in";
+    EXPECT_TRUE(FControl->GetParentColor());
+}
+
+TEST_F(ControlFontTest, AChangeOfTheFormReachesEveryControlThatFollows)
+{
+    TFont big;
+    big.SetName(u"Arial");
+    big.SetSize(14);
+    FForm->SetFont(&big);
+    FForm->SetColor(clRed);
+    FForm->SetShowHint(true);
+
+    for (TMessageLog* control : { FPanel, FControl }) {
+        EXPECT_EQ(control->GetFont().GetName(), u"Arial");
+        EXPECT_EQ(control->GetFont().GetSize(), 14);
+        EXPECT_EQ(control->GetColor(), clRed);
+        EXPECT_TRUE(control->GetShowHint());
+        EXPECT_TRUE(control->GetParentFont() && control->GetParentColor() && control->GetParentShowHint())
+            << "following a parent keeps the flags";
+        EXPECT_EQ(Count(*control, CM_FONTCHANGED), 1);
+        EXPECT_EQ(Count(*control, CM_COLORCHANGED), 1);
+        EXPECT_EQ(Count(*control, CM_SHOWHINTCHANGED), 1);
+    }
+}
+
+TEST_F(ControlFontTest, SettingAControlsOwnValueClearsItsFlagAndStopsTheFollowing)
+{
+    FPanel->GetFont().SetName(u"Courier New");
+    FPanel->SetColor(clYellow);
+    FPanel->SetShowHint(true);
+    EXPECT_FALSE(FPanel->GetParentFont());
+    EXPECT_FALSE(FPanel->GetParentColor());
+    EXPECT_FALSE(FPanel->GetParentShowHint());
+    EXPECT_EQ(Count(*FPanel, CM_FONTCHANGED), 1);
+    EXPECT_EQ(FControl->GetFont().GetName(), u"Courier New") << "the panel's children follow the panel";
+    EXPECT_EQ(FControl->GetColor(), clYellow);
+
+    FForm->GetFont().SetName(u"Arial");
+    FForm->SetColor(clRed);
+    FForm->SetShowHint(false);
+    EXPECT_EQ(FPanel->GetFont().GetName(), u"Courier New");
+    EXPECT_EQ(FPanel->GetColor(), clYellow);
+    EXPECT_TRUE(FPanel->GetShowHint());
+    EXPECT_EQ(FControl->GetColor(), clYellow);
+
+    FPanel->SetParentColor(true);
+    FPanel->SetParentFont(true);
+    EXPECT_EQ(FPanel->GetColor(), clRed) << "setting the flag again takes the parent's value at once";
+    EXPECT_EQ(FPanel->GetFont().GetName(), u"Arial");
+    EXPECT_EQ(FControl->GetColor(), clRed);
+}
+
+TEST_F(ControlFontTest, AControlMovedToAnotherParentTakesTheNewParentsValues)
+{
+    TForm other(nullptr);
+    other.SetColor(clGreen);
+    other.GetFont().SetName(u"Arial");
+    FControl->SetColor(clBlue); // its own colour from now on
+
+    FControl->SetParent(&other);
+
+    EXPECT_EQ(FControl->GetFont().GetName(), u"Arial");
+    EXPECT_EQ(FControl->GetColor(), clBlue);
+    FControl->SetParent(nullptr);
+}
+
+TEST_F(ControlFontTest, UnchangedValuesSendNothing)
+{
+    FPanel->SetColor(FPanel->GetColor());
+    FPanel->SetShowHint(FPanel->GetShowHint());
+    FPanel->SetParentFont(true);
+    EXPECT_TRUE(FPanel->Received.empty());
+    EXPECT_TRUE(FPanel->GetParentColor());
+}
+
+} // namespace

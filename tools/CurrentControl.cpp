@@ -1,0 +1,8 @@
+#include "tools/CurrentControl.h"
+
+TComponent* CurrentControl = nullptr;
+
+void ForgetCurrentControl(const TComponent* component)
+{
+    if (CurrentControl == component) CurrentControl = nullptr;
+}
