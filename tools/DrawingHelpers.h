@@ -1,7 +1,9 @@
 #pragma once
 
 // The drawing helpers that several controls share: edit-button faces, glyphs,
-// list items, the image-list scratch bitmap and a rectangle test.
+// list items, the image-list scratch bitmap, bringing a control's page forward and
+// a rectangle test.
+#include "tools/ControlPages.h"
 #include "tools/EditButtonDrawing.h"
 #include "tools/GlyphDrawing.h"
 #include "tools/ImageListBitmap.h"

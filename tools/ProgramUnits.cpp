@@ -5,6 +5,7 @@
 #include "objects/SymbolFont.h"
 #include "platform/os/StringTable.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/StaticControlsUnit.h"
 #include "resources/ProgramResources.h"
 #include "tools/CalcErrorsWriter.h"
 #include "tools/DateFormat.h"
@@ -26,6 +27,7 @@ void InitializeResourcesUnit() { InstallStringTable(StringTableSource()); }
 constexpr TProgramUnit kUnits[] = {
     { "Resources", &InitializeResourcesUnit, nullptr },
     { "Forms", &InitializeFormsUnit, &FinalizeFormsUnit },
+    { "StaticControls", &InitializeStaticControlsUnit, &FinalizeStaticControlsUnit },
     { "ErrorsWriter", &InitializeErrorsWriterUnit, &FinalizeErrorsWriterUnit },
     { "DateFormat", &InitializeDateFormatUnit, nullptr },
     { "ClassRegistry", &InitializeClassRegistryUnit, &FinalizeClassRegistryUnit },

@@ -4,6 +4,7 @@
 #include "platform/os/MessageBox.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
+#include "platform/ui/DisplayBackend.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
 
@@ -51,8 +52,9 @@ TApplication::~TApplication()
 void TApplication::Run()
 {
     if (FMainForm) FMainForm->Show();
-    while (!FTerminated && ProcessMessage()) {
-    }
+    // Headless the loop ends when the queue is empty; a display keeps it waiting for input.
+    while (!FTerminated)
+        if (!ProcessMessage() && !DisplayIdle()) break;
 }
 
 bool TApplication::ProcessMessage()

@@ -19,6 +19,33 @@ class TCanvas;
 class TControl;
 class TWinControl;
 
+// The mouse cursors by number: 0 and below are the stock ones, the platform's
+// values; a program adds its own at positive numbers (TScreen::SetCursors).
+using TCursor = SmallInt;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crNone = -1;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crSizeNESW = -6;
+constexpr TCursor crSizeNS = -7;
+constexpr TCursor crSizeNWSE = -8;
+constexpr TCursor crSizeWE = -9;
+constexpr TCursor crUpArrow = -10;
+constexpr TCursor crHourGlass = -11;
+constexpr TCursor crDrag = -12;
+constexpr TCursor crNoDrop = -13;
+constexpr TCursor crHSplit = -14;
+constexpr TCursor crVSplit = -15;
+constexpr TCursor crMultiDrag = -16;
+constexpr TCursor crSQLWait = -17;
+constexpr TCursor crNo = -18;
+constexpr TCursor crAppStart = -19;
+constexpr TCursor crHelp = -20;
+constexpr TCursor crHandPoint = -21;
+constexpr TCursor crSizeAll = -22;
+constexpr TCursor crSize = crSizeAll;
+
 // Limits on a control's size; 0 means no limit. Every change is applied to the
 // control's bounds at once.
 class TSizeConstraints : public TPersistent {
@@ -171,6 +198,10 @@ class TControl : public TComponent {
     bool GetMouseCapture() const;
     void SetMouseCapture(bool value);
 
+    // The cursor over the control; crDefault shows the parent's window class's
+    // arrow. Screen->Cursor, when not crDefault, overrides it (Screen.cpp).
+    TCursor GetCursor() const { return FCursor; }
+    void SetCursor(TCursor value);
     String Hint;
     Integer HelpContext { 0 };
 
@@ -254,6 +285,7 @@ private:
     TControlState FControlState;
     // Wheel turns short of a whole notch, kept for the next turn.
     Integer FWheelAccumulator { 0 };
+    TCursor FCursor { crDefault };
 };
 
 // A control with a window of its own, which holds other controls. It frees its

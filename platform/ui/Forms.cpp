@@ -93,6 +93,11 @@ void TCustomForm::Show()
 
 void TCustomForm::Close()
 {
+    // A modal form closes when its loop sees the result (CloseModal).
+    if (FModal) {
+        FModalResult = mrCancel;
+        return;
+    }
     if (!CloseQuery()) return;
     TCloseAction action = FFormStyle == fsMDIChild ? caMinimize : caHide;
     DoClose(action);

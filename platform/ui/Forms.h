@@ -24,6 +24,20 @@ enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
+// What a modal form answers (ShowModal); mrNone while it is still showing.
+using TModalResult = Integer;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+constexpr TModalResult mrAbort = 3;
+constexpr TModalResult mrRetry = 4;
+constexpr TModalResult mrIgnore = 5;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
+constexpr TModalResult mrAll = mrNo + 1;
+constexpr TModalResult mrNoToAll = mrAll + 1;
+constexpr TModalResult mrYesToAll = mrNoToAll + 1;
+
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
 
@@ -79,6 +93,17 @@ class TCustomForm : public TWinControl {
     void Close();
     // OnCloseQuery's answer; True without a handler.
     virtual bool CloseQuery();
+    // Modal showing (FormModal.cpp). ShowModal disables the other forms, shows
+    // this one and handles messages until ModalResult is set (then the form closes
+    // as Close would; an OnClose that answers caNone keeps it open), hides it,
+    // enables the others again and answers ModalResult. A form that is visible,
+    // disabled or already modal raises EInvalidOperation. Headless, a loop that
+    // finds the queue empty moves the clock on to the next timer; one that would
+    // wait longer than a minute of clock raises EInvalidOperation.
+    virtual TModalResult ShowModal();
+    TModalResult GetModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult value) { FModalResult = value; }
+    bool IsModal() const { return FModal; }
     // Hides the form and posts it CM_RELEASE, which frees it when the message loop
     // comes to it: code running in one of the form's own handlers can still
     // finish. Releasing twice frees it once.
@@ -147,6 +172,11 @@ private:
     TFormBorderStyle FBorderStyle { bsSizeable };
     TFormStyle FFormStyle { fsNormal };
     bool FCreated { false };
+    // The modal loop's state: the answer, and whether ShowModal runs.
+    TModalResult FModalResult { mrNone };
+    bool FModal { false };
+    // Closes the form at the end of a modal loop: CloseQuery and OnClose decide.
+    void CloseModal();
 };
 
 // The form a control lies on: its outermost parent when that is a form.

@@ -1,6 +1,7 @@
 #include "platform/ui/MessageQueue.h"
 
 #include "platform/ui/CursorPos.h"
+#include "platform/ui/DisplayBackend.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Painting.h"
@@ -106,6 +107,7 @@ void DefaultPump()
 LRESULT SendMessage(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam)
 {
     if (!IsWindow(handle)) return 0;
+    if (msg == WM_PAINT) NoteWindowPainted(handle);
     CWPSTRUCT call { lParam, wParam, msg, handle };
     if (HookInstalled(WH_CALLWNDPROC))
         CallHookChain(WH_CALLWNDPROC, HC_ACTION, 1, reinterpret_cast<LPARAM>(&call));
@@ -152,6 +154,7 @@ std::optional<TMsg> TakePaint(HWND handle, Cardinal first, Cardinal last, bool r
     if (!Matches(probe, 0, first, last)) return std::nullopt;
     const HWND window = NextWindowToPaint(handle, remove);
     if (window == 0) return std::nullopt;
+    if (remove) NoteWindowPainted(window);
     return QueuedMessage(window, WM_PAINT, 0, 0);
 }
 

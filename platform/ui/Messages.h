@@ -54,6 +54,7 @@ constexpr Cardinal WM_SETCURSOR = 0x0020;
 constexpr Cardinal WM_MOUSEACTIVATE = 0x0021;
 constexpr Cardinal WM_CHILDACTIVATE = 0x0022;
 constexpr Cardinal WM_DRAWITEM = 0x002B;
+constexpr Cardinal WM_MEASUREITEM = 0x002C;
 constexpr Cardinal WM_SETFONT = 0x0030;
 constexpr Cardinal WM_HELP = 0x0053;
 constexpr Cardinal WM_CONTEXTMENU = 0x007B;
@@ -71,6 +72,10 @@ constexpr Cardinal WM_NCRBUTTONDBLCLK = 0x00A6;
 constexpr Cardinal WM_NCMBUTTONDOWN = 0x00A7;
 constexpr Cardinal WM_NCMBUTTONUP = 0x00A8;
 constexpr Cardinal WM_NCMBUTTONDBLCLK = 0x00A9;
+// Button control messages.
+constexpr Cardinal BM_GETCHECK = 0x00F0;
+constexpr Cardinal BM_SETCHECK = 0x00F1;
+constexpr Cardinal BM_CLICK = 0x00F5;
 constexpr Cardinal WM_KEYDOWN = 0x0100;
 constexpr Cardinal WM_KEYUP = 0x0101;
 constexpr Cardinal WM_CHAR = 0x0102;
@@ -106,10 +111,9 @@ constexpr Cardinal WM_USER = 0x0400;
 // Edit control messages. EM_GETSEL answers the selection's start in the low word
 // and its end in the high word (and through wParam and lParam when they point to
 // a DWORD each); EM_SETSEL takes start and end, -1 as start removing the selection.
+// EM_REPLACESEL's lParam is a null-terminated text; wParam not 0 keeps it undoable.
 constexpr Cardinal EM_GETSEL = 0x00B0;
 constexpr Cardinal EM_SETSEL = 0x00B1;
-constexpr Cardinal EM_GETRECT = 0x00B2;
-constexpr Cardinal EM_SCROLLCARET = 0x00B7;
 constexpr Cardinal EM_GETMODIFY = 0x00B8;
 constexpr Cardinal EM_SETMODIFY = 0x00B9;
 constexpr Cardinal EM_REPLACESEL = 0x00C2;
@@ -121,17 +125,18 @@ constexpr Cardinal EM_SETPASSWORDCHAR = 0x00CC;
 constexpr Cardinal EM_EMPTYUNDOBUFFER = 0x00CD;
 constexpr Cardinal EM_SETREADONLY = 0x00CF;
 constexpr Cardinal EM_GETPASSWORDCHAR = 0x00D2;
-constexpr Cardinal EM_SETMARGINS = 0x00D3;
-constexpr Cardinal EM_GETMARGINS = 0x00D4;
 constexpr Cardinal EM_GETLIMITTEXT = 0x00D5;
-constexpr Cardinal EM_POSFROMCHAR = 0x00D6;
-constexpr Cardinal EM_CHARFROMPOS = 0x00D7;
-
-// EM_SETMARGINS's wParam: which margins lParam sets (left in the low word, right
-// in the high word); EC_USEFONTINFO takes them from the font.
-constexpr WPARAM EC_LEFTMARGIN = 0x0001;
-constexpr WPARAM EC_RIGHTMARGIN = 0x0002;
-constexpr WPARAM EC_USEFONTINFO = 0xFFFF;
+// Multi-line edit messages. Lines are the text's own lines (a wrapped line stays
+// one); -1 as a line or character index stands for the caret's line.
+// EM_LINESCROLL: wParam characters to the right, lParam lines down.
+constexpr Cardinal EM_LINESCROLL = 0x00B6;
+constexpr Cardinal EM_SCROLLCARET = 0x00B7;
+constexpr Cardinal EM_GETLINECOUNT = 0x00BA;
+constexpr Cardinal EM_LINEINDEX = 0x00BB;
+constexpr Cardinal EM_LINELENGTH = 0x00C1;
+constexpr Cardinal EM_LINEFROMCHAR = 0x00C9;
+// The first row shown (rows of wrapped lines counted).
+constexpr Cardinal EM_GETFIRSTVISIBLELINE = 0x00CE;
 
 // The message ranges that the keyboard and mouse hooks watch.
 constexpr Cardinal WM_KEYFIRST = WM_KEYDOWN;
@@ -201,6 +206,7 @@ struct THintInfo {
 // Notifications a parent reflects back to the child control they concern.
 constexpr Cardinal CN_BASE = 0xBC00;
 constexpr Cardinal CN_DRAWITEM = CN_BASE + WM_DRAWITEM;
+constexpr Cardinal CN_MEASUREITEM = CN_BASE + WM_MEASUREITEM;
 constexpr Cardinal CN_KEYDOWN = CN_BASE + WM_KEYDOWN;
 constexpr Cardinal CN_KEYUP = CN_BASE + WM_KEYUP;
 constexpr Cardinal CN_CHAR = CN_BASE + WM_CHAR;

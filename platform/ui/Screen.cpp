@@ -2,8 +2,14 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
+#include "platform/ui/CursorPos.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/WindowHandles.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 KELVO_DEFINE_CLASS(TScreen, TComponent)
 
@@ -69,3 +75,79 @@ void TScreen::FormActivated(TCustomForm* form)
 }
 
 void TScreen::FormHidden(TCustomForm* form) { EraseAll(FActivation, form); }
+
+// --- Cursors
+
+namespace {
+
+struct TStockCursor {
+    TCursor Cursor;
+    HCURSOR Handle;
+};
+
+// The system's cursors keep their resource numbers as handles; those of the class
+// library get numbers of their own above them.
+constexpr TStockCursor kStockCursors[] = {
+    { crDefault, 32512 }, { crArrow, 32512 }, { crIBeam, 32513 }, { crHourGlass, 32514 }, { crCross, 32515 },
+    { crUpArrow, 32516 }, { crSizeNWSE, 32642 }, { crSizeNESW, 32643 }, { crSizeWE, 32644 }, { crSizeNS, 32645 },
+    { crSizeAll, 32646 }, { crNo, 32648 }, { crHandPoint, 32649 }, { crAppStart, 32650 }, { crHelp, 32651 },
+    { crDrag, 0x10001 }, { crNoDrop, 0x10002 }, { crHSplit, 0x10003 }, { crVSplit, 0x10004 },
+    { crMultiDrag, 0x10005 }, { crSQLWait, 0x10006 },
+};
+
+HCURSOR& ShownCursor()
+{
+    static HCURSOR cursor = kStockCursors[0].Handle;
+    return cursor;
+}
+
+} // namespace
+
+HCURSOR GetCursor() { return ShownCursor(); }
+
+HCURSOR SetCursor(HCURSOR cursor) { return std::exchange(ShownCursor(), cursor); }
+
+void TControl::SetCursor(TCursor value)
+{
+    if (value == FCursor) return;
+    FCursor = value;
+    Perform(CM_CURSORCHANGED);
+}
+
+TWinControl* TScreen::ActiveControl() const
+{
+    TCustomForm* form = ActiveForm();
+    return form ? form->GetActiveControl() : nullptr;
+}
+
+void TScreen::SetCursor(TCursor value)
+{
+    if (value == FCursor) return;
+    FCursor = value;
+    TPoint point;
+    GetCursorPos(point);
+    ::SetCursor(value != crDefault ? Cursors(value) : CursorOver(FindControl(WindowFromPoint(point))));
+}
+
+HCURSOR TScreen::Cursors(TCursor index) const
+{
+    if (index == crNone) return 0;
+    if (auto own = FCursors.find(index); own != FCursors.end()) return own->second;
+    auto stock = std::ranges::find(kStockCursors, index, &TStockCursor::Cursor);
+    return stock != std::end(kStockCursors) ? stock->Handle : kStockCursors[0].Handle;
+}
+
+void TScreen::SetCursors(TCursor index, HCURSOR handle)
+{
+    if (index == crNone) return;
+    if (handle == 0)
+        FCursors.erase(index);
+    else
+        FCursors[index] = handle;
+}
+
+HCURSOR TScreen::CursorOver(const TControl* control) const
+{
+    if (FCursor != crDefault) return Cursors(FCursor);
+    return Cursors(control ? control->GetCursor() : crDefault);
+}

@@ -2,10 +2,18 @@
 
 #include "platform/classes/Component.h"
 #include "platform/os/SystemMetrics.h"
+#include "platform/ui/Controls.h"
 
+#include <map>
 #include <vector>
 
 class TCustomForm;
+
+// A mouse cursor's handle; 0 shows no cursor.
+using HCURSOR = std::intptr_t;
+// The cursor shown now, and setting another (answers the one shown before).
+HCURSOR GetCursor();
+HCURSOR SetCursor(HCURSOR cursor);
 
 // One monitor of the display, as it was when Screen was asked.
 class TMonitor {
@@ -58,6 +66,20 @@ class TScreen : public TComponent {
     // The form shown or brought forward last that is still visible; nullptr when
     // no form is visible.
     TCustomForm* ActiveForm() const { return FActivation.empty() ? nullptr : FActivation.back(); }
+    // The focused control of the active form; nullptr when the form itself has it.
+    TWinControl* ActiveControl() const;
+
+    // crDefault lets every control show its own Cursor; any other value shows
+    // over all of them (an hourglass while the program is busy). A change shows at once.
+    TCursor GetCursor() const { return FCursor; }
+    void SetCursor(TCursor value);
+    // The handle of a cursor number. crNone has none (0); an unknown number, and
+    // crDefault, give the arrow. Handle 0 takes a program's own cursor away again.
+    HCURSOR Cursors(TCursor index) const;
+    void SetCursors(TCursor index, HCURSOR handle);
+    // The handle shown over Control: Screen's cursor unless crDefault, else the
+    // control's own, else the arrow.
+    HCURSOR CursorOver(const TControl* control) const;
 
 private:
     friend class TCustomForm;
@@ -69,6 +91,9 @@ private:
     std::vector<TCustomForm*> FForms;
     // Visible forms, the most recently activated last.
     std::vector<TCustomForm*> FActivation;
+    TCursor FCursor { crDefault };
+    // Cursors that replace or add to the stock ones.
+    std::map<TCursor, HCURSOR> FCursors;
 };
 
 // The program's screen object; created and freed with the application object

@@ -101,3 +101,53 @@ TEST_F(ScreenTest, ActiveFormIsTheVisibleFormShownLast)
 }
 
 } // namespace
+
+namespace {
+
+class ScreenCursorTest : public FormsUnitFixture {};
+
+TEST_F(ScreenCursorTest, ScreenCursorOverridesTheControlsCursor)
+{
+    TForm form(nullptr);
+    auto* control = new TWinControl(&form);
+    control->SetParent(&form);
+    control->SetCursor(crHandPoint);
+
+    EXPECT_EQ(Screen->CursorOver(control), Screen->Cursors(crHandPoint));
+    EXPECT_EQ(Screen->CursorOver(&form), Screen->Cursors(crArrow)) << "crDefault shows the arrow";
+    Screen->SetCursor(crHourGlass);
+    EXPECT_EQ(Screen->CursorOver(control), Screen->Cursors(crHourGlass));
+    EXPECT_EQ(GetCursor(), Screen->Cursors(crHourGlass)) << "shown at once";
+    Screen->SetCursor(crDefault);
+}
+
+TEST_F(ScreenCursorTest, CursorsKeepsStockAndOwnHandles)
+{
+    EXPECT_EQ(crHourGlass, -11);
+    EXPECT_EQ(crHandPoint, -21);
+    EXPECT_EQ(Screen->Cursors(crNone), 0);
+    EXPECT_NE(Screen->Cursors(crIBeam), Screen->Cursors(crArrow));
+    EXPECT_EQ(Screen->Cursors(5), Screen->Cursors(crDefault)) << "an unknown number gives the arrow";
+
+    Screen->SetCursors(5, 0x4242);
+    EXPECT_EQ(Screen->Cursors(5), 0x4242);
+    Screen->SetCursors(5, 0);
+    EXPECT_EQ(Screen->Cursors(5), Screen->Cursors(crDefault));
+}
+
+TEST_F(ScreenCursorTest, ActiveControlFollowsTheFocus)
+{
+    TForm form(nullptr);
+    auto* first = new TWinControl(&form);
+    auto* second = new TWinControl(&form);
+    for (TWinControl* c : { first, second }) {
+        c->SetParent(&form);
+        c->SetTabStop(true);
+    }
+    form.Show();
+    EXPECT_EQ(Screen->ActiveControl(), first);
+    second->SetFocus();
+    EXPECT_EQ(Screen->ActiveControl(), second);
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "platform/ui/Alignment.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
+
+// Button window styles, in the low bits of the window style.
+constexpr Cardinal BS_PUSHBUTTON = 0x0000;
+constexpr Cardinal BS_DEFPUSHBUTTON = 0x0001;
+constexpr Cardinal BS_CHECKBOX = 0x0002;
+constexpr Cardinal BS_AUTOCHECKBOX = 0x0003;
+constexpr Cardinal BS_RADIOBUTTON = 0x0004;
+constexpr Cardinal BS_3STATE = 0x0005;
+constexpr Cardinal BS_LEFTTEXT = 0x0020;
+constexpr Cardinal BS_MULTILINE = 0x2000;
+
+// BM_GETCHECK's answers and BM_SETCHECK's wParam.
+constexpr WPARAM BST_UNCHECKED = 0;
+constexpr WPARAM BST_CHECKED = 1;
+constexpr WPARAM BST_INDETERMINATE = 2;
+
+using TLeftRight = TAlignment;
+
+// The common base of push buttons, check boxes and radio buttons: a window that
+// is pressed with the left button or the space bar and clicks when released
+// over it (ButtonClicked), or at BM_CLICK.
+class TButtonControl : public TWinControl {
+    KELVO_CLASS(TButtonControl, TWinControl)
+    KELVO_MESSAGE_MAP()
+
+    explicit TButtonControl(TComponent* owner);
+
+    // Captions break at blanks to the width of the control.
+    bool GetWordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool value);
+
+protected:
+    // The checked state of the kinds that have one; a push button has none.
+    virtual bool GetChecked() const { return false; }
+    virtual void SetChecked(bool) {}
+
+    // While set, changes of the state do not fire Click (the focus that a mouse
+    // press gives does not check a radio button either).
+    bool GetClicksDisabled() const { return FClicksDisabled; }
+    void SetClicksDisabled(bool value) { FClicksDisabled = value; }
+
+    // The window was clicked: by the mouse, the space bar or BM_CLICK.
+    virtual void ButtonClicked() { Click(); }
+
+    // Shown pressed: the left button is down over it, or the space bar is down.
+    bool IsPressed() const { return FSpaceDown || (FMouseDown && FMouseInside); }
+
+    void CreateParams(TCreateParams& params) override;
+    void WndProc(TMessage& message) override;
+    void DefaultHandler(TMessage& message) override;
+
+    // The caption in the control's font and colour, greyed when disabled, with
+    // the focus rectangle around it while focused.
+    void PaintCaption(TCanvas& dc, TRect area, Cardinal flags);
+
+private:
+    void CMDialogKey(TMessage& message);
+    void BMClick(TMessage& message);
+    void MouseInput(TMessage& message);
+    void ChangeLook(bool& flag, bool value);
+
+    bool FWordWrap { false };
+    bool FClicksDisabled { false };
+    bool FMouseDown { false };
+    bool FMouseInside { false };
+    bool FSpaceDown { false };
+};
+
+// A push button. Enter clicks the focused button, or the default one when no
+// button has the focus; Esc clicks the cancel button. A click hands ModalResult
+// to the button's form, which ends its ShowModal.
+class TButton : public TButtonControl {
+    KELVO_CLASS(TButton, TButtonControl)
+    KELVO_MESSAGE_MAP()
+
+    explicit TButton(TComponent* owner);
+
+    bool GetDefault() const { return FDefault; }
+    void SetDefault(bool value);
+    bool GetCancel() const { return FCancel; }
+    void SetCancel(bool value) { FCancel = value; }
+    TModalResult ModalResult { mrNone };
+
+    // Enter reaches this button: it has the focus, or it is the default and no
+    // button has the focus. It then looks like the default (BS_DEFPUSHBUTTON).
+    bool IsActive() const;
+    Cardinal ButtonStyle() const { return IsActive() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON; }
+
+    void Click() override;
+
+protected:
+    void CreateParams(TCreateParams& params) override;
+    void PaintWindow(TCanvas& dc) override;
+
+private:
+    void CMDialogKey(TMessage& message);
+    void FocusChanged(TMessage& message);
+    // Every button of the form may have changed its default look.
+    void InvalidateFormButtons();
+
+    bool FDefault { false };
+    bool FCancel { false };
+};
+
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+
+// A box with a check mark and a caption. Every change of the state fires
+// OnClick, also one made in code, unless clicks are disabled.
+class TCheckBox : public TButtonControl {
+    KELVO_CLASS(TCheckBox, TButtonControl)
+    KELVO_MESSAGE_MAP()
+
+    explicit TCheckBox(TComponent* owner);
+
+    bool GetChecked() const override { return FState == cbChecked; }
+    void SetChecked(bool value) override { SetState(value ? cbChecked : cbUnchecked); }
+    TCheckBoxState GetState() const { return FState; }
+    void SetState(TCheckBoxState value);
+    // A click then goes unchecked, grayed, checked.
+    bool AllowGrayed { false };
+    // taRightJustify: box at the left, caption to its right; taLeftJustify: the reverse.
+    TLeftRight GetAlignment() const { return FAlignment; }
+    void SetAlignment(TLeftRight value);
+
+protected:
+    // The next state of a click.
+    virtual void Toggle();
+    void ButtonClicked() override { Toggle(); }
+    void CreateParams(TCreateParams& params) override;
+    void PaintWindow(TCanvas& dc) override;
+
+private:
+    void BMGetCheck(TMessage& message);
+    void BMSetCheck(TMessage& message);
+
+    TCheckBoxState FState { cbUnchecked };
+    TLeftRight FAlignment { taRightJustify };
+};
+
+// One choice of a group: checking it unchecks the radio buttons beside it (same
+// parent). Only the checked one is a tab stop, so Tab enters the group there;
+// the arrow keys move through the group and check the button they reach.
+class TRadioButton : public TButtonControl {
+    KELVO_CLASS(TRadioButton, TButtonControl)
+    KELVO_MESSAGE_MAP()
+
+    explicit TRadioButton(TComponent* owner);
+
+    bool GetChecked() const override { return FChecked; }
+    void SetChecked(bool value) override;
+    TLeftRight GetAlignment() const { return FAlignment; }
+    void SetAlignment(TLeftRight value);
+
+protected:
+    void ButtonClicked() override { SetChecked(true); }
+    void CreateParams(TCreateParams& params) override;
+    void PaintWindow(TCanvas& dc) override;
+
+private:
+    void BMGetCheck(TMessage& message);
+    void BMSetCheck(TMessage& message);
+    void WMSetFocus(TMessage& message);
+    void TurnSiblingsOff();
+
+    bool FChecked { false };
+    TLeftRight FAlignment { taRightJustify };
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/graphics/Colors.h"
+#include "platform/rtl/Geometry.h"
+
+class TCanvas;
+
+// Draws Width nested one-pixel frames inside Rect: left and top edges in
+// TopColor, right and bottom edges in BottomColor. Rect comes back moved in by
+// Width on every side, ready for what lies inside the frame. The canvas's pen
+// and brush are as they were.
+void Frame3D(TCanvas& canvas, TRect& rect, TColor topColor, TColor bottomColor, Integer width);
