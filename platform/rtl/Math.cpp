@@ -32,9 +32,19 @@ Integer ToInteger(Extended integral)
     return static_cast<Integer>(integral);
 }
 
-// The default rounding mode rounds halves to the even neighbour; the program never
-// changes it.
-Extended RoundHalfEven(Extended value) { return std::nearbyint(value); }
+// Half to even without the FPU's rounding mode and without a library call: below
+// 2^62 the whole part fits an Int64 and value - whole is exact; beyond that every
+// Extended is already whole.
+Extended RoundHalfEven(Extended value)
+{
+    if (!(std::fabs(value) < 0x1p62L)) return value;
+    const Int64 whole = static_cast<Int64>(value);
+    const Extended fraction = value - static_cast<Extended>(whole);
+    const bool odd = (whole & 1) != 0;
+    if (fraction > 0.5L || (fraction == 0.5L && odd)) return static_cast<Extended>(whole + 1);
+    if (fraction < -0.5L || (fraction == -0.5L && odd)) return static_cast<Extended>(whole - 1);
+    return static_cast<Extended>(whole);
+}
 
 template <typename Float>
 bool WithinEpsilon(Float a, Float b, Float epsilon, Float resolution)
