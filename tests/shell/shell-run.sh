@@ -4,6 +4,7 @@
 # write the screen it showed as a PNG of the screen's size.
 set -euo pipefail
 shell=$1
+output=${KELVO_TEST_OUTPUT:-$PWD}
 registry=$(mktemp -d)
 trap 'rm -rf "$registry"' EXIT
 screen=$registry/screen.png
@@ -16,6 +17,8 @@ for arguments in "" "/S:$registry/silent.log"; do
   size=$(od -An -tu1 -j16 -N8 "$screen" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
   [ "$size" = 1920x1080 ] || { echo "the screen PNG is $size, not 1920x1080" >&2; exit 1; }
 done
+# Left for a person to look at, as the drawing tests leave theirs.
+cp "$screen" "$output/vantoria-screen.png"
 
 hive=$registry/HKEY_LOCAL_MACHINE.reg
 folder=$(dirname "$(readlink -f "$shell")")
