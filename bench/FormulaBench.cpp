@@ -3,7 +3,7 @@
 // muparser doing the same.
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Utf.h"
-#include "tools/CalcExpress.h"
+#include "tools/formula/CalcExpress.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>

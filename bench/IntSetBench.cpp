@@ -1,7 +1,7 @@
 // Integer sets against CRoaring and std::set<int>: insert, membership, union and
 // intersection, for 10,000 and 1,000,000 members, dense (drawn from 0..2N) and sparse
 // (drawn from 0..2^30). Union and intersection produce a new set from two inputs.
-#include "tools/IntSet.h"
+#include "tools/intset/IntSet.h"
 
 #include <benchmark/benchmark.h>
 #include <roaring/roaring.h>

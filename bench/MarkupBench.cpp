@@ -1,7 +1,7 @@
 // Marked-up text: measuring, wrapping and drawing against the plain platform
 // DrawText of the same text without codes, at 200, 2000 and 20000 characters.
 #include "platform/graphics/Graphics.h"
-#include "tools/Markup.h"
+#include "tools/markup/Markup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The tolerant conversion of plain numbers against std::from_chars on the same texts.
-#include "tools/CalcExpress.h"
-#include "tools/CheckResult.h"
-#include "tools/Messages.h"
-#include "tools/NumberText.h"
+#include "tools/formula/CalcExpress.h"
+#include "tools/messages/CheckResult.h"
+#include "tools/messages/Messages.h"
+#include "tools/numbers/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,8 @@
-# One static library per source folder: every .cpp of the folder belongs to it.
+# One static library per source folder: every .cpp of the folder and of its
+# concern folders belongs to it.
 # A folder without sources yet gives an interface library with the same dependencies.
 function(kelvo_library name folder)
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
@@ -14,12 +15,13 @@ function(kelvo_library name folder)
 endfunction()
 
 # Every framework library, for programs that stand on all of them.
-set(KELVO_ALL_LIBRARIES controls tools objects platform_ui platform_graphics platform_xml platform_os
+set(KELVO_ALL_LIBRARIES controls tools objects platform_stdctrls platform_ui platform_graphics platform_xml platform_os
     platform_classes platform_rtl program_resources)
 
-# One test program per test folder, each test case registered with CTest.
+# One test program per test folder (with its concern folders), each test case
+# registered with CTest.
 function(kelvo_tests name folder)
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()

@@ -1,10 +1,10 @@
 #include "controls/QNHint.h"
 
 #include "platform/rtl/Math.h"
-#include "tools/MarkupEngine.h"
-#include "tools/MarkupLinks.h"
-#include "tools/MarkupReplacements.h"
-#include "tools/TextHook.h"
+#include "tools/markup/MarkupEngine.h"
+#include "tools/markup/MarkupLinks.h"
+#include "tools/markup/MarkupReplacements.h"
+#include "tools/text/TextHook.h"
 
 #include <limits>
 

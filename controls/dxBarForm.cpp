@@ -3,7 +3,7 @@
 #include "platform/os/SystemMetrics.h"
 #include "platform/rtl/Math.h"
 #include "platform/ui/HelpRequest.h"
-#include "tools/CurrentControl.h"
+#include "tools/startup/CurrentControl.h"
 
 #include <algorithm>
 

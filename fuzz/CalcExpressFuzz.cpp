@@ -2,8 +2,8 @@
 // accepted formula gives a finite number or one of the evaluator's exceptions.
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf.h"
-#include "tools/CalcExpress.h"
-#include "tools/FloatFaults.h"
+#include "tools/formula/CalcExpress.h"
+#include "tools/numbers/FloatFaults.h"
 
 #include <cmath>
 #include <cstddef>

@@ -5,8 +5,8 @@
 #include "objects/ClassRegistry.h"
 #include "platform/os/StringTable.h"
 #include "resources/ProgramResources.h"
-#include "tools/ErrorItems.h"
-#include "tools/ErrorsFile.h"
+#include "tools/errors/ErrorItems.h"
+#include "tools/errors/ErrorsFile.h"
 
 #include <unistd.h>
 

@@ -4,7 +4,7 @@
 // the same bytes.
 #include "platform/classes/Streams.h"
 #include "platform/rtl/Exceptions.h"
-#include "tools/IntSet.h"
+#include "tools/intset/IntSet.h"
 
 #include <cstddef>
 #include <cstdint>

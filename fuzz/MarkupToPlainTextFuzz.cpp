@@ -1,7 +1,7 @@
 // The plain-text form of marked-up text and the removal of link marks over any text.
 #include "fuzz/FuzzText.h"
-#include "tools/MarkupLinks.h"
-#include "tools/MarkupPlainText.h"
+#include "tools/markup/MarkupLinks.h"
+#include "tools/markup/MarkupPlainText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,12 +1,12 @@
 // The number and boolean conversions over any text a user could type, messages off.
 #include "fuzz/FuzzText.h"
-#include "tools/BooleanText.h"
-#include "tools/CalcExpress.h"
-#include "tools/CheckResult.h"
-#include "tools/Messages.h"
-#include "tools/NumberFormat.h"
-#include "tools/NumberText.h"
-#include "tools/RangeChecks.h"
+#include "tools/formula/CalcExpress.h"
+#include "tools/messages/CheckResult.h"
+#include "tools/messages/Messages.h"
+#include "tools/messages/RangeChecks.h"
+#include "tools/numbers/NumberFormat.h"
+#include "tools/numbers/NumberText.h"
+#include "tools/text/BooleanText.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,10 +1,10 @@
 // Feeds arbitrary text to the simple evaluator with its boxes off. It never raises,
 // and an accepted text gives a finite value or none.
 #include "platform/rtl/Utf.h"
-#include "tools/CheckResult.h"
-#include "tools/Messages.h"
-#include "tools/NoValues.h"
-#include "tools/SimpleCalc.h"
+#include "tools/formula/SimpleCalc.h"
+#include "tools/messages/CheckResult.h"
+#include "tools/messages/Messages.h"
+#include "tools/numbers/NoValues.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "objects/DatModel.h"
 
 #include "objects/ObjectStream.h"
-#include "tools/TextUtils.h"
+#include "tools/text/TextUtils.h"
 
 KELVO_DEFINE_STREAMABLE(TCustomDatModel, TLinesItem)
 

@@ -3,8 +3,8 @@
 #include "objects/ObjectStreamErrors.h"
 #include "platform/rtl/CodePage1250.h"
 #include "platform/rtl/StrUtils.h"
-#include "tools/NoValues.h"
-#include "tools/ProgramIdentity.h"
+#include "tools/numbers/NoValues.h"
+#include "tools/startup/ProgramIdentity.h"
 
 #include <algorithm>
 #include <cstdlib>

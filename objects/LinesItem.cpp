@@ -3,8 +3,8 @@
 #include "objects/StrCrc.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
-#include "tools/MarkupLinks.h"
-#include "tools/NoValues.h"
+#include "tools/markup/MarkupLinks.h"
+#include "tools/numbers/NoValues.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "platform/os/MessageBox.h"
 #include "platform/rtl/CodePage1250.h"
-#include "tools/NoValues.h"
+#include "tools/numbers/NoValues.h"
 
 #include <array>
 #include <string>

@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target vantoria >/dev/null
-exec build/default/tools/vantoria "$@"
+exec build/default/program/vantoria "$@"

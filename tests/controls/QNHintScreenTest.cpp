@@ -6,7 +6,7 @@
 #include "platform/graphics/Surface.h"
 #include "platform/ui/ScreenImage.h"
 #include "platform/ui/Timers.h"
-#include "tools/TextHook.h"
+#include "tools/text/TextHook.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "controls/QNHint.h"
 
 #include "platform/graphics/CanvasRecorder.h"
-#include "tools/MarkupReplacements.h"
-#include "tools/TextHook.h"
+#include "tools/markup/MarkupReplacements.h"
+#include "tools/text/TextHook.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageQueue.h"
-#include "tools/CurrentControl.h"
+#include "tools/startup/CurrentControl.h"
 
 #include <gtest/gtest.h>
 

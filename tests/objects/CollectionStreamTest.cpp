@@ -6,7 +6,7 @@
 #include "objects/ObjectStream.h"
 #include "objects/SortedCollection.h"
 #include "tests/objects/StreamTestFiles.h"
-#include "tools/ProgramIdentity.h"
+#include "tools/startup/ProgramIdentity.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "objects/ClassRegistry.h"
 #include "tests/objects/StreamTestFiles.h"
-#include "tools/NoValues.h"
-#include "tools/ProgramIdentity.h"
+#include "tools/numbers/NoValues.h"
+#include "tools/startup/ProgramIdentity.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "objects/LinesItem.h"
 
 #include "objects/StrCrc.h"
-#include "tools/NoValues.h"
+#include "tools/numbers/NoValues.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "objects/ClassRegistry.h"
 #include "objects/MemoryHeadroom.h"
-#include "tests/objects/StreamTestFiles.h"
 #include "platform/rtl/IntConversions.h"
-#include "tools/NoValues.h"
+#include "tests/objects/StreamTestFiles.h"
+#include "tools/numbers/NoValues.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "objects/StrCrc.h"
 
 #include "platform/os/MessageBox.h"
-#include "tools/NoValues.h"
+#include "tools/numbers/NoValues.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 
 #include "platform/graphics/Surface.h"
 #include "platform/rtl/Utf.h"
-#include "platform/ui/CustomEdit.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintWindow.h"
@@ -127,12 +126,12 @@ TEST_F(DisplayBackendTest, ChangesOfAShownFormReachTheBackend)
 
 TEST_F(DisplayBackendTest, PaintingAChildPresentsItsForm)
 {
-    auto* edit = new TEdit(FForm);
-    edit->SetBounds(10, 10, 100, 22);
-    edit->SetParent(FForm);
+    auto* child = new TMessageLog(FForm);
+    child->SetBounds(10, 10, 100, 22);
+    child->SetParent(FForm);
     FForm->Show();
     Sync();
-    edit->Invalidate();
+    child->Invalidate();
     EXPECT_EQ(Sync(), Log { "present 100,80 300x200" });
 }
 

@@ -1,9 +1,8 @@
 #include "platform/ui/Forms.h"
 
-#include "ShownFormFixture.h"
+#include "ModalLoopFixture.h"
 
 #include "platform/rtl/Exceptions.h"
-#include "platform/ui/Buttons.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Screen.h"
 
@@ -13,57 +12,7 @@
 
 namespace {
 
-class ModalFormTest : public ShownFormFixture {
-protected:
-    // Runs Action once, Delay ms of clock after the modal loop started waiting.
-    void After(Cardinal delay, std::function<void()> action)
-    {
-        FTimer = std::make_unique<TTimer>(nullptr);
-        FTimer->SetInterval(delay);
-        FTimer->SetOnTimer([this, action](TObject*) {
-            FTimer->SetEnabled(false);
-            action();
-        });
-    }
-
-    std::unique_ptr<TTimer> FTimer;
-};
-
-TEST_F(ModalFormTest, AButtonClickedInsideTheLoopEndsItWithItsResult)
-{
-    FForm->Show();
-    TForm dialog(nullptr);
-    dialog.SetBounds(400, 100, 200, 100);
-    auto* ok = new TButton(&dialog);
-    ok->SetParent(&dialog);
-    ok->SetBounds(10, 10, 75, 25);
-    ok->ModalResult = mrOk;
-    bool ownerEnabledDuringLoop = true;
-    After(500, [&] {
-        ownerEnabledDuringLoop = FForm->GetEnabled();
-        ClickAt(*ok, { 5, 5 });
-    });
-
-    EXPECT_EQ(dialog.ShowModal(), mrOk);
-    EXPECT_FALSE(ownerEnabledDuringLoop) << "the other forms are disabled while it shows";
-    EXPECT_FALSE(dialog.GetVisible());
-    EXPECT_TRUE(FForm->GetEnabled());
-    EXPECT_EQ(Screen->ActiveForm(), FForm);
-}
-
-TEST_F(ModalFormTest, EscOnTheCancelButtonAndCloseBothAnswerCancel)
-{
-    TForm dialog(nullptr);
-    auto* cancel = new TButton(&dialog);
-    cancel->SetParent(&dialog);
-    cancel->SetCancel(true);
-    cancel->ModalResult = mrCancel;
-    After(50, [] { InjectKeyDown(VK_ESCAPE); });
-    EXPECT_EQ(dialog.ShowModal(), mrCancel);
-
-    After(50, [&] { dialog.Close(); });
-    EXPECT_EQ(dialog.ShowModal(), mrCancel);
-}
+class ModalFormTest : public ModalLoopFixture {};
 
 TEST_F(ModalFormTest, OnCloseWithCaNoneKeepsTheFormOpen)
 {

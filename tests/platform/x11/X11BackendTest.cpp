@@ -2,9 +2,9 @@
 
 #include "platform/os/SystemMetrics.h"
 #include "platform/rtl/Utf.h"
+#include "platform/stdctrls/Buttons.h"
+#include "platform/stdctrls/CustomEdit.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Buttons.h"
-#include "platform/ui/CustomEdit.h"
 #include "platform/ui/Forms.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "platform/graphics/Canvas.h"
+#include "platform/stdctrls/ItemHeights.h"
+#include "platform/stdctrls/ListItems.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/OwnerDraw.h"
+
+#include <memory>
+#include <vector>
+
+enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
+
+// A list of strings to choose from. The control draws its items itself in the
+// standard style; the owner-drawn styles hand each item to CN_DRAWITEM, whose
+// handler runs DrawItem (OnDrawItem) on Canvas, and the variable style asks
+// CN_MEASUREITEM (MeasureItem, OnMeasureItem) for each item's height.
+//
+// A change of the selection by the user (mouse or keys) comes back to the
+// control as the notification CN_COMMAND with LBN_SELCHANGE, which fires
+// OnClick; setting ItemIndex or Selected in code fires nothing.
+class TCustomListBox : public TWinControl {
+    KELVO_CLASS(TCustomListBox, TWinControl)
+    KELVO_MESSAGE_MAP()
+
+    explicit TCustomListBox(TComponent* owner);
+    ~TCustomListBox() override;
+
+    TStrings& Items() { return *FItems; }
+    const TStrings& Items() const { return *FItems; }
+    void SetItems(const TStrings* value) { FItems->Assign(value); }
+    Integer Count() const { return FItems->Count(); }
+    void Clear() { FItems->Clear(); }
+
+    // The selected item (-1 for none); with MultiSelect the item with the caret.
+    // Setting it scrolls the item into view; an index out of range selects none.
+    Integer GetItemIndex() const;
+    void SetItemIndex(Integer value);
+
+    // MultiSelect: a click toggles an item. With ExtendedSelect as well, a click
+    // selects one item, Shift a range from the last click and Ctrl toggles.
+    bool GetMultiSelect() const { return FMultiSelect; }
+    void SetMultiSelect(bool value);
+    bool GetExtendedSelect() const { return FExtendedSelect; }
+    void SetExtendedSelect(bool value) { FExtendedSelect = value; }
+    // Out of range raises EListError, as the platform's list does.
+    bool GetSelected(Integer index) const;
+    void SetSelected(Integer index, bool value);
+    // The number of selected items; -1 without MultiSelect, as the platform answers.
+    Integer GetSelCount() const;
+
+    bool GetSorted() const { return FItems->GetSorted(); }
+    void SetSorted(bool value) { FItems->SetSorted(value); }
+
+    // The first item shown, 0..Count-1.
+    Integer GetTopIndex() const { return FTopIndex; }
+    void SetTopIndex(Integer value);
+
+    // The height of an item of the owner-drawn styles (and the starting value of
+    // a measured one); the standard style's items are as high as the font's text.
+    Integer GetItemHeight() const;
+    void SetItemHeight(Integer value);
+
+    TListBoxStyle GetStyle() const { return FStyle; }
+    void SetStyle(TListBoxStyle value);
+
+    // The item at a client point; -1 outside the client area, and for a point
+    // below the last item -1 when Existing, else Count.
+    Integer ItemAtPos(TPoint pos, bool existing);
+    // The item's rectangle in client coordinates; empty for an index out of range.
+    TRect ItemRect(Integer index);
+
+    // Outside CN_DRAWITEM the canvas has no surface and draws nothing.
+    TCanvas& Canvas() { return FCanvas; }
+
+    TDrawItemEvent OnDrawItem;
+    TMeasureItemEvent OnMeasureItem;
+
+protected:
+    // An owner-drawn item: OnDrawItem, or else Rect filled and the text written.
+    virtual void DrawItem(Integer index, const TRect& rect, TOwnerDrawState state);
+    // The height of an item of lbOwnerDrawVariable: OnMeasureItem may change it.
+    virtual void MeasureItem(Integer index, Integer& height);
+
+    void CNDrawItem(TMessage& message);
+    void CNMeasureItem(TMessage& message);
+    void CNCommand(TMessage& message);
+
+    void CreateParams(TCreateParams& params) override;
+    void PaintWindow(TCanvas& dc) override;
+    void KeyDown(Word& key, TShiftState shift) override;
+    void KeyPress(WideChar& key) override;
+    void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+    void MouseMove(TShiftState shift, Integer x, Integer y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+
+private:
+    void WMGetDlgCode(TMessage& message);
+    void WMFocusChanged(TMessage& message);
+    void LBGetCount(TMessage& message);
+    void LBGetCurSel(TMessage& message);
+    void LBSetCurSel(TMessage& message);
+    void LBGetTopIndex(TMessage& message);
+    void LBSetTopIndex(TMessage& message);
+
+    TListItems& List() { return *FItems; }
+    const TListItems& List() const { return *FItems; }
+    // Measuring asks the control (CN_MEASUREITEM), so laying out is not const.
+    TItemRows Rows();
+    bool OwnerDrawn() const { return FStyle != lbStandard; }
+    TOwnerDrawState ItemState(Integer index) const;
+    void ItemsChanged();
+    void ScrollIntoView(Integer index);
+
+    // What the user did to Index; each notifies LBN_SELCHANGE when the selection changed.
+    void UserSelect(Integer index, TShiftState shift, bool fromMouse);
+    void SelectOnly(Integer index);
+    void SelectRange(Integer from, Integer to);
+    void MoveCaret(Integer index);
+    void NotifySelChange();
+    // Ctrl-less navigation keys: the item they move the caret to.
+    Integer KeyTarget(Word key);
+
+    std::unique_ptr<TListItems> FItems;
+    TCanvas FCanvas;
+    TListBoxStyle FStyle { lbStandard };
+    Integer FTopIndex { 0 };
+    Integer FAnchor { -1 };
+    bool FMultiSelect { false };
+    bool FExtendedSelect { true };
+    bool FMouseSelecting { false };
+    TItemHeights FHeights { *this, ODT_LISTBOX };
+};
+
+class TListBox : public TCustomListBox {
+    KELVO_CLASS(TListBox, TCustomListBox)
+
+    explicit TListBox(TComponent* owner) : TCustomListBox(owner) {}
+};

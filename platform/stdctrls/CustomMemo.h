@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/stdctrls/CustomEdit.h"
+#include "platform/stdctrls/MemoLines.h"
+
+#include <memory>
+#include <vector>
+
+// Which scroll bars a memo's window has (the styles WS_HSCROLL and WS_VSCROLL).
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+// The platform's multi-line edit. It keeps the single-line edit's text,
+// selection, clipboard and undo, and adds lines: the text holds CR LF between
+// them (CR or LF alone break a line too), Enter and Tab can type, the arrow
+// and page keys move by line, and the view scrolls vertically so the caret
+// stays in sight. WordWrap only changes how the lines are shown; the text and
+// Lines keep the lines as they are. EM_ line messages count the text's lines.
+class TCustomMemo : public TCustomEdit {
+    KELVO_CLASS(TCustomMemo, TCustomEdit)
+    KELVO_MESSAGE_MAP()
+
+    explicit TCustomMemo(TComponent* owner);
+    ~TCustomMemo() override;
+
+    TStrings* GetLines() const { return FLines.get(); }
+    void SetLines(const TStrings* value) { FLines->Assign(value); }
+
+    // The caret's line (Y) and its column in that line (X), both from 0.
+    // Setting it brings both into the text and selects nothing.
+    TPoint GetCaretPos() const;
+    void SetCaretPos(TPoint value);
+
+    bool GetWordWrap() const { return FWordWrap; }
+    // While on, long lines are shown on several rows and nothing scrolls sideways.
+    void SetWordWrap(bool value);
+    TScrollStyle GetScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle value);
+
+    // Enter types a line break; when off it goes to the form (its default
+    // button) and only Ctrl+Enter types one.
+    bool WantReturns { true };
+    // Tab types a tab; when off it moves the focus.
+    bool WantTabs { false };
+
+protected:
+    void CreateParams(TCreateParams& params) override;
+    void DoEnter() override;
+    void DefaultHandler(TMessage& message) override;
+    void PaintWindow(TCanvas& dc) override;
+
+private:
+    // --- Layout (rows are the lines as shown, several for a wrapped line).
+    std::vector<TMemoSpan> Rows() const;
+    TRect TextArea() const;
+    Integer RowHeight() const;
+    Integer VisibleRows() const;
+    Integer RowWidth(TMemoSpan row) const;
+    // Client X where a row's text begins: alignment and sideways scrolling applied.
+    Integer RowLeft(TMemoSpan row) const;
+    Integer PositionX(TMemoSpan row, Integer position) const;
+    // The last place in a row the caret can stand.
+    static Integer RowCaretEnd(const std::vector<TMemoSpan>& rows, Integer row);
+    // The caret position in the row nearest to client X.
+    Integer PositionAtX(const std::vector<TMemoSpan>& rows, Integer row, Integer x) const;
+    Integer PositionAtPoint(TPoint point) const;
+    void ScrollCaretIntoView();
+    void ScrollRows(Integer delta);
+
+    // --- The caret and the selection.
+    Integer Caret() const { return TCustomEdit::GetCaretPos(); }
+    Integer Anchor() const;
+    void MoveCaretTo(Integer position, bool extend);
+    // A caret left between CR and LF goes on past the LF, the way it moved.
+    void StepOutOfLineBreak(Integer before);
+
+    // --- Keys and characters (the edit handles the rest).
+    bool HandleMemoMessage(TMessage& message);
+    bool HandleMemoKey(Word key, TShiftState shift);
+    bool HandleMemoChar(WideChar character);
+    void MoveByRows(Integer rows, bool extend);
+    // Typed text put over the selection; a line break is never cut in half by MaxLength.
+    void TypeText(const String& text);
+    // Deletes a whole CR LF next to the caret; False when there is none there.
+    bool DeleteLineBreak(bool forward);
+    LRESULT LineLength(Integer position) const;
+
+    // --- Messages
+    void CMTextChanged(TMessage& message);
+    void CMWantSpecialKey(TMessage& message);
+    void WMLButtonDown(TMessage& message);
+    void WMLButtonDblClk(TMessage& message);
+    void WMMouseMove(TMessage& message);
+
+    void PaintRow(TCanvas& dc, TMemoSpan row, Integer top) const;
+    void PaintCaret(TCanvas& dc, const std::vector<TMemoSpan>& rows) const;
+    bool ShowsSelection() const;
+
+    std::unique_ptr<TMemoStrings> FLines;
+    bool FWordWrap { true };
+    TScrollStyle FScrollBars { ssNone };
+    // The first row shown.
+    Integer FTopRow { 0 };
+    // How far the text is scrolled to the left, in pixels (never while wrapping).
+    Integer FScrollX { 0 };
+};
+
+// The memo as forms use it; it publishes the platform memo's properties.
+class TMemo : public TCustomMemo {
+    KELVO_CLASS(TMemo, TCustomMemo)
+
+    explicit TMemo(TComponent* owner) : TCustomMemo(owner) {}
+};

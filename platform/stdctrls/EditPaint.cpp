@@ -1,0 +1,126 @@
+// The edit's layout (alignment, horizontal scrolling) and painting.
+#include "platform/stdctrls/CustomEdit.h"
+
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/TextRenderer.h"
+
+#include <algorithm>
+
+namespace {
+
+// Space kept between the client edge and the text, and above the text.
+constexpr Integer kTextMargin = 1;
+
+} // namespace
+
+String TCustomEdit::DisplayText() const
+{
+    const String& text = FBuffer.GetText();
+    return FPasswordChar == 0 ? text : String(text.size(), FPasswordChar);
+}
+
+TRect TCustomEdit::TextArea() const
+{
+    TRect area = GetClientRect();
+    area.Left += kTextMargin;
+    area.Right = std::max(area.Left, area.Right - kTextMargin);
+    area.Top += kTextMargin;
+    return area;
+}
+
+Integer TCustomEdit::TextX(Integer position) const
+{
+    const String shown = DisplayText();
+    return TextRenderer::Advance(GetFont(), shown.substr(0, static_cast<std::size_t>(std::clamp(position, 0, FBuffer.Length()))));
+}
+
+Integer TCustomEdit::TextLeft() const
+{
+    const TRect area = TextArea();
+    const Integer room = area.Width() - TextRenderer::Advance(GetFont(), DisplayText());
+    // A text that does not fit scrolls; alignment only places a shorter one. The
+    // last pixel column is kept for the caret.
+    if (room <= 0) return area.Left - FScrollX;
+    switch (FAlignment) {
+    case taRightJustify: return area.Left + room - 1;
+    case taCenter: return area.Left + room / 2;
+    case taLeftJustify: break;
+    }
+    return area.Left;
+}
+
+Integer TCustomEdit::PositionToX(Integer position) const { return TextLeft() + TextX(position); }
+
+Integer TCustomEdit::XToPosition(Integer x) const
+{
+    const Integer left = TextLeft();
+    Integer best = 0;
+    Integer bestDistance = std::abs(x - left);
+    for (Integer position = 1; position <= FBuffer.Length(); ++position) {
+        const Integer distance = std::abs(x - (left + TextX(position)));
+        if (distance < bestDistance) {
+            best = position;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void TCustomEdit::ScrollCaretIntoView()
+{
+    const Integer width = TextArea().Width();
+    const Integer textWidth = TextRenderer::Advance(GetFont(), DisplayText());
+    if (textWidth < width) {
+        FScrollX = 0;
+        return;
+    }
+    const Integer caretX = TextX(FBuffer.Caret());
+    if (caretX < FScrollX) FScrollX = caretX;
+    if (caretX > FScrollX + width - 1) FScrollX = caretX - width + 1;
+    // No empty space after the text's end while it is longer than the edit.
+    FScrollX = std::clamp(FScrollX, 0, textWidth - width + 1);
+}
+
+bool TCustomEdit::ShowsSelection() const { return FBuffer.SelLength() > 0 && (Focused() || !FHideSelection); }
+
+void TCustomEdit::PaintWindow(TCanvas& dc)
+{
+    const TRect client = GetClientRect();
+    dc.Brush().SetStyle(bsSolid);
+    dc.Brush().SetColor(GetColor());
+    dc.FillRect(client);
+
+    const TRect area = TextArea();
+    dc.SaveClip();
+    dc.IntersectClipRect(area);
+    const String shown = DisplayText();
+    dc.Font().Assign(&GetFont());
+    if (!GetEnabled()) dc.Font().SetColor(clGrayText);
+    dc.Brush().SetStyle(bsClear);
+    dc.TextOut(TextLeft(), area.Top, shown);
+    if (ShowsSelection()) PaintSelection(dc, shown, area.Top);
+    if (Focused()) PaintCaret(dc, area.Top);
+    dc.RestoreClip();
+}
+
+void TCustomEdit::PaintSelection(TCanvas& dc, const String& shown, Integer top) const
+{
+    const Integer start = FBuffer.SelStart();
+    const Integer left = PositionToX(start);
+    const Integer right = PositionToX(FBuffer.SelEnd());
+    const Integer height = TextRenderer::Metrics(GetFont()).Height();
+    dc.Brush().SetStyle(bsSolid);
+    dc.Brush().SetColor(clHighlight);
+    dc.FillRect({ left, top, right, top + height });
+    dc.Brush().SetStyle(bsClear);
+    dc.Font().SetColor(clHighlightText);
+    dc.TextOut(left, top, shown.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(FBuffer.SelLength())));
+}
+
+void TCustomEdit::PaintCaret(TCanvas& dc, Integer top) const
+{
+    const Integer x = PositionToX(FBuffer.Caret());
+    dc.Brush().SetStyle(bsSolid);
+    dc.Brush().SetColor(GetFont().GetColor());
+    dc.FillRect({ x, top, x + 1, top + TextRenderer::Metrics(GetFont()).Height() });
+}

@@ -1,0 +1,90 @@
+#include "platform/stdctrls/GroupBoxes.h"
+
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/DrawText.h"
+#include "platform/ui/RectMath.h"
+#include "platform/ui/StyleFlags.h"
+
+KELVO_DEFINE_CLASS(TCustomGroupBox, TCustomControl)
+KELVO_DEFINE_CLASS(TGroupBox, TCustomGroupBox)
+
+namespace {
+
+// Where the caption starts, clear of the frame's corner.
+constexpr Integer kCaptionIndent = 8;
+
+} // namespace
+
+TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner)
+{
+    IncludeControlStyle(*this, { csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks,
+                                 csReplicatable, csParentBackground });
+    SetBounds(0, 0, 185, 105);
+}
+
+TCustomGroupBox::~TCustomGroupBox() = default;
+
+const TMessageMap& TCustomGroupBox::MessageMap()
+{
+    static const TMessageMap map { &inherited::MessageMap(), {
+        On<&TCustomGroupBox::CMRepaintingChange>(CM_TEXTCHANGED),
+        On<&TCustomGroupBox::CMRepaintingChange>(CM_FONTCHANGED),
+        On<&TCustomGroupBox::CMRepaintingChange>(CM_COLORCHANGED),
+        On<&TCustomGroupBox::CMRepaintingChange>(CM_ENABLEDCHANGED),
+    } };
+    return map;
+}
+
+void TCustomGroupBox::CMRepaintingChange(TMessage& message)
+{
+    DispatchInherited(inherited::MessageMap(), message);
+    Invalidate();
+}
+
+void TCustomGroupBox::SetCtl3D(bool value)
+{
+    if (value == FCtl3D) return;
+    FCtl3D = value;
+    Invalidate();
+}
+
+Integer TCustomGroupBox::CaptionHeight() const
+{
+    TCanvas measure;
+    measure.Font().Assign(&GetFont());
+    return measure.TextHeight(u"0");
+}
+
+void TCustomGroupBox::AdjustClientRect(TRect& rect) const
+{
+    rect.Top += CaptionHeight();
+    const Integer inset = FCtl3D ? 2 : 1;
+    rect = Rect(rect.Left + inset, rect.Top + inset, rect.Right - inset, rect.Bottom - inset);
+}
+
+void TCustomGroupBox::Paint()
+{
+    TCanvas& canvas = Canvas();
+    canvas.Font().Assign(&GetFont());
+    const Integer height = canvas.TextHeight(u"0");
+    TRect frame = Rect(0, height / 2 - 1, GetWidth(), GetHeight());
+    canvas.Brush().SetStyle(bsSolid);
+    if (FCtl3D) {
+        frame.Left += 1;
+        frame.Top += 1;
+        canvas.Brush().SetColor(clBtnHighlight);
+        canvas.FrameRect(frame);
+        frame = OffsetRect(frame, -1, -1);
+        canvas.Brush().SetColor(clBtnShadow);
+    } else {
+        canvas.Brush().SetColor(clWindowFrame);
+    }
+    canvas.FrameRect(frame);
+    const String& caption = GetCaption();
+    if (caption.empty()) return;
+    // The caption's background hides the frame line behind it.
+    TRect captionRect = Rect(kCaptionIndent, 0, 0, height);
+    DrawTextW(canvas, caption.c_str(), static_cast<Integer>(caption.size()), captionRect, DT_SINGLELINE | DT_CALCRECT);
+    canvas.Brush().SetColor(GetColor());
+    DrawTextW(canvas, caption.c_str(), static_cast<Integer>(caption.size()), captionRect, DT_SINGLELINE);
+}

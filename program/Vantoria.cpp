@@ -1,0 +1,51 @@
+// The program's main block.
+#include "platform/os/CommandLine.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Utf.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DisplayBackend.h"
+#include "platform/ui/ScreenImage.h"
+#include "program/FMain.h"
+#include "tools/startup/ProgramUnits.h"
+#include "tools/startup/Startup.h"
+#ifdef KELVO_WITH_X11
+#include "platform/x11/DisplayChoice.h"
+#endif
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+// Headless the run leaves the screen it showed here.
+String ScreenPngFileName()
+{
+    const char* setting = std::getenv("KELVO_SCREEN_PNG");
+    return Utf8ToString(setting && *setting ? setting : "vantoria-screen.png");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SetCommandLine(argc, argv);
+    int exitCode = 0;
+    try {
+        InitializeProgramUnits();
+#ifdef KELVO_WITH_X11
+        InstallDisplayBackend();
+#endif
+        InitApplication(false);
+        Application->Initialize();
+        Application->CreateForm(F_Main);
+        Application->Run();
+        if (!DisplayBackend().Interactive()) WriteScreenPng(ScreenPngFileName());
+    } catch (const Exception& error) {
+        std::cerr << error.what() << '\n';
+        exitCode = 1;
+    }
+    // The display goes before the forms: nothing is shown of their destruction.
+    SetDisplayBackend(nullptr);
+    FinalizeProgramUnits();
+    return exitCode;
+}

@@ -1,0 +1,285 @@
+#include "tests/platform/ui/ShownFormFixture.h"
+
+#include "platform/graphics/Surface.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/stdctrls/CustomListBox.h"
+#include "platform/stdctrls/ListMessages.h"
+#include "platform/ui/Timers.h"
+#include "platform/ui/WindowSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+std::string Describe(Integer index, const TRect& rect, TOwnerDrawState state)
+{
+    std::string text = std::to_string(index) + " " + std::to_string(rect.Left) + "," + std::to_string(rect.Top) + "," +
+        std::to_string(rect.Right) + "," + std::to_string(rect.Bottom);
+    if (state.Contains(odSelected)) text += " selected";
+    if (state.Contains(odFocused)) text += " focused";
+    if (state.Contains(odDisabled)) text += " disabled";
+    return text;
+}
+
+// A list box of 20 items "Item 0".."Item 19", 16 pixels each, six whole rows
+// in its 96-pixel client area; it counts its clicks.
+class ListBoxTest : public ShownFormFixture {
+protected:
+    void SetUp() override
+    {
+        ShownFormFixture::SetUp();
+        FList = Add<TListBox>(Bounds(10, 10, 120, 100));
+        FList->SetStyle(lbOwnerDrawFixed);
+        FList->SetItemHeight(16);
+        for (Integer i = 0; i < 20; ++i) FList->Items().Add(u"Item " + IntToStringU(i));
+        FList->OnClick = [this](TObject*) { ++FClicks; };
+        FForm->Show();
+        FList->SetFocus();
+        Application->ProcessMessages();
+    }
+
+    static String IntToStringU(Integer value)
+    {
+        const std::string text = std::to_string(value);
+        return String(text.begin(), text.end());
+    }
+
+    void Key(Word key, TShiftState shift = {})
+    {
+        InjectKeyDown(key, shift);
+        InjectKeyUp(key, shift);
+        Application->ProcessMessages();
+    }
+
+    void ClickItem(Integer row, TShiftState shift = {})
+    {
+        SetModifierKeys(shift);
+        InjectMouseDown(mbLeft, FList->ClientToScreen({ 20, row * 16 + 8 }), shift);
+        Application->ProcessMessages();
+        InjectMouseUp(mbLeft, FList->ClientToScreen({ 20, row * 16 + 8 }), shift);
+        Application->ProcessMessages();
+    }
+
+    Log DrawLog()
+    {
+        Log log;
+        FList->OnDrawItem = [&log](TWinControl*, Integer index, TRect rect, TOwnerDrawState state) {
+            log.push_back(Describe(index, rect, state));
+        };
+        FList->Invalidate();
+        FList->Update();
+        FList->OnDrawItem = nullptr;
+        return log;
+    }
+
+    TListBox* FList { nullptr };
+    Integer FClicks { 0 };
+};
+
+TEST_F(ListBoxTest, ItemsKeepTheirObjectsAndSelectionThroughSortingAndInsertion)
+{
+    TObject apple, pear, fig;
+    TListBox* list = Add<TListBox>(Bounds(150, 10, 100, 100));
+    list->Items().AddObject(u"pear", &pear);
+    list->Items().AddObject(u"apple", &apple);
+    list->SetItemIndex(0);
+    list->SetSorted(true);
+    EXPECT_EQ(list->Items().Strings(0), u"apple");
+    EXPECT_EQ(list->Items().Objects(0), &apple);
+    EXPECT_EQ(list->GetItemIndex(), 1) << "the selection moves with its item";
+
+    list->Items().AddObject(u"Fig", &fig);
+    EXPECT_EQ(list->Items().IndexOfObject(&fig), 1) << "sorted without case";
+    EXPECT_EQ(list->GetItemIndex(), 2);
+    EXPECT_THROW(list->Items().Insert(0, u"kiwi"), EStringListError);
+
+    list->Items().Delete(2);
+    EXPECT_EQ(list->GetItemIndex(), -1) << "deleting the selected item leaves no selection";
+    list->Clear();
+    EXPECT_EQ(list->Count(), 0);
+}
+
+TEST_F(ListBoxTest, NavigationKeysMoveTheSelectionAndClickOnlyOnAChange)
+{
+    struct TCase {
+        const char* Name;
+        Integer Start;
+        Word Key;
+        Integer Expected;
+    };
+    const TCase cases[] = {
+        { "Down", 3, VK_DOWN, 4 }, { "Up", 3, VK_UP, 2 }, { "Up at the top", 0, VK_UP, 0 },
+        { "Down at the end", 19, VK_DOWN, 19 }, { "Home", 7, VK_HOME, 0 }, { "End", 2, VK_END, 19 },
+        { "Page down: a page less one row", 0, VK_NEXT, 5 }, { "Page up", 10, VK_PRIOR, 5 },
+        { "Down without a selection", -1, VK_DOWN, 0 },
+    };
+    for (const TCase& c : cases) {
+        FList->SetItemIndex(c.Start);
+        FClicks = 0;
+        Key(c.Key);
+        EXPECT_EQ(FList->GetItemIndex(), c.Expected) << c.Name;
+        EXPECT_EQ(FClicks, c.Start == c.Expected ? 0 : 1) << c.Name;
+    }
+}
+
+TEST_F(ListBoxTest, SettingItemIndexScrollsIntoViewWithoutAClick)
+{
+    FList->SetItemIndex(15);
+    EXPECT_EQ(FClicks, 0);
+    EXPECT_EQ(FList->GetTopIndex(), 10) << "item 15 becomes the last whole row";
+    FList->SetItemIndex(3);
+    EXPECT_EQ(FList->GetTopIndex(), 3);
+    FList->SetItemIndex(42);
+    EXPECT_EQ(FList->GetItemIndex(), -1) << "an index out of range selects nothing";
+    EXPECT_EQ(FList->Perform(LB_GETCOUNT), 20);
+    EXPECT_EQ(FList->Perform(LB_SETCURSEL, 4), 4);
+    EXPECT_EQ(FList->Perform(LB_GETCURSEL), 4);
+}
+
+TEST_F(ListBoxTest, TypingALetterSelectsTheNextItemStartingWithItGoingRound)
+{
+    FList->Items().Clear();
+    FList->Items().SetCommaText(u"Apple,banana,Berry,cherry");
+    FList->SetItemIndex(0);
+    Integer found[3] {};
+    for (Integer& index : found) {
+        Key('B');
+        index = FList->GetItemIndex();
+    }
+    EXPECT_EQ(found[0], 1);
+    EXPECT_EQ(found[1], 2);
+    EXPECT_EQ(found[2], 1);
+    EXPECT_EQ(FClicks, 3);
+}
+
+TEST_F(ListBoxTest, AClickSelectsTheItemUnderTheMouseAndAPressBelowTheItemsChangesNothing)
+{
+    FForm->SetActiveControl(nullptr);
+    TListBox* shortList = Add<TListBox>(Bounds(150, 10, 100, 100));
+    shortList->SetStyle(lbOwnerDrawFixed);
+    shortList->SetItemHeight(16);
+    shortList->Items().SetCommaText(u"a,b");
+    Integer clicks = 0;
+    Log events;
+    shortList->OnClick = [&](TObject*) { events.push_back("click"); ++clicks; };
+    shortList->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, Integer, Integer) { events.push_back("down"); };
+    Application->ProcessMessages();
+
+    ClickAt(*shortList, { 10, 20 });
+    EXPECT_EQ(shortList->GetItemIndex(), 1);
+    EXPECT_TRUE(shortList->Focused());
+    EXPECT_EQ(events, (Log { "click", "down" })) << "the selection is made, and notified, before OnMouseDown";
+
+    ClickAt(*shortList, { 10, 80 });
+    EXPECT_EQ(shortList->GetItemIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(shortList->ItemAtPos({ 10, 80 }, true), -1);
+    EXPECT_EQ(shortList->ItemAtPos({ 10, 80 }, false), 2) << "below the last item: the item count";
+    EXPECT_EQ(shortList->ItemAtPos({ 10, 200 }, false), -1) << "outside the client area";
+}
+
+TEST_F(ListBoxTest, ADoubleClickSelectsAndFiresOnDblClick)
+{
+    Integer doubles = 0;
+    FList->OnDblClick = [&](TObject*) { ++doubles; };
+    ClickItem(2);
+    AdvanceClock(10);
+    ClickItem(2);
+    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(FList->GetItemIndex(), 2);
+}
+
+TEST_F(ListBoxTest, MultiSelectTogglesAndExtendedSelectTakesRanges)
+{
+    EXPECT_EQ(FList->GetSelCount(), -1) << "a single-selection list answers -1";
+    FList->SetMultiSelect(true);
+    FList->SetExtendedSelect(false);
+    ClickItem(1);
+    ClickItem(3);
+    ClickItem(1);
+    EXPECT_FALSE(FList->GetSelected(1));
+    EXPECT_TRUE(FList->GetSelected(3));
+    EXPECT_EQ(FList->GetSelCount(), 1);
+    EXPECT_EQ(FClicks, 3);
+
+    FList->SetExtendedSelect(true);
+    AdvanceClock(1000);
+    ClickItem(2);
+    ClickItem(4, { ssShift });
+    EXPECT_EQ(FList->GetSelCount(), 3) << "items 2 to 4";
+    ClickItem(3, { ssCtrl });
+    EXPECT_FALSE(FList->GetSelected(3));
+    EXPECT_EQ(FList->GetSelCount(), 2);
+    Key(VK_DOWN, { ssShift });
+    EXPECT_EQ(FList->GetSelCount(), 2) << "a range from item 3, the last click, to item 4";
+    EXPECT_THROW(FList->GetSelected(20), EListError);
+}
+
+TEST_F(ListBoxTest, OwnerDrawGetsEachVisibleRowWithItsState)
+{
+    FList->SetItemIndex(1);
+    const Log log = DrawLog();
+    ASSERT_EQ(log.size(), 6u) << "six rows fit in the client area";
+    EXPECT_EQ(log[0], "0 0,0,116,16");
+    EXPECT_EQ(log[1], "1 0,16,116,32 selected focused");
+    EXPECT_EQ(log[5], "5 0,80,116,96");
+
+    FList->SetEnabled(false);
+    EXPECT_EQ(DrawLog()[1], "1 0,16,116,32 selected disabled");
+}
+
+TEST_F(ListBoxTest, VariableRowsAreMeasuredOnceForEachItem)
+{
+    FList->Items().Clear();
+    FList->Items().SetCommaText(u"a,b,c");
+    FList->SetStyle(lbOwnerDrawVariable);
+    std::vector<Integer> asked;
+    FList->OnMeasureItem = [&](TWinControl*, Integer index, Integer& height) {
+        asked.push_back(index);
+        height = 10 + index * 5;
+    };
+    const Log log = DrawLog();
+    EXPECT_EQ(log, (Log { "0 0,0,116,10", "1 0,10,116,25", "2 0,25,116,45" }));
+    EXPECT_EQ(FList->ItemAtPos({ 5, 30 }, true), 2);
+    EXPECT_EQ(asked, (std::vector<Integer> { 0, 1, 2 }));
+}
+
+TEST_F(ListBoxTest, DrawItemSeesTheSelectionColoursOnItsCanvas)
+{
+    FList->SetItemIndex(0);
+    TColor brush = clNone;
+    TColor font = clNone;
+    FList->OnDrawItem = [&](TWinControl*, Integer index, TRect rect, TOwnerDrawState) {
+        if (index == 0) {
+            brush = FList->Canvas().Brush().GetColor();
+            font = FList->Canvas().Font().GetColor();
+        }
+        FList->Canvas().FillRect(rect);
+    };
+    FList->Invalidate();
+    FList->Update();
+    EXPECT_EQ(brush, clHighlight);
+    EXPECT_EQ(font, clHighlightText);
+    const TSurface& pixels = *ClientSurface(FList->GetHandle());
+    EXPECT_EQ(pixels.Pixel(60, 8), ColorToRGB(clHighlight));
+    EXPECT_EQ(pixels.Pixel(60, 24), ColorToRGB(clWindow));
+}
+
+TEST_F(ListBoxTest, TheStandardStylePaintsTheSelectionItself)
+{
+    FList->SetStyle(lbStandard);
+    FList->SetItemIndex(0);
+    FList->Update();
+    const Integer rowHeight = FList->GetItemHeight();
+    const TSurface& pixels = *ClientSurface(FList->GetHandle());
+    EXPECT_EQ(pixels.Pixel(100, rowHeight / 2), ColorToRGB(clHighlight));
+    EXPECT_EQ(pixels.Pixel(100, rowHeight + rowHeight / 2), ColorToRGB(clWindow));
+    EXPECT_EQ(FList->ItemRect(1), Rect(0, rowHeight, 116, 2 * rowHeight));
+}
+
+} // namespace

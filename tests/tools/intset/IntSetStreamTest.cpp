@@ -1,0 +1,270 @@
+#include "tools/intset/IntSet.h"
+
+#include "platform/classes/Streams.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TBytes = std::vector<Byte>;
+
+// "0A 20 00 00 00 ..." as bytes; blanks and line breaks are ignored.
+TBytes Hex(const std::string& text)
+{
+    TBytes bytes;
+    std::string digits;
+    for (char c : text)
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            digits += c;
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+        bytes.push_back(static_cast<Byte>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+TBytes Concat(std::initializer_list<TBytes> parts)
+{
+    TBytes all;
+    for (const TBytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const TBytes ZeroBitmap = TBytes(32, 0);
+
+void Fill(TMemoryStream& stream, const TBytes& bytes)
+{
+    if (!bytes.empty())
+        stream.WriteBuffer(bytes.data(), static_cast<Integer>(bytes.size()));
+    stream.SetPosition(0);
+}
+
+TBytes BytesOf(TMemoryStream& stream)
+{
+    return TBytes(stream.Memory(), stream.Memory() + stream.GetSize());
+}
+
+TBytes WrittenValue(const TIntSet& set)
+{
+    TMemoryStream stream;
+    set.WriteBinaryValue(stream);
+    return BytesOf(stream);
+}
+
+TBytes WrittenData(const TIntSet& set)
+{
+    TMemoryStream stream;
+    set.WriteData(stream);
+    return BytesOf(stream);
+}
+
+std::set<Integer> Members(const TIntSet& set, std::initializer_list<Integer> candidates)
+{
+    std::set<Integer> found;
+    for (Integer value : candidates)
+        if (set.Contains(value))
+            found.insert(value);
+    return found;
+}
+
+TIntSet& Including(TIntSet& set, std::initializer_list<Integer> values)
+{
+    for (Integer value : values)
+        set.Include(value);
+    return set;
+}
+
+// --- the written layouts, byte by byte
+
+TEST(IntSetStreamTest, ShortFormHoldsOnlyTheInlineBitmap)
+{
+    TIntSet set;
+    Including(set, { 0, 9, 255 });
+    const TBytes expected = Hex("0A"          // binary value
+                                "20 00 00 00" // size 32
+                                "01 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00" // bits 0 and 9
+                                "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80"); // bit 255
+    EXPECT_EQ(WrittenValue(set), expected);
+    EXPECT_EQ(WrittenData(set), TBytes(expected.begin() + 5, expected.end()));
+}
+
+TEST(IntSetStreamTest, NoValueMarkerNeedsTheLongForm)
+{
+    TIntSet set;
+    Including(set, { 3, NoIntValue });
+    const TBytes expected = Hex("0A"
+                                "25 00 00 00" // size 37
+                                "08 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00" // bit 3
+                                "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                                "01"           // HasNoValue
+                                "00 00 00 00"); // Count 0
+    EXPECT_EQ(WrittenValue(set), expected);
+}
+
+TEST(IntSetStreamTest, EmptyChunkIsWrittenLikeTheOthers)
+{
+    TIntSet set;
+    set.Include(1000);
+    set.Exclude(1000);
+    const TBytes expected = Concat({ Hex("0A 49 00 00 00"), // size 73
+        ZeroBitmap, Hex("00"),                               // HasNoValue
+        Hex("01 00 00 00"),                                  // Count 1
+        Hex("03 00 00 00"), ZeroBitmap });                   // base 3, empty
+    EXPECT_EQ(WrittenValue(set), expected);
+
+    TIntSet emptied;
+    emptied.Include(300);
+    emptied.Exclude(300);
+    EXPECT_EQ(WrittenValue(emptied), Concat({ Hex("0A 20 00 00 00"), ZeroBitmap }));
+}
+
+TEST(IntSetStreamTest, ChunksGoInAscendingBase)
+{
+    TIntSet set;
+    Including(set, { 600, -300 });
+    const TBytes expected = Concat({ Hex("0A 6D 00 00 00"), // size 37 + 2 * 36
+        ZeroBitmap, Hex("00"), Hex("02 00 00 00"),
+        Hex("FF FF FF FF"                                      // base -1: -300 at index 44
+            "00 00 00 00 00 10 00 00 00 00 00 00 00 00 00 00"
+            "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
+        Hex("02 00 00 00"                                      // base 2: 600 at index 88
+            "00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00"
+            "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00") });
+    EXPECT_EQ(WrittenValue(set), expected);
+}
+
+// --- reading the stored layouts
+
+struct TReadCase {
+    const char* Name;
+    TBytes Value; // from the value type on
+    std::set<Integer> Expected;
+    Integer Chunks;
+};
+
+TEST(IntSetStreamTest, ReadsEveryLayout)
+{
+    const TReadCase cases[] = {
+        { "short", Concat({ Hex("0A 20 00 00 00 01 02"), TBytes(29, 0), Hex("80") }), { 0, 9, 255 }, 0 },
+        { "long without chunks", Concat({ Hex("0A 25 00 00 00 08"), TBytes(31, 0), Hex("01 00 00 00 00") }),
+            { 3, NoIntValue }, 0 },
+        { "long, two chunks",
+            Concat({ Hex("0A 6D 00 00 00"), ZeroBitmap, Hex("00 02 00 00 00"), Hex("FF FF FF FF 00 00 00 00 00 10"),
+                TBytes(26, 0), Hex("02 00 00 00"), TBytes(11, 0), Hex("01"), TBytes(20, 0) }),
+            { -300, 600 }, 2 },
+        { "older, size -2",
+            Concat({ Hex("0A FE FF FF FF 02"), TBytes(31, 0), Hex("01"),        // bit 1, HasNoValue
+                Hex("01 00 00 00 01"), TBytes(31, 0),                          // base 1: 256
+                Hex("FF FF FF FF 01"), TBytes(31, 0) }),                       // base -1: -256
+            { 1, NoIntValue, 256, -256 }, 2 },
+        { "older without chunks", Concat({ Hex("0A 01 00 00 80 04"), TBytes(31, 0), Hex("00") }), { 2 }, 0 },
+        { "older, size 0", Concat({ Hex("0A 00 00 00 00"), ZeroBitmap, Hex("01") }), { NoIntValue }, 0 },
+        { "duplicate bases merge",
+            Concat({ Hex("0A 6D 00 00 00"), ZeroBitmap, Hex("00 02 00 00 00"), Hex("03 00 00 00 01"), TBytes(31, 0),
+                Hex("03 00 00 00 02"), TBytes(31, 0) }),
+            { 768, 769 }, 1 },
+    };
+    const auto candidates = { 0, 1, 2, 3, 9, 255, 256, -256, -300, 600, 768, 769, NoIntValue };
+    for (const TReadCase& c : cases) {
+        TMemoryStream form;
+        Fill(form, Concat({ c.Value, Hex("55") })); // the next value's first byte
+        TIntSet set;
+        Including(set, { 7, 70000 }); // replaced by what was stored
+        set.ReadBinaryValue(form);
+        EXPECT_EQ(Members(set, candidates), c.Expected) << c.Name;
+        EXPECT_FALSE(set.Contains(7) || set.Contains(70000)) << c.Name;
+        EXPECT_EQ(set.GetChunks() ? set.GetChunks()->GetCount() : 0, c.Chunks) << c.Name;
+        EXPECT_EQ(form.GetPosition(), form.GetSize() - 1) << c.Name;
+    }
+}
+
+TEST(IntSetStreamTest, LongFormBeyondItsChunksIsSkipped)
+{
+    TMemoryStream form;
+    Fill(form, Concat({ Hex("0A 4D 00 00 00"), ZeroBitmap, Hex("00 01 00 00 00 05 00 00 00 01"), TBytes(31, 0),
+        Hex("AA BB CC DD"), Hex("55") })); // size 77: four bytes more than one chunk
+    TIntSet set;
+    set.ReadBinaryValue(form);
+    EXPECT_TRUE(set.Contains(1280));
+    EXPECT_EQ(form.GetPosition(), form.GetSize() - 1);
+}
+
+TEST(IntSetStreamTest, WrittenDataReadsBackTheSameSet)
+{
+    TIntSet set;
+    Including(set, { 0, 255, 256, 511, -1, -255, -256, 1000, -70000, 2147483647, -2147483647 - 1, NoIntValue });
+    set.Include(5000);
+    set.Exclude(5000); // an empty chunk travels too
+    TMemoryStream data;
+    set.WriteData(data);
+    data.SetPosition(0);
+    TIntSet read;
+    read.ReadData(data);
+    EXPECT_EQ(WrittenData(read), WrittenData(set));
+    EXPECT_TRUE(read.Contains(300 - 44)); // 256 through the collection
+    read.Exclude(256);
+    read.Exclude(511); // the base-1 chunk of a read set is not reached directly: it stays
+    EXPECT_EQ(read.GetChunks()->GetCount(), set.GetChunks()->GetCount());
+
+    TMemoryStream form;
+    set.WriteBinaryValue(form);
+    form.SetPosition(0);
+    TIntSet fromForm;
+    fromForm.ReadBinaryValue(form);
+    EXPECT_EQ(WrittenData(fromForm), WrittenData(set));
+}
+
+// --- damaged data: a clear error, nothing allocated for it, the set unchanged
+
+struct TDamagedCase {
+    const char* Name;
+    TBytes Bytes;
+};
+
+void ExpectRefused(void (TIntSet::*read)(TStream&), const TDamagedCase& c)
+{
+    TMemoryStream stream;
+    Fill(stream, c.Bytes);
+    TIntSet set;
+    Including(set, { 7, 70000, NoIntValue });
+    EXPECT_THROW((set.*read)(stream), EReadError) << c.Name;
+    EXPECT_EQ(Members(set, { 7, 70000, NoIntValue }), (std::set<Integer> { 7, 70000, NoIntValue })) << c.Name;
+}
+
+TEST(IntSetStreamTest, DamagedFormValueIsRefused)
+{
+    const TDamagedCase cases[] = {
+        { "empty stream", {} },
+        { "not a binary value", Concat({ Hex("06 20 00 00 00"), ZeroBitmap }) },
+        { "size cut off", Hex("0A 20 00") },
+        { "bitmap cut off", Concat({ Hex("0A 20 00 00 00"), TBytes(10, 0) }) },
+        { "short size shorter than the bitmap", Concat({ Hex("0A 08 00 00 00"), TBytes(8, 0) }) },
+        { "size beyond the stream", Concat({ Hex("0A FF FF FF 7F"), ZeroBitmap, Hex("00 00 00 00 00") }) },
+        { "count beyond the size", Concat({ Hex("0A 25 00 00 00"), ZeroBitmap, Hex("00 FF FF FF 7F") }) },
+        { "chunk cut off", Concat({ Hex("0A 49 00 00 00"), ZeroBitmap, Hex("00 01 00 00 00 03 00 00 00"), TBytes(20, 0) }) },
+        { "older count beyond the stream", Concat({ Hex("0A 18 FC FF FF"), ZeroBitmap, Hex("00"), TBytes(36, 0) }) },
+        { "lowest size", Concat({ Hex("0A 00 00 00 80"), ZeroBitmap, Hex("00") }) },
+    };
+    for (const TDamagedCase& c : cases)
+        ExpectRefused(&TIntSet::ReadBinaryValue, c);
+}
+
+TEST(IntSetStreamTest, DamagedPropertyDataIsRefused)
+{
+    const TDamagedCase cases[] = {
+        { "no data", {} },
+        { "shorter than the bitmap", TBytes(31, 0) },
+        { "long form without its count", Concat({ ZeroBitmap, Hex("00 01") }) },
+        { "count beyond the data", Concat({ ZeroBitmap, Hex("00 05 00 00 00 03 00 00 00"), ZeroBitmap }) },
+        { "huge count", Concat({ ZeroBitmap, Hex("01 FF FF FF 7F") }) },
+    };
+    for (const TDamagedCase& c : cases)
+        ExpectRefused(&TIntSet::ReadData, c);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "tools/numbers/NumberFormat.h"
+
+#include "tools/numbers/NoValues.h"
+#include "tools/startup/ToolsUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+// Formats with a chosen locale separator and puts the program's back afterwards.
+class NumberFormatTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FSavedSeparator = LocaleDecimalSeparator;
+        LocaleDecimalSeparator = u",";
+    }
+    void TearDown() override { LocaleDecimalSeparator = FSavedSeparator; }
+
+private:
+    String FSavedSeparator;
+};
+
+struct TFloatCase {
+    const char* Name;
+    Integer Width;
+    Integer Decimals;
+    Double Value;
+    String Expected;
+};
+
+void ExpectFloatCases(std::initializer_list<TFloatCase> cases)
+{
+    for (const TFloatCase& row : cases)
+        EXPECT_EQ(FloatToNumText(row.Width, row.Decimals, row.Value), row.Expected)
+            << row.Name << " (width " << row.Width << ", decimals " << row.Decimals << ", value " << row.Value << ")";
+}
+
+} // namespace
+
+TEST_F(NumberFormatTest, FixedFormPadsRoundsAndGivesUpDecimalsWhenTooWide)
+{
+    ExpectFloatCases({
+        { "padded, locale separator", 8, 2, 3.14159, u"    3,14" },
+        { "too wide: decimals dropped, half away from zero", 3, 2, 1234.5, u"1235" },
+        { "minus zero loses its sign", 5, 0, -0.3, u"    0" },
+        { "width 0 is never cut", 0, 0, 1234567, u"1234567" },
+        { "still too wide after dropping decimals", 3, 2, 99999.5, u"100000" },
+        { "decimals lowered only by the excess", 6, 3, 123.4567, u"123,46" },
+        { "half away from zero at the last digit", 5, 2, 0.125, u" 0,13" },
+        { "negative halves round away from zero", 0, 0, -2.5, u"-3" },
+        { "18 significant digits decide, not the binary value", 0, 2, 2.675, u"2,67" },
+        { "carry into a new digit", 0, 1, 9.96, u"10,0" },
+        { "digits beyond the 18th are zeros", 0, 20, 0.1, u"0,10000000000000000600" },
+        { "large values stay fixed below 1E36", 0, 0, 1E20, u"100000000000000000000" },
+        { "from 1E36 on the exponent layout", 12, 2, 1.5E36, u" 1,500E+0036" },
+        { "negative below -1E36", 12, 0, -2E40, u"-2,000E+0040" },
+        { "tiny negative shown with its zeros keeps the sign", 6, 2, -0.001, u" -0,00" },
+        { "not a number", 5, 2, std::numeric_limits<Double>::quiet_NaN(), u"  NAN" },
+    });
+}
+
+TEST_F(NumberFormatTest, ExponentFormIsTriedOnlyWhenTheShortFormIsTooWide)
+{
+    ExpectFloatCases({
+        { "short form fits", 8, -1, 12.5, u"    12,5" },
+        { "exponent form with three digits fits", 8, -1, 1.5E10, u"1,50E+10" },
+        { "zero exponent disappears with trailing zeros", 6, -1, 1.23456789, u"  1,23" },
+        { "the point stays when only zeros followed it", 3, -1, 1.00001, u" 1," },
+        { "negative value uses the sign position", 9, -1, -0.00000025, u"-2,500E-7" },
+        { "two-digit negative exponent", 9, -1, 1.5E-12, u"1,500E-12" },
+        { "nothing fits: the last try is cut to the width", 4, -1, 1.5E10, u"1,5E" },
+        { "wide field holds the long form of a huge value", 30, -1, 1E40, u"     1,00000000000000003E+0040" },
+    });
+}
+
+TEST_F(NumberFormatTest, NoValueMarkerIsShownAsBlanks)
+{
+    EXPECT_EQ(FloatToNumText(4, 2, NoFloatValue), u"    ");
+    EXPECT_EQ(FloatToNumText(0, -1, NoFloatValue), u"");
+    EXPECT_EQ(FloatToShortNumText(2, NoFloatValue), u"");
+    EXPECT_EQ(IntToNumText(NoIntValue, 3), u"   ");
+    EXPECT_EQ(WordToNumText(NoWordValue, 2), u"  ");
+    EXPECT_EQ(ByteToNumText(NoByteValue, 1), u" ");
+    // Only the marker itself: its neighbour is a number.
+    EXPECT_EQ(FloatToShortNumText(0, -1E17 + 16), u"-99999999999999984");
+}
+
+TEST_F(NumberFormatTest, ShortFormDropsTrailingZerosOfTheFractionOnly)
+{
+    EXPECT_EQ(FloatToShortNumText(2, 2.5), u"2,5");
+    EXPECT_EQ(FloatToShortNumText(2, 3.0), u"3");
+    EXPECT_EQ(FloatToShortNumText(0, 30), u"30");
+    EXPECT_EQ(FloatToShortNumText(14, -0.00000025), u"-0,00000025");
+    // The zeros of an exponent are no fraction: "E+0040" must not become "E+004".
+    EXPECT_EQ(FloatToShortNumText(2, 1E40), u"1,00000000000000003E+0040");
+}
+
+TEST_F(NumberFormatTest, LocaleSeparatorReplacesThePointWhole)
+{
+    LocaleDecimalSeparator = u".";
+    EXPECT_EQ(FloatToNumText(8, 2, 3.14159), u"    3.14");
+    EXPECT_EQ(FloatToShortNumText(3, 0.25), u"0.25");
+    LocaleDecimalSeparator = u"\u066B\u066B";
+    EXPECT_EQ(FloatToNumText(0, 2, 3.14159), u"3\u066B\u066B14");
+    // Not read yet: the digits must not run together.
+    LocaleDecimalSeparator.clear();
+    EXPECT_EQ(FloatToNumText(0, 2, 3.14159), u"3.14");
+}
+
+TEST(IntegerNumText, DigitsArePaddedButNeverCut)
+{
+    EXPECT_EQ(IntToNumText(-12, 5), u"  -12");
+    EXPECT_EQ(IntToNumText(123456, 3), u"123456");
+    EXPECT_EQ(IntToNumText(std::numeric_limits<Integer>::min(), 0), u"-2147483648");
+    EXPECT_EQ(WordToNumText(65534, 0), u"65534");
+    EXPECT_EQ(ByteToNumText(7, 3), u"  7");
+}
+
+TEST(FixMinusZero, OnlyALoneMinusZeroChanges)
+{
+    struct TCase {
+        String Input;
+        String Expected;
+    };
+    const TCase cases[] = {
+        { u"-0", u" 0" },
+        { u"  -0 ", u"   0 " },
+        { u"-0,0", u"-0,0" },
+        { u"-01", u"-01" },
+        { u"", u"" },
+    };
+    for (const TCase& row : cases) {
+        String text = row.Input;
+        FixMinusZero(text);
+        EXPECT_EQ(text, row.Expected);
+    }
+}
+
+TEST(PrefixIfContained, PrefixesOnlyWhenBothAreGivenAndAOccursInB)
+{
+    EXPECT_EQ(PrefixIfContained(u"ab", u"xaby"), u"abxaby");
+    EXPECT_EQ(PrefixIfContained(u"ab", u"xy"), u"xy");
+    EXPECT_EQ(PrefixIfContained(u"", u"xy"), u"xy");
+    EXPECT_EQ(PrefixIfContained(u"  ", u"x  y"), u"x  y");
+    EXPECT_EQ(PrefixIfContained(u"ab", u" "), u" ");
+}

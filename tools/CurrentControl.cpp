@@ -1,8 +1,0 @@
-#include "tools/CurrentControl.h"
-
-TComponent* CurrentControl = nullptr;
-
-void ForgetCurrentControl(const TComponent* component)
-{
-    if (CurrentControl == component) CurrentControl = nullptr;
-}

@@ -1,9 +1,0 @@
-#include "tools/DateFormat.h"
-
-#include "platform/rtl/FormatSettings.h"
-
-void InitializeDateFormatUnit()
-{
-    FormatSettings().DateSeparator = u'.';
-    FormatSettings().ShortDateFormat = u"dd.mm.yyyy";
-}

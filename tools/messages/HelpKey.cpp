@@ -1,0 +1,89 @@
+#include "tools/messages/HelpKey.h"
+
+#include "platform/rtl/StrUtils.h"
+#include "platform/ui/Controls.h"
+#include "tools/messages/Messages.h"
+#include "tools/text/TextHook.h"
+
+namespace {
+
+constexpr Integer kHelpSwitchedOff = -1;
+
+HHOOK FHelpMessageHook = 0;
+
+// The part after the first "|"; the whole text without one.
+String HelpPart(const String& hint)
+{
+    const Integer bar = Pos(u"|", hint);
+    return bar == 0 ? hint : Copy(hint, bar + 1, Length(hint));
+}
+
+// The control itself or its nearest parent with a help context; else the top-most parent.
+TControl* HelpContextOwner(TControl* control)
+{
+    TControl* current = control;
+    while (current->HelpContext == 0 && current->GetParent())
+        current = current->GetParent();
+    return current;
+}
+
+// Keeps a control's help context switched off for its lifetime.
+class THelpContextOff {
+public:
+    explicit THelpContextOff(TControl& control) : FControl(control), FSaved(control.HelpContext)
+    {
+        FControl.HelpContext = kHelpSwitchedOff;
+    }
+    ~THelpContextOff() { FControl.HelpContext = FSaved; }
+    THelpContextOff(const THelpContextOff&) = delete;
+    THelpContextOff& operator=(const THelpContextOff&) = delete;
+
+private:
+    TControl& FControl;
+    Integer FSaved;
+};
+
+LRESULT HelpMessageHookProc(Integer code, WPARAM wParam, LPARAM lParam)
+{
+    const HHOOK self = FHelpMessageHook;
+    auto* call = reinterpret_cast<CWPSTRUCT*>(lParam);
+    LRESULT result = 0;
+    if (code >= 0 && call && call->message == WM_HELP)
+        call->message = WM_NULL;
+    else
+        result = CallNextHookEx(self, code, wParam, lParam);
+    // One call only, whatever it was.
+    UnhookWindowsHookEx(self);
+    FHelpMessageHook = 0;
+    return result;
+}
+
+} // namespace
+
+Integer HandleHelpKey(TWinControl* control, Word& key)
+{
+    if (key != VK_F1 || !control) return 1;
+    const String text = HelpPart(HintHookText(control->Hint));
+    THelpContextOff helpOff(*HelpContextOwner(control));
+    if (Trim(text).empty()) return 1;
+    key = 0;
+    return HelpBox(text);
+}
+
+Integer ShowControlHelp(TControl* control)
+{
+    if (!control) return 1;
+    if (auto* windowed = As<TWinControl>(control)) {
+        Word key = VK_F1;
+        return HandleHelpKey(windowed, key);
+    }
+    return HelpBox(HintHookText(control->Hint));
+}
+
+void IgnoreNextHelpMessage()
+{
+    if (FHelpMessageHook != 0) return;
+    FHelpMessageHook = SetWindowsHookExW(WH_CALLWNDPROC, &HelpMessageHookProc, 0, GetCurrentThreadId());
+}
+
+HHOOK HelpMessageHook() { return FHelpMessageHook; }
