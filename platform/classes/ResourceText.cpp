@@ -6,6 +6,7 @@
 #include "platform/classes/Streams.h"
 #include "platform/classes/Writer.h"
 #include "platform/rtl/CaseMapping.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf.h"
 
 #include <charconv>
@@ -19,7 +20,6 @@ namespace {
 // ---- text to binary -------------------------------------------------------------
 
 bool IsIdentStart(WideChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
-bool IsDigit(WideChar c) { return c >= u'0' && c <= u'9'; }
 bool IsIdentChar(WideChar c) { return IsIdentStart(c) || IsDigit(c); }
 bool IsHexDigit(WideChar c) { return IsDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); }
 Byte HexValue(WideChar c) { return static_cast<Byte>(IsDigit(c) ? c - u'0' : (c | 0x20) - u'a' + 10); }

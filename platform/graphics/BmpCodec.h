@@ -7,6 +7,9 @@
 
 class TSurface;
 
+// Bytes of the BMP file header ("BM", file size, reserved words, pixel offset).
+constexpr Cardinal BmpFileHeaderSize = 14;
+
 // A decoded BMP picture: RGB colours, top row first.
 struct TBmpImage {
     Integer Width { 0 };

@@ -57,14 +57,13 @@ struct THeader {
     Cardinal Masks[3] { 0x00FF0000, 0x0000FF00, 0x000000FF };
 };
 
-constexpr std::size_t FileHeaderSize = 14;
 constexpr Cardinal CoreHeaderSize = 12;
 
 THeader ReadInfoHeader(const TByteReader& in)
 {
     THeader header;
-    const Cardinal size = in.U32(FileHeaderSize);
-    const std::size_t at = FileHeaderSize;
+    const Cardinal size = in.U32(BmpFileHeaderSize);
+    const std::size_t at = BmpFileHeaderSize;
     if (size == CoreHeaderSize) {
         header.Width = static_cast<Integer>(in.U16(at + 4));
         header.Height = static_cast<Integer>(in.U16(at + 6));
@@ -157,7 +156,7 @@ TColor PixelAt(std::span<const Byte> row, Integer x, const THeader& header, cons
 TBmpImage ReadBmp(std::span<const Byte> file)
 {
     const TByteReader in(file);
-    if (in.Size() < FileHeaderSize || file[0] != 'B' || file[1] != 'M') Invalid(u"the signature is not \"BM\"");
+    if (in.Size() < BmpFileHeaderSize || file[0] != 'B' || file[1] != 'M') Invalid(u"the signature is not \"BM\"");
     const std::size_t pixelOffset = in.U32(10);
     THeader header = ReadInfoHeader(in);
     CheckHeader(header);

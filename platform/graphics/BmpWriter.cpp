@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr Cardinal FileHeaderSize = 14;
 constexpr Cardinal InfoHeaderSize = 40;
 
 void PutU16(std::vector<Byte>& out, Cardinal value)
@@ -28,7 +27,7 @@ std::vector<Byte> WriteBmp(const TSurface& surface, Integer bitsPerPixel)
     const Cardinal bytesPerPixel = bitsPerPixel == 32 ? 4 : 3;
     const Cardinal rowSize = (width * bytesPerPixel + 3) & ~3u;
     const Cardinal imageSize = rowSize * height;
-    const Cardinal offset = FileHeaderSize + InfoHeaderSize;
+    const Cardinal offset = BmpFileHeaderSize + InfoHeaderSize;
 
     std::vector<Byte> out;
     out.reserve(offset + imageSize);

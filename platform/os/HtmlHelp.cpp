@@ -14,7 +14,7 @@ std::intptr_t RecordRequest(const THelpRequest& request)
     return 0;
 }
 
-THtmlHelpService& Service()
+THtmlHelpService& HtmlHelpServiceSlot()
 {
     static THtmlHelpService service = RecordRequest;
     return service;
@@ -25,11 +25,11 @@ THtmlHelpService& Service()
 std::intptr_t HtmlHelpW(std::intptr_t ownerWindow, StringView file, Cardinal command, std::uintptr_t data)
 {
     // A copy, so that a service may replace itself while it runs.
-    const THtmlHelpService service = Service();
+    const THtmlHelpService service = HtmlHelpServiceSlot();
     return service(THelpRequest { ownerWindow, String(file), command, data });
 }
 
-void SetHtmlHelpService(THtmlHelpService service) { Service() = service ? std::move(service) : RecordRequest; }
+void SetHtmlHelpService(THtmlHelpService service) { HtmlHelpServiceSlot() = service ? std::move(service) : RecordRequest; }
 
 const std::vector<THelpRequest>& HelpRequests() { return RecordedRequests(); }
 

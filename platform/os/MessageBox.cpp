@@ -48,7 +48,7 @@ std::string TerminalText(StringView text)
     return result;
 }
 
-TMessageBoxService& Service()
+TMessageBoxService& MessageBoxServiceSlot()
 {
     static TMessageBoxService service = PrintMessageBox;
     return service;
@@ -93,13 +93,13 @@ Integer PrintMessageBox(const TMessageBoxRequest& request)
 Integer MessageBoxW(std::intptr_t ownerWindow, StringView text, StringView caption, Cardinal flags)
 {
     // A copy, so that a service may replace itself while it runs.
-    const TMessageBoxService service = Service();
+    const TMessageBoxService service = MessageBoxServiceSlot();
     return service(TMessageBoxRequest { ownerWindow, String(text), String(caption), flags });
 }
 
 void SetMessageBoxService(TMessageBoxService service)
 {
-    Service() = service ? std::move(service) : PrintMessageBox;
+    MessageBoxServiceSlot() = service ? std::move(service) : PrintMessageBox;
 }
 
 TScriptedMessageBoxes::TScriptedMessageBoxes() : TScriptedMessageBoxes({}) {}

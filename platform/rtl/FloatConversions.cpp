@@ -1,6 +1,7 @@
 #include "platform/rtl/FloatConversions.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StrUtils.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -414,7 +415,6 @@ locale_t CLocale()
     return locale;
 }
 
-bool IsDigit(WideChar c) { return c >= u'0' && c <= u'9'; }
 
 // Copies the digits at I into Out; answers how many there were.
 std::size_t CopyDigits(StringView text, std::size_t& i, std::string& out)

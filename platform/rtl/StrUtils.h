@@ -25,6 +25,8 @@ String TrimLeft(StringView s);
 String TrimRight(StringView s);
 
 String StringOfChar(WideChar c, Integer count);
+// "0" to "9" only, whatever the locale.
+constexpr bool IsDigit(WideChar c) { return c >= u'0' && c <= u'9'; }
 
 using TReplaceFlags = unsigned;
 constexpr TReplaceFlags rfReplaceAll = 1;

@@ -32,20 +32,19 @@ const TPublishedProperties& MemoProperties()
     return properties;
 }
 
-// Space kept between the client edge and the text.
-constexpr Integer kTextMargin = 1;
 // Rows a notch of the mouse wheel scrolls.
 constexpr Integer kWheelRows = 3;
 
 // The window styles of each TScrollStyle, in its order.
 constexpr Cardinal kScrollBarStyles[] = { 0, WS_HSCROLL, WS_VSCROLL, WS_HSCROLL | WS_VSCROLL };
 
-constexpr WideChar kBackspace = 0x08;
+constexpr WideChar kMemoBackspace = 0x08;
 constexpr WideChar kTab = 0x09;
 constexpr WideChar kEnter = 0x0D;
 const String kCrLf = u"\r\n";
 
-bool IsWordCharacter(WideChar c) { return c != u' ' && c != u'\t' && c != u'\r' && c != u'\n'; }
+// A word of a memo also ends at a line break.
+bool IsMemoWordCharacter(WideChar c) { return c != u' ' && c != u'\t' && c != u'\r' && c != u'\n'; }
 
 } // namespace
 
@@ -286,7 +285,7 @@ bool TCustomMemo::HandleMemoChar(WideChar character)
     case kTab:
         if (WantTabs) TypeText(String(1, kTab));
         return true;
-    case kBackspace: return GetSelLength() == 0 && DeleteLineBreak(false);
+    case kMemoBackspace: return GetSelLength() == 0 && DeleteLineBreak(false);
     default: return false;
     }
 }
@@ -336,8 +335,8 @@ void TCustomMemo::WMLButtonDblClk(TMessage& message)
     const String& text = GetText();
     Integer start = PositionAtPoint(PointFromLParam(message.LParam));
     Integer end = start;
-    while (start > 0 && IsWordCharacter(text[static_cast<std::size_t>(start - 1)])) --start;
-    while (static_cast<std::size_t>(end) < text.size() && IsWordCharacter(text[static_cast<std::size_t>(end)])) ++end;
+    while (start > 0 && IsMemoWordCharacter(text[static_cast<std::size_t>(start - 1)])) --start;
+    while (static_cast<std::size_t>(end) < text.size() && IsMemoWordCharacter(text[static_cast<std::size_t>(end)])) ++end;
     Perform(EM_SETSEL, static_cast<WPARAM>(start), end);
     DispatchInherited(TWinControl::MessageMap(), message);
 }
@@ -372,9 +371,9 @@ std::vector<TMemoSpan> TCustomMemo::Rows() const
 TRect TCustomMemo::TextArea() const
 {
     TRect area = GetClientRect();
-    area.Left += kTextMargin;
-    area.Right = std::max(area.Left, area.Right - kTextMargin);
-    area.Top += kTextMargin;
+    area.Left += EditTextMargin;
+    area.Right = std::max(area.Left, area.Right - EditTextMargin);
+    area.Top += EditTextMargin;
     return area;
 }
 

@@ -21,7 +21,7 @@ constexpr TControlCharacter kControlCharacters[] = {
 };
 
 constexpr WideChar kCtrlA = 0x01;
-constexpr WideChar kBackspace = 0x08;
+constexpr WideChar kEditBackspace = 0x08;
 
 } // namespace
 
@@ -33,7 +33,7 @@ void TCustomEdit::TypeCharacter(WideChar character)
         return;
     }
     if (character == kCtrlA) return SelectAll();
-    if (character == kBackspace) return UserDelete(false);
+    if (character == kEditBackspace) return UserDelete(false);
     // Other control characters (Tab, Enter, Escape) type nothing in one line.
     if (character < 0x20 || FReadOnly) return;
     UserReplace(String(1, character), true);

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool IsWordCharacter(WideChar c) { return c != u' ' && c != u'\t'; }
+bool IsEditWordCharacter(WideChar c) { return c != u' ' && c != u'\t'; }
 
 } // namespace
 
@@ -39,8 +39,8 @@ void TCustomEdit::WMLButtonDblClk(TMessage& message)
     const String& text = FBuffer.GetText();
     Integer start = XToPosition(PointFromLParam(message.LParam).X);
     Integer end = start;
-    while (start > 0 && IsWordCharacter(text[static_cast<std::size_t>(start - 1)])) --start;
-    while (end < FBuffer.Length() && IsWordCharacter(text[static_cast<std::size_t>(end)])) ++end;
+    while (start > 0 && IsEditWordCharacter(text[static_cast<std::size_t>(start - 1)])) --start;
+    while (end < FBuffer.Length() && IsEditWordCharacter(text[static_cast<std::size_t>(end)])) ++end;
     FBuffer.Select(start, end);
     SelectionMoved();
     DispatchInherited(inherited::MessageMap(), message);

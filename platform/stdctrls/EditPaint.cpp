@@ -6,12 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Space kept between the client edge and the text, and above the text.
-constexpr Integer kTextMargin = 1;
-
-} // namespace
 
 String TCustomEdit::DisplayText() const
 {
@@ -22,9 +16,9 @@ String TCustomEdit::DisplayText() const
 TRect TCustomEdit::TextArea() const
 {
     TRect area = GetClientRect();
-    area.Left += kTextMargin;
-    area.Right = std::max(area.Left, area.Right - kTextMargin);
-    area.Top += kTextMargin;
+    area.Left += EditTextMargin;
+    area.Right = std::max(area.Left, area.Right - EditTextMargin);
+    area.Top += EditTextMargin;
     return area;
 }
 

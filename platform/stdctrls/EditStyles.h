@@ -18,5 +18,8 @@ constexpr Cardinal ES_READONLY = 0x0800;
 constexpr Cardinal ES_WANTRETURN = 0x1000;
 constexpr Cardinal ES_NUMBER = 0x2000;
 
+// Space an edit and a memo keep between the client edge and the text.
+constexpr Integer EditTextMargin = 1;
+
 // How an edit changes the case of the text it is given.
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };

@@ -42,7 +42,7 @@ struct TDisplayState {
     std::optional<TClock::time_point> ClockFollowed;
 };
 
-TDisplayState& State()
+TDisplayState& DisplayState()
 {
     static TDisplayState state;
     return state;
@@ -106,7 +106,7 @@ void PresentWindows(TDisplayBackend& backend, const std::vector<HWND>& handles, 
 
 void FollowRealTime()
 {
-    TDisplayState& state = State();
+    TDisplayState& state = DisplayState();
     const TClock::time_point now = TClock::now();
     if (!state.ClockFollowed) state.ClockFollowed = now;
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - *state.ClockFollowed);
@@ -121,13 +121,13 @@ void FollowRealTime()
 TDisplayBackend& DisplayBackend()
 {
     static THeadlessBackend headless;
-    TDisplayState& state = State();
+    TDisplayState& state = DisplayState();
     return state.Backend ? *state.Backend : headless;
 }
 
 std::unique_ptr<TDisplayBackend> SetDisplayBackend(std::unique_ptr<TDisplayBackend> backend)
 {
-    TDisplayState& state = State();
+    TDisplayState& state = DisplayState();
     std::unique_ptr<TDisplayBackend> previous = std::move(state.Backend);
     state.Backend = std::move(backend);
     state.Shown.clear();
@@ -138,13 +138,13 @@ std::unique_ptr<TDisplayBackend> SetDisplayBackend(std::unique_ptr<TDisplayBacke
 
 void NoteWindowPainted(HWND handle)
 {
-    TDisplayState& state = State();
+    TDisplayState& state = DisplayState();
     if (state.Backend) state.Painted.insert(handle);
 }
 
 void SyncDisplay()
 {
-    TDisplayState& state = State();
+    TDisplayState& state = DisplayState();
     if (!state.Backend) return;
     TDisplayBackend& backend = *state.Backend;
     std::map<HWND, TDisplayWindow> now = VisibleTopLevelWindows();

@@ -10,7 +10,7 @@ struct TFocusState {
     HWND Capture { 0 };
 };
 
-TFocusState& State()
+TFocusState& FocusState()
 {
     static TFocusState state;
     return state;
@@ -25,7 +25,7 @@ HWND Live(HWND& handle)
 
 } // namespace
 
-HWND GetFocus() { return Live(State().Focus); }
+HWND GetFocus() { return Live(FocusState().Focus); }
 
 HWND SetFocus(HWND handle)
 {
@@ -33,13 +33,13 @@ HWND SetFocus(HWND handle)
     if (handle != 0 && !IsWindow(handle)) return 0;
     if (handle == previous) return previous;
     // Set first, so the handlers of both messages see where the focus is now.
-    State().Focus = handle;
+    FocusState().Focus = handle;
     if (previous != 0) SendMessage(previous, WM_KILLFOCUS, static_cast<WPARAM>(handle));
     if (handle != 0 && GetFocus() == handle) SendMessage(handle, WM_SETFOCUS, static_cast<WPARAM>(previous));
     return previous;
 }
 
-HWND GetCapture() { return Live(State().Capture); }
+HWND GetCapture() { return Live(FocusState().Capture); }
 
 namespace {
 
@@ -48,7 +48,7 @@ namespace {
 void MoveCapture(HWND handle)
 {
     const HWND previous = GetCapture();
-    State().Capture = handle;
+    FocusState().Capture = handle;
     if (previous != 0 && previous != handle) SendMessage(previous, WM_CAPTURECHANGED, 0, static_cast<LPARAM>(handle));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/graphics/FrameControl.h"
 #include "platform/rtl/Math.h"
 #include "platform/ui/Themes.h"
+#include "tools/drawing/RoundedHalf.h"
 
 #include <algorithm>
 #include <array>
@@ -70,8 +71,6 @@ TRect Inflated(const TRect& rect, Integer by)
     return { rect.Left - by, rect.Top - by, rect.Right + by, rect.Bottom + by };
 }
 
-Integer RoundHalf(Integer value) { return static_cast<Integer>(Round(value / 2.0)); }
-
 Integer ThemeStateOf(Byte state, bool enabled, const TStyleTraits& traits)
 {
     if (!enabled) return THEME_STATE_DISABLED;
@@ -126,8 +125,8 @@ TTriangle PlainSpinArrow(bool up, const TRect& r, bool pushed)
     const Integer w = r.Width();
     const Integer h = r.Height();
     const Integer s = std::max<Integer>(1, static_cast<Integer>(std::min(Round(h * 0.4L), Round(w * 0.2L))));
-    const Integer x = r.Left + std::max<Integer>(1, RoundHalf(w - 2 * s));
-    const Integer v = std::max<Integer>(1, RoundHalf(h - s));
+    const Integer x = r.Left + std::max<Integer>(1, RoundedHalf(w - 2 * s));
+    const Integer v = std::max<Integer>(1, RoundedHalf(h - s));
     const Integer p = pushed ? 1 : 0;
     if (up) {
         const Integer y = r.Bottom - v - p;
@@ -166,7 +165,7 @@ void DrawDots(TCanvas& canvas, const TRect& r, TColor color, Integer shift)
 {
     const Integer w = r.Width();
     const Integer y = r.Bottom - static_cast<Integer>(Round(r.Height() / 4.0)) + shift;
-    const Integer middle = RoundHalf(r.Left + r.Right);
+    const Integer middle = RoundedHalf(r.Left + r.Right);
     const Integer side = r.Left + static_cast<Integer>(Round(w / 5.0));
     const std::array<Integer, 3> xs { middle + shift, side + shift, 2 * middle - side + shift };
     const Integer s = static_cast<Integer>(Trunc((w - 2) / 8.0));

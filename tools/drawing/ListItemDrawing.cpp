@@ -7,14 +7,13 @@
 #include "platform/rtl/Math.h"
 #include "platform/rtl/StrUtils.h"
 #include "tools/drawing/GlyphDrawing.h"
+#include "tools/drawing/RoundedHalf.h"
 #include "tools/markup/MarkupEngine.h"
 #include "tools/markup/MarkupReplacements.h"
 
 namespace {
 
 constexpr Double ItemLineFactor = 1.0;
-
-Integer RoundHalf(Integer value) { return static_cast<Integer>(Round(value / 2.0)); }
 
 struct TItemLayout {
     Integer TextX { 0 };
@@ -28,9 +27,9 @@ TItemLayout LayOut(TCanvas& canvas, Integer spacing, const TRect& rect, bool has
     const Integer gap = hasBox ? box.cx + spacing : 0;
     if (alignment == ItemAlignRight) return { rect.Right - gap - textWidth, rect.Right - box.cx };
     if (alignment != ItemAlignCenter) return { rect.Left + gap, rect.Left };
-    if (text.empty()) return { rect.Left, rect.Left + RoundHalf(rect.Width() - box.cx) };
-    if (!hasBox) return { rect.Left + RoundHalf(rect.Width() - textWidth), rect.Left };
-    const Integer textX = rect.Left + RoundHalf(rect.Width() - spacing - textWidth - box.cx) + box.cx + spacing;
+    if (text.empty()) return { rect.Left, rect.Left + RoundedHalf(rect.Width() - box.cx) };
+    if (!hasBox) return { rect.Left + RoundedHalf(rect.Width() - textWidth), rect.Left };
+    const Integer textX = rect.Left + RoundedHalf(rect.Width() - spacing - textWidth - box.cx) + box.cx + spacing;
     return { textX, textX - spacing - box.cx };
 }
 
@@ -60,7 +59,7 @@ void DrawGlyph(TCanvas& canvas, const TRect& rect, const TBitmap& glyph, Integer
     if (glyph.Empty()) return;
     const Integer ownWidth = glyphWidth == 0 ? glyph.GetWidth() : glyphWidth;
     const Integer width = static_cast<Integer>(Round(box.cy * Extended(ownWidth) / glyph.GetHeight()));
-    const Integer top = rect.Top + RoundHalf(rect.Height() - box.cy);
+    const Integer top = rect.Top + RoundedHalf(rect.Height() - box.cy);
     const TRect target = Bounds(boxX + (box.cx - width) / 2, top, width, box.cy);
     if (dimmed) {
         DrawDisabledGlyph(canvas, target, glyph);

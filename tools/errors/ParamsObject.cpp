@@ -37,7 +37,6 @@ const TPlaceholderRule* FindPlaceholder(WideChar letter)
     return nullptr;
 }
 
-bool IsDigit(WideChar c) { return c >= u'0' && c <= u'9'; }
 
 WideChar UpperAscii(WideChar c) { return c >= u'a' && c <= u'z' ? static_cast<WideChar>(c - u'a' + u'A') : c; }
 

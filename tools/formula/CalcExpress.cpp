@@ -3,6 +3,7 @@
 #include "platform/rtl/CaseMapping.h"
 #include "platform/rtl/FloatConversions.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/StrUtils.h"
 #include "tools/formula/CalcFunctions.h"
 #include "tools/formula/CalcNumber.h"
 #include "tools/numbers/NoValues.h"
@@ -17,7 +18,6 @@ TQNCalcExpress* CalcExpress = nullptr;
 
 namespace {
 
-bool IsDigit(WideChar c) { return c >= u'0' && c <= u'9'; }
 bool IsLetter(WideChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool IsNameChar(WideChar c) { return IsLetter(c) || IsDigit(c) || c == u'_' || c == u'.' || c == u','; }
 bool StartsNumber(WideChar c) { return IsDigit(c) || c == u'.' || c == u','; }

@@ -1,11 +1,12 @@
 #include "tools/formula/CalcNumber.h"
 
+#include "platform/rtl/StrUtils.h"
+
 #include <charconv>
 #include <string>
 
 namespace {
 
-bool IsDigit(WideChar c) { return c >= u'0' && c <= u'9'; }
 
 std::size_t SkipDigits(StringView text, std::size_t i)
 {

@@ -30,7 +30,6 @@ struct TSimpleCalcProblem {
 [[noreturn]] void Problem(Integer messageId) { throw TSimpleCalcProblem { messageId, {}, {} }; }
 [[noreturn]] void Problem(Integer messageId, StringView text) { throw TSimpleCalcProblem { messageId, String(text), {} }; }
 
-bool IsDigit(WideChar c) { return c >= u'0' && c <= u'9'; }
 bool IsOperator(WideChar c) { return OperatorChars.find(c) != StringView::npos; }
 
 double Finite(double value)

@@ -2,6 +2,7 @@
 
 #include "platform/os/StringTable.h"
 #include "platform/rtl/Format.h"
+#include "tools/messages/CheckDataTypes.h"
 
 #include <array>
 #include <initializer_list>
@@ -14,22 +15,6 @@ std::unique_ptr<TCheckResult>& CheckResultInstance()
 {
     static std::unique_ptr<TCheckResult> instance;
     return instance;
-}
-
-// Which data types a message row is for.
-enum class TDataTypes : Byte { TextOrList, Text, Boolean, Symbol, List, Any };
-
-bool Matches(TDataTypes types, Byte dataType)
-{
-    switch (types) {
-    case TDataTypes::TextOrList: return dataType < 2 || dataType == 11;
-    case TDataTypes::Text: return dataType < 2;
-    case TDataTypes::Boolean: return dataType == 6;
-    case TDataTypes::Symbol: return dataType == 8 || dataType == 9;
-    case TDataTypes::List: return dataType == 11;
-    case TDataTypes::Any: return true;
-    }
-    return false;
 }
 
 // The check result's fields that a message takes; Field is FieldName with the

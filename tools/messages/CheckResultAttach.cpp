@@ -2,25 +2,10 @@
 
 #include "tools/errors/ErrorItemParams.h"
 #include "tools/errors/ErrorItems.h"
+#include "tools/messages/CheckDataTypes.h"
 #include "tools/messages/CheckResult.h"
 
 namespace {
-
-// Which data types of the checked value a row applies to.
-enum class TDataTypes : Byte { Any, Text, TextOrList, Boolean, Symbol, List };
-
-bool Matches(TDataTypes types, Byte dataType)
-{
-    switch (types) {
-    case TDataTypes::Any: return true;
-    case TDataTypes::Text: return dataType < 2;
-    case TDataTypes::TextOrList: return dataType < 2 || dataType == 11;
-    case TDataTypes::Boolean: return dataType == 6;
-    case TDataTypes::Symbol: return dataType == 8 || dataType == 9;
-    case TDataTypes::List: return dataType == 11;
-    }
-    return false;
-}
 
 // The parameters that the detail message takes from the check result.
 enum class TDetailParams : Byte { None, EnteredText, Range, VariableName, ErrorText, CustomText };

@@ -3,6 +3,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Math.h"
+#include "platform/rtl/StrUtils.h"
 #include "tools/formula/CalcExpress.h"
 #include "tools/formula/SimpleCalc.h"
 #include "tools/messages/Messages.h"
@@ -22,7 +23,6 @@ std::size_t SkipBlanks(StringView text, std::size_t i)
     return i;
 }
 
-bool IsDigit(WideChar c) { return c >= u'0' && c <= u'9'; }
 
 // Longer texts are left to the evaluators.
 constexpr std::size_t kMaxPlainNumberLength = 40;

@@ -307,14 +307,14 @@ TEST(FormatFloatTest, ExponentFormAndLargeValues)
     }
 }
 
-struct ParseCase {
+struct FloatParseCase {
     const char16_t* Text;
     Extended Expected;
 };
 
 TEST(StrToFloatTest, AcceptsThePlatformSyntax)
 {
-    const ParseCase cases[] = {
+    const FloatParseCase cases[] = {
         { u"1,5", 1.5L },
         { u"  1,5  ", 1.5L },
         { u"-1,5", -1.5L },
@@ -332,7 +332,7 @@ TEST(StrToFloatTest, AcceptsThePlatformSyntax)
         // Too small for Extended: zero, not an error.
         { u"1E-5000", 0 },
     };
-    for (const ParseCase& c : cases) {
+    for (const FloatParseCase& c : cases) {
         SCOPED_TRACE(StringToUtf8(c.Text));
         EXPECT_EQ(StrToFloat(c.Text, kPolish), c.Expected);
     }

@@ -11,7 +11,7 @@
 namespace {
 
 // Polish separators: "," and the no-break space; "zł" after the amount.
-const TFormatSettings kPolish {};
+const TFormatSettings kPolishFormat {};
 
 struct FormatCase {
     const char16_t* Format;
@@ -23,7 +23,7 @@ void ExpectFormats(std::initializer_list<FormatCase> cases)
 {
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(StringToUtf8(c.Format));
-        EXPECT_EQ(Format(c.Format, c.Args, kPolish), c.Expected);
+        EXPECT_EQ(Format(c.Format, c.Args, kPolishFormat), c.Expected);
     }
 }
 
@@ -85,7 +85,7 @@ TEST(FormatTest, FloatSpecifiersFollowFloatToStrF)
 
 TEST(FormatTest, CurrencyDecimalsAreTheDefaultPrecisionOfM)
 {
-    TFormatSettings settings = kPolish;
+    TFormatSettings settings = kPolishFormat;
     settings.CurrencyDecimals = 0;
     EXPECT_EQ(Format(u"%m", { 2.5 }, settings), u"3 z\u0142");
     EXPECT_EQ(Format(u"%.1m", { 2.5 }, settings), u"2,5 z\u0142");
@@ -155,13 +155,13 @@ TEST(FormatTest, IndexAndStarSpecifiers)
 TEST(FormatTest, MessageTextsOfTheStringTable)
 {
     const char16_t* const outOfRange = u"Wprowadzona wartość !B%G!b nie mieści się w przedziale %G .. %G.";
-    EXPECT_EQ(Format(outOfRange, { 11.0, 1.0, 10.0 }, kPolish),
+    EXPECT_EQ(Format(outOfRange, { 11.0, 1.0, 10.0 }, kPolishFormat),
               u"Wprowadzona wartość !B11!b nie mieści się w przedziale 1 .. 10.");
-    EXPECT_EQ(Format(outOfRange, { -0.5, 1E-5, 1E20 }, kPolish),
+    EXPECT_EQ(Format(outOfRange, { -0.5, 1E-5, 1E20 }, kPolishFormat),
               u"Wprowadzona wartość !B-0,5!b nie mieści się w przedziale 1E-005 .. 1E020.");
-    EXPECT_EQ(Format(u"Wprowadzony tekst !B%S!b nie jest datą", { u"x" }, kPolish),
+    EXPECT_EQ(Format(u"Wprowadzony tekst !B%S!b nie jest datą", { u"x" }, kPolishFormat),
               u"Wprowadzony tekst !Bx!b nie jest datą");
-    EXPECT_EQ(Format(u"Item value %d not in ByteSet range.", { 256 }, kPolish),
+    EXPECT_EQ(Format(u"Item value %d not in ByteSet range.", { 256 }, kPolishFormat),
               u"Item value 256 not in ByteSet range.");
 }
 
@@ -171,9 +171,9 @@ TEST(FormatTest, ArgumentListsBuiltAtRunTime)
     TVarRecs args;
     args.emplace_back(name);
     args.emplace_back(3);
-    EXPECT_EQ(Format(u"%s=%d", args, kPolish), u"pole=3");
-    EXPECT_EQ(Format(u"x", TVarRecs {}, kPolish), u"x");
-    EXPECT_THROW(Format(u"%s", TVarRecs {}, kPolish), EConvertError);
+    EXPECT_EQ(Format(u"%s=%d", args, kPolishFormat), u"pole=3");
+    EXPECT_EQ(Format(u"x", TVarRecs {}, kPolishFormat), u"x");
+    EXPECT_THROW(Format(u"%s", TVarRecs {}, kPolishFormat), EConvertError);
 }
 
 TEST(FormatTest, SettingsComeFromTheArgumentOrTheProgram)
@@ -248,7 +248,7 @@ TEST(FormatTest, BadSpecifiersAndArgumentsRaiseTheFormatError)
     for (const BadFormatCase& c : cases) {
         SCOPED_TRACE(StringToUtf8(c.Format));
         try {
-            const String result = Format(c.Format, c.Args, kPolish);
+            const String result = Format(c.Format, c.Args, kPolishFormat);
             ADD_FAILURE() << "no exception, gave " << StringToUtf8(result);
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), u"Format '" + String(c.Format) + u"' invalid or incompatible with argument");
@@ -259,7 +259,7 @@ TEST(FormatTest, BadSpecifiersAndArgumentsRaiseTheFormatError)
 TEST(FormatTest, TheErrorNamesTheWholeFormat)
 {
     try {
-        Format(u"Pole %s ma %d znaków", { u"Nazwa", u"dużo" }, kPolish);
+        Format(u"Pole %s ma %d znaków", { u"Nazwa", u"dużo" }, kPolishFormat);
         FAIL() << "no exception";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), u"Format 'Pole %s ma %d znaków' invalid or incompatible with argument");
@@ -268,7 +268,7 @@ TEST(FormatTest, TheErrorNamesTheWholeFormat)
 
 TEST(FormatTest, LargestWidthIsAccepted)
 {
-    const String padded = Format(u"%*d", { MaxFormatNumber, 1 }, kPolish);
+    const String padded = Format(u"%*d", { MaxFormatNumber, 1 }, kPolishFormat);
     EXPECT_EQ(padded.size(), std::size_t(MaxFormatNumber));
     EXPECT_EQ(padded.back(), u'1');
 }

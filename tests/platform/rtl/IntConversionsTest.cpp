@@ -9,14 +9,14 @@
 
 namespace {
 
-struct ParseCase {
+struct IntParseCase {
     const char16_t* Text;
     Int64 Expected;
 };
 
 TEST(IntConversionsTest, StrToIntAcceptsThePlatformForms)
 {
-    const ParseCase cases[] = {
+    const IntParseCase cases[] = {
         { u"0", 0 },
         { u"123", 123 },
         { u"00012", 12 },
@@ -37,7 +37,7 @@ TEST(IntConversionsTest, StrToIntAcceptsThePlatformForms)
         { u"$FFFFFFFF", -1 },
         { u"$80000000", -2147483647 - 1 },
     };
-    for (const ParseCase& c : cases) {
+    for (const IntParseCase& c : cases) {
         Integer value = 99;
         EXPECT_TRUE(TryStrToInt(c.Text, value)) << StringToUtf8(c.Text);
         EXPECT_EQ(value, c.Expected) << StringToUtf8(c.Text);
@@ -78,7 +78,7 @@ TEST(IntConversionsTest, ErrorMessageQuotesTheTextAsGiven)
 
 TEST(IntConversionsTest, StrToInt64UsesTheWholeRange)
 {
-    const ParseCase valid[] = {
+    const IntParseCase valid[] = {
         { u"2147483648", 2147483648LL },
         { u"9223372036854775807", std::numeric_limits<Int64>::max() },
         { u"-9223372036854775808", std::numeric_limits<Int64>::min() },
@@ -86,7 +86,7 @@ TEST(IntConversionsTest, StrToInt64UsesTheWholeRange)
         { u"$FFFFFFFFFFFFFFFF", -1 },
         { u" -0x7fffffffffffffff", -std::numeric_limits<Int64>::max() },
     };
-    for (const ParseCase& c : valid) {
+    for (const IntParseCase& c : valid) {
         EXPECT_EQ(StrToInt64(c.Text), c.Expected) << StringToUtf8(c.Text);
         EXPECT_EQ(StrToInt64Def(c.Text, 0), c.Expected) << StringToUtf8(c.Text);
     }

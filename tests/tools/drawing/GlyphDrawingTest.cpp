@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TColor Back = clLime; // the glyphs' background, at their bottom-left pixel
+constexpr TColor kGlyphBack = clLime; // the glyphs' background, at their bottom-left pixel
 
 class GlyphTest : public DrawingCanvasFixture {
 protected:
@@ -20,7 +20,7 @@ protected:
 TEST_F(GlyphTest, DisabledGlyphIsEmbossed)
 {
     // Two pixels of the shape, in different colours: both count as shape.
-    const auto glyph = MakeGlyph(4, 4, Back, { { { 1, 1 }, clBlack }, { { 2, 1 }, clRed } });
+    const auto glyph = MakeGlyph(4, 4, kGlyphBack, { { { 1, 1 }, clBlack }, { { 2, 1 }, clRed } });
     Canvas().Font().SetColor(clNavy);
     DrawDisabledGlyph(Canvas(), Rect(2, 2, 8, 8), *glyph);
 
@@ -39,7 +39,7 @@ TEST_F(GlyphTest, DisabledGlyphIsEmbossed)
 TEST_F(GlyphTest, ShadowIsDrawnOverHighlight)
 {
     // An L: the highlight of (1, 1) falls on the shape's own pixel (2, 2).
-    const auto glyph = MakeGlyph(5, 5, Back, { { { 1, 1 }, clBlack }, { { 2, 1 }, clBlack }, { { 2, 2 }, clBlack } });
+    const auto glyph = MakeGlyph(5, 5, kGlyphBack, { { { 1, 1 }, clBlack }, { { 2, 1 }, clBlack }, { { 2, 2 }, clBlack } });
     DrawDisabledGlyph(Canvas(), Rect(0, 0, 5, 5), *glyph);
     EXPECT_EQ(Pixel(2, 2), clGray);
     EXPECT_EQ(Pixel(3, 2), clWhite);
@@ -60,7 +60,7 @@ class GlyphInRectTest : public GlyphTest, public ::testing::WithParamInterface<G
 // is the background colour.
 std::unique_ptr<TBitmap> MakeStrip(Integer width)
 {
-    auto strip = MakeGlyph(width, 16, Back, {});
+    auto strip = MakeGlyph(width, 16, kGlyphBack, {});
     constexpr TColor colours[] = { clRed, clBlue, clAqua };
     for (Integer x = 0; x < width; ++x)
         for (Integer y = 0; y < 15; ++y) strip->Canvas().SetPixel(x, y, colours[std::min(x / 16, 2)]);

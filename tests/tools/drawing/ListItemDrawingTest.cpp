@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr TColor Back = clLime;
+constexpr TColor kItemBack = clLime;
 constexpr TColor Ink = clRed;
 constexpr Integer Spacing = 4;
 constexpr TRect Item { 0, 0, 200, 20 };
@@ -21,7 +21,7 @@ constexpr TRect Item { 0, 0, 200, 20 };
 class ListItemTest : public DrawingCanvasFixture {
 protected:
     // A 10 x 8 glyph of Ink whose bottom-left pixel is its background.
-    std::unique_ptr<TBitmap> FGlyph = MakeGlyph(10, 8, Ink, { { { 0, 7 }, Back } });
+    std::unique_ptr<TBitmap> FGlyph = MakeGlyph(10, 8, Ink, { { { 0, 7 }, kItemBack } });
 
     Integer TextWidth(const String& text) { return MeasureMarkupWidth(Canvas(), text); }
     Integer LineTop() { return (Item.Height() - Canvas().TextHeight(u"Wy")) / 2; }
