@@ -219,10 +219,10 @@ TEST_F(ObjectStreamTest, ValuesOutsideTheirFieldAreRangeErrorsAndWriteNothing)
         { "null small int -32769", [](TObjectStream& s) { s.WriteNullSmallInt(-32769); } },
         { "string of 65536 bytes", [](TObjectStream& s) { s.WriteString(String(65536, u'a')); } },
     };
-    for (const auto& [name, write] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.first);
         TBytes bytes;
-        EXPECT_THROW(bytes = Written([&](TObjectStream& s) { write(s); }), ERangeError);
+        EXPECT_THROW(bytes = Written([&](TObjectStream& s) { testCase.second(s); }), ERangeError);
         EXPECT_TRUE(FileBytes().empty());
     }
     EXPECT_EQ(Written([](TObjectStream& s) { s.WriteString(String(65535, u'a')); }).size(), 2u + 65535u);
@@ -329,12 +329,12 @@ TEST_F(ObjectStreamTest, UnregisteredClassIsRefusedBeforeAnythingIsWritten)
         { "PutShort", [&](TObjectStream& s) { s.PutShort(&unregistered); } },
         { "PutFlagged", [&](TObjectStream& s) { s.PutFlagged(&unregistered); } },
     };
-    for (const auto& [name, put] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.first);
         try {
             Written([&](TObjectStream& s) {
                 s.WriteByte(0x77);
-                put(s);
+                testCase.second(s);
             });
             ADD_FAILURE() << "no error";
         } catch (const EObjectStream& e) {

@@ -197,9 +197,9 @@ TEST_F(MemoLinesTest, FormStreamsTheLinesAsAListOfStrings)
         0x06, 0x03, 't', 'w', 'o',                                             // vaString "two"
         0x00,                                                                  // end of the list
     };
-    EXPECT_NE(std::ranges::search(written, expected).begin(), written.end());
+    EXPECT_NE(std::search(written.begin(), written.end(), expected.begin(), expected.end()), written.end());
     const std::vector<Byte> text = { 0x04, 'T', 'e', 'x', 't' };
-    EXPECT_EQ(std::ranges::search(written, text).begin(), written.end()) << "the text is stored as Lines only";
+    EXPECT_EQ(std::search(written.begin(), written.end(), text.begin(), text.end()), written.end()) << "the text is stored as Lines only";
 
     TF_MemoForm loaded { nullptr };
     stream.SetPosition(0);

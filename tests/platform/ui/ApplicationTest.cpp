@@ -220,7 +220,7 @@ class TAbstractHintWindow : public THintWindow {
     KELVO_CLASS(TAbstractHintWindow, THintWindow)
 
     explicit TAbstractHintWindow(TComponent* owner) : THintWindow(owner) {}
-    virtual void Paint() = 0;
+    void Paint() override = 0;
 };
 KELVO_DEFINE_CLASS(TAbstractHintWindow, THintWindow)
 
