@@ -10,6 +10,8 @@ packages=(
   clang libclang-rt-14-dev libmuparser-dev libcereal-dev libroaring-dev
   # The X11 display backend (cairo-xlib.pc comes with libcairo2-dev) and its test under Xvfb.
   libx11-dev xvfb xauth
+  # The compiler cache of repeated builds; the include-rule check.
+  ccache python3
 )
 
 missing=()
