@@ -4,13 +4,17 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
 
-TRegIniFile::TRegIniFile(StringView fileName)
+TRegIniFile::TRegIniFile(StringView fileName, HKEY rootKey)
 {
+    SetRootKey(rootKey);
     // As on the platform, a key that cannot be opened leaves the root current.
     OpenKey(fileName, true);
 }
 
-TRegistryIniFile::TRegistryIniFile(StringView fileName) : FRegIniFile(std::make_unique<TRegIniFile>(fileName)) {}
+TRegistryIniFile::TRegistryIniFile(StringView fileName, HKEY rootKey)
+    : FRegIniFile(std::make_unique<TRegIniFile>(fileName, rootKey))
+{
+}
 
 bool TRegistryIniFile::WithSection(StringView section, TSectionAccess access, const std::function<void(TRegistry&)>& use)
 {

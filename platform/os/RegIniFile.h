@@ -7,10 +7,10 @@
 
 class TStrings;
 
-// A TRegistry on HKEY_CURRENT_USER whose current key is FileName, created when missing.
+// A TRegistry on RootKey whose current key is FileName, created when missing.
 class TRegIniFile : public TRegistry {
 public:
-    explicit TRegIniFile(StringView fileName);
+    explicit TRegIniFile(StringView fileName, HKEY rootKey = HKEY_CURRENT_USER);
 };
 
 // An ini-file view of a registry key: sections are subkeys of the current key of
@@ -18,7 +18,7 @@ public:
 // and puts the key back afterwards; switching RegIniFile()'s root and key moves the view.
 class TRegistryIniFile {
 public:
-    explicit TRegistryIniFile(StringView fileName);
+    explicit TRegistryIniFile(StringView fileName, HKEY rootKey = HKEY_CURRENT_USER);
 
     TRegIniFile& RegIniFile() { return *FRegIniFile; }
 

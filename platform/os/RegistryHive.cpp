@@ -61,18 +61,21 @@ std::string TRegistryHive::FileIn(const std::string& folder) const
     return folder + "/" + StringToUtf8(FRootName) + ".reg";
 }
 
-void TRegistryHive::Refresh(const std::string& folder)
+void TRegistryHive::Refresh(const std::string& folder, bool reread)
 {
     if (folder != FFolder) {
         FFolder = folder;
         FLoaded = false;
     }
     const std::string fileName = FileIn(folder);
-    const TRegistryFileSnapshot snapshot = ReadRegistryFileIfChanged(fileName, FLoaded ? FStamp : TRegistryFileStamp {});
-    if (!FLoaded || snapshot.Stamp != FStamp) {
+    if (reread || !FLoaded || RegistryFileStampOf(fileName) != FVersion.Stamp()) {
+        // Until the new version is in place the tree is not that of any file.
+        FLoaded = false;
+        TRegistryFileSnapshot snapshot = ReadRegistryFile(fileName);
         FDamage.clear();
         FRoot = std::make_unique<TRegistryKeyNode>(FRootName);
         if (snapshot.Bytes) {
+            ++FParseCount;
             TRegistryFileContents contents = ParseRegistryFile(*snapshot.Bytes, FRootName);
             if (contents.Error)
                 FDamage = u"Registry file \"" + Utf8ToString(fileName) + u"\" is damaged at line " +
@@ -80,7 +83,7 @@ void TRegistryHive::Refresh(const std::string& folder)
             else
                 FRoot = std::move(contents.Root);
         }
-        FStamp = snapshot.Stamp;
+        FVersion = std::move(snapshot.Version);
         FLoaded = true;
     }
     if (!FDamage.empty()) throw ERegistryException(FDamage);
@@ -89,9 +92,7 @@ void TRegistryHive::Refresh(const std::string& folder)
 void TRegistryHive::Read(const std::function<void(const TRegistryKeyNode& root)>& inspect)
 {
     std::lock_guard guard(FMutex);
-    const std::string folder = RegistryFolder();
-    const TRegistryFileLock lock(LockFileIn(folder, FRootName), TRegistryFileLock::TMode::Shared);
-    Refresh(folder);
+    Refresh(RegistryFolder(), false);
     inspect(*FRoot);
 }
 
@@ -100,12 +101,11 @@ bool TRegistryHive::Write(const std::function<bool(TRegistryKeyNode& root)>& cha
     std::lock_guard guard(FMutex);
     const std::string folder = RegistryFolder();
     if (!EnsureRegistryFolder(folder)) return false;
-    const TRegistryFileLock lock(LockFileIn(folder, FRootName), TRegistryFileLock::TMode::Exclusive);
+    const TRegistryFileLock lock(LockFileIn(folder, FRootName));
     if (!lock.Locked()) return false;
-    // A stamp can miss a same-sized rewrite within one clock tick; a write must not build on
-    // a stale tree, so it always reads the file again.
-    FLoaded = false;
-    Refresh(folder);
+    // A file changed in place keeps its inode, and its stamp can miss a same-sized rewrite
+    // within one clock tick; a write must not build on a stale tree, so it reads the file again.
+    Refresh(folder, true);
     // Until the file is replaced the tree may hold changes the file does not; a failure
     // leaves FLoaded false, so the next access reads the file again.
     FLoaded = false;
@@ -114,8 +114,10 @@ bool TRegistryHive::Write(const std::function<bool(TRegistryKeyNode& root)>& cha
         return true;
     }
     const std::string fileName = FileIn(folder);
-    if (!ReplaceRegistryFile(fileName, fileName + ".tmp", FormatRegistryFile(*FRoot, FRootName))) return false;
-    FStamp = RegistryFileStampOf(fileName);
+    std::optional<TRegistryFileVersion> written =
+        ReplaceRegistryFile(fileName, fileName + ".tmp", FormatRegistryFile(*FRoot, FRootName));
+    if (!written) return false;
+    FVersion = std::move(*written);
     FLoaded = true;
     return true;
 }

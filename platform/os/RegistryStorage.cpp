@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,24 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Closes a descriptor when it goes out of scope.
-class TFileHandle {
-public:
-    explicit TFileHandle(int handle) : FHandle(handle) {}
-    ~TFileHandle()
-    {
-        if (FHandle >= 0) ::close(FHandle);
-    }
-    TFileHandle(const TFileHandle&) = delete;
-    TFileHandle& operator=(const TFileHandle&) = delete;
-
-    int Get() const { return FHandle; }
-    bool Valid() const { return FHandle >= 0; }
-
-private:
-    int FHandle;
-};
 
 [[noreturn]] void RaiseUnreadable(const std::string& fileName, int error)
 {
@@ -53,6 +37,8 @@ TRegistryFileStamp StampOf(const struct stat& info)
     return stamp;
 }
 
+bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+
 bool ReadAll(int handle, std::string& bytes)
 {
     char buffer[65536];
@@ -67,17 +53,28 @@ bool ReadAll(int handle, std::string& bytes)
     }
 }
 
+bool WriteAll(int handle, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(handle, bytes.data(), bytes.size());
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
 } // namespace
 
-TRegistryFileLock::TRegistryFileLock(const std::string& lockFileName, TMode mode)
+TRegistryFileLock::TRegistryFileLock(const std::string& lockFileName)
 {
-    FHandle = mode == TMode::Exclusive ? ::open(lockFileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)
-                                       : ::open(lockFileName.c_str(), O_RDONLY | O_CLOEXEC);
+    FHandle = ::open(lockFileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (FHandle < 0) return;
-    const int operation = mode == TMode::Exclusive ? LOCK_EX : LOCK_SH;
     int result;
     do {
-        result = ::flock(FHandle, operation);
+        result = ::flock(FHandle, LOCK_EX);
     } while (result != 0 && errno == EINTR);
     FLocked = result == 0;
 }
@@ -88,20 +85,52 @@ TRegistryFileLock::~TRegistryFileLock()
     if (FHandle >= 0) ::close(FHandle);
 }
 
-TRegistryFileSnapshot ReadRegistryFileIfChanged(const std::string& fileName, const TRegistryFileStamp& known)
+TRegistryFileVersion::TRegistryFileVersion(int handle) : FHandle(handle)
+{
+    struct stat info {};
+    if (FHandle >= 0 && ::fstat(FHandle, &info) == 0) FStamp = StampOf(info);
+}
+
+TRegistryFileVersion::TRegistryFileVersion(TRegistryFileVersion&& other) noexcept
+    : FHandle(std::exchange(other.FHandle, -1)), FStamp(std::exchange(other.FStamp, {}))
+{
+}
+
+TRegistryFileVersion& TRegistryFileVersion::operator=(TRegistryFileVersion&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        FHandle = std::exchange(other.FHandle, -1);
+        FStamp = std::exchange(other.FStamp, {});
+    }
+    return *this;
+}
+
+void TRegistryFileVersion::Close()
+{
+    if (FHandle >= 0) ::close(FHandle);
+    FHandle = -1;
+}
+
+TRegistryFileStamp RegistryFileStampOf(const std::string& fileName)
+{
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) == 0) return StampOf(info);
+    if (IsMissing(errno)) return {};
+    RaiseUnreadable(fileName, errno);
+}
+
+TRegistryFileSnapshot ReadRegistryFile(const std::string& fileName)
 {
     TRegistryFileSnapshot snapshot;
-    TFileHandle handle(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!handle.Valid()) {
-        if (errno == ENOENT || errno == ENOTDIR) return snapshot;
+    const int handle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) {
+        if (IsMissing(errno)) return snapshot;
         RaiseUnreadable(fileName, errno);
     }
-    struct stat info {};
-    if (::fstat(handle.Get(), &info) != 0) RaiseUnreadable(fileName, errno);
-    snapshot.Stamp = StampOf(info);
-    if (snapshot.Stamp == known) return snapshot;
+    snapshot.Version = TRegistryFileVersion(handle);
     std::string bytes;
-    if (!ReadAll(handle.Get(), bytes)) RaiseUnreadable(fileName, errno);
+    if (!snapshot.Version.Stamp().Exists || !ReadAll(handle, bytes)) RaiseUnreadable(fileName, errno);
     snapshot.Bytes = std::move(bytes);
     return snapshot;
 }
@@ -113,16 +142,20 @@ bool EnsureRegistryFolder(const std::string& folder)
     return std::filesystem::is_directory(folder, error);
 }
 
-bool ReplaceRegistryFile(const std::string& fileName, const std::string& temporaryName, const std::string& bytes)
+std::optional<TRegistryFileVersion> ReplaceRegistryFile(const std::string& fileName, const std::string& temporaryName,
+    const std::string& bytes)
 {
     // Only the holder of the exclusive lock writes the temporary file, so one left
     // behind by a crashed writer is stale and goes.
     ::unlink(temporaryName.c_str());
-    return WriteFileAtomically(fileName, temporaryName, bytes);
-}
-
-TRegistryFileStamp RegistryFileStampOf(const std::string& fileName)
-{
-    struct stat info {};
-    return ::stat(fileName.c_str(), &info) == 0 ? StampOf(info) : TRegistryFileStamp {};
+    int kept = -1;
+    const bool replaced = ReplaceFileAtomically(fileName, temporaryName, 0666, [&](int handle) {
+        kept = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+        return kept >= 0 && WriteAll(handle, bytes);
+    });
+    // Stamped after the rename, which changed its times. The copy of the descriptor holds
+    // the version written even when another file has been renamed over it since.
+    TRegistryFileVersion version(kept);
+    if (!replaced || !version.Stamp().Exists) return std::nullopt;
+    return version;
 }

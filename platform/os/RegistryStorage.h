@@ -7,12 +7,11 @@
 
 // The file-system steps behind a hive: its lock, reading it, and replacing it atomically.
 
-// An flock on the hive's lock file, held for the object's lifetime.
+// An exclusive flock on the hive's lock file (created when missing), held for the object's
+// lifetime. Only writers lock: a reader opens whichever whole version the last rename left.
 class TRegistryFileLock {
 public:
-    // Exclusive: creates the lock file when missing. Shared: uses it when it exists.
-    enum class TMode { Shared, Exclusive };
-    TRegistryFileLock(const std::string& lockFileName, TMode mode);
+    explicit TRegistryFileLock(const std::string& lockFileName);
     ~TRegistryFileLock();
     TRegistryFileLock(const TRegistryFileLock&) = delete;
     TRegistryFileLock& operator=(const TRegistryFileLock&) = delete;
@@ -39,22 +38,46 @@ struct TRegistryFileStamp {
     bool operator==(const TRegistryFileStamp&) const = default;
 };
 
-// Bytes is set when the file exists and changed since the stamp asked about; a missing
-// file (or folder) gives a stamp with Exists false.
+// One version of a hive file, kept open. While it is open its inode cannot be given to
+// another file, so every file renamed over it has another inode: a replacement is seen
+// however close in time and size it comes.
+class TRegistryFileVersion {
+public:
+    TRegistryFileVersion() = default;
+    // Takes the descriptor (-1 for none) and stamps the file it is open on; the stamp's
+    // Exists is false when that fails.
+    explicit TRegistryFileVersion(int handle);
+    ~TRegistryFileVersion() { Close(); }
+    TRegistryFileVersion(TRegistryFileVersion&& other) noexcept;
+    TRegistryFileVersion& operator=(TRegistryFileVersion&& other) noexcept;
+
+    // Exists false for a missing file.
+    const TRegistryFileStamp& Stamp() const { return FStamp; }
+
+private:
+    void Close();
+
+    int FHandle { -1 };
+    TRegistryFileStamp FStamp;
+};
+
+// The stamp of the file as it is now, without opening it; Exists false when the file (or
+// its folder) is missing. Other failures raise ERegistryException naming the file.
+TRegistryFileStamp RegistryFileStampOf(const std::string& fileName);
+
+// The file's bytes and the version they were read from; no bytes for a missing file.
+// Failures other than a missing file raise ERegistryException naming the file.
 struct TRegistryFileSnapshot {
-    TRegistryFileStamp Stamp;
+    TRegistryFileVersion Version;
     std::optional<std::string> Bytes;
 };
-// Reads the file only when it changed since Known. A failure other than a missing file
-// raises ERegistryException naming the file.
-TRegistryFileSnapshot ReadRegistryFileIfChanged(const std::string& fileName, const TRegistryFileStamp& known);
+TRegistryFileSnapshot ReadRegistryFile(const std::string& fileName);
 
 // Creates the folder and its missing parents; false when that fails.
 bool EnsureRegistryFolder(const std::string& folder);
 
 // Writes Bytes to TemporaryName, flushes it, renames it over FileName and flushes the
-// folder. False, leaving FileName untouched and no temporary file behind, when a step fails.
-bool ReplaceRegistryFile(const std::string& fileName, const std::string& temporaryName, const std::string& bytes);
-
-// The stamp of the file as it is now.
-TRegistryFileStamp RegistryFileStampOf(const std::string& fileName);
+// folder; gives the version written. Nothing, leaving FileName untouched and no temporary
+// file behind, when a step fails.
+std::optional<TRegistryFileVersion> ReplaceRegistryFile(const std::string& fileName, const std::string& temporaryName,
+    const std::string& bytes);

@@ -24,16 +24,13 @@ String StoreKey(const String& keyName) { return String(SettingsRoot) + keyName; 
 
 // A hive that cannot be read leaves its store out: its values read as defaults and
 // writes to it are dropped, as for a refused hive; the user learns which file is damaged.
+// Each store opens its key in its own hive only, so a damaged user hive leaves the
+// machine store standing and the other way round.
 std::unique_ptr<TRegistryIniFile> OpenStore(const String& keyName, HKEY rootKey)
 {
     try {
-        auto store = std::make_unique<TRegistryIniFile>(StoreKey(keyName));
-        if (rootKey != HKEY_CURRENT_USER) {
-            store->RegIniFile().SetRootKey(rootKey);
-            // A plain user may not create keys in the machine hive; the store then refuses writes.
-            store->RegIniFile().OpenKey(StoreKey(keyName), true);
-        }
-        return store;
+        // A plain user may not create keys in the machine hive; the store then refuses writes.
+        return std::make_unique<TRegistryIniFile>(StoreKey(keyName), rootKey);
     } catch (const Exception& error) {
         std::cerr << "Settings: " << error.what() << '\n';
         return nullptr;

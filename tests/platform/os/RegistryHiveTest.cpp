@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +29,12 @@ protected:
 
     bool WriteValue(const TRegistryKeyPath& path, const String& name, Cardinal number)
     {
-        return Hive().Write([&](TRegistryKeyNode& root) {
+        return WriteValueTo(Hive(), path, name, number);
+    }
+
+    static bool WriteValueTo(TRegistryHive& hive, const TRegistryKeyPath& path, const String& name, Cardinal number)
+    {
+        return hive.Write([&](TRegistryKeyNode& root) {
             return CreateRegistryKey(root, path).SetValue(TRegistryValue { name, REG_DWORD, DwordToRegistryData(number), {} });
         });
     }
@@ -39,6 +48,29 @@ protected:
                 number = RegistryDataToDword(value->Data);
         });
         return number;
+    }
+
+    // Runs Body in a child process and gives its exit code, or nothing when it is still
+    // running after the deadline (it is killed then).
+    static std::optional<int> RunInChild(const std::function<bool()>& body)
+    {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            bool ok = false;
+            try {
+                ok = body();
+            } catch (...) {
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        for (int waited = 0; waited < 500; ++waited) {
+            if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            ::usleep(10000);
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return std::nullopt;
     }
 
     std::set<std::string> FolderEntries() const
@@ -164,6 +196,61 @@ TEST_F(RegistryHiveTest, SeesAndKeepsWhatWasWrittenBehindItsBack)
             "\"Theirs\"=dword:00000002\r\n"
             "\"Later\"=dword:00000003\r\n"
             "\r\n");
+}
+
+TEST_F(RegistryHiveTest, ReadsOfAnUnchangedFileParseNothing)
+{
+    ASSERT_TRUE(WriteValue({ u"A" }, u"V", 1));
+    const std::size_t parses = Hive().ParseCount();
+    // What the hive wrote itself is the version it holds.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadValue({ u"A" }, u"V"), 1u);
+    EXPECT_EQ(Hive().ParseCount(), parses);
+
+    PutHiveText(kHeader + "[HKEY_CURRENT_USER\\A]\r\n\"V\"=dword:00000002\r\n\r\n");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadValue({ u"A" }, u"V"), 2u);
+    EXPECT_EQ(Hive().ParseCount(), parses + 1);
+}
+
+TEST_F(RegistryHiveTest, ReadsDoNotWaitForAWriterHoldingTheLock)
+{
+    ASSERT_TRUE(WriteValue({ u"A" }, u"V", 1));
+    ASSERT_EQ(ReadValue({ u"A" }, u"V"), 1u);
+    const int lock = ::open((FFolder / "HKEY_CURRENT_USER.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+
+    struct Case {
+        const char* Name;
+        const char* Replacement;
+        Cardinal Expected;
+    };
+    const Case cases[] = {
+        { "unchanged file", nullptr, 1 },
+        { "file replaced while the lock is held", "[HKEY_CURRENT_USER\\A]\r\n\"V\"=dword:00000002\r\n\r\n", 2 },
+    };
+    for (const Case& c : cases) {
+        if (c.Replacement) PutHiveText(kHeader + c.Replacement);
+        EXPECT_EQ(RunInChild([&] { return ReadValue({ u"A" }, u"V") == c.Expected; }), 0) << c.Name;
+    }
+    ::close(lock);
+}
+
+TEST_F(RegistryHiveTest, NextReadSeesWhatAnotherProcessWrote)
+{
+    ASSERT_TRUE(WriteValue({ u"A" }, u"V", 1));
+    for (Cardinal round = 1; round <= 3; ++round) {
+        ASSERT_EQ(ReadValue({ u"A" }, u"V"), 2 * round - 1);
+        const auto inodeRead = RegistryFileStampOf(HivePath().string()).Inode;
+        // Two rewrites of the same size: a file system that reuses the inode freed by the
+        // first could give the second the inode of the version read, so the hive must hold it.
+        ASSERT_EQ(RunInChild([&] {
+            TRegistryHive other(u"HKEY_CURRENT_USER");
+            return WriteValueTo(other, { u"A" }, u"V", 2 * round) && WriteValueTo(other, { u"A" }, u"V", 2 * round + 1);
+        }),
+            0);
+        EXPECT_NE(RegistryFileStampOf(HivePath().string()).Inode, inodeRead);
+        EXPECT_EQ(ReadValue({ u"A" }, u"V"), 2 * round + 1);
+    }
 }
 
 TEST_F(RegistryHiveTest, TwoProcessesWritingAtOnceLoseNothing)

@@ -4,6 +4,11 @@
 #include "platform/os/RegIniFile.h"
 #include "tools/startup/ProgramIdentity.h"
 #include "tools/startup/Startup.h"
+#include "platform/rtl/Utf.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -13,6 +18,15 @@ protected:
     {
         ProgramFixture::SetUp();
         InitApplication(false);
+    }
+
+    // Replaces a hive file with one that fails to parse, and returns its bytes.
+    std::string DamageHive(const char* hiveName)
+    {
+        const std::string damaged = std::string("Windows Registry Editor Version 5.00\r\n\r\n[") + hiveName +
+            "\\A]\r\n\"V\"=dword:xyz\r\n";
+        std::ofstream(FRegistryFolder / (std::string(hiveName) + ".reg"), std::ios::binary) << damaged;
+        return damaged;
     }
 };
 
@@ -73,6 +87,43 @@ TEST_F(SettingsStoresTest, RefusedWritesAreDropped)
     EXPECT_NO_THROW(WriteSettingInteger(1, u"S", u"V", LocalMachineStore));
     EXPECT_NO_THROW(WriteSettingBool(true, u"S", u"V", UserShortKeyStore));
     EXPECT_EQ(ReadSettingString(u"S", u"V", UserStore, u"default"), u"default");
+}
+
+TEST_F(SettingsStoresTest, EachStoreStandsOrFallsWithItsOwnHive)
+{
+    struct Case {
+        const char* Damaged;
+        const char* Intact;
+        std::vector<Byte> Open;
+        std::vector<Byte> Missing;
+    };
+    const Case cases[] = {
+        { "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE", { LocalMachineStore }, { UserShortKeyStore, UserStore } },
+        { "HKEY_LOCAL_MACHINE", "HKEY_CURRENT_USER", { UserShortKeyStore, UserStore }, { LocalMachineStore } },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Damaged);
+        const std::string damaged = DamageHive(test.Damaged);
+        testing::internal::CaptureStderr();
+        CreateSettingsStores();
+        const std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_NE(report.find(test.Damaged), std::string::npos) << report;
+
+        for (Byte index : test.Missing) {
+            EXPECT_EQ(SettingsStore(index), nullptr) << int(index);
+            EXPECT_NO_THROW(WriteSettingString(u"lost", u"S", u"V", index)) << int(index);
+        }
+        for (Byte index : test.Open) {
+            ASSERT_NE(SettingsStore(index), nullptr) << int(index);
+            const String value = u"kept" + Str(std::to_string(index));
+            WriteSettingString(value, u"S", u"V", index);
+            EXPECT_EQ(ReadSettingString(u"S", u"V", index, u""), value) << int(index);
+            EXPECT_NE(HiveText(test.Intact).find("\"V\"=\"kept" + std::to_string(index) + "\""), std::string::npos)
+                << HiveText(test.Intact);
+        }
+        EXPECT_EQ(HiveText(test.Damaged), damaged);
+        std::filesystem::remove(FRegistryFolder / (std::string(test.Damaged) + ".reg"));
+    }
 }
 
 TEST_F(SettingsStoresTest, RebuildingKeepsWhatWasWritten)
