@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -278,6 +281,43 @@ TEST(IntSetStreamTest, StoredChunksOfAnyBaseReadBack)
         std::vector<Integer> visited;
         set.ForEach([&visited](Integer value) { visited.push_back(value); });
         EXPECT_EQ(visited, std::vector<Integer>(c.Expected.begin(), c.Expected.end())) << c.Name;
+    }
+}
+
+// More chunks than go through the stream at once, stored in other orders than ascending,
+// read back into the same set.
+TEST(IntSetStreamTest, ChunksInAnyOrderReadBackSorted)
+{
+    TIntSet set;
+    for (Integer base = -1800; base <= 1800; base += 1)
+        set.Include(base * 256 + (base < 0 ? -1 : 1) * (std::abs(base) % 200 + 1));
+    const TBytes stored = WrittenData(set);
+    constexpr std::size_t Head = 37;
+    constexpr std::size_t Record = 36;
+    std::vector<TBytes> records;
+    for (std::size_t at = Head; at < stored.size(); at += Record)
+        records.emplace_back(stored.begin() + static_cast<long>(at), stored.begin() + static_cast<long>(at + Record));
+    struct TOrder {
+        const char* Name;
+        void (*Arrange)(std::vector<TBytes>&);
+    };
+    const TOrder orders[] = {
+        { "descending", [](std::vector<TBytes>& r) { std::reverse(r.begin(), r.end()); } },
+        { "shuffled", [](std::vector<TBytes>& r) { std::shuffle(r.begin(), r.end(), std::mt19937(5)); } },
+        { "ascending, then a descending tail",
+            [](std::vector<TBytes>& r) { std::reverse(r.begin() + 2000, r.end()); } },
+    };
+    for (const TOrder& order : orders) {
+        std::vector<TBytes> arranged = records;
+        order.Arrange(arranged);
+        TBytes data(stored.begin(), stored.begin() + Head);
+        for (const TBytes& record : arranged)
+            data.insert(data.end(), record.begin(), record.end());
+        TMemoryStream stream;
+        Fill(stream, data);
+        TIntSet read;
+        read.ReadData(stream);
+        EXPECT_EQ(WrittenData(read), stored) << order.Name;
     }
 }
 
