@@ -1,12 +1,16 @@
 // Integer sets against CRoaring and std::set<int>: insert, membership, union and
-// intersection, for 10,000 and 1,000,000 members, dense (drawn from 0..2N) and sparse
-// (drawn from 0..2^30). Union and intersection produce a new set from two inputs.
+// intersection, iteration over the members, and saving and loading the stored form
+// (CRoaring's portable form), for 10,000 and 1,000,000 members, dense (drawn from 0..2N)
+// and sparse (drawn from 0..2^30). Union and intersection produce a new set from two
+// inputs; the sets that are iterated, saved or loaded are built before the timing.
+#include "platform/classes/Streams.h"
 #include "tools/intset/IntSet.h"
 
 #include <benchmark/benchmark.h>
 #include <roaring/roaring.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -66,6 +70,28 @@ struct TIntSetOps {
         a.CopyTo(out);
         out.IntersectSet(b);
     }
+    static Int64 SumOfMembers(const Set& set)
+    {
+        Int64 sum = 0;
+        set.ForEach([&sum](Integer value) { sum += value; });
+        return sum;
+    }
+
+    // The stream is reused, so that its memory is there already, as CRoaring's buffer is.
+    struct TStored {
+        TMemoryStream Stream;
+        Int64 Size() { return Stream.GetSize(); }
+    };
+    static void Save(const Set& set, TStored& stored)
+    {
+        stored.Stream.SetPosition(0);
+        set.WriteData(stored.Stream);
+    }
+    static void Load(TStored& stored, Set& set)
+    {
+        stored.Stream.SetPosition(0);
+        set.ReadData(stored.Stream);
+    }
 };
 
 struct TRoaringOps {
@@ -85,6 +111,33 @@ struct TRoaringOps {
         roaring_bitmap_free(out.Bitmap);
         out.Bitmap = roaring_bitmap_and(a.Bitmap, b.Bitmap);
     }
+    static Int64 SumOfMembers(const Set& set)
+    {
+        Int64 sum = 0;
+        roaring_iterate(
+            set.Bitmap,
+            [](uint32_t value, void* total) {
+                *static_cast<Int64*>(total) += static_cast<Integer>(value);
+                return true;
+            },
+            &sum);
+        return sum;
+    }
+
+    struct TStored {
+        std::vector<char> Buffer;
+        Int64 Size() { return static_cast<Int64>(Buffer.size()); }
+    };
+    static void Save(const Set& set, TStored& stored)
+    {
+        stored.Buffer.resize(roaring_bitmap_portable_size_in_bytes(set.Bitmap));
+        roaring_bitmap_portable_serialize(set.Bitmap, stored.Buffer.data());
+    }
+    static void Load(TStored& stored, Set& set)
+    {
+        roaring_bitmap_free(set.Bitmap);
+        set.Bitmap = roaring_bitmap_portable_deserialize_safe(stored.Buffer.data(), stored.Buffer.size());
+    }
 };
 
 struct TStdSetOps {
@@ -100,6 +153,13 @@ struct TStdSetOps {
     {
         out.clear();
         std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::inserter(out, out.end()));
+    }
+    static Int64 SumOfMembers(const Set& set)
+    {
+        Int64 sum = 0;
+        for (int value : set)
+            sum += value;
+        return sum;
     }
 };
 
@@ -169,6 +229,59 @@ void Intersection(benchmark::State& state)
     Combined<Ops, &Ops::Intersection>(state);
 }
 
+template <typename Ops>
+void Iterate(benchmark::State& state)
+{
+    const TValues& values = ValuesOf(state);
+    typename Ops::Set set;
+    Fill<Ops>(set, values.A);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Ops::SumOfMembers(set));
+    const auto members = static_cast<Int64>(std::set<Integer>(values.A.begin(), values.A.end()).size());
+    state.SetItemsProcessed(state.iterations() * members);
+}
+
+template <typename Ops>
+void SetStoredCounters(benchmark::State& state, typename Ops::TStored& stored)
+{
+    const Int64 bytes = stored.Size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+template <typename Ops>
+void Save(benchmark::State& state)
+{
+    const TValues& values = ValuesOf(state);
+    typename Ops::Set set;
+    Fill<Ops>(set, values.A);
+    typename Ops::TStored stored;
+    Ops::Save(set, stored);
+    for (auto _ : state) {
+        Ops::Save(set, stored);
+        benchmark::ClobberMemory();
+    }
+    SetStoredCounters<Ops>(state, stored);
+}
+
+template <typename Ops>
+void Load(benchmark::State& state)
+{
+    const TValues& values = ValuesOf(state);
+    typename Ops::TStored stored;
+    {
+        typename Ops::Set set;
+        Fill<Ops>(set, values.A);
+        Ops::Save(set, stored);
+    }
+    for (auto _ : state) {
+        typename Ops::Set set;
+        Ops::Load(stored, set);
+        benchmark::DoNotOptimize(&set);
+    }
+    SetStoredCounters<Ops>(state, stored);
+}
+
 // Members, dense (1) or sparse (0).
 void Sizes(benchmark::internal::Benchmark* benchmark)
 {
@@ -192,5 +305,12 @@ BENCHMARK_TEMPLATE(Union, TStdSetOps)->Apply(Sizes);
 BENCHMARK_TEMPLATE(Intersection, TIntSetOps)->Apply(Sizes);
 BENCHMARK_TEMPLATE(Intersection, TRoaringOps)->Apply(Sizes);
 BENCHMARK_TEMPLATE(Intersection, TStdSetOps)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Iterate, TIntSetOps)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Iterate, TRoaringOps)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Iterate, TStdSetOps)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Save, TIntSetOps)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Save, TRoaringOps)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Load, TIntSetOps)->Apply(Sizes);
+BENCHMARK_TEMPLATE(Load, TRoaringOps)->Apply(Sizes);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "tools/intset/IntSetChunk.h"
 #include "tools/numbers/NoValues.h"
 
+#include <limits>
 #include <memory>
 
 class TStream;
@@ -51,9 +52,15 @@ public:
     void IntersectSet(const TIntSet& other);
 
     // A range that holds every member other than the no-value marker; it may be
-    // wider than the members need, so callers test each value with Contains.
+    // wider than the members need.
     Integer LowBound() const;
     Integer HighBound() const;
+
+    // Visit(value) for every member other than the no-value marker, ascending: the values
+    // from LowBound to HighBound that Contains, found chunk by chunk at the cost of the
+    // members rather than of the range.
+    template <typename TVisit>
+    void ForEach(TVisit&& visit) const;
 
     bool GetHasNoValue() const { return FHasNoValue; }
     const TByteSetBitmap& GetBitmap() const { return FBitmap; }
@@ -81,14 +88,64 @@ private:
     // Frees the chunk collection and forgets the chunk of base 1.
     void FreeChunks();
 
+    // The values of one chunk that Contains finds there, ascending.
+    template <typename TVisit>
+    static void VisitChunk(Integer base, const TByteSetBitmap& bitmap, TVisit& visit);
+
     // The stored layouts after the Int32 size, read into this empty set; answers the
     // number of bytes read.
     Int64 LoadStored(TStream& stream, Integer size);
-    // A stored chunk; a base that is there already gets its bits added.
-    void AddStoredChunk(Integer base, const TByteSetBitmap& bitmap);
+    // Count stored chunks, whose bytes the stream holds; a base that is there already
+    // gets its bits added.
+    void LoadStoredChunks(TStream& stream, Int64 count);
 
     bool FHasNoValue { false };
     TByteSetBitmap FBitmap;
     bool FBase1Reached { false }; // the own chunk of base 1 is reached: emptying it frees it
     std::unique_ptr<TByteSetsCollection> FChunks;
 };
+
+template <typename TVisit>
+void TIntSet::VisitChunk(Integer base, const TByteSetBitmap& bitmap, TVisit& visit)
+{
+    // A chunk of a positive base counts up from base * 256, one of base 0 or below down.
+    constexpr Integer MaxWholeBase = std::numeric_limits<Integer>::max() / 256;
+    constexpr Integer MinWholeBase = 1 - MaxWholeBase; // base -8388607 holds the marker at 255
+    if (base > 0) {
+        if (base > MaxWholeBase)
+            return; // stored bases beyond the integers hold nothing that Contains finds
+        const Integer first = base * 256;
+        bitmap.ForEachIndex([&](Integer index) { visit(first + index); });
+    } else if (base >= MinWholeBase) {
+        TByteSetBitmap below = bitmap;
+        if (base == 0)
+            below.Clear(0); // 0 lives in the inline bitmap
+        const Integer first = base * 256;
+        below.ForEachIndexDown([&](Integer index) { visit(first - index); });
+    } else {
+        bitmap.ForEachIndexDown([&](Integer index) {
+            const Int64 value = Int64 { base } * 256 - index;
+            if (value >= std::numeric_limits<Integer>::min() && value != NoIntValue)
+                visit(static_cast<Integer>(value));
+        });
+    }
+}
+
+template <typename TVisit>
+void TIntSet::ForEach(TVisit&& visit) const
+{
+    // The inline bitmap's 0..255 lie between the chunks of base 0 and base 1.
+    bool inlineVisited = false;
+    const auto visitInline = [&] {
+        FBitmap.ForEachIndex(visit);
+        inlineVisited = true;
+    };
+    if (FChunks)
+        FChunks->ForEachChunk([&](Integer base, const TByteSetBitmap& bitmap) {
+            if (base > 0 && !inlineVisited)
+                visitInline();
+            VisitChunk(base, bitmap, visit);
+        });
+    if (!inlineVisited)
+        visitInline();
+}

@@ -3,6 +3,8 @@
 #include "platform/rtl/Types.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 // 256 member bits of an integer set's chunk. Bit i is bit i mod 8 of byte i div 8 in
 // the stream form; in memory the bits sit in four words so that whole-chunk tests and
@@ -30,9 +32,45 @@ struct TByteSetBitmap {
             Words[i] &= other.Words[i];
     }
 
-    // The 32 bytes of the stream form, written out byte by byte whatever the host's order.
-    void ToBytes(Byte* bytes) const;
-    static TByteSetBitmap FromBytes(const Byte* bytes);
+    // Visit(index) for every set bit, ascending or descending.
+    template <typename TVisit>
+    void ForEachIndex(TVisit&& visit) const
+    {
+        for (std::size_t slot = 0; slot < Words.size(); ++slot)
+            for (UInt64 word = Words[slot]; word != 0; word &= word - 1)
+                visit(static_cast<Integer>(slot * 64 + static_cast<std::size_t>(std::countr_zero(word))));
+    }
+    template <typename TVisit>
+    void ForEachIndexDown(TVisit&& visit) const
+    {
+        for (std::size_t slot = Words.size(); slot-- > 0;)
+            for (UInt64 word = Words[slot]; word != 0;) {
+                const int top = 63 - std::countl_zero(word);
+                word &= ~(UInt64 { 1 } << top);
+                visit(static_cast<Integer>(slot * 64 + static_cast<std::size_t>(top)));
+            }
+    }
+
+    // The 32 bytes of the stream form. Its byte order is the words' own on a
+    // little-endian host, so the words are copied whole there.
+    void ToBytes(Byte* bytes) const
+    {
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(bytes, Words.data(), ByteCount);
+        else
+            for (Integer i = 0; i < ByteCount; ++i)
+                bytes[i] = static_cast<Byte>(Words[static_cast<std::size_t>(i / 8)] >> (8 * (i % 8)));
+    }
+    static TByteSetBitmap FromBytes(const Byte* bytes)
+    {
+        TByteSetBitmap bitmap;
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(bitmap.Words.data(), bytes, ByteCount);
+        else
+            for (Integer i = 0; i < ByteCount; ++i)
+                bitmap.Words[static_cast<std::size_t>(i / 8)] |= UInt64 { bytes[i] } << (8 * (i % 8));
+        return bitmap;
+    }
 
     bool operator==(const TByteSetBitmap&) const = default;
 

@@ -112,15 +112,6 @@ void TByteSetsCollection::FoldPending() const
     UpdateDenseRun();
 }
 
-void TByteSetsCollection::UpdateDenseRun() const
-{
-    const std::size_t count = FBases.size();
-    const bool dense = count != 0 && FBases.front() >= 1 &&
-        static_cast<std::size_t>(FBases.back() - FBases.front()) == count - 1;
-    FDenseLow = dense ? static_cast<Cardinal>(FBases.front()) * 256u : 0;
-    FDenseSize = dense ? static_cast<Cardinal>(count) * 256u : 0;
-}
-
 TByteSetChunkView TByteSetsCollection::Chunk(Integer index) const
 {
     FoldPending();
@@ -142,12 +133,8 @@ Integer TByteSetsCollection::LastBase() const
 
 TByteSetBitmap& TByteSetsCollection::Add(Integer base, const TByteSetBitmap& bitmap)
 {
-    if (FBases.empty() || base > FBases.back()) {
-        FBases.push_back(base);
-        FBitmaps.push_back(bitmap);
-        UpdateDenseRun();
-        return FBitmaps.back();
-    }
+    if (FBases.empty() || base > FBases.back())
+        return Append(base, bitmap);
     TByteSetBitmap& added = FPending.Add(base, bitmap);
     if (FPending.GetCount() < std::max(MinPendingToFold, FBases.size() / SortedPerPending))
         return added;
@@ -155,12 +142,33 @@ TByteSetBitmap& TByteSetsCollection::Add(Integer base, const TByteSetBitmap& bit
     return FBitmaps[LowerBound(base)];
 }
 
-void TByteSetsCollection::Unite(Integer base, const TByteSetBitmap& bitmap)
+void TByteSetsCollection::UniteInPlace(Integer base, const TByteSetBitmap& bitmap)
 {
     if (TByteSetBitmap* bits = FindBitmap(base))
         bits->Unite(bitmap);
     else
         Add(base, bitmap);
+}
+
+void TByteSetsCollection::UniteRun(const Integer* bases, const TByteSetBitmap* bitmaps, std::size_t count)
+{
+    const bool ascending = std::adjacent_find(bases, bases + count, [](Integer a, Integer b) { return a >= b; }) ==
+            bases + count &&
+        (FBases.empty() || count == 0 || bases[0] > FBases.back());
+    if (!ascending) {
+        for (std::size_t i = 0; i < count; ++i)
+            Unite(bases[i], bitmaps[i]);
+        return;
+    }
+    FBases.insert(FBases.end(), bases, bases + count);
+    FBitmaps.insert(FBitmaps.end(), bitmaps, bitmaps + count);
+    UpdateDenseRun();
+}
+
+void TByteSetsCollection::Reserve(std::size_t count)
+{
+    FBases.reserve(FBases.size() + count);
+    FBitmaps.reserve(FBitmaps.size() + count);
 }
 
 void TByteSetsCollection::Remove(Integer base)

@@ -8,6 +8,7 @@
 #include "tools/intset/IntSetStorage.h"
 #include "tools/numbers/NoValues.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -78,12 +79,13 @@ public:
     // The bits of the chunk of Base, or nullptr.
     const TByteSetBitmap* FindBitmap(Integer base) const
     {
-        const std::size_t count = FBases.size();
+        const auto count = static_cast<Int64>(FBases.size());
         // Bases without gaps, as in a dense set: the chunk's place follows from its base.
-        if (count != 0 && static_cast<std::size_t>(FBases[count - 1] - FBases[0]) == count - 1) {
-            const Cardinal offset = static_cast<Cardinal>(base - FBases[0]);
-            if (offset < count)
-                return &FBitmaps[offset];
+        // Stored bases may lie anywhere in the integers, so the distances take 64 bits.
+        if (count != 0 && Int64 { FBases.back() } - FBases.front() == count - 1) {
+            const Int64 offset = Int64 { base } - FBases.front();
+            if (offset >= 0 && offset < count)
+                return &FBitmaps[static_cast<std::size_t>(offset)];
             return FPending.IsEmpty() ? nullptr : FPending.Find(base);
         }
         return SearchBitmap(base);
@@ -97,9 +99,38 @@ public:
 
     // A chunk of a base that is not there yet.
     TByteSetBitmap& Add(Integer base, const TByteSetBitmap& bitmap);
-    // Adds Bitmap to the chunk of Base, which is created when there is none.
-    void Unite(Integer base, const TByteSetBitmap& bitmap);
+    // Adds Bitmap to the chunk of Base, which is created when there is none. Chunks that
+    // come in ascending order, as stored ones do, are appended without a search.
+    void Unite(Integer base, const TByteSetBitmap& bitmap)
+    {
+        if (FBases.empty() || base > FBases.back())
+            Append(base, bitmap);
+        else
+            UniteInPlace(base, bitmap);
+    }
     void Remove(Integer base);
+    // Unite for Count chunks in turn; a run that ascends above the highest base, as a
+    // stored one does, is appended whole.
+    void UniteRun(const Integer* bases, const TByteSetBitmap* bitmaps, std::size_t count);
+    // Room for Count more chunks, for a reader that knows how many come.
+    void Reserve(std::size_t count);
+
+    // Visit(base, bitmap) for every chunk, ascending by base.
+    template <typename TVisit>
+    void ForEachChunk(TVisit&& visit) const
+    {
+        FoldPending();
+        for (std::size_t i = 0; i < FBases.size(); ++i)
+            visit(FBases[i], FBitmaps[i]);
+    }
+    // Visit(bases, bitmaps, count) for the chunks ascending, in runs of at most RunLength.
+    template <typename TVisit>
+    void ForEachChunkRun(std::size_t runLength, TVisit&& visit) const
+    {
+        FoldPending();
+        for (std::size_t first = 0; first < FBases.size(); first += runLength)
+            visit(FBases.data() + first, FBitmaps.data() + first, std::min(runLength, FBases.size() - first));
+    }
 
     // Every chunk of Other united into this collection.
     void Unite(const TByteSetsCollection& other);
@@ -107,19 +138,40 @@ public:
     void Intersect(const TByteSetsCollection& other);
 
 private:
+    // A chunk above the highest base; the pending ones all lie below it.
+    TByteSetBitmap& Append(Integer base, const TByteSetBitmap& bitmap)
+    {
+        FBases.push_back(base);
+        FBitmaps.push_back(bitmap);
+        UpdateDenseRun();
+        return FBitmaps.back();
+    }
+    void UniteInPlace(Integer base, const TByteSetBitmap& bitmap);
     const TByteSetBitmap* SearchBitmap(Integer base) const;
     // The first index of the sorted run whose base is not below Base.
     std::size_t LowerBound(Integer base) const;
     // Merges the pending chunks into the sorted run. The members stay what they are, so
     // const readers that need the order do it too.
     void FoldPending() const;
-    void UpdateDenseRun() const;
+    void UpdateDenseRun() const
+    {
+        // Only chunks whose values are all integers: the run's values must not wrap.
+        const std::size_t count = FBases.size();
+        const bool dense = count != 0 && FBases.front() >= 1 && FBases.back() <= MaxWholeBase &&
+            static_cast<std::size_t>(FBases.back() - FBases.front()) == count - 1;
+        FDenseLow = dense ? static_cast<Cardinal>(FBases.front()) * 256u : 0;
+        FDenseSize = dense ? static_cast<Cardinal>(count) * 256u : 0;
+    }
 
     mutable TChunkRun<Integer> FBases;
     mutable TChunkRun<TByteSetBitmap> FBitmaps;
     mutable TPendingChunks FPending;
+    // The highest base whose values all are integers.
+    static constexpr Integer MaxWholeBase = 0x7FFFFFFF / 256;
+
     // The values FDenseLow .. FDenseLow + FDenseSize - 1 are those of the whole sorted run
-    // while its bases are positive and without gaps; otherwise FDenseSize is 0.
+    // while its bases are positive, up to MaxWholeBase and without gaps; otherwise
+    // FDenseSize is 0.
     mutable Cardinal FDenseLow { 0 };
     mutable Cardinal FDenseSize { 0 };
     mutable std::size_t FLookupsWhilePending { 0 };

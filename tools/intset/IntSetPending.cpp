@@ -1,13 +1,10 @@
 #include "tools/intset/IntSetPending.h"
 
-#include "tools/numbers/NoValues.h"
-
 #include <algorithm>
 
 namespace {
 
-// Chunk bases lie within +-2^23, so the no-value marker never is one.
-constexpr Integer FreeSlot = NoIntValue;
+constexpr Cardinal FreeSlot = 0;
 constexpr unsigned InitialSlotBits = 6;
 
 } // namespace
@@ -24,10 +21,10 @@ const TByteSetBitmap* TPendingChunks::Find(Integer base) const
         return nullptr;
     const std::size_t mask = FSlots.size() - 1;
     for (std::size_t slot = SlotOf(base);; slot = (slot + 1) & mask) {
-        if (FSlots[slot].Base == base)
-            return &FEntries[FSlots[slot].Entry].Bitmap;
-        if (FSlots[slot].Base == FreeSlot)
+        if (FSlots[slot].Entry == FreeSlot)
             return nullptr;
+        if (FSlots[slot].Base == base)
+            return &FEntries[FSlots[slot].Entry - 1].Bitmap;
     }
 }
 
@@ -35,15 +32,15 @@ void TPendingChunks::Place(Integer base, Cardinal entry)
 {
     const std::size_t mask = FSlots.size() - 1;
     std::size_t slot = SlotOf(base);
-    while (FSlots[slot].Base != FreeSlot)
+    while (FSlots[slot].Entry != FreeSlot)
         slot = (slot + 1) & mask;
-    FSlots[slot] = { base, entry };
+    FSlots[slot] = { base, entry + 1 };
 }
 
 void TPendingChunks::Grow()
 {
     FShift = FSlots.empty() ? 32 - InitialSlotBits : FShift - 1;
-    FSlots.assign(std::size_t { 1 } << (32 - FShift), TSlot { FreeSlot, 0 });
+    FSlots.assign(std::size_t { 1 } << (32 - FShift), TSlot { 0, FreeSlot });
     for (std::size_t i = 0; i < FEntries.size(); ++i)
         Place(FEntries[i].Base, static_cast<Cardinal>(i));
 }

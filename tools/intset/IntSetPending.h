@@ -28,6 +28,7 @@ public:
     std::vector<TEntry> TakeSorted();
 
 private:
+    // Entry is the entry's index + 1; 0 marks a free slot, since any integer may be a base.
     struct TSlot {
         Integer Base;
         Cardinal Entry;

@@ -4,6 +4,9 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -20,6 +23,8 @@ constexpr Integer ShortFormSize = TByteSetBitmap::ByteCount;
 constexpr Integer LongFormHeadSize = TByteSetBitmap::ByteCount + 1 + 4;
 constexpr Integer StoredChunkSize = 4 + TByteSetBitmap::ByteCount;
 constexpr Integer NoChunksSize = NoIntValue;
+// Chunks go through the stream this many at a time: one call per block, not per field.
+constexpr Integer ChunksPerBlock = 1024;
 
 [[noreturn]] void Damaged(const String& detail) { throw EReadError(u"Damaged integer set data: " + detail); }
 
@@ -33,13 +38,39 @@ void ReadExactly(TStream& stream, Byte* buffer, Integer count)
     stream.ReadBuffer(buffer, count);
 }
 
+Integer LoadInt32(const Byte* bytes)
+{
+    Cardinal value = 0;
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&value, bytes, 4);
+    else
+        value = Cardinal { bytes[0] } | Cardinal { bytes[1] } << 8 | Cardinal { bytes[2] } << 16 |
+            Cardinal { bytes[3] } << 24;
+    return static_cast<Integer>(value);
+}
+
+Byte* StoreInt32(Byte* bytes, Integer value)
+{
+    const auto bits = static_cast<Cardinal>(value);
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(bytes, &bits, 4);
+    else
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = static_cast<Byte>(bits >> (8 * i));
+    return bytes + 4;
+}
+
+Byte* StoreBitmap(Byte* bytes, const TByteSetBitmap& bitmap)
+{
+    bitmap.ToBytes(bytes);
+    return bytes + TByteSetBitmap::ByteCount;
+}
+
 Integer ReadInt32(TStream& stream)
 {
     Byte bytes[4];
     ReadExactly(stream, bytes, 4);
-    const Cardinal value = Cardinal { bytes[0] } | Cardinal { bytes[1] } << 8 | Cardinal { bytes[2] } << 16 |
-        Cardinal { bytes[3] } << 24;
-    return static_cast<Integer>(value);
+    return LoadInt32(bytes);
 }
 
 TByteSetBitmap ReadBitmap(TStream& stream)
@@ -49,46 +80,61 @@ TByteSetBitmap ReadBitmap(TStream& stream)
     return TByteSetBitmap::FromBytes(bytes);
 }
 
-void AppendInt32(std::vector<Byte>& out, Integer value)
-{
-    const auto bits = static_cast<Cardinal>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<Byte>(bits >> shift));
-}
+Integer ChunkCount(const TIntSet& set) { return set.GetChunks() ? set.GetChunks()->GetCount() : 0; }
 
-void AppendBitmap(std::vector<Byte>& out, const TByteSetBitmap& bitmap)
+bool IsShortForm(const TIntSet& set) { return ChunkCount(set) == 0 && !set.GetHasNoValue(); }
+
+Integer StoredDataSize(const TIntSet& set)
 {
-    Byte bytes[TByteSetBitmap::ByteCount];
-    bitmap.ToBytes(bytes);
-    out.insert(out.end(), std::begin(bytes), std::end(bytes));
+    return IsShortForm(set) ? ShortFormSize : LongFormHeadSize + ChunkCount(set) * StoredChunkSize;
 }
 
 // The data of Set in its stored layout: short while there are no chunks and no marker.
-void AppendStoredData(std::vector<Byte>& out, const TIntSet& set)
+void WriteStoredData(TStream& stream, const TIntSet& set)
 {
-    AppendBitmap(out, set.GetBitmap());
-    const TByteSetsCollection* chunks = set.GetChunks();
-    const Integer count = chunks ? chunks->GetCount() : 0;
-    if (count == 0 && !set.GetHasNoValue())
+    Byte head[LongFormHeadSize];
+    Byte* end = StoreBitmap(head, set.GetBitmap());
+    if (IsShortForm(set)) {
+        stream.WriteBuffer(head, ShortFormSize);
         return;
-    out.push_back(set.GetHasNoValue() ? 1 : 0);
-    AppendInt32(out, count);
-    out.reserve(out.size() + static_cast<std::size_t>(count) * StoredChunkSize);
-    for (Integer i = 0; i < count; ++i) {
-        const TByteSetChunkView chunk = chunks->Chunk(i);
-        AppendInt32(out, chunk.Base);
-        AppendBitmap(out, chunk.Bitmap);
     }
-}
-
-void WriteBytes(TStream& stream, const std::vector<Byte>& bytes)
-{
-    stream.WriteBuffer(bytes.data(), static_cast<Integer>(bytes.size()));
+    const TByteSetsCollection* chunks = set.GetChunks();
+    *end++ = set.GetHasNoValue() ? 1 : 0;
+    StoreInt32(end, ChunkCount(set));
+    stream.WriteBuffer(head, LongFormHeadSize);
+    if (!chunks)
+        return;
+    std::vector<Byte> block(static_cast<std::size_t>(std::min(chunks->GetCount(), ChunksPerBlock) * StoredChunkSize));
+    chunks->ForEachChunkRun(ChunksPerBlock, [&](const Integer* bases, const TByteSetBitmap* bitmaps, std::size_t count) {
+        Byte* next = block.data();
+        for (std::size_t i = 0; i < count; ++i)
+            next = StoreBitmap(StoreInt32(next, bases[i]), bitmaps[i]);
+        stream.WriteBuffer(block.data(), static_cast<Integer>(next - block.data()));
+    });
 }
 
 } // namespace
 
-void TIntSet::AddStoredChunk(Integer base, const TByteSetBitmap& bitmap) { EnsureChunks().Unite(base, bitmap); }
+void TIntSet::LoadStoredChunks(TStream& stream, Int64 count)
+{
+    TByteSetsCollection& chunks = EnsureChunks();
+    chunks.Reserve(static_cast<std::size_t>(count));
+    const auto blockLength = static_cast<std::size_t>(std::min<Int64>(count, ChunksPerBlock));
+    std::vector<Byte> block(blockLength * StoredChunkSize);
+    std::vector<Integer> bases(blockLength);
+    std::vector<TByteSetBitmap> bitmaps(blockLength);
+    for (Int64 done = 0; done < count;) {
+        const auto inBlock = static_cast<std::size_t>(std::min<Int64>(count - done, ChunksPerBlock));
+        stream.ReadBuffer(block.data(), static_cast<Integer>(inBlock * StoredChunkSize));
+        const Byte* record = block.data();
+        for (std::size_t i = 0; i < inBlock; ++i, record += StoredChunkSize) {
+            bases[i] = LoadInt32(record);
+            bitmaps[i] = TByteSetBitmap::FromBytes(record + 4);
+        }
+        chunks.UniteRun(bases.data(), bitmaps.data(), inBlock);
+        done += static_cast<Int64>(inBlock);
+    }
+}
 
 Int64 TIntSet::LoadStored(TStream& stream, Integer size)
 {
@@ -108,13 +154,12 @@ Int64 TIntSet::LoadStored(TStream& stream, Integer size)
     } else if (size != NoChunksSize) {
         count = -Int64 { size };
     }
-    // Checked before anything is allocated for them.
+    // Checked before anything is allocated for them; the chunks are then read without
+    // asking again.
     if (count > 0 && count * StoredChunkSize > BytesLeft(stream))
         Damaged(IntToStr(count) + u" chunks stored, " + IntToStr(BytesLeft(stream)) + u" bytes left");
-    for (Int64 i = 0; i < count; ++i) {
-        const Integer base = ReadInt32(stream);
-        AddStoredChunk(base, ReadBitmap(stream));
-    }
+    if (count > 0)
+        LoadStoredChunks(stream, count);
     return stream.GetPosition() - start;
 }
 
@@ -146,19 +191,12 @@ void TIntSet::ReadBinaryValue(TStream& form)
     TakeContentsOf(stored);
 }
 
-void TIntSet::WriteData(TStream& data) const
-{
-    std::vector<Byte> bytes;
-    AppendStoredData(bytes, *this);
-    WriteBytes(data, bytes);
-}
+void TIntSet::WriteData(TStream& data) const { WriteStoredData(data, *this); }
 
 void TIntSet::WriteBinaryValue(TStream& form) const
 {
-    std::vector<Byte> data;
-    AppendStoredData(data, *this);
-    std::vector<Byte> bytes { BinaryValueType };
-    AppendInt32(bytes, static_cast<Integer>(data.size()));
-    bytes.insert(bytes.end(), data.begin(), data.end());
-    WriteBytes(form, bytes);
+    Byte head[5] { BinaryValueType };
+    StoreInt32(head + 1, StoredDataSize(*this));
+    form.WriteBuffer(head, sizeof head);
+    WriteStoredData(form, *this);
 }

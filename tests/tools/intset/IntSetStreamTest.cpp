@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +17,9 @@
 namespace {
 
 using TBytes = std::vector<Byte>;
+
+constexpr Integer IntMin = std::numeric_limits<Integer>::min();
+constexpr Integer IntMax = std::numeric_limits<Integer>::max();
 
 // "0A 20 00 00 00 ..." as bytes; blanks and line breaks are ignored.
 TBytes Hex(const std::string& text)
@@ -217,6 +224,101 @@ TEST(IntSetStreamTest, WrittenDataReadsBackTheSameSet)
     TIntSet fromForm;
     fromForm.ReadBinaryValue(form);
     EXPECT_EQ(WrittenData(fromForm), WrittenData(set));
+}
+
+// --- stored chunks of any base: every Int32 is a valid stored base
+
+struct TStoredBasesCase {
+    const char* Name;
+    TBytes Data;      // as stored
+    TBytes Rewritten; // as written back, the chunks ascending by base; empty: as stored
+    Integer Chunks;
+    std::set<Integer> Expected;
+};
+
+TEST(IntSetStreamTest, StoredChunksOfAnyBaseReadBack)
+{
+    const TBytes allBits(32, 0xFF);
+    const TStoredBasesCase cases[] = {
+        { "bases at the integer extremes",
+            Concat({ ZeroBitmap, Hex("00 02 00 00 00"), // HasNoValue, Count 2
+                Hex("00 00 00 80 01"), TBytes(31, 0),   // base -2147483648, bit 0
+                Hex("FF FF FF 7F"), TBytes(31, 0), Hex("80") }), // base 2147483647, bit 255
+            {}, 2, {} },
+        { "bases at the extremes, the higher first",
+            Concat({ ZeroBitmap, Hex("00 02 00 00 00"), Hex("FF FF FF 7F"), allBits, Hex("00 00 00 80"), allBits }),
+            Concat({ ZeroBitmap, Hex("00 02 00 00 00"), Hex("00 00 00 80"), allBits, Hex("FF FF FF 7F"), allBits }),
+            2, {} },
+        { "neighbouring bases below the top", // their values lie beyond the integers
+            Concat({ ZeroBitmap, Hex("00 02 00 00 00"), Hex("FE FF FF 7F"), allBits, Hex("FF FF FF 7F"), allBits }),
+            {}, 2, {} },
+        { "the marker's value as a base, out of order",
+            Concat({ ZeroBitmap, Hex("00 03 00 00 00"), Hex("05 00 00 00"), ZeroBitmap, // base 5, empty
+                Hex("03 00 00 00 02"), TBytes(31, 0),                                 // base 3, bit 1
+                Hex("01 00 00 80 04"), TBytes(31, 0) }),                              // base -2147483647, bit 2
+            Concat({ ZeroBitmap, Hex("00 03 00 00 00"), Hex("01 00 00 80 04"), TBytes(31, 0), Hex("03 00 00 00 02"),
+                TBytes(31, 0), Hex("05 00 00 00"), ZeroBitmap }),
+            3, { 769 } },
+        { "chunks at the edges of the integers",
+            Concat({ ZeroBitmap, Hex("00 05 00 00 00"),
+                Hex("00 00 80 FF 03"), TBytes(31, 0),             // base -8388608: bit 0 the lowest integer, bit 1 beyond
+                Hex("01 00 80 FF"), TBytes(31, 0), Hex("C0"),     // base -8388607: bit 254, bit 255 the marker's value
+                Hex("00 00 00 00 21"), TBytes(31, 0),             // base 0: bit 0 (0 is the inline bitmap's), bit 5
+                Hex("FF FF 7F 00"), TBytes(31, 0), Hex("80"),     // base 8388607: bit 255 the highest integer
+                Hex("00 00 80 00 01"), TBytes(31, 0) }),          // base 8388608: beyond
+            {}, 5, { IntMin, -2147483646, -5, IntMax } },
+    };
+    const auto candidates = { IntMin, IntMin + 1, NoIntValue, -2147483646, -512, -300, -256, -5, -1, 0, 256, 300, 511,
+        769, 770, IntMax };
+    for (const TStoredBasesCase& c : cases) {
+        TMemoryStream data;
+        Fill(data, c.Data);
+        TIntSet set;
+        set.ReadData(data);
+        EXPECT_EQ(WrittenData(set), c.Rewritten.empty() ? c.Data : c.Rewritten) << c.Name;
+        EXPECT_EQ(set.GetChunks()->GetCount(), c.Chunks) << c.Name;
+        EXPECT_EQ(Members(set, candidates), c.Expected) << c.Name;
+        std::vector<Integer> visited;
+        set.ForEach([&visited](Integer value) { visited.push_back(value); });
+        EXPECT_EQ(visited, std::vector<Integer>(c.Expected.begin(), c.Expected.end())) << c.Name;
+    }
+}
+
+// More chunks than go through the stream at once, stored in other orders than ascending,
+// read back into the same set.
+TEST(IntSetStreamTest, ChunksInAnyOrderReadBackSorted)
+{
+    TIntSet set;
+    for (Integer base = -1800; base <= 1800; base += 1)
+        set.Include(base * 256 + (base < 0 ? -1 : 1) * (std::abs(base) % 200 + 1));
+    const TBytes stored = WrittenData(set);
+    constexpr std::size_t Head = 37;
+    constexpr std::size_t Record = 36;
+    std::vector<TBytes> records;
+    for (std::size_t at = Head; at < stored.size(); at += Record)
+        records.emplace_back(stored.begin() + static_cast<long>(at), stored.begin() + static_cast<long>(at + Record));
+    struct TOrder {
+        const char* Name;
+        void (*Arrange)(std::vector<TBytes>&);
+    };
+    const TOrder orders[] = {
+        { "descending", [](std::vector<TBytes>& r) { std::reverse(r.begin(), r.end()); } },
+        { "shuffled", [](std::vector<TBytes>& r) { std::shuffle(r.begin(), r.end(), std::mt19937(5)); } },
+        { "ascending, then a descending tail",
+            [](std::vector<TBytes>& r) { std::reverse(r.begin() + 2000, r.end()); } },
+    };
+    for (const TOrder& order : orders) {
+        std::vector<TBytes> arranged = records;
+        order.Arrange(arranged);
+        TBytes data(stored.begin(), stored.begin() + Head);
+        for (const TBytes& record : arranged)
+            data.insert(data.end(), record.begin(), record.end());
+        TMemoryStream stream;
+        Fill(stream, data);
+        TIntSet read;
+        read.ReadData(stream);
+        EXPECT_EQ(WrittenData(read), stored) << order.Name;
+    }
 }
 
 // --- damaged data: a clear error, nothing allocated for it, the set unchanged

@@ -277,6 +277,11 @@ TEST(IntSetTest, AgreesWithAStdSetModel)
                 }
             }
             ASSERT_EQ(MembersOf(set), model) << range.Name << ", step " << step;
+            std::vector<Integer> visited;
+            set.ForEach([&visited](Integer member) { visited.push_back(member); });
+            std::vector<Integer> ascending(model.begin(), model.end());
+            std::erase(ascending, NoIntValue);
+            ASSERT_EQ(visited, ascending) << range.Name << ", step " << step;
             ASSERT_EQ(set.Contains(value), model.contains(value)) << range.Name << ", step " << step;
             for (Integer member : model) {
                 if (member == NoIntValue)
