@@ -8,6 +8,7 @@ packages=(
   libicu-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core
   libpugixml-dev libcurl4-openssl-dev
   clang libclang-rt-14-dev libmuparser-dev libcereal-dev libroaring-dev
+  libboost-serialization-dev
   # The X11 display backend (cairo-xlib.pc comes with libcairo2-dev) and its test under Xvfb.
   libx11-dev xvfb xauth
   # The compiler cache of repeated builds; the include-rule check.

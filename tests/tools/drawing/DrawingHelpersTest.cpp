@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -36,8 +39,29 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase { "Crossing", { 0, 4, 20, 6 }, { 8, 0, 12, 20 }, true }),
     [](const auto& info) { return info.param.Name; });
 
-// A panel of every face and some items, written as a PNG for a person to look at.
-TEST(DrawingPanel, WritesPng)
+namespace {
+
+// The RGB colour of a pixel of a PNG that cairo read back (its ARGB32 word, 0xAARRGGBB).
+TColor PngPixel(cairo_surface_t* png, Integer x, Integer y)
+{
+    const unsigned char* row = cairo_image_surface_get_data(png) + y * cairo_image_surface_get_stride(png);
+    const std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
+    return static_cast<TColor>(((argb >> 16) & 0xFF) | (argb & 0xFF00) | ((argb & 0xFF) << 16));
+}
+
+bool HasPixelOf(const TBitmap& bitmap, const TRect& area, TColor color)
+{
+    for (Integer y = area.Top; y < area.Bottom; ++y)
+        for (Integer x = area.Left; x < area.Right; ++x)
+            if (bitmap.Surface().Pixel(x, y) == ColorToRGB(color)) return true;
+    return false;
+}
+
+} // namespace
+
+// A panel of every face and some items, written as a PNG for a person to look at: the
+// file holds the panel pixel for pixel, and the panel shows what was drawn.
+TEST(DrawingPanel, PngHoldsTheDrawnPanel)
 {
     TBitmap panel(300, 150);
     TCanvas& canvas = panel.Canvas();
@@ -59,6 +83,9 @@ TEST(DrawingPanel, WritesPng)
         for (const TBtnStyleAll style : styles) {
             canvas.Brush().SetColor(clWindow);
             DrawEditButton(canvas, Bounds(x, y, 16, 16), style, row.State, row.Enabled);
+            // Arrows and dots take the pen colour: black when enabled, the shadow colour when not.
+            EXPECT_EQ(HasPixelOf(panel, Bounds(x, y, 16, 16), clBlack), row.Enabled) << x << ", " << y;
+            EXPECT_TRUE(HasPixelOf(panel, Bounds(x, y, 16, 16), row.Enabled ? clBlack : clBtnShadow)) << x << ", " << y;
             x += 22;
         }
         y += 20;
@@ -73,19 +100,38 @@ TEST(DrawingPanel, WritesPng)
                   { ItemAlignLeft, ODS_SQUAREGLYPH } };
     y = 4;
     for (const auto& item : items) {
+        const TRect itemRect = Rect(150, y, 296, y + 20);
         canvas.Brush().SetColor(clWindow);
-        canvas.FillRect(Rect(150, y, 296, y + 20));
+        canvas.FillRect(itemRect);
         canvas.Font().SetColor(clWindowText);
-        DrawItemGlyphAndText(canvas, 4, Rect(150, y, 296, y + 20), glyph.get(), u"Pozycja !Bpogrubiona", item.Alignment,
+        DrawItemGlyphAndText(canvas, 4, itemRect, glyph.get(), u"Pozycja !Bpogrubiona", item.Alignment,
                              item.State, 0, 0);
+        const bool disabled = item.State & ODS_DISABLED;
+        EXPECT_EQ(HasPixelOf(panel, itemRect, clWindowText), !disabled) << "text at " << y;
+        EXPECT_EQ(HasPixelOf(panel, itemRect, clGrayText), disabled) << "grayed text at " << y;
+        EXPECT_EQ(HasPixelOf(panel, itemRect, clNavy), !disabled) << "the glyph at " << y;
+        EXPECT_FALSE(HasPixelOf(panel, itemRect, clLime)) << "the glyph's background is transparent, " << y;
         y += 24;
     }
     DrawGlyphInRect(canvas, Rect(150, y, 200, y + 20), glyph.get(), false);
+    EXPECT_FALSE(HasPixelOf(panel, Rect(150, y, 200, y + 20), clNavy));
+    EXPECT_TRUE(HasPixelOf(panel, Rect(150, y, 200, y + 20), clGray)) << "the embossed glyph";
+    EXPECT_TRUE(HasPixelOf(panel, Rect(150, y, 200, y + 20), clWhite)) << "and its highlight";
 
     const char* folder = std::getenv("KELVO_TEST_OUTPUT");
     const std::filesystem::path file =
         std::filesystem::path(folder && *folder ? folder : ".") / "drawing-helpers-panel.png";
     std::filesystem::remove(file);
     panel.SaveToPngFile(String(file.u16string()));
-    EXPECT_TRUE(std::filesystem::exists(file));
+
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.string().c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png), 300);
+    EXPECT_EQ(cairo_image_surface_get_height(png), 150);
+    Integer differing = 0;
+    for (Integer py = 0; py < 150; ++py)
+        for (Integer px = 0; px < 300; ++px)
+            differing += PngPixel(png, px, py) != panel.Surface().Pixel(px, py);
+    EXPECT_EQ(differing, 0) << "pixels of the file that differ from the panel";
+    cairo_surface_destroy(png);
 }

@@ -115,7 +115,8 @@ TEST_F(ParamsObjectTest, GetTextCanBeAskedTwice)
     params.SetMsgId(7001);
     params.AddStrParam(u"f");
     params.AddIntParam(3);
-    EXPECT_EQ(params.GetText(), params.GetText());
+    EXPECT_EQ(params.GetText(), u"Plik !Bf!b ma !B3!b bajtów.");
+    EXPECT_EQ(params.GetText(), u"Plik !Bf!b ma !B3!b bajtów.") << "the parameters are taken from the start again";
 }
 
 TEST_F(ParamsObjectTest, ParametersBeyondTheListsGiveTheirMarkers)

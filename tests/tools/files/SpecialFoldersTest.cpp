@@ -116,4 +116,6 @@ TEST_F(SpecialFoldersTest, NoHomeGivesNoUserFolder)
     EXPECT_EQ(PathOf(CSIDL_APPDATA), u"");
 }
 
-TEST(OSPlatformIdTest, ThisSystemIsOfTheModernFamily) { EXPECT_EQ(GetOSPlatformId(), VER_PLATFORM_WIN32_NT); }
+// Callers compare the id with the Windows number itself (2 and above is the NT family),
+// so the literal is pinned rather than the header's name for it.
+TEST(OSPlatformIdTest, TheRunningSystemIsOfTheNtFamily) { EXPECT_EQ(GetOSPlatformId(), 2); }
