@@ -212,7 +212,8 @@ TEST_F(ScreenImageTest, AFailedWriteLeavesThePreviousPicture)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_TRUE(raised);
-    EXPECT_EQ(FileBytes(file), previous);
+    const std::string after = FileBytes(file);
+    EXPECT_TRUE(after == previous) << "the previous picture of " << previous.size() << " bytes is now " << after.size();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
         << "nothing is left beside the picture";
     std::filesystem::remove_all(folder);
