@@ -45,9 +45,10 @@ std::string HeaderData(Integer width, Integer height)
 // other deflated pieces may be put in between.
 class TRawDeflater {
 public:
-    explicit TRawDeflater(std::string& out) : FOut(out)
+    // WindowBits and MemLevel as zlib takes them: the sizes of its window and hash table.
+    explicit TRawDeflater(std::string& out, int windowBits = MAX_WBITS, int memLevel = 8) : FOut(out)
     {
-        if (deflateInit2(&FStream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        if (deflateInit2(&FStream, Z_BEST_SPEED, Z_DEFLATED, -windowBits, memLevel, Z_DEFAULT_STRATEGY) != Z_OK)
             throw EOutOfMemory(u"Out of memory");
     }
     ~TRawDeflater() { deflateEnd(&FStream); }
@@ -79,7 +80,8 @@ struct TRepeatedRow {
         std::vector<Byte> row(rowBytes, 0);
         row[0] = kFilterUp;
         Adler = adler32(adler32(0, nullptr, 0), row.data(), static_cast<uInt>(row.size()));
-        TRawDeflater(Deflated).Add(row.data(), row.size(), Z_FULL_FLUSH);
+        // Zeros only ever match the byte before: the smallest window and hash table do.
+        TRawDeflater(Deflated, 9, 1).Add(row.data(), row.size(), Z_FULL_FLUSH);
     }
 
     std::size_t Size;
