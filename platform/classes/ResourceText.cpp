@@ -23,6 +23,8 @@ bool IsIdentStart(WideChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' &&
 bool IsIdentChar(WideChar c) { return IsIdentStart(c) || IsDigit(c); }
 bool IsHexDigit(WideChar c) { return IsDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); }
 Byte HexValue(WideChar c) { return static_cast<Byte>(IsDigit(c) ? c - u'0' : (c | 0x20) - u'a' + 10); }
+// The second half of a character outside the BMP takes no column of its own.
+bool IsLowSurrogate(WideChar c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 class TObjectTextParser {
 public:
@@ -37,9 +39,16 @@ public:
     }
 
 private:
-    [[noreturn]] void Error(StringView what) const
+    [[noreturn]] void Error(StringView what) const { ErrorAt(what, FPos); }
+
+    // Position is on the current line; columns count characters from 1.
+    [[noreturn]] void ErrorAt(StringView what, std::size_t position) const
     {
-        throw EParserError(String(what) + u" on line " + Utf8ToString(std::to_string(FLine)));
+        Integer column = 1;
+        for (std::size_t i = FLineStart; i < position && i < FText.size(); ++i)
+            if (!IsLowSurrogate(FText[i])) ++column;
+        throw EParserError(String(what) + u" on line " + Utf8ToString(std::to_string(FLine)) + u", column " +
+                           Utf8ToString(std::to_string(column)));
     }
 
     void CheckDepth(Integer depth) const
@@ -53,7 +62,10 @@ private:
     {
         while (FPos < FText.size()) {
             const WideChar c = FText[FPos];
-            if (c == u'\n') ++FLine;
+            if (c == u'\n') {
+                ++FLine;
+                FLineStart = FPos + 1;
+            }
             if (c == u'\n' || c == u'\r' || c == u' ' || c == u'\t') ++FPos;
             else if (c == u'/' && FPos + 1 < FText.size() && FText[FPos + 1] == u'/')
                 while (FPos < FText.size() && FText[FPos] != u'\n') ++FPos;
@@ -123,7 +135,15 @@ private:
         FWriter.WriteListEnd();
         while (IsObjectStart()) ConvertObject(depth + 1);
         FWriter.WriteListEnd();
-        Ident();   // end
+        ExpectEnd();
+    }
+
+    // Only "end" closes an object: any other word is a text cut short or misspelt.
+    void ExpectEnd()
+    {
+        SkipBlanks();
+        const std::size_t start = FPos;
+        if (!IsIdentStart(Peek()) || !SameText(Ident(), u"end")) ErrorAt(u"'end' expected", start);
     }
 
     bool IsObjectStart() { return PeekIdent(u"object") || PeekIdent(u"inherited") || PeekIdent(u"inline"); }
@@ -256,10 +276,12 @@ private:
             } else {
                 const std::size_t before = FPos;
                 const Integer line = FLine;
+                const std::size_t lineStart = FLineStart;
                 SkipBlanks();
                 if (Peek() != u'+') {
                     FPos = before;
                     FLine = line;
+                    FLineStart = lineStart;
                     return text;
                 }
                 ++FPos;
@@ -295,7 +317,7 @@ private:
         if (c == u'\'' || c == u'#') return FWriter.WriteString(QuotedText());
         if (IsDigit(c) || c == u'-' || c == u'$') return ConvertNumber();
         if (IsIdentStart(c)) return FWriter.WriteIdent(Ident(true));
-        ++FPos;
+        const std::size_t start = FPos++;
         switch (c) {
         case u'[': {
             FWriter.WriteValue(vaSet);
@@ -324,7 +346,7 @@ private:
                 FWriter.WriteListEnd();
             }
             return FWriter.WriteListEnd();
-        default: Error(u"Invalid property value");
+        default: ErrorAt(u"Invalid property value", start);
         }
     }
 
@@ -332,6 +354,7 @@ private:
     TWriter& FWriter;
     std::size_t FPos { 0 };
     Integer FLine { 1 };
+    std::size_t FLineStart { 0 };
 };
 
 // ---- binary to text -------------------------------------------------------------

@@ -9,7 +9,7 @@ class TComponent;
 class TStream;
 struct TClassInfo;
 
-// A syntax error in the text form: "<what> on line <n>".
+// A syntax error in the text form: "<what> on line <n>, column <m>".
 KELVO_EXCEPTION(EParserError, EReadError);
 
 // The text form of component resources (object Name: TClass ... end, UTF-8) and the

@@ -227,3 +227,10 @@ bool WriteFileAtomically(const std::string& target, const std::string& temporary
 {
     return ReplaceFileAtomically(target, temporary, 0666, [bytes](int handle) { return WriteAllBytes(handle, bytes); });
 }
+
+bool ReplaceFileContents(const std::string& target, std::string_view bytes)
+{
+    const std::string temporary = target + ".tmp~";
+    ::unlink(temporary.c_str());
+    return WriteFileAtomically(target, temporary, bytes);
+}

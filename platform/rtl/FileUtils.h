@@ -58,5 +58,9 @@ bool ReplaceFileAtomically(const std::string& target, const std::string& tempora
     const std::function<bool(int handle)>& writeContents);
 // ReplaceFileAtomically with Bytes as the contents and mode 0666.
 bool WriteFileAtomically(const std::string& target, const std::string& temporary, std::string_view bytes);
+// WriteFileAtomically through the temporary file Target + ".tmp~", for a file that
+// only one writer at a time replaces: a temporary file of that name is left from a
+// crashed write and goes first.
+bool ReplaceFileContents(const std::string& target, std::string_view bytes);
 // Flushes the folder holding the native path FileName, so a rename in it is durable.
 void SyncFolderOf(const std::string& fileName);

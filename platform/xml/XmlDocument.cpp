@@ -6,7 +6,6 @@
 
 #include <pugixml.hpp>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -119,11 +118,7 @@ std::string ReadWholeFile(StringView fileName)
 // Writes next to the target and renames over it, so a failed save leaves the old file.
 void ReplaceWholeFile(StringView fileName, const std::string& bytes)
 {
-    const std::string target = NativeFileName(fileName);
-    const std::string temporary = target + ".tmp~";
-    // One left behind by a crashed save is stale.
-    std::remove(temporary.c_str());
-    if (!WriteFileAtomically(target, temporary, bytes))
+    if (!ReplaceFileContents(NativeFileName(fileName), bytes))
         throw EXmlError(u"Cannot write file \"" + String(fileName) + u"\"");
 }
 

@@ -79,14 +79,47 @@ TEST(ResourceTextTest, BinaryToTextAndBackKeepsTheBytes)
     EXPECT_EQ(TextToBinary(BinaryToText(binary)), binary);
 }
 
-TEST(ResourceTextTest, SyntaxErrorNamesTheLine)
+String ParserErrorOf(const std::string& text)
 {
     try {
-        TextToBinary("object M: TM\n  S = ]\nend\n");
-        FAIL();
+        TextToBinary(text);
     } catch (const EParserError& error) {
-        EXPECT_EQ(error.Message(), u"Invalid property value on line 2");
+        return error.Message();
     }
+    return u"no error";
+}
+
+TEST(ResourceTextTest, SyntaxErrorNamesTheLineAndColumn)
+{
+    EXPECT_EQ(ParserErrorOf("object M: TM\n  S = ]\nend\n"), u"Invalid property value on line 2, column 7");
+    EXPECT_EQ(ParserErrorOf("object M: TM\n  S = 'a' + 'b'\n  T 1\nend\n"), u"'=' expected on line 3, column 5");
+    EXPECT_EQ(ParserErrorOf("object M: TM\n  S = '\xC5\x82\xF0\x9F\x98\x80' ]\nend\n"),
+        u"Identifier expected on line 2, column 12")
+        << "a character outside the BMP takes one column";
+}
+
+// Only "end" closes an object: a resource cut inside the word after a child, or a
+// misspelt end, must not load as if the rest were not there.
+TEST(ResourceTextTest, AnObjectClosesWithEndOnly)
+{
+    const std::string child = "object M: TM\n  object A: TA\n  end\n";
+    struct TCase {
+        const char* Name;
+        std::string Text;
+        const char16_t* Error;
+    } const cases[] = {
+        { "cut inside the next sibling's keyword", child + "  obj", u"'end' expected on line 4, column 3" },
+        { "cut inside the closing end", child + "en", u"'end' expected on line 4, column 1" },
+        { "cut after the child", child, u"'end' expected on line 4, column 1" },
+        { "misspelt end", child + "ned\n", u"'end' expected on line 4, column 1" },
+        { "end run into a longer word", child + "endx\n", u"'end' expected on line 4, column 1" },
+        { "end of a nested child misspelt",
+            "object M: TM\n  object A: TA\n    object B: TB\n    end\n  edn\nend\n",
+            u"'end' expected on line 5, column 3" },
+        { "a symbol in place of end", child + "  = 1\nend\n", u"'end' expected on line 4, column 3" },
+    };
+    for (const TCase& c : cases) EXPECT_EQ(ParserErrorOf(c.Text), c.Error) << c.Name;
+    EXPECT_EQ(TextToBinary(child + "END\n"), TextToBinary(child + "end\n")) << "the keyword ignores case";
 }
 
 TEST(ResourceTextTest, DamagedBinaryIsAReadError)

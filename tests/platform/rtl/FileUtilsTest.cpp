@@ -216,6 +216,15 @@ TEST_F(FileUtilsTest, WriteFileAtomicallyReplacesTheTargetAndLeavesNothingElse)
     EXPECT_TRUE(FileExists(InFolder("fresh.dat")));
 }
 
+TEST_F(FileUtilsTest, ReplaceFileContentsWritesThroughAStaleTemporaryFile)
+{
+    WriteFile("plan.dat", "old");
+    WriteFile("plan.dat.tmp~", "left by a crashed write");
+    EXPECT_TRUE(ReplaceFileContents(Native("plan.dat"), "new"));
+    EXPECT_EQ(ReadFile("plan.dat"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FFolder), {}), 1) << "no temporary file left";
+}
+
 struct FailedReplaceCase {
     const char* Name;
     void (*Prepare)(const std::string& folder);

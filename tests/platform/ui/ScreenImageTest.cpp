@@ -9,8 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
 
 namespace {
 
@@ -22,6 +27,41 @@ TForm* PlainForm(const TRect& bounds, TColor color, TFormBorderStyle border = bs
     form->SetBoundsRect(bounds);
     form->SetColor(color);
     return form;
+}
+
+std::filesystem::path OutputFile(const char* name)
+{
+    const char* folder = std::getenv("KELVO_TEST_OUTPUT");
+    return (folder && *folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path()) / name;
+}
+
+std::string FileBytes(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return { std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>() };
+}
+
+// Every pixel of the PNG file against the screen composed now; the first that differs.
+void ExpectPngShowsTheScreen(const std::filesystem::path& file)
+{
+    const auto screen = ComposeScreen();
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << file;
+    EXPECT_EQ(cairo_image_surface_get_width(png), screen->Width());
+    EXPECT_EQ(cairo_image_surface_get_height(png), screen->Height());
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    for (Integer y = 0; y < std::min(screen->Height(), cairo_image_surface_get_height(png)); ++y)
+        for (Integer x = 0; x < std::min(screen->Width(), cairo_image_surface_get_width(png)); ++x) {
+            const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+            const TColor color = RGB(static_cast<Byte>(pixel >> 16), static_cast<Byte>(pixel >> 8), static_cast<Byte>(pixel));
+            if (color != screen->Pixel(x, y)) {
+                ADD_FAILURE() << "pixel " << x << ", " << y << " of " << file;
+                cairo_surface_destroy(png);
+                return;
+            }
+        }
+    cairo_surface_destroy(png);
 }
 
 class ScreenImageTest : public FormsUnitFixture {
@@ -97,18 +137,86 @@ TEST_F(ScreenImageTest, TheScreenIsWrittenAsAPng)
     first->Show();
     second->Show();
 
-    const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-    const std::filesystem::path file =
-        (folder && *folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path()) / "screen-two-forms.png";
+    const std::filesystem::path file = OutputFile("screen-two-forms.png");
     std::filesystem::remove(file);
     WriteScreenPng(String(file.u16string()));
-    EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ExpectPngShowsTheScreen(file);
+    EXPECT_EQ(FileBytes(file).substr(24, 2), std::string("\x08\x02", 2)) << "8-bit RGB, no alpha";
+}
+
+// The PNG is written from the part of the desktop that the windows cover; the
+// rest must still come out in the desktop colour, wherever the windows lie.
+TEST_F(ScreenImageTest, ThePngShowsWindowsAtTheDesktopsEdges)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<TMonitorInfo> Monitors;
+        std::vector<TRect> Forms;
+    } const cases[] = {
+        { "no window", { TMonitorInfo { Rect(0, 0, 400, 300), Rect(0, 0, 400, 300), true, 96 } }, {} },
+        { "windows past every edge", { TMonitorInfo { Rect(0, 0, 400, 300), Rect(0, 0, 400, 300), true, 96 } },
+            { Rect(-40, -30, 60, 50), Rect(330, 250, 480, 360) } },
+        { "a window in the middle", { TMonitorInfo { Rect(0, 0, 400, 300), Rect(0, 0, 400, 300), true, 96 } },
+            { Rect(150, 120, 210, 160) } },
+        { "a desktop left of the primary monitor",
+            { TMonitorInfo { Rect(0, 0, 300, 200), Rect(0, 0, 300, 200), true, 96 },
+                TMonitorInfo { Rect(-200, 0, 0, 150), Rect(-200, 0, 0, 150), false, 96 } },
+            { Rect(-150, 20, -60, 90), Rect(-20, 100, 40, 190) } },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetDisplayMonitors(c.Monitors);
+        std::vector<TForm*> forms;
+        for (const TRect& bounds : c.Forms) {
+            forms.push_back(PlainForm(bounds, clYellow, bsSingle));
+            forms.back()->Show();
+        }
+        const std::filesystem::path file = OutputFile("screen-edges.png");
+        WriteScreenPng(String(file.u16string()));
+        ExpectPngShowsTheScreen(file);
+        for (TForm* form : forms) delete form;
+    }
 }
 
 TEST_F(ScreenImageTest, AFileThatCannotBeWrittenRaisesAnError)
 {
     EXPECT_THROW(WriteScreenPng(u"/nonexistent-folder/screen.png"), EWriteError);
+}
+
+// A disk that fills up while the picture is written: the file-size limit makes
+// the write fail part of the way through.
+TEST_F(ScreenImageTest, AFailedWriteLeavesThePreviousPicture)
+{
+    PlainForm(Rect(20, 20, 220, 170), clWhite, bsSizeable)->Show();
+    const std::filesystem::path folder = OutputFile("screen-failed-write");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "screen.png";
+    WriteScreenPng(String(file.u16string()));
+    const std::string previous = FileBytes(file);
+    ASSERT_GT(previous.size(), 200u);
+
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool raised = false;
+    try {
+        WriteScreenPng(String(file.u16string()));
+    } catch (const EWriteError&) {
+        raised = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(raised);
+    const std::string after = FileBytes(file);
+    EXPECT_TRUE(after == previous) << "the previous picture of " << previous.size() << " bytes is now " << after.size();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
+        << "nothing is left beside the picture";
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
