@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -108,7 +109,9 @@ TEST_F(MessageDialogTest, EachButtonSetShowsItsButtonsInOneCentredRow)
             EXPECT_EQ(buttons[i]->GetTop(), buttons[0]->GetTop());
             EXPECT_GE(buttons[i]->GetTop(), dialog.TextLabel().GetTop() + dialog.TextLabel().GetHeight());
             EXPECT_GE(buttons[i]->GetWidth(), 75);
-            if (i > 0) EXPECT_GT(buttons[i]->GetLeft(), buttons[i - 1]->GetLeft() + buttons[i - 1]->GetWidth());
+            if (i > 0) {
+                EXPECT_GT(buttons[i]->GetLeft(), buttons[i - 1]->GetLeft() + buttons[i - 1]->GetWidth());
+            }
         }
         const Integer leftSpace = buttons.front()->GetLeft();
         const Integer rightSpace = client.Right - (buttons.back()->GetLeft() + buttons.back()->GetWidth());
@@ -274,7 +277,7 @@ TEST_F(MessageDialogTest, TheBoxesShowOnTheScreen)
     }
     const char* folder = std::getenv("KELVO_TEST_OUTPUT");
     const std::filesystem::path file =
-        (folder && *folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path()) / "message-dialogs.png";
+        (folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path()) / "message-dialogs.png";
     std::filesystem::remove(file);
     WriteScreenPng(String(file.u16string()));
     EXPECT_TRUE(std::filesystem::exists(file));
