@@ -1,5 +1,6 @@
 // The program's main block.
 #include "platform/os/CommandLine.h"
+#include "platform/os/MessageBox.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf.h"
 #include "platform/ui/Application.h"
@@ -9,6 +10,7 @@
 #include "tools/startup/ProgramUnits.h"
 #include "tools/startup/Startup.h"
 #ifdef KELVO_WITH_X11
+#include "platform/stdctrls/MessageDialog.h"
 #include "platform/x11/DisplayChoice.h"
 #endif
 
@@ -33,7 +35,8 @@ int main(int argc, char** argv)
     try {
         InitializeProgramUnits();
 #ifdef KELVO_WITH_X11
-        InstallDisplayBackend();
+        // Under a display a box is a window that the person answers.
+        if (InstallDisplayBackend() == TDisplayKind::X11) SetMessageBoxService(ShowMessageDialog);
 #endif
         InitApplication(false);
         Application->Initialize();
@@ -44,7 +47,9 @@ int main(int argc, char** argv)
         std::cerr << error.what() << '\n';
         exitCode = 1;
     }
-    // The display goes before the forms: nothing is shown of their destruction.
+    // The display goes before the forms: nothing is shown of their destruction,
+    // and a box from a finalisation is printed.
+    SetMessageBoxService(nullptr);
     SetDisplayBackend(nullptr);
     FinalizeProgramUnits();
     return exitCode;

@@ -108,6 +108,7 @@ TScriptedMessageBoxes::TScriptedMessageBoxes(std::initializer_list<Integer> answ
 {
     SetMessageBoxService([this](const TMessageBoxRequest& request) {
         Boxes.push_back(request);
+        if (OnShow) OnShow(request);
         if (Answers.empty()) return MessageBoxDefaultButton(request.Flags);
         const Integer answer = Answers.front();
         Answers.pop_front();

@@ -8,8 +8,9 @@
 #include <vector>
 
 // The message-box service. Headless, a box is printed to standard error and
-// answered with its default button; a display backend installs a service that
-// shows a real box, and tests install TScriptedMessageBoxes.
+// answered with its default button; under a display the shell installs the
+// window system's modal box (ShowMessageDialog, platform/stdctrls), and tests
+// install TScriptedMessageBoxes.
 
 // Button sets (the low four bits of the flags).
 constexpr Cardinal MB_OK = 0x0;
@@ -86,6 +87,7 @@ Integer PrintMessageBox(const TMessageBoxRequest& request);
 
 // Installs itself as the service for its lifetime: records every box and answers
 // from Answers, oldest first; once they are used up, with the box's default button.
+// OnShow runs while each box shows, before it is answered: what a person does then.
 class TScriptedMessageBoxes {
 public:
     TScriptedMessageBoxes();
@@ -96,4 +98,5 @@ public:
 
     std::deque<Integer> Answers;
     std::vector<TMessageBoxRequest> Boxes;
+    std::function<void(const TMessageBoxRequest& request)> OnShow;
 };

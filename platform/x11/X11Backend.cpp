@@ -37,6 +37,8 @@ struct TXWindow {
     TRect Bounds;
     bool Popup { false };
     bool Mapped { false };
+    // Counts the windows shown: the highest is the newest.
+    unsigned long ShownOrder { 0 };
 };
 
 struct TButtonOfX {
@@ -78,6 +80,9 @@ private:
     void HandleClientMessage(HWND handle, const XClientMessageEvent& event);
     void HandleConfigure(HWND handle, TXWindow& window, const XConfigureEvent& event);
     void SetTitle(Window id, const String& caption);
+    // A modal form (a message box, say) is a dialog that stays over the form shown
+    // before it.
+    void MarkAsDialog(Window id);
     void TakeScreenshotOnce(const TXWindow& window);
     void RequestClose(Window id);
     void Destroy(TXWindow& window);
@@ -91,8 +96,11 @@ private:
     Atom FDeleteWindow;
     Atom FNetWmName;
     Atom FUtf8String;
+    Atom FWindowType;
+    Atom FDialogType;
     TX11Options FOptions;
     std::map<HWND, TXWindow> FWindows;
+    unsigned long FShownCount { 0 };
     // The first form shown: the one the screenshot is of.
     HWND FScreenshotWindow { 0 };
     bool FScreenshotTaken { false };
@@ -106,6 +114,8 @@ TX11Backend::TX11Backend(Display* display, TX11Options options)
     , FDeleteWindow(XInternAtom(display, "WM_DELETE_WINDOW", False))
     , FNetWmName(XInternAtom(display, "_NET_WM_NAME", False))
     , FUtf8String(XInternAtom(display, "UTF8_STRING", False))
+    , FWindowType(XInternAtom(display, "_NET_WM_WINDOW_TYPE", False))
+    , FDialogType(XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False))
     , FOptions(std::move(options))
 {
     XSetErrorHandler(IgnoreXError);
@@ -135,6 +145,7 @@ void TX11Backend::WindowShown(const TDisplayWindow& shown)
         0, CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
     window.Bounds = bounds;
     window.Popup = shown.Popup;
+    window.ShownOrder = ++FShownCount;
     if (!shown.Popup) {
         XSetWMProtocols(FDisplay, window.Id, &FDeleteWindow, 1);
         // The program placed its form; the window manager should leave it there.
@@ -144,8 +155,16 @@ void TX11Backend::WindowShown(const TDisplayWindow& shown)
         hints.y = bounds.Top;
         hints.width = bounds.Width();
         hints.height = bounds.Height();
+        const auto* form = As<TCustomForm>(FindControl(shown.Handle));
+        // A dialog's frame does not size.
+        if (form && form->GetBorderStyle() == bsDialog) {
+            hints.flags |= PMinSize | PMaxSize;
+            hints.min_width = hints.max_width = hints.width;
+            hints.min_height = hints.max_height = hints.height;
+        }
         XSetWMNormalHints(FDisplay, window.Id, &hints);
         SetTitle(window.Id, shown.Caption);
+        if (form && form->IsModal()) MarkAsDialog(window.Id);
         if (FScreenshotWindow == 0) FScreenshotWindow = shown.Handle;
     }
     window.Surface = cairo_xlib_surface_create(FDisplay, window.Id, FVisual, Extent(bounds.Width()), Extent(bounds.Height()));
@@ -191,6 +210,16 @@ void TX11Backend::SetTitle(Window id, const String& caption)
     const int length = static_cast<int>(utf8.size());
     XChangeProperty(FDisplay, id, FNetWmName, FUtf8String, 8, PropModeReplace, bytes, length);
     XChangeProperty(FDisplay, id, XA_WM_NAME, FUtf8String, 8, PropModeReplace, bytes, length);
+}
+
+void TX11Backend::MarkAsDialog(Window id)
+{
+    const long type = static_cast<long>(FDialogType);
+    XChangeProperty(FDisplay, id, FWindowType, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&type), 1);
+    const TXWindow* owner = nullptr;
+    for (const auto& [handle, window] : FWindows)
+        if (!window.Popup && (!owner || window.ShownOrder > owner->ShownOrder)) owner = &window;
+    if (owner) XSetTransientForHint(FDisplay, id, owner->Id);
 }
 
 void TX11Backend::Present(HWND handle, const TSurface& screen, const TRect& placement)

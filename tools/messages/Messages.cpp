@@ -4,6 +4,7 @@
 #include "platform/os/StringTable.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Focus.h"
 #include "tools/intset/IntSet.h"
 #include "tools/markup/MarkupPlainText.h"
 #include "tools/messages/CheckResult.h"
@@ -56,11 +57,14 @@ String BarsToLineBreaks(StringView text) { return StringReplace(text, u"|", u"\r
 
 String FormatIfArgs(const String& text, TConstArgs args) { return args.Empty() ? text : Format(text, args.Span()); }
 
-// The focus is saved before and restored after each box once the window system
-// has a keyboard focus.
+// The keyboard focus goes back where it was before the box, so a control that
+// showed a validation box keeps it. Without a focus before, none is given.
 Integer ShowTaskModal(StringView text, StringView caption, Word flags, bool& dontShowAgainChecked)
 {
-    return ShowMessageBox(text, caption, static_cast<Word>(flags | MB_TASKMODAL), dontShowAgainChecked);
+    const HWND focused = GetFocus();
+    const Integer answer = ShowMessageBox(text, caption, static_cast<Word>(flags | MB_TASKMODAL), dontShowAgainChecked);
+    if (focused != 0) SetFocus(focused);
+    return answer;
 }
 
 Integer TextBox(TBoxType type, StringView text, TConstArgs args = {})

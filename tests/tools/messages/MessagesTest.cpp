@@ -4,7 +4,10 @@
 #include "platform/os/StringTable.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf.h"
+#include "platform/stdctrls/CustomEdit.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Focus.h"
+#include "platform/ui/Forms.h"
 #include "resources/ProgramResources.h"
 #include "tests/tools/startup/ProgramFixture.h"
 #include "tools/messages/CheckResult.h"
@@ -246,6 +249,69 @@ TEST_F(MessagesTest, ShowMessageBoxNeverReportsDontShowAgain)
     EXPECT_EQ(FBoxes.Boxes.back().Flags, MB_OK) << "the core adds no modality of its own";
     ErrorBoxId(PlainId, { u"x" }, true);
     EXPECT_FALSE(IsDontShowAgainId(PlainId));
+}
+
+// A form with two edits, the first one focused, for boxes that move the focus.
+class MessagesFocusTest : public MessagesTest {
+protected:
+    void SetUp() override
+    {
+        MessagesTest::SetUp();
+        InitializeFormsUnit();
+        FForm = new TForm(Application);
+        FForm->SetBounds(100, 100, 300, 200);
+        FFirst = AddEdit(10);
+        FSecond = AddEdit(40);
+        FForm->Show();
+        FFirst->SetFocus();
+    }
+    void TearDown() override
+    {
+        FinalizeFormsUnit();
+        MessagesTest::TearDown();
+    }
+
+    TEdit* AddEdit(Integer top)
+    {
+        auto* edit = new TEdit(FForm);
+        edit->SetBounds(10, top, 200, 22);
+        edit->SetParent(FForm);
+        return edit;
+    }
+
+    TForm* FForm { nullptr };
+    TEdit* FFirst { nullptr };
+    TEdit* FSecond { nullptr };
+};
+
+TEST_F(MessagesFocusTest, TheFocusComesBackAfterABoxThatMovedIt)
+{
+    ASSERT_EQ(GetFocus(), FFirst->GetHandle());
+    FBoxes.OnShow = [this](const TMessageBoxRequest&) { FSecond->SetFocus(); };
+    for (const TBoxCase& c : kBoxCases) {
+        FFirst->SetFocus();
+        c.Call();
+        EXPECT_EQ(GetFocus(), FFirst->GetHandle()) << c.Name;
+        EXPECT_EQ(FForm->GetActiveControl(), FFirst) << c.Name;
+    }
+}
+
+TEST_F(MessagesFocusTest, WithoutAFocusBeforeTheBoxNoneIsTakenAfterIt)
+{
+    SetFocus(0);
+    FBoxes.OnShow = [this](const TMessageBoxRequest&) { FSecond->SetFocus(); };
+    ErrorBox(u"x");
+    EXPECT_EQ(GetFocus(), FSecond->GetHandle());
+}
+
+TEST_F(MessagesFocusTest, AFocusedControlFreedByTheBoxLeavesTheFocusWhereTheBoxPutIt)
+{
+    FBoxes.OnShow = [this](const TMessageBoxRequest&) {
+        FSecond->SetFocus();
+        delete FFirst;
+    };
+    ErrorBox(u"x");
+    EXPECT_EQ(GetFocus(), FSecond->GetHandle());
 }
 
 struct TLevelCase {

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/os/SystemMetrics.h"
+#include "platform/stdctrls/Buttons.h"
+#include "platform/stdctrls/CustomEdit.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DisplayBackend.h"
+#include "platform/ui/Forms.h"
+#include "platform/x11/X11Backend.h"
+
+#include <gtest/gtest.h>
+// After gtest: X.h's None would break its templates.
+#include "tests/platform/x11/XPerson.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+// Runs on the X server that KELVO_X11_TEST_DISPLAY names (tests/platform/x11/under-xvfb.sh
+// starts one), never on the user's display; skipped without it. A second
+// connection plays the person: it finds the form's X window and sends it events.
+class X11BackendFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("KELVO_X11_TEST_DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "KELVO_X11_TEST_DISPLAY names no X server";
+        auto person = std::make_unique<TXPerson>(display);
+        ASSERT_NE(person->Connection(), nullptr);
+        FPerson = std::move(person);
+        InitializeFormsUnit();
+        std::unique_ptr<TDisplayBackend> backend = OpenX11Backend(display);
+        ASSERT_TRUE(backend);
+        SetDisplayBackend(std::move(backend));
+        FForm = new TForm(Application);
+        FForm->SetCaption(u"Próba X11");
+        FForm->SetBounds(50, 40, 300, 160);
+        FEdit = new TEdit(FForm);
+        FEdit->SetBounds(10, 10, 200, 22);
+        FEdit->SetParent(FForm);
+        FCheck = new TCheckBox(FForm);
+        FCheck->SetBounds(10, 50, 150, 20);
+        FCheck->SetCaption(u"Pole");
+        FCheck->SetParent(FForm);
+        FForm->Show();
+        FEdit->SetFocus();
+        ASSERT_TRUE(RunUntil([this] { return FindWindow() != 0; })) << "no X window with the form's caption";
+    }
+
+    void TearDown() override
+    {
+        if (!FPerson) return;
+        SetDisplayBackend(nullptr);
+        FinalizeFormsUnit();
+        ResetDisplayMonitors();
+        FPerson.reset();
+    }
+
+    // Runs the message loop's idle steps until Done or two seconds passed.
+    bool RunUntil(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Application->ProcessMessages();
+            if (done()) return true;
+            DisplayIdle();
+        }
+        return done();
+    }
+
+    // The top-level X window titled as the form; 0 while there is none.
+    Window FindWindow() const { return FPerson->FindWindow("Próba X11"); }
+
+    void PressKey(KeySym keySym, unsigned int state) { FPerson->PressKey(FindWindow(), keySym, state); }
+
+    void Click(TPoint point) { FPerson->Click(FindWindow(), point); }
+
+    TPoint InWindow(const TControl& control, TPoint client)
+    {
+        const TPoint screen = control.ClientToScreen(client);
+        return { screen.X - FForm->GetLeft(), screen.Y - FForm->GetTop() };
+    }
+
+    std::unique_ptr<TXPerson> FPerson;
+    TForm* FForm { nullptr };
+    TEdit* FEdit { nullptr };
+    TCheckBox* FCheck { nullptr };
+};
