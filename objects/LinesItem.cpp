@@ -1,6 +1,7 @@
 #include "objects/LinesItem.h"
 
 #include "objects/StrCrc.h"
+#include "platform/classes/PublishedProperties.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
 #include "tools/markup/MarkupLinks.h"
@@ -9,7 +10,21 @@
 #include <algorithm>
 #include <cstdint>
 
-KELVO_DEFINE_STREAMABLE(TLinesItem, TStreamableObject)
+namespace {
+
+// Through the virtual accessors, so that each kind of item stores them its own way.
+const TPublishedProperties& LinesItemProperties()
+{
+    static const TPublishedProperties properties {
+        { Property(u"Caption", &TLinesItem::GetCaption, &TLinesItem::SetCaption),
+          Property(u"Hint", &TLinesItem::GetHint, &TLinesItem::SetHint) },
+        {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_STREAMABLE_WITH_PROPERTIES(TLinesItem, TStreamableObject, LinesItemProperties)
 
 TLookupCaptionSource* LinesItemLookupSource = nullptr;
 

@@ -106,15 +106,24 @@ constexpr auto StreamableFactory()
     static const TStreamableClass& StreamableClass();                             \
     const TStreamableClass& StreamableType() const override { return Self::StreamableClass(); }
 
-// Put once in the class's source file (instead of KELVO_DEFINE_CLASS).
-#define KELVO_DEFINE_STREAMABLE(Self, Base)                                       \
-    KELVO_DEFINE_CLASS(Self, Base)                                                \
+// The class-level data of a streamable class, for the two macros below.
+#define KELVO_DEFINE_STREAMABLE_CLASS(Self)                                       \
     const TStreamableClass& Self::StreamableClass()                               \
     {                                                                             \
         static const TStreamableClass info { Self::ClassInfo(), &kelvo::detail::RegCodeOf<Self>, \
             &kelvo::detail::ShortIdOf<Self>, kelvo::detail::StreamableFactory<Self>() }; \
         return info;                                                              \
     }
+
+// Put once in the class's source file (instead of KELVO_DEFINE_CLASS).
+#define KELVO_DEFINE_STREAMABLE(Self, Base)                                       \
+    KELVO_DEFINE_CLASS(Self, Base)                                                \
+    KELVO_DEFINE_STREAMABLE_CLASS(Self)
+
+// As KELVO_DEFINE_STREAMABLE, for a class that publishes properties.
+#define KELVO_DEFINE_STREAMABLE_WITH_PROPERTIES(Self, Base, PropertiesFunction)    \
+    KELVO_DEFINE_CLASS_WITH_PROPERTIES(Self, Base, PropertiesFunction)            \
+    KELVO_DEFINE_STREAMABLE_CLASS(Self)
 
 // Root of every data object that writes itself to the object stream, the XML record
 // forms and the plain text form, and rebuilds itself from them.

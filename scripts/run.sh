@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and runs its shell with the given arguments.
+# Installs what is missing, builds the program and runs its shell with the given
+# arguments. The program runs in the caller's folder, so relative file names (the
+# headless screen picture, a silent log) land there.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=$(cd "$(dirname "$0")/.." && pwd)
 
-scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target vantoria >/dev/null
-exec build/default/program/vantoria "$@"
+"$root/scripts/install-deps.sh"
+(
+  cd "$root"
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target vantoria >/dev/null
+)
+exec "$root/build/default/program/vantoria" "$@"

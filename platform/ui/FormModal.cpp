@@ -7,6 +7,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScreenCursorScope.h"
 #include "platform/ui/Timers.h"
 
 #include <algorithm>
@@ -54,24 +55,6 @@ private:
     std::vector<TCustomForm*> FForms;
 };
 
-// Screen's cursor is the arrow while the modal form shows, and comes back after.
-class TSavedScreenCursor {
-public:
-    TSavedScreenCursor() : FCursor(Screen ? Screen->GetCursor() : crDefault)
-    {
-        if (Screen) Screen->SetCursor(crDefault);
-    }
-    ~TSavedScreenCursor()
-    {
-        if (Screen) Screen->SetCursor(FCursor);
-    }
-    TSavedScreenCursor(const TSavedScreenCursor&) = delete;
-    TSavedScreenCursor& operator=(const TSavedScreenCursor&) = delete;
-
-private:
-    TCursor FCursor;
-};
-
 void HandleOneMessage()
 {
     if (Application) {
@@ -96,7 +79,8 @@ TModalResult TCustomForm::ShowModal()
         throw EInvalidOperation(u"Cannot make a visible window modal");
     // A drag or press in another window ends here.
     ReleaseCapture();
-    TSavedScreenCursor savedCursor;
+    // Screen's cursor is the arrow while the modal form shows, and comes back after.
+    TScreenCursorScope arrow(crDefault);
     FModal = true;
     // The frame's state lives outside the form, which a handler may free.
     const TCustomForm* self = this;

@@ -1,11 +1,19 @@
 #include "objects/LinesItem.h"
 
 #include "objects/StrCrc.h"
+#include "platform/classes/Component.h"
+#include "platform/classes/PublishedProperties.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/ResourceText.h"
+#include "platform/classes/Streams.h"
+#include "platform/classes/Writer.h"
 #include "tools/numbers/NoValues.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -260,6 +268,91 @@ TEST(LinesItemTest, SubObjectCreatesTheModelAndEmptinessAsksIt)
     item.SetHasSubObject(false);
     EXPECT_EQ(item.Model.get(), model); // the model stays
     EXPECT_TRUE(item.IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// An item that keeps its caption and hint, as lookup items do.
+class TCaptionedItem : public TLinesItem {
+    KELVO_STREAMABLE(TCaptionedItem, TLinesItem)
+    String GetCaption() const override { return Caption; }
+    String GetHint() const override { return Hint; }
+    void SetCaption(const String& value) override { Caption = value; }
+    void SetHint(const String& value) override { Hint = value; }
+    String Caption;
+    String Hint;
+};
+KELVO_DEFINE_STREAMABLE(TCaptionedItem, TLinesItem)
+
+// A component that keeps a lines item as the nested property "Item".
+class TItemHolder : public TComponent {
+    KELVO_CLASS(TItemHolder, TComponent)
+    explicit TItemHolder(TComponent* owner) : TComponent(owner) {}
+    TCaptionedItem* GetItem() const { return FItem.get(); }
+
+private:
+    std::unique_ptr<TCaptionedItem> FItem { std::make_unique<TCaptionedItem>() };
+};
+
+const TPublishedProperties& ItemHolderProperties()
+{
+    static const TPublishedProperties properties { { ObjectProperty(u"Item", &TItemHolder::GetItem) }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TItemHolder, TComponent, ItemHolderProperties)
+
+namespace {
+
+constexpr std::string_view HolderText = R"(object Holder: TItemHolder
+  Item.Caption = 'Kocio'#322' gazowy'
+  Item.Hint = 'Moc znamionowa|kW'
+end
+)";
+
+std::string TextOf(TMemoryStream& stream)
+{
+    return { reinterpret_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize()) };
+}
+
+TEST(LinesItemResourceTest, CaptionAndHintStandInAFormResource)
+{
+    TMemoryStream source;
+    source.WriteBuffer(HolderText.data(), static_cast<Integer>(HolderText.size()));
+    source.SetPosition(0);
+    TMemoryStream binary;
+    ObjectTextToBinary(source, binary);
+    binary.SetPosition(0);
+    TItemHolder holder(nullptr);
+    TReader(binary).ReadRootComponent(&holder);
+    EXPECT_EQ(holder.GetItem()->Caption, u"Kocio\u0142 gazowy");
+    EXPECT_EQ(holder.GetItem()->Hint, u"Moc znamionowa|kW");
+
+    TMemoryStream written;
+    TWriter(written).WriteDescendent(holder);
+    written.SetPosition(0);
+    TMemoryStream text;
+    ObjectBinaryToText(written, text);
+    EXPECT_EQ(TextOf(text), HolderText);
+}
+
+// The base item answers its display name as caption and hint: what it writes out.
+TEST(LinesItemResourceTest, TheBaseItemPublishesItsDerivedTexts)
+{
+    TNamedItem item;
+    item.ShortName = u"K1";
+    const TPropertyInfo* caption = FindPropInfo(TNamedItem::ClassInfo(), u"Caption");
+    const TPropertyInfo* hint = FindPropInfo(TNamedItem::ClassInfo(), u"Hint");
+    ASSERT_TRUE(caption && hint);
+    EXPECT_EQ(caption->GetString(item), u"K1");
+    item.Hint = u"Opis";
+    EXPECT_EQ(hint->GetString(item), u"Opis");
+    EXPECT_NO_THROW(caption->SetString(item, u"ignored")) << "the base keeps no caption";
+    EXPECT_EQ(caption->GetString(item), u"K1");
 }
 
 } // namespace

@@ -1,17 +1,22 @@
 #include "tools/startup/ToolsUnit.h"
 
+#include "platform/graphics/Font.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/os/LocaleInfo.h"
 #include "tools/formula/CalcExpress.h"
 #include "tools/intset/IntSetChunk.h"
 #include "tools/messages/CheckResult.h"
 #include "tools/messages/Messages.h"
 #include "tools/numbers/FastStrToNum.h"
+#include "tools/startup/CurrentControl.h"
 #include "tools/startup/ProgramIdentity.h"
 #include "tools/startup/SettingsStores.h"
 
 bool ListWindowColors = true;
 String LocaleDecimalSeparator;
 Integer PullDownDelay = 200;
+TFont* EditorFont = nullptr;
+TImageList* DragImageList = nullptr;
 
 namespace {
 
@@ -19,6 +24,23 @@ String ReadLocaleDecimalSeparator()
 {
     String separator = GetLocaleInfo(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL);
     return separator.empty() ? String(u".") : separator;
+}
+
+TFont* NewEditorFont()
+{
+    auto* font = new TFont();
+    font->SetName(u"Courier New");
+    font->SetSize(10);
+    font->SetStyle(TFontStyles { fsBold });
+    font->SetCharset(EASTEUROPE_CHARSET);
+    return font;
+}
+
+template <typename T>
+void FreeAndNil(T*& object)
+{
+    delete object;
+    object = nullptr;
 }
 
 } // namespace
@@ -29,11 +51,14 @@ void InitializeToolsUnit()
     ClearDontShowAgainIds();
     ProgramIdentity = TProgramIdentity {};
     InitializeFastStrToNumUnit();
+    CurrentControl = nullptr;
     CreateSharedByteSubSet();
     ListWindowColors = true;
     CreateCalcExpress();
     LocaleDecimalSeparator = ReadLocaleDecimalSeparator();
     CreateCheckResult();
+    if (!EditorFont) EditorFont = NewEditorFont();
+    if (!DragImageList) DragImageList = new TImageList(nullptr);
     PullDownDelay = 200;
     MessagesEnabled = true;
     // The key names are still empty: the stores open the settings root until
@@ -44,6 +69,8 @@ void InitializeToolsUnit()
 void FinalizeToolsUnit()
 {
     FreeSettingsStores();
+    FreeAndNil(DragImageList);
+    FreeAndNil(EditorFont);
     FreeCheckResult();
     FreeCalcExpress();
     FinalizeFastStrToNumUnit();

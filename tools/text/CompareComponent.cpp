@@ -1,14 +1,30 @@
 #include "tools/text/CompareComponent.h"
 
 #include "objects/ObjectStream.h"
-
-KELVO_DEFINE_CLASS(TCompare, TComponent)
+#include "platform/classes/PublishedEvents.h"
+#include "platform/ui/ScreenCursorScope.h"
 
 namespace {
 
 constexpr Integer CompareHistoryLength = 10;
 
+const TPublishedProperties& CompareProperties()
+{
+    static const TPublishedProperties properties {
+        { Property(u"CompareHistory", &TCompare::GetCompareHistory, &TCompare::SetCompareHistory).WithDefault(1),
+          Property(u"CompareKey", &TCompare::GetCompareKey, &TCompare::SetCompareKey),
+          TypedEventProperty(u"OnCompare", &TCompare::OnCompare, &TCompare::OnCompareMethod),
+          TypedEventProperty(u"OnCompareKeyChange", &TCompare::OnCompareKeyChange, &TCompare::OnCompareKeyChangeMethod),
+          TypedEventProperty(u"OnCompareKeyEdit", &TCompare::OnCompareKeyEdit, &TCompare::OnCompareKeyEditMethod),
+          TypedEventProperty(u"OnFormatChange", &TCompare::OnFormatChange, &TCompare::OnFormatChangeMethod),
+          TypedEventProperty(u"OnFormatEdit", &TCompare::OnFormatEdit, &TCompare::OnFormatEditMethod) },
+        {}, {} };
+    return properties;
+}
+
 } // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TCompare, TComponent, CompareProperties)
 
 TCompare::TCompare(TComponent* owner) : TComponent(owner) {}
 
@@ -18,6 +34,8 @@ void TCompare::SetCompareKey(Integer value)
 {
     if (value == FCompareKey)
         return;
+    // A change may re-sort a long list.
+    TScreenCursorScope wait;
     FCompareKey = value;
     if (value < 0)
         return;

@@ -24,7 +24,8 @@ using TFormatEditEvent = std::function<void(TObject* sender, bool& firstLineOnly
 // The current sort key of a list and the format options of its output. Two keys
 // are compared through OnCompare; with the history on, the keys chosen before act
 // as tie-breakers, newest first. Serves a compare-object sorted collection as its
-// compare object.
+// compare object. Publishes CompareHistory, CompareKey and the five events, so it
+// can stand in a form resource.
 class TCompare : public TComponent, public ICompareKeys {
     KELVO_CLASS(TCompare, TComponent)
 
@@ -33,7 +34,8 @@ class TCompare : public TComponent, public ICompareKeys {
 
     Integer GetCompareKey() const { return FCompareKey; }
     // A new key >= 0 goes into the history (when it is on) and is announced by
-    // OnCompareKeyChange; a negative key is only stored.
+    // OnCompareKeyChange; a negative key is only stored. Screen shows the wait
+    // cursor meanwhile.
     virtual void SetCompareKey(Integer value);
     bool GetCompareHistory() const { return FCompareHistory; }
     // Switching it off frees the history.
@@ -73,6 +75,12 @@ class TCompare : public TComponent, public ICompareKeys {
     TCompareKeyEditEvent OnCompareKeyEdit;
     TFormatChangeEvent OnFormatChange;
     TFormatEditEvent OnFormatEdit;
+    // The root methods the events were bound to by a form resource.
+    String OnCompareMethod;
+    String OnCompareKeyChangeMethod;
+    String OnCompareKeyEditMethod;
+    String OnFormatChangeMethod;
+    String OnFormatEditMethod;
 
 private:
     bool FCompareHistory { true };

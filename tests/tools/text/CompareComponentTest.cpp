@@ -2,7 +2,16 @@
 
 #include "objects/ObjectStream.h"
 #include "objects/SortedCollection.h"
+#include "platform/classes/PublishedEvents.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/ResourceText.h"
+#include "platform/classes/Streams.h"
+#include "platform/classes/Writer.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DataModule.h"
+#include "platform/ui/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +22,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -218,4 +228,192 @@ TEST(CompareTest, CompareKeyStreamsAsAnInteger)
     loaded.ResetCompareKey();
     EXPECT_EQ(loaded.GetCompareKey(), 0);
     std::filesystem::remove(file);
+}
+
+namespace {
+
+// Screen exists, showing a cursor of its own that a key change must put back.
+class CompareCursorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitializeFormsUnit();
+        Screen->SetCursor(crHandPoint);
+    }
+    void TearDown() override { FinalizeFormsUnit(); }
+};
+
+} // namespace
+
+TEST_F(CompareCursorTest, KeyChangeWaitsAndPutsBackThePreviousCursorOnEveryWayOut)
+{
+    for (const bool handlerThrows : { false, true }) {
+        TCompare compare(nullptr);
+        TCursor during = crDefault;
+        compare.OnCompareKeyChange = [&](TObject*, Integer) {
+            during = Screen->GetCursor();
+            if (handlerThrows) throw EConvertError(u"handler failed");
+        };
+        if (handlerThrows)
+            EXPECT_THROW(compare.SetCompareKey(3), EConvertError);
+        else
+            compare.SetCompareKey(3);
+        EXPECT_EQ(during, crHourGlass) << "handler throws: " << handlerThrows;
+        EXPECT_EQ(Screen->GetCursor(), crHandPoint) << "handler throws: " << handlerThrows;
+        EXPECT_EQ(compare.GetCompareKey(), 3);
+    }
+}
+
+namespace {
+
+// A form resource's root whose methods handle the five events of its TCompare.
+class TDM_Sort : public TDataModule {
+    KELVO_CLASS(TDM_Sort, TDataModule)
+    explicit TDM_Sort(TComponent* owner) : TDataModule(owner) {}
+
+    void Compare1Compare(TSortKey key1, TSortKey key2, Integer compareKey, Integer& result)
+    {
+        Calls.push_back("Compare " + std::to_string(compareKey));
+        result = key1 < key2 ? -1 : (key1 > key2 ? 1 : 0);
+    }
+    void Compare1CompareKeyChange(TObject* sender, Integer newCompareKey)
+    {
+        Senders.push_back(sender);
+        Calls.push_back("KeyChange " + std::to_string(newCompareKey));
+    }
+    void Compare1CompareKeyEdit(TObject* sender, Integer& compareKey)
+    {
+        Senders.push_back(sender);
+        Calls.push_back("KeyEdit " + std::to_string(compareKey));
+        compareKey = 9;
+    }
+    void Compare1FormatChange(TObject* sender, bool firstLineOnly, Integer rowMask, Int64 colMask, Byte changeType)
+    {
+        Senders.push_back(sender);
+        Calls.push_back("FormatChange " + std::to_string(firstLineOnly) + " " + std::to_string(rowMask) + " " +
+            std::to_string(colMask) + " " + std::to_string(changeType));
+    }
+    void Compare1FormatEdit(TObject* sender, bool&, Integer& rowMask, Int64&)
+    {
+        Senders.push_back(sender);
+        Calls.push_back("FormatEdit");
+        rowMask = 5;
+    }
+
+    std::vector<std::string> Calls;
+    std::vector<TObject*> Senders;
+};
+
+const TPublishedProperties& DM_SortProperties()
+{
+    static const TPublishedProperties properties { {},
+        { TypedPublishedMethod(u"Compare1Compare", &TDM_Sort::Compare1Compare),
+          TypedPublishedMethod(u"Compare1CompareKeyChange", &TDM_Sort::Compare1CompareKeyChange),
+          TypedPublishedMethod(u"Compare1CompareKeyEdit", &TDM_Sort::Compare1CompareKeyEdit),
+          TypedPublishedMethod(u"Compare1FormatChange", &TDM_Sort::Compare1FormatChange),
+          TypedPublishedMethod(u"Compare1FormatEdit", &TDM_Sort::Compare1FormatEdit) },
+        {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TDM_Sort, TDataModule, DM_SortProperties)
+
+namespace {
+
+// Properties in the order the classes publish them, as the writer puts them out.
+constexpr std::string_view SortModuleText = R"(object DM_Sort: TDM_Sort
+  OldCreateOrder = False
+  Height = 150
+  Width = 215
+  object Compare1: TCompare
+    CompareHistory = False
+    CompareKey = 4
+    OnCompare = Compare1Compare
+    OnCompareKeyChange = Compare1CompareKeyChange
+    OnCompareKeyEdit = Compare1CompareKeyEdit
+    OnFormatChange = Compare1FormatChange
+    OnFormatEdit = Compare1FormatEdit
+  end
+  object Compare2: TCompare
+    CompareKey = 0
+  end
+end
+)";
+
+std::string StreamText(TMemoryStream& stream)
+{
+    return { reinterpret_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize()) };
+}
+
+class CompareResourceTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterClass(TCompare::ClassInfo()); }
+    void TearDown() override { UnRegisterClass(TCompare::ClassInfo()); }
+
+    static void ReadText(TComponent& root, std::string_view text)
+    {
+        TMemoryStream source;
+        source.WriteBuffer(text.data(), static_cast<Integer>(text.size()));
+        source.SetPosition(0);
+        TMemoryStream binary;
+        ObjectTextToBinary(source, binary);
+        binary.SetPosition(0);
+        TReader(binary).ReadRootComponent(&root);
+    }
+
+    static std::string WrittenText(TComponent& root)
+    {
+        TMemoryStream binary;
+        TWriter(binary).WriteDescendent(root);
+        binary.SetPosition(0);
+        TMemoryStream text;
+        ObjectBinaryToText(binary, text);
+        return StreamText(text);
+    }
+};
+
+} // namespace
+
+TEST_F(CompareResourceTest, ReadsItsPropertiesFromAFormResource)
+{
+    TDM_Sort module(nullptr);
+    ReadText(module, SortModuleText);
+    auto* compare = As<TCompare>(module.FindComponent(u"Compare1"));
+    auto* plain = As<TCompare>(module.FindComponent(u"Compare2"));
+    ASSERT_TRUE(compare && plain);
+
+    EXPECT_FALSE(compare->GetCompareHistory());
+    EXPECT_EQ(compare->GetCompareKey(), 4);
+    EXPECT_EQ(compare->GetHistory(), nullptr) << "the history was off before the key came";
+    EXPECT_TRUE(plain->GetCompareHistory()) << "True when the resource leaves it out";
+    EXPECT_EQ(plain->GetCompareKey(), 0);
+    EXPECT_FALSE(plain->OnCompare || plain->OnCompareKeyChange || plain->OnFormatEdit);
+    EXPECT_TRUE(module.Calls.empty()) << "reading the key announced nothing";
+}
+
+TEST_F(CompareResourceTest, EventsReachTheRootsMethodsWithTheirArguments)
+{
+    TDM_Sort module(nullptr);
+    ReadText(module, SortModuleText);
+    auto* compare = As<TCompare>(module.FindComponent(u"Compare1"));
+    ASSERT_NE(compare, nullptr);
+
+    const int keys[2] {};
+    EXPECT_EQ(compare->CompareKeys(&keys[1], &keys[0]), 1) << "the var Result comes back";
+    compare->EditCompareKey();
+    EXPECT_EQ(compare->GetCompareKey(), 9) << "the var key comes back";
+    compare->EditFormat();
+    EXPECT_EQ(compare->GetRowMask(), 5);
+    EXPECT_EQ(module.Calls, (std::vector<std::string> { "Compare 4", "KeyEdit 4", "KeyChange 9", "FormatEdit",
+                                "FormatChange 0 5 0 1" }));
+    for (TObject* sender : module.Senders) EXPECT_EQ(sender, compare);
+}
+
+TEST_F(CompareResourceTest, WritesTheResourceOutAgain)
+{
+    TDM_Sort module(nullptr);
+    ReadText(module, SortModuleText);
+    EXPECT_EQ(WrittenText(module), SortModuleText);
 }
