@@ -81,7 +81,7 @@ class TObjectCollection : public TLinesItem {
     // A hook for descendants, called after every change.
     virtual void Changed() {}
     // True means go on. With 500 items or more the handler sees only every
-    // Round(Count / 500)-th rounded percentage.
+    // Round(Count / 500)-th rounded percentage; without a handler it answers True at once.
     virtual bool Progress(Double percent);
     // Raises EListError with Message formatted with Index.
     [[noreturn]] static void Error(const String& message, Integer index);
