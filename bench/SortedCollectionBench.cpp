@@ -1,7 +1,8 @@
 // Binary search in a sorted collection of 1,000,000 items against std::lower_bound
-// over a vector of the same items with the same compare. Every iteration looks up
-// the same shuffled probes in the same order on both sides; "per_lookup" is the
-// time of one look-up.
+// over a vector of the same item pointers with the same compare. The headline is
+// BM_SortedCollectionSearch, an ordinary descendant that overrides only Compare,
+// beside BM_VectorLowerBound. Every iteration looks up the same shuffled probes in
+// the same order on both sides; "per_lookup" is the time of one look-up.
 #include "objects/SortedCollection.h"
 
 #include <benchmark/benchmark.h>
@@ -29,20 +30,20 @@ Integer CompareKeyed(const TKeyed* a, const TKeyed* b)
     return a->Key < b->Key ? -1 : (a->Key > b->Key ? 1 : 0);
 }
 
-// Searched through the virtual KeyOf and Compare.
-class TVirtualKeyedCollection : public TCustomSortedCollection {
+// An ordinary descendant: it overrides Compare and nothing else.
+class TKeyedCollection : public TCustomSortedCollection {
 public:
-    explicit TVirtualKeyedCollection(Integer limit) : TCustomSortedCollection(limit) { SetDuplicates(false); }
+    explicit TKeyedCollection(Integer limit) : TCustomSortedCollection(limit) { SetDuplicates(false); }
     Integer Compare(TSortKey key1, TSortKey key2) const override
     {
         return CompareKeyed(static_cast<const TKeyed*>(key1), static_cast<const TKeyed*>(key2));
     }
 };
 
-// The same compare inlined in the search loop, as a class with a fixed compare does.
-class TKeyedCollection final : public TVirtualKeyedCollection {
+// The same compare inlined in the search loop, as a class with a fixed compare may do.
+class TFixedCompareCollection final : public TKeyedCollection {
 public:
-    using TVirtualKeyedCollection::TVirtualKeyedCollection;
+    using TKeyedCollection::TKeyedCollection;
 
 protected:
     bool SearchSorted(TSortKey key, Integer& index) const override
@@ -64,7 +65,7 @@ public:
 // Even keys 0, 2, ...; the probes are a shuffled mix of present (even) and absent (odd)
 // keys. Both collections and the vector hold the same item pointers.
 struct TFixture {
-    TFixture() : Collection(ItemCount), VirtualCollection(ItemCount), ObjectCollection(ItemCount)
+    TFixture() : Collection(ItemCount), FixedCompareCollection(ItemCount), ObjectCollection(ItemCount)
     {
         ObjectCollection.CompareObject = &Comparer;
         ObjectCollection.SetDuplicates(false);
@@ -78,18 +79,18 @@ struct TFixture {
         for (int i = 0; i < ProbeCount; ++i)
             Probes.push_back(std::make_unique<TKeyed>(key(random)));
         for (TKeyed* item : Items) {
-            VirtualCollection.Insert(item);
+            FixedCompareCollection.Insert(item);
             ObjectCollection.Insert(item);
         }
     }
     ~TFixture() // their items belong to Collection
     {
-        VirtualCollection.RemoveAll();
+        FixedCompareCollection.RemoveAll();
         ObjectCollection.RemoveAll();
     }
 
     TKeyedCollection Collection;
-    TVirtualKeyedCollection VirtualCollection;
+    TFixedCompareCollection FixedCompareCollection;
     TKeyedComparer Comparer;
     TCompareObjectSortedCollection ObjectCollection;
     std::vector<TKeyed*> Items; // the same items, not owned
@@ -138,12 +139,6 @@ void BM_SortedCollectionSearch(benchmark::State& state)
 }
 BENCHMARK(BM_SortedCollectionSearch);
 
-void BM_SortedCollectionSearchVirtual(benchmark::State& state)
-{
-    RunProbes(state, [&](const TKeyed* probe) { SearchCollection(Fixture().VirtualCollection, probe); });
-}
-BENCHMARK(BM_SortedCollectionSearchVirtual);
-
 void BM_VectorLowerBound(benchmark::State& state)
 {
     const std::vector<TKeyed*>& items = Fixture().Items;
@@ -154,11 +149,18 @@ void BM_VectorLowerBound(benchmark::State& state)
 }
 BENCHMARK(BM_VectorLowerBound);
 
+// A descendant whose search inlines its compare.
+void BM_SortedCollectionSearchFixedCompare(benchmark::State& state)
+{
+    RunProbes(state, [&](const TKeyed* probe) { SearchCollection(Fixture().FixedCompareCollection, probe); });
+}
+BENCHMARK(BM_SortedCollectionSearchFixedCompare);
+
 // The same, asking the collection's own (virtual) Compare: what the search costs
 // beyond the compare it must call.
 void BM_VectorLowerBoundCollectionCompare(benchmark::State& state)
 {
-    const TCustomSortedCollection& collection = Fixture().VirtualCollection;
+    const TCustomSortedCollection& collection = Fixture().Collection;
     const std::vector<TKeyed*>& items = Fixture().Items;
     RunProbes(state, [&](const TKeyed* probe) {
         LowerBound(items, probe, [&](const TKeyed* a, const TKeyed* b) { return collection.Compare(a, b); });

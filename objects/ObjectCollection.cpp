@@ -1,10 +1,13 @@
 #include "objects/ObjectCollection.h"
 
 #include "objects/ObjectStream.h"
+#include "objects/ObjectStreamErrors.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Math.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 KELVO_DEFINE_STREAMABLE(TObjectCollection, TLinesItem)
@@ -56,17 +59,31 @@ TObjectCollection::TObjectCollection(Integer aLimit, Integer)
 
 TObjectCollection::~TObjectCollection()
 {
-    // The handlers' owners may be gone already; destruction tells nobody.
+    // Empty already unless the collection was not freed by delete (a member or a
+    // local): then what is left goes by this class's own FreeItem and Notify.
+    TObjectCollection::BeforeDestruction();
+    Clear();
+}
+
+void TObjectCollection::operator delete(TObjectCollection* collection, std::destroying_delete_t)
+{
+    collection->BeforeDestruction();
+    collection->~TObjectCollection();
+    ::operator delete(collection);
+}
+
+void TObjectCollection::BeforeDestruction() noexcept
+{
+    // The change and progress handlers' owners may be gone already; they hear nothing.
     OnChange = nullptr;
     OnProgress = nullptr;
     FreeAll();
-    Clear();
 }
 
 void TObjectCollection::CheckIndex(Integer index) const
 {
     if (index < 0 || index >= FCount)
-        Error(u"List index out of range (%d)", index);
+        Error(ObjectsText(ListIndexErrorTextId), index);
 }
 
 void TObjectCollection::Error(const String& message, Integer index)
@@ -138,13 +155,15 @@ void TObjectCollection::PutItemFlagged(TObjectStream& writer, TStreamableObject*
 
 bool TObjectCollection::Progress(Double percent)
 {
+    // Nobody to tell: loading and storing call this once an item, so it costs nothing.
+    if (!OnProgress)
+        return true;
     bool cancel = false;
     if (FCount >= ProgressThinningCount && FCount - 1 > percent) {
         if (Round(percent) % ProgressThinningStep(FCount) != 0)
             return true;
     }
-    if (OnProgress)
-        OnProgress(this, percent, cancel);
+    OnProgress(this, percent, cancel);
     return !cancel;
 }
 
@@ -166,7 +185,7 @@ void TObjectCollection::AfterChange()
 void TObjectCollection::SetLimit(Integer newCapacity)
 {
     if (newCapacity < FCount || newCapacity > MaxCollectionSize)
-        Error(u"List capacity out of bounds (%d)", newCapacity);
+        Error(ObjectsText(ListCapacityErrorTextId), newCapacity);
     if (newCapacity != GetCapacity()) {
         FItems.resize(static_cast<std::size_t>(newCapacity), nullptr);
         FItems.shrink_to_fit();
@@ -176,7 +195,7 @@ void TObjectCollection::SetLimit(Integer newCapacity)
 void TObjectCollection::SetCount(Integer newCount)
 {
     if (newCount < 0 || newCount > MaxCollectionSize)
-        Error(u"List count out of bounds (%d)", newCount);
+        Error(ObjectsText(ListCountErrorTextId), newCount);
     if (newCount > GetCapacity())
         SetLimit(newCount);
     if (newCount < FCount) {
@@ -200,7 +219,7 @@ Integer TObjectCollection::InsertAt(Integer index, TStreamableObject* item)
     if (!item)
         throw ECollectionError(-1, { ClassName() });
     if (index < 0)
-        Error(u"List index out of range (%d)", index);
+        Error(ObjectsText(ListIndexErrorTextId), index);
     Notify(item, caBeforeInsert);
     if (FCount == GetCapacity())
         Grow();
@@ -744,12 +763,14 @@ void TObjectCollection::NotifyItems()
 
 void TObjectCollection::UpdateAll()
 {
+    const TWaitCursor waitCursor;
     Changed();
     ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.UpdateAll(); });
 }
 
 void TObjectCollection::RunWithProgress(bool flag, Integer a, Integer b, Integer c)
 {
+    const TWaitCursor waitCursor;
     const Integer count = FCount;
     for (Integer i = 0; i < count && i < FCount; ++i) {
         if (TLinesItem* item = AsLinesItem(FItems[static_cast<std::size_t>(i)]))
@@ -785,6 +806,12 @@ void TObjectCollection::NotifyD()
 }
 
 // --- notifying collection
+
+TNotifyObjectCollection::~TNotifyObjectCollection()
+{
+    // Held by value it is not freed by delete; its own event still hears of the items here.
+    TObjectCollection::BeforeDestruction();
+}
 
 void TNotifyObjectCollection::Notify(TStreamableObject* item, Byte action)
 {

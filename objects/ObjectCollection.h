@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 // What a collection announces to Notify, before and after each change of a slot.
@@ -44,6 +45,9 @@ class TObjectCollection : public TLinesItem {
     // Empty with capacity ALimit; ADelta has no effect.
     explicit TObjectCollection(Integer aLimit = 0, Integer aDelta = 0);
     ~TObjectCollection() override;
+    // Every delete of a collection, also through a pointer to a base class, runs
+    // BeforeDestruction while the whole object still exists, then destroys it.
+    void operator delete(TObjectCollection* collection, std::destroying_delete_t);
 
     static Integer RegCode() { return CollectionRegCode; }
 
@@ -77,7 +81,7 @@ class TObjectCollection : public TLinesItem {
     // A hook for descendants, called after every change.
     virtual void Changed() {}
     // True means go on. With 500 items or more the handler sees only every
-    // Round(Count / 500)-th rounded percentage.
+    // Round(Count / 500)-th rounded percentage; without a handler it answers True at once.
     virtual bool Progress(Double percent);
     // Raises EListError with Message formatted with Index.
     [[noreturn]] static void Error(const String& message, Integer index);
@@ -156,6 +160,9 @@ class TObjectCollection : public TLinesItem {
     void Clear() override;
 
 protected:
+    // Frees the items through this object's own FreeItem and Notify, so that a
+    // descendant sees the release of every item (actions 2 and 5). It must not throw.
+    virtual void BeforeDestruction() noexcept;
     // The three header values of the standard, flagged and skippable forms.
     void WriteHeader(TObjectStream& writer) const;
     // A loading constructor's work: the header, then Count items read by ReadItem.
@@ -209,6 +216,7 @@ class TNotifyObjectCollection : public TObjectCollection {
 
     explicit TNotifyObjectCollection(Integer aLimit = 0, Integer aDelta = 0)
         : TObjectCollection(aLimit, aDelta) {}
+    ~TNotifyObjectCollection() override;
 
     TNotifyCollectionEvent OnNotify;
 

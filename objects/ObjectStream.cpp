@@ -336,7 +336,7 @@ void TObjectStream::CheckCount(Int64 count, Int64 bytesEach)
 {
     const Int64 left = BytesLeft();
     if (count < 0 || (bytesEach > 0 && count > left / bytesEach))
-        throw EObjectStream(osCountExceedsData, { count, left });
+        throw EObjectStream(osCountExceedsData, { left, count });
 }
 
 // --- objects ---

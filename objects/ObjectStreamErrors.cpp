@@ -36,7 +36,10 @@ constexpr TBuiltInText kBuiltInTexts[] = {
     { 3063, u"!bZła wersja pliku !B%S!b. Plik przeznaczony dla wersji !B%S!b." },
     { 3064, u"!bPlik !B%S!b został utworzony w nowszej wersji programu. Aby go otworzyć musisz "
             u"zaktualizować program. W tym celu w menu !BPomoc!b wybierz polecenie !BAktualizacje!b." },
+    { 64489, u"List index out of range" },
     { 64491, u"Class mismatch." },
+    { 65397, u"List capacity out of bounds (%d)" },
+    { 65398, u"List count out of bounds (%d)" },
 };
 
 // Texts of the damaged-input codes, which have no string-table entry.

@@ -60,3 +60,7 @@ private:
 String ObjectsText(Integer id);
 
 constexpr Integer ClassMismatchTextId = 64491;
+// The list errors of collections; the index, capacity or count is their argument.
+constexpr Integer ListIndexErrorTextId = 64489;
+constexpr Integer ListCapacityErrorTextId = 65397;
+constexpr Integer ListCountErrorTextId = 65398;

@@ -81,13 +81,37 @@ Integer TCustomSortedCollection::Insert(TStreamableObject* item)
     if (!item)
         throw ECollectionError(-1, { ClassName() });
     Integer index = 0;
-    if (Search(KeyOf(item), index) && !FDuplicates)
+    const TSortKey key = KeyOf(item);
+    if (FInStoredOrder && FDuplicates)
+        index = StoredOrderIndex(key);
+    else if (Search(key, index) && !FDuplicates)
         return -1;
     if (index <= GetCount() - 1)
         InsertAt(index, item);
     else
         TObjectCollection::Insert(item);
     return index;
+}
+
+Integer TCustomSortedCollection::StoredOrderIndex(TSortKey key) const
+{
+    // A stored collection comes in sorted: each item goes last, found with one compare.
+    const Integer count = GetCount();
+    if (count == 0 || Compare(KeyOf(RawSlot(count - 1)), key) <= 0)
+        return count;
+    TStreamableObject* const* items = ItemArray();
+    Integer first = 0;
+    Integer length = count;
+    while (length > 0) {
+        const Integer half = length >> 1;
+        if (Compare(KeyOf(items[first + half]), key) <= 0) {
+            first += half + 1;
+            length -= half + 1;
+        } else {
+            length = half;
+        }
+    }
+    return first;
 }
 
 void TCustomSortedCollection::SetDuplicates(bool value)
@@ -139,10 +163,25 @@ void TCustomSortedCollection::Rebuild()
 
 // --- stream forms
 
-void TCustomSortedCollection::BeginLoad()
+template <typename TLoadItems>
+void TCustomSortedCollection::InStoredOrder(TLoadItems loadItems)
+{
+    // Loads nest (the XML form calls itself for its inner element): restore, not clear.
+    struct TRestore {
+        bool& Flag;
+        bool Saved;
+        ~TRestore() { Flag = Saved; }
+    } restore { FInStoredOrder, std::exchange(FInStoredOrder, true) };
+    loadItems();
+}
+
+template <typename TLoadItems>
+void TCustomSortedCollection::LoadWithFlags(TObjectStream& reader, TLoadItems loadItems)
 {
     FDuplicates = true;
     FUnsorted = false;
+    InStoredOrder(loadItems);
+    ReadFlags(reader);
 }
 
 void TCustomSortedCollection::ReadFlags(TObjectStream& reader)
@@ -162,37 +201,37 @@ void TCustomSortedCollection::WriteFlags(TObjectStream& writer) const
 
 void TCustomSortedCollection::Load(TObjectStream& reader)
 {
-    BeginLoad();
-    inherited::Load(reader);
-    ReadFlags(reader);
+    LoadWithFlags(reader, [&] { inherited::Load(reader); });
 }
 
 void TCustomSortedCollection::LoadLegacy(TObjectStream& reader)
 {
-    BeginLoad();
-    inherited::LoadLegacy(reader);
-    ReadFlags(reader);
+    LoadWithFlags(reader, [&] { inherited::LoadLegacy(reader); });
 }
 
 void TCustomSortedCollection::LoadVariant(TObjectStream& reader)
 {
-    BeginLoad();
-    inherited::LoadVariant(reader);
-    ReadFlags(reader);
+    LoadWithFlags(reader, [&] { inherited::LoadVariant(reader); });
 }
 
 void TCustomSortedCollection::LoadShort(TObjectStream& reader)
 {
-    BeginLoad();
-    inherited::LoadShort(reader);
-    ReadFlags(reader);
+    LoadWithFlags(reader, [&] { inherited::LoadShort(reader); });
 }
 
 void TCustomSortedCollection::LoadSkippable(TObjectStream& reader)
 {
-    BeginLoad();
-    inherited::LoadSkippable(reader);
-    ReadFlags(reader);
+    LoadWithFlags(reader, [&] { inherited::LoadSkippable(reader); });
+}
+
+void TCustomSortedCollection::LoadXml(TXmlCursor& cursor)
+{
+    InStoredOrder([&] { inherited::LoadXml(cursor); });
+}
+
+void TCustomSortedCollection::LoadUniform(const TStreamableClass& itemClass, TObjectStream& reader)
+{
+    InStoredOrder([&] { inherited::LoadUniform(itemClass, reader); });
 }
 
 void TCustomSortedCollection::Store(TObjectStream& writer)

@@ -43,11 +43,14 @@ class TCustomSortedCollection : public TNotifyObjectCollection {
     // Rebuilds, also when the mode does not change.
     void SetSorted(bool value);
 
+    // Every loading form keeps the stored order of items with equal keys.
     void Load(TObjectStream& reader) override;
     void LoadLegacy(TObjectStream& reader) override;
     void LoadVariant(TObjectStream& reader) override;
     void LoadShort(TObjectStream& reader) override;
     void LoadSkippable(TObjectStream& reader) override;
+    void LoadXml(TXmlCursor& cursor) override;
+    void LoadUniform(const TStreamableClass& itemClass, TObjectStream& reader) override;
     void Store(TObjectStream& writer) override;
     void StoreShort(TObjectStream& writer) override;
     void StoreFlagged(TObjectStream& writer) override;
@@ -73,29 +76,52 @@ protected:
     bool IsExactly() const { return typeid(*this) == typeid(TClass); }
 
 private:
-    // Items of a file go in with duplicates on, so that none of them is lost.
-    void BeginLoad();
+    // Items of a file go in with duplicates on, so that none of them is lost, and
+    // each one after those with an equal key; the two flag bytes follow the items.
+    template <typename TLoadItems>
+    void LoadWithFlags(TObjectStream& reader, TLoadItems loadItems);
+    // Runs LoadItems with every insertion placed after the items of an equal key.
+    template <typename TLoadItems>
+    void InStoredOrder(TLoadItems loadItems);
+    // Where a loaded item with Key goes: after every item that does not sort after it.
+    Integer StoredOrderIndex(TSortKey key) const;
     void ReadFlags(TObjectStream& reader);
     void WriteFlags(TObjectStream& writer) const;
     Integer LinearSearch(TSortKey key) const;
 
     bool FDuplicates { true };
     bool FUnsorted { false };
+    bool FInStoredOrder { false };
 };
 
 template <typename TItemCompare>
 bool TCustomSortedCollection::SearchSortedBy(TSortKey key, Integer& index, TItemCompare itemCompare) const
 {
     // Bisecting without an early exit keeps the loop free of a second data-dependent branch.
+    // While this probe's compare runs, memory is asked ahead: the items of the two probes
+    // that may come next, and the slots of the four after those. A large collection then
+    // waits for memory about once a probe instead of twice (slot, then item).
     TStreamableObject* const* items = ItemArray();
     const Integer count = GetCount();
     Integer first = 0;
     Integer length = count;
     while (length > 0) {
         const Integer half = length >> 1;
+        const Integer upperFirst = first + half + 1;
+        const Integer upperLength = length - half - 1;
+        const Integer lowerNext = first + (half >> 1);
+        const Integer upperNext = upperFirst + (upperLength >> 1);
+        __builtin_prefetch(items[lowerNext]);
+        if (upperLength > 0)
+            __builtin_prefetch(items[upperNext]);
+        // Each index lies in first..first + length, at most one past the last slot.
+        __builtin_prefetch(items + first + (half >> 2));
+        __builtin_prefetch(items + lowerNext + 1 + ((half - (half >> 1) - 1) >> 1));
+        __builtin_prefetch(items + upperFirst + (upperLength >> 2));
+        __builtin_prefetch(items + upperNext + 1 + ((upperLength - (upperLength >> 1) - 1) >> 1));
         if (itemCompare(items[first + half], key) < 0) {
-            first += half + 1;
-            length -= half + 1;
+            first = upperFirst;
+            length = upperLength;
         } else {
             length = half;
         }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -58,6 +59,27 @@ class TRefusingCollection : public TObjectCollection {
 };
 KELVO_DEFINE_STREAMABLE(TRefusingCollection, TObjectCollection)
 
+// Sorted by the lines' numbers: equal numbers compare equal.
+class TNumberSortedCollection : public TCustomSortedCollection {
+    KELVO_STREAMABLE(TNumberSortedCollection, TCustomSortedCollection)
+
+    static Integer RegCode() { return 9103; }
+    Integer Compare(TSortKey key1, TSortKey key2) const override
+    {
+        const Integer a = static_cast<const TGoldenLine*>(key1)->Number;
+        const Integer b = static_cast<const TGoldenLine*>(key2)->Number;
+        return a < b ? -1 : (a > b ? 1 : 0);
+    }
+};
+KELVO_DEFINE_STREAMABLE(TNumberSortedCollection, TCustomSortedCollection)
+
+std::vector<String> CaptionsOf(const TObjectCollection& collection)
+{
+    std::vector<String> captions;
+    collection.ForEach([&](TStreamableObject* item) { captions.push_back(As<TGoldenLine>(item)->Caption); });
+    return captions;
+}
+
 TBytes Join(std::initializer_list<TBytes> parts)
 {
     TBytes all;
@@ -93,6 +115,7 @@ protected:
         RegisterCollectionClasses();
         RegisterStreamable(TGoldenLine::StreamableClass());
         RegisterStreamable(TRefusingCollection::StreamableClass());
+        RegisterStreamable(TNumberSortedCollection::StreamableClass());
     }
 
     template <typename Write>
@@ -359,21 +382,54 @@ TEST_F(CollectionStreamTest, SortedShortFormAddsTheFlagsAfterTheItems)
     EXPECT_EQ(Written([&](TObjectStream& s) { s.PutShort(&collection); }), expected);
 }
 
-TEST_F(CollectionStreamTest, SortedLoadingKeepsItemsWithEqualKeys)
+TEST_F(CollectionStreamTest, SortedLoadingKeepsTheStoredOrderOfEqualKeys)
 {
-    // Keys compare equal only through an event, which no stream carries, so reading
-    // with the stored order is what must hold: both "ab" items come back.
+    // Three lines of the same number 1, captions "1", "2", "3", and one of number 0
+    // that sorts before them.
+    const auto line = [](char caption, Byte number) {
+        return Join({ ItemCode, { 0x01, 0x00, static_cast<Byte>(caption), number, 0x00, 0x00, 0x00 } });
+    };
     const TBytes stored = Join({
-        { 0xFB, 0x00, 0x00, 0x00 },
-        { 0x02, 0x00, 0x00, 0x00 }, { 0x02, 0x00, 0x00, 0x00 }, { 0x0A, 0x00, 0x00, 0x00 },
-        ItemCode, ItemAbBody,
-        ItemCode, ItemAbBody,
-        { 0x01, 0x00 },
+        { 0x8F, 0x23, 0x00, 0x00 }, // code 9103
+        { 0x04, 0x00, 0x00, 0x00 }, { 0x04, 0x00, 0x00, 0x00 }, { 0x0A, 0x00, 0x00, 0x00 },
+        line('1', 1), line('2', 1), line('3', 1), line('0', 0),
+        { 0x01, 0x00 }, // Duplicates on, Unsorted off
     });
     ReadBack(stored, [&](TObjectStream& s) {
         auto read = s.Get();
-        EXPECT_EQ(As<TObjectCollection>(read.get())->GetCount(), 2);
+        EXPECT_EQ(CaptionsOf(*As<TObjectCollection>(read.get())), (std::vector<String> { u"0", u"1", u"2", u"3" }));
     });
+}
+
+TEST_F(CollectionStreamTest, EveryLoadingFormKeepsTheStoredOrderOfEqualKeys)
+{
+    struct TCase {
+        const char* Name;
+        void (TObjectCollection::*Store)(TObjectStream&);
+        std::function<void(TObjectCollection&, TObjectStream&)> Load;
+    };
+    const TCase cases[] = {
+        { "standard", &TObjectCollection::Store, [](TObjectCollection& c, TObjectStream& s) { c.Load(s); } },
+        { "legacy", &TObjectCollection::Store, [](TObjectCollection& c, TObjectStream& s) { c.LoadLegacy(s); } },
+        { "short", &TObjectCollection::StoreShort, [](TObjectCollection& c, TObjectStream& s) { c.LoadShort(s); } },
+        { "skippable", &TObjectCollection::StoreSkippable, [](TObjectCollection& c, TObjectStream& s) { c.LoadSkippable(s); } },
+        { "uniform", &TObjectCollection::StoreUniform,
+            [](TObjectCollection& c, TObjectStream& s) { c.LoadUniform(TGoldenLine::StreamableClass(), s); } },
+    };
+    // Stored in this order, which an insertion of equal keys would reverse.
+    TNumberSortedCollection stored;
+    stored.SetSorted(false);
+    for (const char16_t* caption : { u"a", u"b", u"c" })
+        stored.Insert(new TGoldenLine(caption, 7));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TBytes bytes = Written([&](TObjectStream& s) { (stored.*c.Store)(s); });
+        ReadBack(bytes, [&](TObjectStream& s) {
+            TNumberSortedCollection loaded;
+            c.Load(loaded, s);
+            EXPECT_EQ(CaptionsOf(loaded), (std::vector<String> { u"a", u"b", u"c" }));
+        });
+    }
 }
 
 TEST_F(CollectionStreamTest, ItemsRefusedWhileLoadingAreFreed)

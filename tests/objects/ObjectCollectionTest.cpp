@@ -2,9 +2,14 @@
 
 #include "objects/ObjectStreamErrors.h"
 #include "objects/StreamableObject.h"
+#include "platform/os/StringTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Screen.h"
+#include "resources/ProgramResources.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -117,10 +122,10 @@ TEST_F(ObjectCollectionTest, BadIndexesCapacitiesAndCountsRaiseListErrors)
         const char16_t* Message;
     };
     const TCase cases[] = {
-        { "At beyond Count", [&] { Collection.At(1); }, u"List index out of range (1)" },
-        { "At below 0", [&] { Collection.At(-1); }, u"List index out of range (-1)" },
-        { "DeleteAt beyond Count", [&] { Collection.DeleteAt(1); }, u"List index out of range (1)" },
-        { "InsertAt below 0", [&] { TProbeItem item; Collection.InsertAt(-1, &item); }, u"List index out of range (-1)" },
+        { "At beyond Count", [&] { Collection.At(1); }, u"List index out of range" },
+        { "At below 0", [&] { Collection.At(-1); }, u"List index out of range" },
+        { "DeleteAt beyond Count", [&] { Collection.DeleteAt(1); }, u"List index out of range" },
+        { "InsertAt below 0", [&] { TProbeItem item; Collection.InsertAt(-1, &item); }, u"List index out of range" },
         { "capacity below Count", [&] { Collection.SetLimit(0); }, u"List capacity out of bounds (0)" },
         { "capacity beyond the limit", [&] { Collection.SetLimit(0x8000000); }, u"List capacity out of bounds (134217728)" },
         { "negative count", [&] { Collection.SetCount(-1); }, u"List count out of bounds (-1)" },
@@ -135,6 +140,31 @@ TEST_F(ObjectCollectionTest, BadIndexesCapacitiesAndCountsRaiseListErrors)
         }
         EXPECT_EQ(Collection.GetCount(), 1);
     }
+}
+
+TEST_F(ObjectCollectionTest, ListErrorsTakeTheirTextsFromTheStringTable)
+{
+    InstallStringTable("STRINGTABLE { 64489 \"Indeks %d poza listą\" 65397 \"Pojemność %d\" 65398 \"Liczba %d\" }");
+    struct TCase {
+        const char* Name;
+        std::function<void()> Call;
+        const char16_t* Message;
+    };
+    const TCase cases[] = {
+        { "index", [&] { Collection.At(3); }, u"Indeks 3 poza listą" },
+        { "capacity", [&] { Collection.SetLimit(-2); }, u"Pojemność -2" },
+        { "count", [&] { Collection.SetCount(-4); }, u"Liczba -4" },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            c.Call();
+            ADD_FAILURE() << "no error";
+        } catch (const EListError& error) {
+            EXPECT_EQ(error.Message(), c.Message);
+        }
+    }
+    InstallStringTable(StringTableSource());
 }
 
 TEST_F(ObjectCollectionTest, InsertAtWithoutAnItemNamesTheCollection)
@@ -351,6 +381,121 @@ TEST_F(ObjectCollectionTest, RunWithProgressStopsWhenCancelledAndEndsAt100)
     };
     Collection.RunWithProgress(false, 0, 0, 0);
     EXPECT_EQ(reported, (std::vector<Double> { 25, 50, 100 }));
+}
+
+// --- destruction
+
+// Records every item that its own FreeItem releases.
+class TFreeRecordingCollection : public TNotifyObjectCollection {
+    KELVO_STREAMABLE(TFreeRecordingCollection, TNotifyObjectCollection)
+
+    std::vector<TStreamableObject*>* Released { nullptr };
+    void FreeItem(TStreamableObject* item) override
+    {
+        Released->push_back(item);
+        inherited::FreeItem(item);
+    }
+};
+KELVO_DEFINE_STREAMABLE(TFreeRecordingCollection, TNotifyObjectCollection)
+
+TEST(CollectionDestructionTest, ADescendantSeesEveryItemReleasedWhateverFreesIt)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(TFreeRecordingCollection*)> Free;
+    };
+    const TCase cases[] = {
+        { "delete", [](TFreeRecordingCollection* c) { delete c; } },
+        { "through a base pointer", [](TFreeRecordingCollection* c) { std::unique_ptr<TStreamableObject> owner(c); } },
+        { "as an item of a collection", [](TFreeRecordingCollection* c) { TObjectCollection outer; outer.Insert(c); } },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<TStreamableObject*> released;
+        std::vector<std::pair<TStreamableObject*, Byte>> notices;
+        auto* collection = new TFreeRecordingCollection();
+        collection->Released = &released;
+        collection->OnNotify = [&](TObject*, TStreamableObject* item, Byte action) {
+            if (action == caBeforeFree || action == caFreed)
+                notices.emplace_back(item, action);
+        };
+        TStreamableObject* first = new TProbeItem();
+        TStreamableObject* second = new TProbeItem();
+        collection->Insert(first);
+        collection->Insert(second);
+        c.Free(collection);
+        EXPECT_EQ(released, (std::vector<TStreamableObject*> { first, second }));
+        const std::vector<std::pair<TStreamableObject*, Byte>> expected {
+            { first, caBeforeFree }, { first, caFreed }, { second, caBeforeFree }, { second, caFreed }
+        };
+        EXPECT_EQ(notices, expected);
+    }
+}
+
+TEST_F(ObjectCollectionTest, ACollectionHeldByValueReportsTheReleasesAsWell)
+{
+    std::vector<Byte> actions;
+    {
+        TNotifyObjectCollection collection;
+        collection.OnNotify = [&](TObject*, TStreamableObject*, Byte action) { actions.push_back(action); };
+        collection.Insert(new TProbeItem());
+        actions.clear();
+    }
+    EXPECT_EQ(actions, (std::vector<Byte> { caBeforeFree, caFreed }));
+}
+
+// --- the wait cursor of long runs
+
+// Sees the screen's cursor while the collection runs it, and may fail there.
+class TCursorWatchingItem : public TLinesItem {
+    KELVO_STREAMABLE(TCursorWatchingItem, TLinesItem)
+
+    void UpdateAll() override { Watch(); }
+    void RunItem(bool, Integer, Integer, Integer) override { Watch(); }
+    void Watch()
+    {
+        SeenCursor = Screen->GetCursor();
+        if (Fails)
+            throw Exception(u"item failed");
+    }
+    TCursor SeenCursor { crDefault };
+    bool Fails { false };
+};
+KELVO_DEFINE_STREAMABLE(TCursorWatchingItem, TLinesItem)
+
+class CollectionWaitCursorTest : public ::testing::Test {
+protected:
+    void SetUp() override { InitializeFormsUnit(); }
+    void TearDown() override { FinalizeFormsUnit(); }
+};
+
+TEST_F(CollectionWaitCursorTest, LongRunsShowTheHourglassAndRestoreTheCursorOnEveryWayOut)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(TObjectCollection&)> Run;
+        bool Fails;
+    };
+    const TCase cases[] = {
+        { "UpdateAll", [](TObjectCollection& c) { c.UpdateAll(); }, false },
+        { "UpdateAll, the item throws", [](TObjectCollection& c) { c.UpdateAll(); }, true },
+        { "RunWithProgress", [](TObjectCollection& c) { c.RunWithProgress(true, 1, 2, 3); }, false },
+        { "RunWithProgress, the item throws", [](TObjectCollection& c) { c.RunWithProgress(true, 1, 2, 3); }, true },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Screen->SetCursor(crCross);
+        TObjectCollection collection;
+        auto* item = new TCursorWatchingItem();
+        item->Fails = c.Fails;
+        collection.Insert(item);
+        if (c.Fails)
+            EXPECT_THROW(c.Run(collection), Exception);
+        else
+            c.Run(collection);
+        EXPECT_EQ(item->SeenCursor, crHourGlass);
+        EXPECT_EQ(Screen->GetCursor(), crCross);
+    }
 }
 
 // --- copying

@@ -404,6 +404,21 @@ TEST_F(ObjectStreamTest, ReadsPastTheEndRaiseAndFillNothing)
     EXPECT_EQ(ErrorCodeOf({ 0xE9, 0x03, 0x00, 0x00, 0x07, 0x00 }, [](TObjectStream& s) { s.Get(); }), osReadPastEnd);
 }
 
+TEST_F(ObjectStreamTest, ACountBeyondTheDataNamesTheBytesLeftAndTheCount)
+{
+    // A string of 5 bytes with 2 behind its count.
+    ReadBack({ 0x05, 0x00, 0x61, 0x62 }, [](TObjectStream& s) {
+        String text;
+        try {
+            s.ReadString(text);
+            ADD_FAILURE() << "no error";
+        } catch (const EObjectStream& e) {
+            EXPECT_EQ(e.Code(), osCountExceedsData);
+            EXPECT_EQ(e.Message(), u"Stream holds 2 bytes, too few for 5 items");
+        }
+    });
+}
+
 TEST_F(ObjectStreamTest, CountsAreCheckedAgainstTheBytesLeft)
 {
     ReadBack({ 1, 2, 3, 4, 5, 6, 7, 8 }, [](TObjectStream& s) {
