@@ -30,10 +30,25 @@ function(kelvo_tests name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
-  # The test code itself is not what is measured or shipped: unoptimised it
-  # compiles in half the time.
-  target_compile_options(${name} PRIVATE -O0)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # The test code itself is not what is measured or shipped: unoptimised, and in
+  # batches that parse the test framework's headers once, it compiles in a third
+  # of the time. gcc takes a fixture in a batch's anonymous namespace for one in a
+  # header and warns.
+  target_compile_options(${name} PRIVATE -O0 $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(KELVO_SANITIZE OR KELVO_FUZZ)
+    # Under the sanitizers starting a process costs more than most tests: each
+    # program runs its tests in a few shards instead of a process a test.
+    set(shards 4)
+    math(EXPR last "${shards} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}.shard${shard} COMMAND ${name})
+      set_tests_properties(${name}.shard${shard} PROPERTIES TIMEOUT 600
+          ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()
 
 # One program per source file of a folder, named <prefix><file stem>.

@@ -4,7 +4,7 @@
 #include "objects/ObjectStreamErrors.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Math.h"
-#include "platform/ui/WaitCursor.h"
+#include "platform/ui/ScreenCursorScope.h"
 
 #include <algorithm>
 #include <new>
@@ -763,14 +763,14 @@ void TObjectCollection::NotifyItems()
 
 void TObjectCollection::UpdateAll()
 {
-    const TWaitCursor waitCursor;
+    const TScreenCursorScope waitCursor;
     Changed();
     ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.UpdateAll(); });
 }
 
 void TObjectCollection::RunWithProgress(bool flag, Integer a, Integer b, Integer c)
 {
-    const TWaitCursor waitCursor;
+    const TScreenCursorScope waitCursor;
     const Integer count = FCount;
     for (Integer i = 0; i < count && i < FCount; ++i) {
         if (TLinesItem* item = AsLinesItem(FItems[static_cast<std::size_t>(i)]))

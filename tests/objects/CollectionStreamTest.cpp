@@ -96,11 +96,6 @@ TBytes Text16(const char* text)
     return field;
 }
 
-TBytes Ascii(const char* text)
-{
-    return TBytes(text, text + std::char_traits<char>::length(text));
-}
-
 // The two items of the golden files and their object forms.
 const TBytes ItemAbBody = { 0x02, 0x00, 'a', 'b', /* string "ab" */ 0x01, 0x00, 0x00, 0x00 /* Integer 1 */ };
 const TBytes ItemAOgonekBody = { 0x01, 0x00, 0xB9, /* string "ą" in code page 1250 */ 0xFF, 0xFF, 0xFF, 0xFF /* -1 */ };

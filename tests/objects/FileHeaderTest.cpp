@@ -9,9 +9,6 @@
 
 namespace {
 
-// The bytes of an ASCII text, as written by hand in the expectations below.
-TBytes Ascii(std::string_view text) { return TBytes(text.begin(), text.end()); }
-
 TBytes operator+(TBytes a, const TBytes& b)
 {
     a.insert(a.end(), b.begin(), b.end());

@@ -127,6 +127,8 @@ TEST_F(SortedCollectionTest, SwitchingDuplicatesOffFreesTheDuplicatesQuietly)
     EXPECT_EQ(notices, 0);
     EXPECT_TRUE(Collection.OnNotify); // restored after the rebuild
     EXPECT_TRUE(Collection.Modified);
+    // The fixture's collection reports its releases when it goes, after the counter.
+    Collection.OnNotify = nullptr;
 }
 
 TEST_F(SortedCollectionTest, UnsortedModeAppendsAndSortingAgainRebuilds)

@@ -11,9 +11,13 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using TBytes = std::vector<Byte>;
+
+// The bytes of an ASCII text, without a terminator.
+inline TBytes Ascii(std::string_view text) { return TBytes(text.begin(), text.end()); }
 
 // A scratch file of its own for each test, removed afterwards, and an empty class
 // registry that the test fills.

@@ -84,7 +84,7 @@ void AppendDigits(String& text, const TDecimal& decimal, Integer from, Integer c
         text.push_back(static_cast<WideChar>(decimal.DigitAt(from + i)));
 }
 
-String PadLeft(String text, Integer width)
+String PadLeftToWidth(String text, Integer width)
 {
     if (static_cast<Integer>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), u' ');
@@ -120,7 +120,7 @@ String ExponentLayout(Double value, Integer width)
 {
     String text;
     if (SpecialText(value, text))
-        return PadLeft(std::move(text), width);
+        return PadLeftToWidth(std::move(text), width);
     const Integer significant = std::clamp(width - 8, 2, kSignificantDigits);
     TDecimal decimal = DecimalOf(std::fabs(value));
     RoundTo(decimal, significant);
@@ -135,5 +135,5 @@ String ExponentLayout(Double value, Integer width)
     const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
     text.append(digits.size() < 4 ? 4 - digits.size() : 0, u'0');
     text.append(digits.begin(), digits.end());
-    return PadLeft(std::move(text), width);
+    return PadLeftToWidth(std::move(text), width);
 }

@@ -148,7 +148,8 @@ TEST(ErrorItemTest, AssignToCopiesParamsAndEveryField)
     // A plain params object gets the params part only.
     std::unique_ptr<TParamsObject> plain = std::make_unique<TParamsObject>();
     source->AssignTo(plain);
-    EXPECT_EQ(typeid(*plain), typeid(TParamsObject));
+    const TParamsObject& assigned = *plain;
+    EXPECT_EQ(typeid(assigned), typeid(TParamsObject));
     EXPECT_EQ(plain->GetText(), source->GetText());
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kTestTable = R"(STRINGTABLE
+constexpr const char* kParamsTable = R"(STRINGTABLE
 BEGIN
     3188, "Nieznany błąd nr: "
     7001, "Plik %S ma %D bajtów."
@@ -32,7 +32,7 @@ class ParamsObjectTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallStringTable(kTestTable);
+        InstallStringTable(kParamsTable);
         ResetFormatSettings();
         FormatSettings().DecimalSeparator = u',';
         FSavedSeparator = LocaleDecimalSeparator;

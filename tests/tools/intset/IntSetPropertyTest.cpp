@@ -1,5 +1,6 @@
 #include "tools/intset/IntSet.h"
 
+#include "IntSetTestSupport.h"
 #include "platform/classes/Component.h"
 #include "platform/classes/PublishedProperties.h"
 #include "platform/classes/Reader.h"
@@ -39,7 +40,6 @@ KELVO_DEFINE_CLASS_WITH_PROPERTIES(TSubSetHolder, TComponent, SubSetHolderProper
 
 namespace {
 
-std::vector<Byte> BytesOf(TMemoryStream& stream) { return { stream.Memory(), stream.Memory() + stream.GetSize() }; }
 
 class IntSetPropertyTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "tools/intset/IntSet.h"
 
+#include "IntSetTestSupport.h"
 #include "platform/classes/Streams.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 using TBytes = std::vector<Byte>;
 
-constexpr Integer IntMin = std::numeric_limits<Integer>::min();
-constexpr Integer IntMax = std::numeric_limits<Integer>::max();
 
 // "0A 20 00 00 00 ..." as bytes; blanks and line breaks are ignored.
 TBytes Hex(const std::string& text)
@@ -49,11 +48,6 @@ void Fill(TMemoryStream& stream, const TBytes& bytes)
     if (!bytes.empty())
         stream.WriteBuffer(bytes.data(), static_cast<Integer>(bytes.size()));
     stream.SetPosition(0);
-}
-
-TBytes BytesOf(TMemoryStream& stream)
-{
-    return TBytes(stream.Memory(), stream.Memory() + stream.GetSize());
 }
 
 TBytes WrittenValue(const TIntSet& set)

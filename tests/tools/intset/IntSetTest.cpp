@@ -1,5 +1,6 @@
 #include "tools/intset/IntSet.h"
 
+#include "IntSetTestSupport.h"
 #include "platform/classes/Streams.h"
 #include "platform/rtl/Utf.h"
 #include "tools/intset/IntSetBits.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr Integer IntMin = std::numeric_limits<Integer>::min();
-constexpr Integer IntMax = std::numeric_limits<Integer>::max();
 
 // The members as the set holds them: the inline bitmap, every chunk, the marker flag.
 std::set<Integer> MembersOf(const TIntSet& set)

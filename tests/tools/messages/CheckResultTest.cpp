@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kTestTable = R"(STRINGTABLE
+constexpr const char* kCheckResultTable = R"(STRINGTABLE
 BEGIN
     3160, "W polu nie został podany symbol."
     3161, "W polu !B%S!b nie został podany symbol."
@@ -51,7 +51,7 @@ class CheckResultTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallStringTable(kTestTable);
+        InstallStringTable(kCheckResultTable);
         ResetFormatSettings();
         FormatSettings().DecimalSeparator = u',';
     }

@@ -31,7 +31,7 @@ constexpr Integer QuestionId = 5003;   // "Usunąć %d pozycji?"
 constexpr Integer MissingId = 5009;    // no entry
 constexpr Integer KindId = 0x00030000 | PlainId; // kind 3: only the low word selects the text
 
-constexpr const char* kTestTable = R"(STRINGTABLE
+constexpr const char* kMessagesTable = R"(STRINGTABLE
 BEGIN
     5001, "Plik !B%s!b nie istnieje."
     5002, "Pierwsza|druga %s"
@@ -44,7 +44,7 @@ class MessagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallStringTable(kTestTable);
+        InstallStringTable(kMessagesTable);
         InfoCaption = u"Info";
         HelpCaption = u"Help";
         ErrorCaption = u"Error";
