@@ -67,9 +67,11 @@ TObjectCollection::~TObjectCollection()
 
 void TObjectCollection::operator delete(TObjectCollection* collection, std::destroying_delete_t)
 {
+    // The allocation starts at the most derived object, which need not be this base.
+    void* storage = dynamic_cast<void*>(collection);
     collection->BeforeDestruction();
     collection->~TObjectCollection();
-    ::operator delete(collection);
+    ::operator delete(storage);
 }
 
 void TObjectCollection::BeforeDestruction() noexcept
