@@ -99,19 +99,12 @@ Integer TCustomSortedCollection::StoredOrderIndex(TSortKey key) const
     const Integer count = GetCount();
     if (count == 0 || Compare(KeyOf(RawSlot(count - 1)), key) <= 0)
         return count;
-    TStreamableObject* const* items = ItemArray();
-    Integer first = 0;
-    Integer length = count;
-    while (length > 0) {
-        const Integer half = length >> 1;
-        if (Compare(KeyOf(items[first + half]), key) <= 0) {
-            first += half + 1;
-            length -= half + 1;
-        } else {
-            length = half;
-        }
-    }
-    return first;
+    // The first item that sorts after Key: items with an equal key count as before it.
+    Integer index = 0;
+    SearchSortedBy(key, index, [this](const TStreamableObject* item, TSortKey itemKey) {
+        return Compare(KeyOf(item), itemKey) <= 0 ? -1 : 1;
+    });
+    return index;
 }
 
 void TCustomSortedCollection::SetDuplicates(bool value)

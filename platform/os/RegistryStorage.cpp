@@ -53,19 +53,6 @@ bool ReadAll(int handle, std::string& bytes)
     }
 }
 
-bool WriteAll(int handle, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(handle, bytes.data(), bytes.size());
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
-}
-
 } // namespace
 
 TRegistryFileLock::TRegistryFileLock(const std::string& lockFileName)
@@ -151,7 +138,7 @@ std::optional<TRegistryFileVersion> ReplaceRegistryFile(const std::string& fileN
     int kept = -1;
     const bool replaced = ReplaceFileAtomically(fileName, temporaryName, 0666, [&](int handle) {
         kept = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
-        return kept >= 0 && WriteAll(handle, bytes);
+        return kept >= 0 && WriteAllBytes(handle, bytes);
     });
     // Stamped after the rename, which changed its times. The copy of the descriptor holds
     // the version written even when another file has been renamed over it since.

@@ -85,6 +85,16 @@ constexpr TMetric kMetrics[] = {
 
 const std::vector<TMonitorInfo>& DisplayMonitors() { return Monitors(); }
 
+std::size_t MonitorIndexAt(TPoint point)
+{
+    const auto& monitors = DisplayMonitors();
+    auto found = std::find_if(monitors.begin(), monitors.end(),
+        [point](const TMonitorInfo& m) { return m.BoundsRect.Contains(point); });
+    if (found == monitors.end())
+        found = std::find_if(monitors.begin(), monitors.end(), [](const TMonitorInfo& m) { return m.Primary; });
+    return static_cast<std::size_t>(found - monitors.begin());
+}
+
 void SetDisplayMonitors(std::vector<TMonitorInfo> monitors)
 {
     // Every caller may take the first monitor as its fallback, so there is always one.

@@ -85,6 +85,8 @@ bool MakeFolders(const std::string& path)
 
 bool StatOf(StringView fileName, struct stat& info) { return ::stat(NativeFileName(fileName).c_str(), &info) == 0; }
 
+} // namespace
+
 bool WriteAllBytes(int handle, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -97,8 +99,6 @@ bool WriteAllBytes(int handle, std::string_view bytes)
     }
     return true;
 }
-
-} // namespace
 
 std::string NativeFileName(StringView fileName)
 {

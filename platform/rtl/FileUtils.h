@@ -56,6 +56,8 @@ String GetCurrentDir();
 // this call created is gone.
 bool ReplaceFileAtomically(const std::string& target, const std::string& temporary, unsigned mode,
     const std::function<bool(int handle)>& writeContents);
+// Writes all of Bytes to the descriptor, going on after interrupted writes.
+bool WriteAllBytes(int handle, std::string_view bytes);
 // ReplaceFileAtomically with Bytes as the contents and mode 0666.
 bool WriteFileAtomically(const std::string& target, const std::string& temporary, std::string_view bytes);
 // WriteFileAtomically through the temporary file Target + ".tmp~", for a file that

@@ -72,15 +72,6 @@ Integer EscapeAnswer(const std::vector<Integer>& buttons)
     return buttons == std::vector<Integer> { IDOK } ? IDOK : 0;
 }
 
-TRect MonitorAround(TPoint point)
-{
-    for (Integer i = 0; i < Screen->MonitorCount(); ++i) {
-        const TRect bounds = Screen->Monitors(i).BoundsRect();
-        if (bounds.Contains(point)) return Screen->Monitors(i).WorkareaRect();
-    }
-    return Screen->PrimaryMonitor().WorkareaRect();
-}
-
 // Where an extent of Size starts centred on Middle, kept inside Low .. High.
 Integer CentredWithin(Integer middle, Integer size, Integer low, Integer high)
 {
@@ -174,7 +165,7 @@ void TMessageDialog::PlaceOnScreen()
     const TRect primary = Screen->PrimaryMonitor().WorkareaRect();
     const TRect over = active && active != this && active->GetVisible() ? active->GetBoundsRect() : primary;
     const TPoint middle { over.Left + over.Width() / 2, over.Top + over.Height() / 2 };
-    const TRect monitor = MonitorAround(middle);
+    const TRect monitor = Screen->MonitorFromPoint(middle).WorkareaRect();
     SetBounds(CentredWithin(middle.X, GetWidth(), monitor.Left, monitor.Right),
         CentredWithin(middle.Y, GetHeight(), monitor.Top, monitor.Bottom), GetWidth(), GetHeight());
 }

@@ -8,17 +8,6 @@ KELVO_DEFINE_CLASS(THintWindow, TCustomControl)
 
 namespace {
 
-// The monitor that holds the point, the primary one when none does.
-TRect MonitorRectAt(TPoint point)
-{
-    const auto& monitors = DisplayMonitors();
-    auto found = std::find_if(monitors.begin(), monitors.end(),
-        [point](const TMonitorInfo& m) { return m.BoundsRect.Contains(point); });
-    if (found == monitors.end())
-        found = std::find_if(monitors.begin(), monitors.end(), [](const TMonitorInfo& m) { return m.Primary; });
-    return found == monitors.end() ? TRect {} : found->BoundsRect;
-}
-
 // Shifts one axis into [low, high); a span longer than the range keeps its start on low.
 Integer ShiftInto(Integer start, Integer length, Integer low, Integer high)
 {
@@ -41,7 +30,7 @@ THintWindow::THintWindow(TComponent* owner) : TCustomControl(owner)
 void THintWindow::ActivateHint(const TRect& rect, const String& hint)
 {
     SetCaption(hint);
-    const TRect monitor = MonitorRectAt(rect.TopLeft());
+    const TRect monitor = DisplayMonitors()[MonitorIndexAt(rect.TopLeft())].BoundsRect;
     SetBounds(ShiftInto(rect.Left, rect.Width(), monitor.Left, monitor.Right),
         ShiftInto(rect.Top, rect.Height(), monitor.Top, monitor.Bottom), rect.Width(), rect.Height());
     HandleNeeded();

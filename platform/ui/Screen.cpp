@@ -46,6 +46,12 @@ TMonitor TScreen::PrimaryMonitor() const
     return TMonitor(static_cast<Integer>(primary - monitors.begin()), *primary);
 }
 
+TMonitor TScreen::MonitorFromPoint(TPoint point) const
+{
+    const std::size_t index = MonitorIndexAt(point);
+    return TMonitor(static_cast<Integer>(index), DisplayMonitors()[index]);
+}
+
 Integer TScreen::DesktopLeft() const { return GetSystemMetrics(SM_XVIRTUALSCREEN); }
 Integer TScreen::DesktopTop() const { return GetSystemMetrics(SM_YVIRTUALSCREEN); }
 Integer TScreen::DesktopWidth() const { return GetSystemMetrics(SM_CXVIRTUALSCREEN); }

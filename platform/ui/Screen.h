@@ -46,6 +46,8 @@ class TScreen : public TComponent {
     // Index 0..MonitorCount-1; EListError otherwise.
     TMonitor Monitors(Integer index) const;
     TMonitor PrimaryMonitor() const;
+    // The monitor that holds Point, the primary one when none does.
+    TMonitor MonitorFromPoint(TPoint point) const;
 
     // The virtual desktop: the rectangle around all monitors.
     Integer DesktopLeft() const;

@@ -3,6 +3,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/os/LocaleInfo.h"
+#include "tools/files/FileHelpers.h"
 #include "tools/formula/CalcExpress.h"
 #include "tools/intset/IntSetChunk.h"
 #include "tools/messages/CheckResult.h"
@@ -36,13 +37,6 @@ TFont* NewEditorFont()
     return font;
 }
 
-template <typename T>
-void FreeAndNil(T*& object)
-{
-    delete object;
-    object = nullptr;
-}
-
 } // namespace
 
 // The program-wide objects and defaults, in the order other units rely on.
@@ -69,8 +63,8 @@ void InitializeToolsUnit()
 void FinalizeToolsUnit()
 {
     FreeSettingsStores();
-    FreeAndNil(DragImageList);
-    FreeAndNil(EditorFont);
+    FreeAndNilObject(DragImageList);
+    FreeAndNilObject(EditorFont);
     FreeCheckResult();
     FreeCalcExpress();
     FinalizeFastStrToNumUnit();
