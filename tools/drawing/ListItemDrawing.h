@@ -2,13 +2,12 @@
 
 #include "platform/rtl/Geometry.h"
 #include "platform/rtl/Types.h"
+#include "platform/ui/OwnerDraw.h"
 
 class TBitmap;
 class TCanvas;
 
-// Owner-draw state bits DrawItemGlyphAndText looks at.
-constexpr Cardinal ODS_GRAYED = 0x0002;
-constexpr Cardinal ODS_DISABLED = 0x0004;
+// DrawItemGlyphAndText looks at the owner-draw state bits ODS_GRAYED and ODS_DISABLED.
 // The glyph is drawn in a square of 70 % of the item's height.
 constexpr Cardinal ODS_SQUAREGLYPH = 0x0400;
 

@@ -7,6 +7,7 @@
 #include "tools/formula/CalcExpress.h"
 #include "tools/formula/SimpleCalc.h"
 #include "tools/messages/Messages.h"
+#include "tools/messages/MessagesSwitch.h"
 #include "tools/numbers/NoValues.h"
 #include "tools/text/TextUtils.h"
 
@@ -122,18 +123,6 @@ T RoundIntoRange(Double number, T noValue, Double lowest, Double highest)
 // One above the marker, so that only a missing value reads as -2147483647.
 constexpr Double kLowestInteger = -2147483646.0;
 constexpr Double kHighestInteger = 2147483647.0;
-
-// Restores MessagesEnabled also when a conversion raises.
-class TMessagesSwitch {
-public:
-    explicit TMessagesSwitch(bool enabled) : FSaved(MessagesEnabled) { MessagesEnabled = enabled; }
-    ~TMessagesSwitch() { MessagesEnabled = FSaved; }
-    TMessagesSwitch(const TMessagesSwitch&) = delete;
-    TMessagesSwitch& operator=(const TMessagesSwitch&) = delete;
-
-private:
-    bool FSaved;
-};
 
 } // namespace
 
