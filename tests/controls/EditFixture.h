@@ -14,6 +14,7 @@
 #include "platform/ui/KeyState.h"
 #include "tools/numbers/NoValues.h"
 #include "tools/pick/LookUpSource.h"
+#include "tools/startup/ToolsUnit.h"
 
 #include <filesystem>
 #include <memory>
@@ -227,4 +228,18 @@ protected:
 
     TForm* FForm { nullptr };
     TEdit* FOther { nullptr };
+};
+
+// A number edit of value type 7 on the form, with "," as the decimal separator.
+class NumEditFixture : public EditFixture {
+protected:
+    void SetUp() override
+    {
+        EditFixture::SetUp();
+        LocaleDecimalSeparator = u",";
+        FEdit = Add<TTestNumEdit>({ 10, 10, 150, 35 });
+        FEdit->Setup.ValueType = 7;
+    }
+
+    TTestNumEdit* FEdit { nullptr };
 };

@@ -9,19 +9,17 @@
 
 namespace {
 
-class QNCustomNumEditChecksTest : public EditFixture {
+class QNCustomNumEditChecksTest : public NumEditFixture {
 protected:
     void SetUp() override
     {
-        EditFixture::SetUp();
-        FEdit = Add<TTestNumEdit>({ 10, 10, 150, 35 });
+        NumEditFixture::SetUp();
         FEdit->SetLookUpList(&FLookUp);
         FForm->Show();
         FOther->SetFocus();
         Application->ProcessMessages();
     }
 
-    TTestNumEdit* FEdit { nullptr };
     TFakeLookUp FLookUp { { { 1, u"Czerwony", u"", u"R", clRed } } };
 };
 

@@ -2,25 +2,19 @@
 
 #include "tests/controls/EditFixture.h"
 
-#include "tools/startup/ToolsUnit.h"
-
 #include <gtest/gtest.h>
 
 namespace {
 
-class QNCustomNumEditStepTest : public EditFixture {
+class QNCustomNumEditStepTest : public NumEditFixture {
 protected:
     void SetUp() override
     {
-        EditFixture::SetUp();
-        LocaleDecimalSeparator = u",";
-        FEdit = Add<TTestNumEdit>({ 10, 10, 150, 35 });
-        FEdit->Setup.ValueType = 7;
+        NumEditFixture::SetUp();
         FEdit->Setup.BtnStyle = btnsSpin;
         FEdit->OnAfterUpDownClick = [this](TObject*) { ++FAfterClicks; };
     }
 
-    TTestNumEdit* FEdit { nullptr };
     Integer FAfterClicks { 0 };
 };
 

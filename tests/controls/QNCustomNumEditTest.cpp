@@ -2,20 +2,15 @@
 
 #include "tests/controls/EditFixture.h"
 
-#include "tools/startup/ToolsUnit.h"
-
 #include <gtest/gtest.h>
 
 namespace {
 
-class QNCustomNumEditTest : public EditFixture {
+class QNCustomNumEditTest : public NumEditFixture {
 protected:
     void SetUp() override
     {
-        EditFixture::SetUp();
-        LocaleDecimalSeparator = u",";
-        FEdit = Add<TTestNumEdit>({ 10, 10, 150, 35 });
-        FEdit->Setup.ValueType = 7;
+        NumEditFixture::SetUp();
         FEdit->SetNormalHint(u"Długość");
     }
 
@@ -28,8 +23,6 @@ protected:
         Type(text);
         Leave();
     }
-
-    TTestNumEdit* FEdit { nullptr };
 };
 
 TEST_F(QNCustomNumEditTest, StartsEmptyAndWholeNumbersRoundAwayFromTheTie)
