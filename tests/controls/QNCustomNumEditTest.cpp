@@ -93,6 +93,8 @@ const TNumberExitCase kNumberExitCases[] = {
         u"Wprowadzona wartość !B11!b nie mieści się w przedziale 1 .. 10." },
     { "no number", u"7x", 1, 10, u"", false, u"7x",
         u"Wprowadzona wielkość !B7x!b nie jest liczbą lub nie mieści się w dopuszczalnym zakresie." },
+    { "a formula that cannot be computed", u"1/0", 1, 10, u"", false, u"1/0",
+        u"Wprowadzona wielkość !B1/0!b nie jest liczbą lub nie mieści się w dopuszczalnym zakresie." },
     { "an inverted range takes any number", u"-500", 10, 1, u"", true, u"-500,0", u"Długość" },
     { "the own message", u"0", 1, 10, u"Od 1 do 10 m", false, u"0,0", u"Od 1 do 10 m" },
     // A stray "%" is no pattern for the value and the range: the text stands as it is.
