@@ -61,7 +61,9 @@ TEST_F(CustomQNEditEntryTest, TheExitCheckShowsItsVerdictInColourAndHint)
         EXPECT_EQ(edit->GetText(), c.TextAfter);
         EXPECT_EQ(edit->GetColor(), c.Valid ? clWindow : clRed);
         EXPECT_EQ(edit->Hint, c.Valid ? String(u"Kolor") : String(c.HintAfter));
-        if (!c.Valid) EXPECT_TRUE(edit->GetShowHint());
+        if (!c.Valid) {
+            EXPECT_TRUE(edit->GetShowHint());
+        }
         delete edit;
     }
 }

@@ -25,7 +25,7 @@
 // stand-alone edit's.
 struct TEditSetup {
     Byte ValueType { 0 };
-    String ErrorMsg;
+    String ErrorMsg {};
     bool Required { false };
     TBtnStyleAll BtnStyle { btnsNo };
     TReturnStr ReturnStr { rsCaption };
