@@ -2,6 +2,7 @@
 
 #include "tests/platform/classes/ReadResourceText.h"
 
+#include "platform/classes/Writer.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,32 @@ end
     EXPECT_EQ(pages->GetProperties()->Tabs().Items(0).GetCaption(), u"Pierwsza");
     EXPECT_EQ(pages->GetProperties()->GetStyle(), cxPCUltraFlatStyle);
     EXPECT_TRUE(pages->Painter().Is<TcxPCUltraFlatPainter>());
+}
+
+TEST_F(cxPageControlTest, AWrittenPageControlReadsBackWithItsPagesStyleAndActivePage)
+{
+    FPages->SetName(u"Pages");
+    const char16_t* names[] = { u"First", u"Second", u"Third" };
+    for (Integer i = 0; i < 3; ++i) FPages->Pages(i)->SetName(names[i]);
+    FPages->GetProperties()->SetStyle(cxPCUltraFlatStyle);
+    FPages->SetActivePage(FPages->Pages(2));
+    TMemoryStream binary;
+    TWriter(binary).WriteDescendent(*FForm);
+    binary.SetPosition(0);
+    TMemoryStream text;
+    ObjectBinaryToText(binary, text);
+    const std::string written(reinterpret_cast<const char*>(text.Memory()), static_cast<std::size_t>(text.GetSize()));
+    EXPECT_NE(written.find("ActivePage = Third"), std::string::npos) << written;
+    EXPECT_NE(written.find("Properties.Style = 2"), std::string::npos) << written;
+
+    auto* form = new TForm(Application);
+    ReadResourceText(*form, written);
+    auto* pages = As<TcxPageControl>(form->FindComponent(u"Pages"));
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->PageCount(), 3);
+    EXPECT_EQ(pages->Pages(1)->GetCaption(), u"Second");
+    EXPECT_EQ(pages->GetActivePageIndex(), 2);
+    EXPECT_EQ(pages->GetProperties()->GetStyle(), cxPCUltraFlatStyle);
 }
 
 } // namespace
