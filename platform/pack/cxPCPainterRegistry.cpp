@@ -3,7 +3,6 @@
 #include "platform/pack/cxPCPainters.h"
 
 #include <algorithm>
-#include <ranges>
 
 void TcxPCPainterRegistry::RegisterPainter(const TcxPCPainterClass& painterClass)
 {
@@ -19,8 +18,9 @@ void TcxPCPainterRegistry::UnregisterPainter(const TcxPCPainterClass& painterCla
 
 const TcxPCPainterClass* TcxPCPainterRegistry::GetPainterClass(TcxPCStyleID style) const
 {
-    const auto found = std::ranges::find(FClasses | std::views::reverse, style, &TcxPCPainterClass::StyleID);
-    return found == std::ranges::end(FClasses | std::views::reverse) ? nullptr : *found;
+    const auto found = std::find_if(FClasses.rbegin(), FClasses.rend(),
+        [style](const TcxPCPainterClass* painterClass) { return painterClass->StyleID == style; });
+    return found == FClasses.rend() ? nullptr : *found;
 }
 
 TcxPCPainterRegistry& PCPainterRegistry()

@@ -181,6 +181,7 @@ TColor TcxPCUltraFlatPainter::GetTabColor(Integer tabIndex) const
 
 void TcxPCUltraFlatPainter::DrawFrame(TCanvas& canvas, const TRect& rect, TColor, TColor)
 {
+    // The flat frame is one dark line all round, whatever the caller asks for.
     inherited::DrawFrame(canvas, rect, 0, 0);
 }
 
