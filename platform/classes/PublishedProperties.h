@@ -42,6 +42,8 @@ struct TPropertyInfo {
     bool HasDefault { false };
     Int64 Default { 0 };
     std::function<bool(const TPersistent&)> Stored;   // empty: stored
+    // Integer properties that also take names (colours): false for an unknown name.
+    std::function<bool(StringView, Int64&)> IdentToOrdinal;
 
     std::function<Int64(const TPersistent&)> GetOrdinal;
     std::function<void(TPersistent&, Int64)> SetOrdinal;

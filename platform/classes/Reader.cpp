@@ -482,6 +482,11 @@ void TReader::ReadPropertyValue(TPersistent& instance, const TPropertyInfo& prop
     switch (property.Kind) {
     case TPropertyKind::pkInteger:
     case TPropertyKind::pkInt64: {
+        if (property.IdentToOrdinal && NextValue() == vaIdent) {
+            Int64 named = 0;
+            if (!property.IdentToOrdinal(ReadIdent(), named)) InvalidValue();
+            return property.SetOrdinal(instance, named);
+        }
         const Int64 value = ReadInt64();
         if (value < property.MinValue || value > property.MaxValue) InvalidValue();
         return property.SetOrdinal(instance, value);

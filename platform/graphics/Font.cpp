@@ -1,10 +1,49 @@
 #include "platform/graphics/Font.h"
 
 #include "platform/graphics/ChangedValue.h"
+#include "platform/graphics/ColorIdents.h"
+#include "platform/rtl/CaseMapping.h"
 
 #include <cstdlib>
+#include <utility>
 
-KELVO_DEFINE_CLASS(TFont, TPersistent)
+namespace {
+
+bool IdentToCharset(StringView ident, Int64& value)
+{
+    static const std::pair<const char16_t*, TFontCharset> names[] = {
+        { u"ANSI_CHARSET", ANSI_CHARSET }, { u"DEFAULT_CHARSET", DEFAULT_CHARSET },
+        { u"SYMBOL_CHARSET", SYMBOL_CHARSET }, { u"EASTEUROPE_CHARSET", EASTEUROPE_CHARSET },
+        { u"OEM_CHARSET", OEM_CHARSET },
+    };
+    for (const auto& [name, charset] : names)
+        if (SameText(name, ident)) {
+            value = charset;
+            return true;
+        }
+    return false;
+}
+
+const TPublishedProperties& FontProperties()
+{
+    static const TPublishedProperties properties { {
+        [] {
+            TPropertyInfo charset = Property(u"Charset", &TFont::GetCharset, &TFont::SetCharset);
+            charset.IdentToOrdinal = IdentToCharset;
+            return charset.WithDefault(DEFAULT_CHARSET);
+        }(),
+        ColorProperty(u"Color", &TFont::GetColor, &TFont::SetColor).WithDefault(clWindowText),
+        Property(u"Height", &TFont::GetHeight, &TFont::SetHeight).WithDefault(-11),
+        Property(u"Name", &TFont::GetName, &TFont::SetName),
+        Property(u"Style", &TFont::GetStyle, &TFont::SetStyle)
+            .WithNames({ u"fsBold", u"fsItalic", u"fsUnderline", u"fsStrikeOut" }).WithDefault(0),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TFont, TPersistent, FontProperties)
 
 Integer MulDiv(Integer a, Integer b, Integer c)
 {

@@ -8,6 +8,7 @@
 
 class TBitmap;
 class TCanvas;
+class TStream;
 
 // A list of pictures of one size, drawn by index.
 class TImageList : public TComponent {
@@ -23,6 +24,9 @@ class TImageList : public TComponent {
     void SetWidth(Integer value);
     void SetHeight(Integer value);
     Integer Count() const { return static_cast<Integer>(FImages.size()); }
+    // Pictures added from a resource's strip leave out the strip's bottom-left colour.
+    bool GetMasked() const { return FMasked; }
+    void SetMasked(bool value) { FMasked = value; }
 
     // Adds a copy of Image's top-left Width x Height pixels (white where Image is
     // smaller); a transparent image keeps its transparent colour. Returns its index.
@@ -32,9 +36,16 @@ class TImageList : public TComponent {
     // Draws image Index with its top-left at (X, Y); a disabled image shows its
     // shape in clBtnShadow. An index outside 0..Count-1 draws nothing.
     void Draw(TCanvas& canvas, Integer x, Integer y, Integer index, bool enabled = true) const;
+    // Sizes Image to the list's pictures and draws image Index on it.
+    void GetBitmap(Integer index, TBitmap& image) const;
+
+    // Resources keep the pictures as one BMP strip, left to right.
+    void ReadStrip(TStream& stream);
+    void WriteStrip(TStream& stream) const;
 
 private:
     std::vector<std::unique_ptr<TBitmap>> FImages;
     Integer FWidth { 16 };
     Integer FHeight { 16 };
+    bool FMasked { true };
 };

@@ -1,6 +1,7 @@
 #include "platform/stdctrls/StaticControlsUnit.h"
 
 #include "platform/classes/ClassInfo.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/stdctrls/Bevels.h"
 #include "platform/stdctrls/GroupBoxes.h"
 #include "platform/stdctrls/Images.h"
@@ -13,7 +14,7 @@ namespace {
 
 const TClassInfo* const kClasses[] = {
     &TPanel::ClassInfo(), &TLabel::ClassInfo(), &TGroupBox::ClassInfo(), &TBevel::ClassInfo(),
-    &TSpeedButton::ClassInfo(), &TImage::ClassInfo(), &TTrackBar::ClassInfo(),
+    &TSpeedButton::ClassInfo(), &TImage::ClassInfo(), &TTrackBar::ClassInfo(), &TImageList::ClassInfo(),
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "objects/Objects7.h"
 #include "objects/SymbolFont.h"
 #include "platform/os/StringTable.h"
+#include "platform/pack/PackUnit.h"
 #include "platform/stdctrls/StaticControlsUnit.h"
 #include "platform/ui/Application.h"
 #include "resources/ProgramResources.h"
@@ -28,6 +29,7 @@ constexpr TProgramUnit kUnits[] = {
     { "Resources", &InitializeResourcesUnit, nullptr },
     { "Forms", &InitializeFormsUnit, &FinalizeFormsUnit },
     { "StaticControls", &InitializeStaticControlsUnit, &FinalizeStaticControlsUnit },
+    { "Pack", &InitializePackUnit, &FinalizePackUnit },
     { "ErrorsWriter", &InitializeErrorsWriterUnit, &FinalizeErrorsWriterUnit },
     { "DateFormat", &InitializeDateFormatUnit, nullptr },
     { "ClassRegistry", &InitializeClassRegistryUnit, &FinalizeClassRegistryUnit },
@@ -50,20 +52,22 @@ std::size_t& InitializedCount()
 
 std::span<const TProgramUnit> ProgramUnits() { return kUnits; }
 
-void InitializeProgramUnits()
+void InitializeUnits(std::span<const TProgramUnit> units, std::size_t& count)
 {
-    std::size_t& count = InitializedCount();
-    for (; count < std::size(kUnits); ++count) {
-        if (kUnits[count].Initialize)
-            kUnits[count].Initialize();
+    for (; count < units.size(); ++count) {
+        if (units[count].Initialize)
+            units[count].Initialize();
     }
 }
 
-void FinalizeProgramUnits()
+void FinalizeUnits(std::span<const TProgramUnit> units, std::size_t& count)
 {
-    std::size_t& count = InitializedCount();
     for (; count > 0; --count) {
-        if (kUnits[count - 1].Finalize)
-            kUnits[count - 1].Finalize();
+        if (units[count - 1].Finalize)
+            units[count - 1].Finalize();
     }
 }
+
+void InitializeProgramUnits() { InitializeUnits(kUnits, InitializedCount()); }
+
+void FinalizeProgramUnits() { FinalizeUnits(kUnits, InitializedCount()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 // The program's units with an initialisation, in the program's fixed order. Their
@@ -12,7 +13,13 @@ struct TProgramUnit {
 
 std::span<const TProgramUnit> ProgramUnits();
 
-// Runs every initialisation that has not run yet, in order.
+// Runs the initialisations of Units from Count on, in order; Count keeps how many ran.
+void InitializeUnits(std::span<const TProgramUnit> units, std::size_t& count);
+// Runs the finalisations of the first Count units, last first, down to none.
+void FinalizeUnits(std::span<const TProgramUnit> units, std::size_t& count);
+
+// The units up to the services level, which the control library's units follow
+// (ControlUnits). Runs every initialisation that has not run yet, in order.
 void InitializeProgramUnits();
 // Runs the finalisations of the initialised units, last first.
 void FinalizeProgramUnits();

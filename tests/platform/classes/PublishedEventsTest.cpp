@@ -1,5 +1,7 @@
 #include "platform/classes/PublishedEvents.h"
 
+#include "tests/platform/classes/ReadResourceText.h"
+
 #include "platform/classes/Reader.h"
 #include "platform/classes/ResourceText.h"
 #include "platform/classes/Streams.h"
@@ -49,13 +51,7 @@ namespace {
 
 void ReadInto(TTestCounter& counter, std::string_view text)
 {
-    TMemoryStream source;
-    source.WriteBuffer(text.data(), static_cast<Integer>(text.size()));
-    source.SetPosition(0);
-    TMemoryStream binary;
-    ObjectTextToBinary(source, binary);
-    binary.SetPosition(0);
-    TReader(binary).ReadRootComponent(&counter);
+    ReadResourceText(counter, text);
 }
 
 std::unique_ptr<TTestCounter> Read(std::string_view text)

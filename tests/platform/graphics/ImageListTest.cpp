@@ -1,5 +1,6 @@
 #include "platform/graphics/ImageList.h"
 
+#include "platform/classes/Streams.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/graphics/Surface.h"
@@ -57,4 +58,30 @@ TEST_F(ImageListTest, IndexOutsideDrawsNothing)
     FList.Draw(Canvas(), 0, 0, -1);
     EXPECT_TRUE(recorder.Records().empty());
     EXPECT_EQ(Pixel(1, 1), Background);
+}
+
+TEST_F(ImageListTest, TheStripOfAResourceBringsThePicturesBack)
+{
+    FList.Add(*FPicture);
+    TBitmap red(4, 4);
+    red.Canvas().Brush().SetColor(clRed);
+    red.Canvas().FillRect(Rect(0, 0, 4, 4));
+    FList.Add(red);
+    TMemoryStream stream;
+    FList.WriteStrip(stream);
+
+    for (const bool masked : { true, false }) {
+        TImageList read(nullptr, 4, 4);
+        read.SetMasked(masked);
+        stream.SetPosition(0);
+        read.ReadStrip(stream);
+        ASSERT_EQ(read.Count(), 2);
+        TBitmap copy(4, 4);
+        read.GetBitmap(0, copy);
+        EXPECT_EQ(copy.Canvas().GetPixel(1, 1), clBlack);
+        EXPECT_EQ(copy.Canvas().GetPixel(0, 0), masked ? clWhite : clLime)
+            << "a masked list leaves the strip's bottom-left colour out";
+        read.GetBitmap(1, copy);
+        EXPECT_EQ(copy.Canvas().GetPixel(2, 2), clRed) << "the strip's colour is left out, not each picture's own";
+    }
 }

@@ -1,5 +1,7 @@
 #include "tools/text/CompareComponent.h"
 
+#include "tests/platform/classes/ReadResourceText.h"
+
 #include "objects/ObjectStream.h"
 #include "objects/SortedCollection.h"
 #include "platform/classes/PublishedEvents.h"
@@ -354,13 +356,7 @@ protected:
 
     static void ReadText(TComponent& root, std::string_view text)
     {
-        TMemoryStream source;
-        source.WriteBuffer(text.data(), static_cast<Integer>(text.size()));
-        source.SetPosition(0);
-        TMemoryStream binary;
-        ObjectTextToBinary(source, binary);
-        binary.SetPosition(0);
-        TReader(binary).ReadRootComponent(&root);
+        ReadResourceText(root, text);
     }
 
     static std::string WrittenText(TComponent& root)

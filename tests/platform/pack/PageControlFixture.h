@@ -1,0 +1,80 @@
+#pragma once
+
+#include "tests/platform/ui/ShownFormFixture.h"
+
+#include "platform/graphics/Surface.h"
+#include "platform/pack/PackUnit.h"
+#include "platform/pack/cxPC.h"
+#include "platform/pack/cxPCPainters.h"
+#include "platform/ui/ScreenImage.h"
+#include "platform/ui/SurfaceCopy.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+// A pack page control with the sheets "First", "Second" and "Third" on a shown
+// form, with the pack's classes registered.
+class PageControlFixture : public ShownFormFixture {
+protected:
+    void SetUp() override
+    {
+        ShownFormFixture::SetUp();
+        InitializePackUnit();
+        FForm->SetBounds(100, 100, 320, 220);
+        FPages = Add<TcxPageControl>(Rect(10, 10, 290, 180));
+        for (const char16_t* caption : { u"First", u"Second", u"Third" }) AddSheet(caption);
+        FForm->Show();
+        Application->ProcessMessages();
+    }
+
+    void TearDown() override
+    {
+        FinalizePackUnit();
+        ShownFormFixture::TearDown();
+    }
+
+    TcxTabSheet* AddSheet(const String& caption)
+    {
+        auto* sheet = new TcxTabSheet(FForm);
+        sheet->SetCaption(caption);
+        sheet->SetPageControl(FPages);
+        return sheet;
+    }
+
+    TcxTab& Tab(Integer index) const { return FPages->GetProperties()->Tabs().Items(index); }
+
+    void ClickTab(Integer tabIndex)
+    {
+        const TRect tab = FPages->TabRect(tabIndex);
+        ClickAt(*FPages, { (tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2 });
+    }
+
+    // The colour shown at a point of the page control, after it painted.
+    TColor ShownPixel(TPoint point)
+    {
+        FPages->Repaint();
+        if (TcxTabSheet* page = FPages->GetActivePage()) page->Repaint();
+        Application->ProcessMessages();
+        const std::unique_ptr<TSurface> screen = ComposeScreen();
+        const TPoint at = FPages->ClientToScreen(point);
+        return screen->Pixel(at.X, at.Y);
+    }
+
+    // Leaves what the screen shows of the form as a PNG where the drawing tests
+    // leave theirs.
+    std::filesystem::path WriteFormPng(const char* name) const
+    {
+        const char* folder = std::getenv("KELVO_TEST_OUTPUT");
+        const std::filesystem::path file = std::filesystem::path(folder && *folder ? folder : ".") / name;
+        std::filesystem::remove(file);
+        const std::unique_ptr<TSurface> screen = ComposeScreen();
+        const TRect bounds = FForm->GetBoundsRect();
+        TSurface picture(bounds.Width(), bounds.Height());
+        CopySurfaceRect(*screen, bounds, picture, {});
+        cairo_surface_write_to_png(picture.Handle(), file.string().c_str());
+        return file;
+    }
+
+    TcxPageControl* FPages { nullptr };
+};
