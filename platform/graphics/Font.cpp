@@ -1,10 +1,29 @@
 #include "platform/graphics/Font.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/ChangedValue.h"
 
 #include <cstdlib>
 
-KELVO_DEFINE_CLASS(TFont, TPersistent)
+namespace {
+
+// Colours and character sets are written as numbers.
+const TPublishedProperties& FontProperties()
+{
+    static const TPublishedProperties properties { {
+        Property(u"Charset", &TFont::GetCharset, &TFont::SetCharset),
+        Property(u"Color", &TFont::GetColor, &TFont::SetColor),
+        Property(u"Height", &TFont::GetHeight, &TFont::SetHeight),
+        Property(u"Name", &TFont::GetName, &TFont::SetName),
+        Property(u"Style", &TFont::GetStyle, &TFont::SetStyle)
+            .WithNames({ u"fsBold", u"fsItalic", u"fsUnderline", u"fsStrikeOut" }).WithDefault(0),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TFont, TPersistent, FontProperties)
 
 Integer MulDiv(Integer a, Integer b, Integer c)
 {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class TCanvas;
+class TContextMenu;
 class TControl;
 class TWinControl;
 
@@ -205,6 +206,12 @@ class TControl : public TComponent {
     String Hint;
     Integer HelpContext { 0 };
 
+    // The menu a context request pops up (WM_CONTEXTMENU: the right button
+    // released over the control, the context key, Shift+F10); nullptr for none.
+    // The control forgets a menu that is freed.
+    TContextMenu* GetPopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TContextMenu* value);
+
     TNotifyEvent OnResize;
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -248,6 +255,7 @@ protected:
     virtual void BoundsChanged(bool moved, bool resized);
     // Asks the parent to realign its children; does nothing until there is alignment.
     virtual void RequestAlign() {}
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     friend class TSizeConstraints;
@@ -265,8 +273,10 @@ private:
     void CMParentFontChanged(TMessage& message);
     void CMParentColorChanged(TMessage& message);
     void CMParentShowHintChanged(TMessage& message);
+    void WMContextMenu(TMessage& message);
 
     TWinControl* FParent { nullptr };
+    TContextMenu* FPopupMenu { nullptr };
     std::unique_ptr<TSizeConstraints> FConstraints;
     Integer FLeft { 0 };
     Integer FTop { 0 };

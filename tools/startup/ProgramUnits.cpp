@@ -4,6 +4,7 @@
 #include "objects/Objects7.h"
 #include "objects/SymbolFont.h"
 #include "platform/os/StringTable.h"
+#include "platform/stdctrls/DialogControlsUnit.h"
 #include "platform/stdctrls/StaticControlsUnit.h"
 #include "platform/ui/Application.h"
 #include "resources/ProgramResources.h"
@@ -28,6 +29,7 @@ constexpr TProgramUnit kUnits[] = {
     { "Resources", &InitializeResourcesUnit, nullptr },
     { "Forms", &InitializeFormsUnit, &FinalizeFormsUnit },
     { "StaticControls", &InitializeStaticControlsUnit, &FinalizeStaticControlsUnit },
+    { "DialogControls", &InitializeDialogControlsUnit, &FinalizeDialogControlsUnit },
     { "ErrorsWriter", &InitializeErrorsWriterUnit, &FinalizeErrorsWriterUnit },
     { "DateFormat", &InitializeDateFormatUnit, nullptr },
     { "ClassRegistry", &InitializeClassRegistryUnit, &FinalizeClassRegistryUnit },
