@@ -94,7 +94,8 @@ void TF_SimpleTextEditor::SetEditedLines(StringView text)
 
 String TF_SimpleTextEditor::EditedText() const
 {
-    if (KeepLines && As<TCustomMemo>(Owner())) return M_Text->GetText();
+    // A memo owner takes real line breaks.
+    if (KeepLines && As<TCustomMemo>(Owner())) return JoinLines(*M_Text->GetLines(), u"\r\n");
     return JoinLines(*M_Text->GetLines(), KeepLines ? StringView(&kLineMark, 1) : StringView(u" "));
 }
 

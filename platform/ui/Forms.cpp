@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/NonClient.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/Screen.h"
 
@@ -12,18 +13,53 @@
 
 namespace {
 
+constexpr Integer kDefaultFormWidth = 320;
+constexpr Integer kDefaultFormHeight = 240;
+
+struct TBorderStyles {
+    Cardinal Style;
+    Cardinal ExStyle;
+};
+
+// Indexed by TFormBorderStyle.
+constexpr TBorderStyles kBorderStyles[] = {
+    { WS_POPUP, 0 },                                                                        // bsNone
+    { WS_CAPTION | WS_SYSMENU | WS_BORDER | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0 },             // bsSingle
+    { WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0 },         // bsSizeable
+    { WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE },          // bsDialog
+    { WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW },                                          // bsToolWindow
+    { WS_CAPTION | WS_THICKFRAME | WS_SYSMENU, WS_EX_TOOLWINDOW },                           // bsSizeToolWin
+};
+
+static_assert(std::size(kBorderStyles) == bsSizeToolWin + 1, "one entry per border style");
+
+const TCustomForm* MainFormOtherThan(const TCustomForm* form)
+{
+    const TCustomForm* main = Application ? Application->MainForm() : nullptr;
+    return main == form ? nullptr : main;
+}
+
 // Resources may give the client size instead of the size; the frame around it
 // comes from the border style. Forms write their size, so these are read only.
+// The frame a form's border style gives it, also before its window is made.
+TFrameInsets BorderStyleFrame(const TCustomForm& form)
+{
+    const TBorderStyles& styles = kBorderStyles[form.GetBorderStyle()];
+    return FrameInsets(styles.Style, styles.ExStyle);
+}
+
 void SetClientWidthOf(TPersistent& p, Integer value)
 {
     auto& form = static_cast<TCustomForm&>(p);
-    form.SetWidth(value + form.GetWidth() - form.ClientWidth());
+    const TFrameInsets frame = BorderStyleFrame(form);
+    form.SetWidth(value + frame.Left + frame.Right);
 }
 
 void SetClientHeightOf(TPersistent& p, Integer value)
 {
     auto& form = static_cast<TCustomForm&>(p);
-    form.SetHeight(value + form.GetHeight() - form.ClientHeight());
+    const TFrameInsets frame = BorderStyleFrame(form);
+    form.SetHeight(value + frame.Top + frame.Bottom);
 }
 
 TPropertyInfo ClientSizeProperty(String name, Integer (TControl::*get)() const, void (*set)(TPersistent&, Integer))
@@ -55,40 +91,11 @@ const TPublishedProperties& FormProperties()
     return properties;
 }
 
+
 } // namespace
 
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TCustomForm, TWinControl, FormProperties)
 KELVO_DEFINE_CLASS(TForm, TCustomForm)
-
-namespace {
-
-constexpr Integer kDefaultFormWidth = 320;
-constexpr Integer kDefaultFormHeight = 240;
-
-struct TBorderStyles {
-    Cardinal Style;
-    Cardinal ExStyle;
-};
-
-// Indexed by TFormBorderStyle.
-constexpr TBorderStyles kBorderStyles[] = {
-    { WS_POPUP, 0 },                                                                        // bsNone
-    { WS_CAPTION | WS_SYSMENU | WS_BORDER | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0 },             // bsSingle
-    { WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0 },         // bsSizeable
-    { WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE },          // bsDialog
-    { WS_CAPTION | WS_SYSMENU, WS_EX_TOOLWINDOW },                                          // bsToolWindow
-    { WS_CAPTION | WS_THICKFRAME | WS_SYSMENU, WS_EX_TOOLWINDOW },                           // bsSizeToolWin
-};
-
-static_assert(std::size(kBorderStyles) == bsSizeToolWin + 1, "one entry per border style");
-
-const TCustomForm* MainFormOtherThan(const TCustomForm* form)
-{
-    const TCustomForm* main = Application ? Application->MainForm() : nullptr;
-    return main == form ? nullptr : main;
-}
-
-} // namespace
 
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TCanvas>())
 {

@@ -5,6 +5,7 @@
 #include "platform/classes/ResourceText.h"
 #include "platform/stdctrls/CustomMemo.h"
 #include "platform/stdctrls/DialogControlsUnit.h"
+#include "platform/rtl/Utf.h"
 #include "platform/ui/MessageQueue.h"
 
 #include <gtest/gtest.h>
