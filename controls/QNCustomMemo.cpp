@@ -44,7 +44,7 @@ void ReplaceBoldSansSerif(TFont& font)
         font.SetName(u"Arial");
 }
 
-// The sound of the error state.
+// The sound of the error state: MessageBeep(MB_ICONHAND) of the sound service.
 void ErrorStateBeep()
 {
 }
