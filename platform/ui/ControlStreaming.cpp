@@ -56,6 +56,9 @@ const TPublishedProperties& ControlProperties()
         Property(u"ShowHint", &TControl::GetShowHint, &TControl::SetShowHint).WithDefault(0),
         Property(u"HelpContext", &TControl::HelpContext).WithDefault(0),
         PopupMenuProperty(),
+        Property(u"Anchors", &TControl::GetAnchors, &TControl::SetAnchors)
+            .WithNames({ u"akLeft", u"akTop", u"akRight", u"akBottom" })
+            .WithDefault(static_cast<Int64>(TAnchors { akLeft, akTop }.Bits())),
         NestedProperty(u"Font", [](TPersistent& p) -> TPersistent* { return &static_cast<TControl&>(p).GetFont(); })
             .StoredWhen(OwnFont),
         Property(u"ParentFont", &TControl::GetParentFont, &TControl::SetParentFont).WithDefault(1).StoredWhen(OwnFont),

@@ -145,6 +145,7 @@ void TControl::SetBounds(Integer left, Integer top, Integer width, Integer heigh
     FTop = top;
     FWidth = width;
     FHeight = height;
+    if (!FFollowingAnchors) KeepAnchorReference();
     if (moved || resized) {
         InvalidateParentArea(GetBoundsRect());
         BoundsChanged(moved, resized);
@@ -213,6 +214,7 @@ void TControl::SetParent(TWinControl* parent)
     FParent = parent;
     if (!FParent) return;
     FParent->InsertChild(this);
+    KeepAnchorReference();
     InvalidateParentArea(GetBoundsRect());
     // The new parent's font, colour and hint setting reach what follows them.
     Perform(CM_PARENTCOLORCHANGED);

@@ -81,6 +81,10 @@ private:
     Integer FMaxHeight { 0 };
 };
 
+// The parent's sides a control keeps its distance to when the parent is resized.
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind, 4>;
+
 // A visual element of a window: bounds relative to its parent, visibility, texts
 // and help, and a window procedure that takes its messages.
 class TControl : public TComponent {
@@ -212,6 +216,12 @@ class TControl : public TComponent {
     TContextMenu* GetPopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TContextMenu* value);
 
+    // Anchored to both sides of an axis the control stretches with its parent,
+    // to the far side alone it moves, to neither it stays centred. The bounds
+    // and the parent's size at the last move in code are the reference.
+    TAnchors GetAnchors() const { return FAnchors; }
+    void SetAnchors(TAnchors value);
+
     TNotifyEvent OnResize;
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -274,8 +284,17 @@ private:
     void CMParentColorChanged(TMessage& message);
     void CMParentShowHintChanged(TMessage& message);
     void WMContextMenu(TMessage& message);
+    friend class TWinControl;
+    // The parent was resized: anchored bounds follow it.
+    void FollowAnchors();
+    // The present bounds and parent size become the anchors' reference.
+    void KeepAnchorReference();
 
     TWinControl* FParent { nullptr };
+    TAnchors FAnchors { akLeft, akTop };
+    TRect FAnchorBounds;
+    TSize FAnchorParentSize;
+    bool FFollowingAnchors { false };
     TContextMenu* FPopupMenu { nullptr };
     std::unique_ptr<TSizeConstraints> FConstraints;
     Integer FLeft { 0 };

@@ -302,20 +302,34 @@ TEST_F(SimpleTextEditorTest, EscCancelsAndLeavesTheTarget)
     EXPECT_EQ(FEdit->GetText(), u"przedtem");
 }
 
-TEST_F(SimpleTextEditorTest, TheDialogReopensWhereItWasLeft)
+TEST_F(SimpleTextEditorTest, TheDialogReopensWhereItWasLeftWithItsControlsAnchored)
 {
-    WhileShown([](TF_SimpleTextEditor& dialog) {
+    // How far the help button and the memo lie from the right and bottom edges.
+    const auto gaps = [](TF_SimpleTextEditor& dialog) {
+        const TRect help = dialog.Btn_Help->GetBoundsRect();
+        const TRect memo = dialog.M_Text->GetBoundsRect();
+        return std::vector<Integer> { dialog.ClientWidth() - help.Right, dialog.ClientHeight() - help.Bottom,
+            dialog.ClientWidth() - memo.Right, dialog.ClientHeight() - memo.Bottom, memo.Left, memo.Top };
+    };
+    std::vector<Integer> first;
+    WhileShown([&](TF_SimpleTextEditor& dialog) {
+        first = gaps(dialog);
         dialog.SetBounds(40, 30, 600, 400);
         Click(*dialog.Btn_Ok);
     });
     ASSERT_TRUE(ShowSimpleTextEditor(FEdit, true, false, 0, 238, u"", {}));
     TRect reopened;
-    WhileShown([&reopened](TF_SimpleTextEditor& dialog) {
+    std::vector<Integer> again;
+    WhileShown([&](TF_SimpleTextEditor& dialog) {
         reopened = dialog.GetBoundsRect();
+        again = gaps(dialog);
         dialog.Close();
     });
     ShowSimpleTextEditor(FEdit, true, false, 0, 238, u"", {});
     EXPECT_EQ(reopened, Bounds(40, 30, 600, 400));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(first[4], 8);
+    EXPECT_EQ(first[5], 26);
 }
 
 TEST_F(SimpleTextEditorTest, TextFilesLoadInUtf8OrWindows1250AndSaveInUtf8)
