@@ -1,6 +1,5 @@
 #include "platform/classes/LiveObjects.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -36,10 +35,4 @@ TObject* FindLiveObject(TLiveObjectId id)
     const TLiveObjectTable& table = LiveObjectTable();
     const auto found = table.Objects.find(id);
     return found == table.Objects.end() ? nullptr : found->second;
-}
-
-void SkipLiveObjectIds(TLiveObjectId floor)
-{
-    TLiveObjectTable& table = LiveObjectTable();
-    table.LastId = std::max(table.LastId, floor);
 }

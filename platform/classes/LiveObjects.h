@@ -17,8 +17,6 @@ TLiveObjectId RegisterLiveObject(TObject* object);
 void UnregisterLiveObject(TLiveObjectId id);
 // nullptr for NoLiveObject, an unknown id or one whose object has gone.
 TObject* FindLiveObject(TLiveObjectId id);
-// Ids from now on start above Floor (a test can reach the ids beyond 32 bits).
-void SkipLiveObjectIds(TLiveObjectId floor);
 
 // A member that keeps its holder registered for as long as it lives. Copies
 // and moves do not take the id along: every object has its own.

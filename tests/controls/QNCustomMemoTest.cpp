@@ -53,6 +53,7 @@ protected:
 
     void TearDown() override
     {
+        FLoaded.reset();
         SetModifierKeys({});
         ::unsetenv("KELVO_OS_PLATFORM_ID");
         FinalizeQNMemoUnit();
@@ -163,14 +164,19 @@ TEST_F(QNCustomMemoTest, LoadingTakesTheNormalLookAndGivesTheMenuTheMemosId)
     EXPECT_EQ(FindLiveObject(static_cast<TLiveObjectId>(context)), nullptr);
 }
 
-TEST_F(QNCustomMemoTest, AnIdBeyondTheHelpContextsRangeGivesTheMenuZero)
+TEST(QNMemoHelpContextTest, AnIdBeyondTheHelpContextsRangeGivesZero)
 {
-    SkipLiveObjectIds(TLiveObjectId { 1 } << 31);
-    TPopupMenu* menu = nullptr;
-    TQNMemo* memo = LoadMemo("", &menu);
-    ASSERT_TRUE(memo && menu);
-    EXPECT_GT(memo->LiveId(), TLiveObjectId { 0x7FFFFFFF });
-    EXPECT_EQ(menu->HelpContext, 0);
+    struct TCase {
+        TLiveObjectId Id;
+        Integer HelpContext;
+    };
+    const TCase cases[] = {
+        { 1, 1 },
+        { 0x7FFFFFFF, 0x7FFFFFFF },
+        { 0x80000000, 0 },
+        { TLiveObjectId { 1 } << 40, 0 },
+    };
+    for (const TCase& c : cases) EXPECT_EQ(HelpContextOfLiveId(c.Id), c.HelpContext) << c.Id;
 }
 
 TEST_F(QNCustomMemoTest, APickBecomesOneLineWithBlanksForItsLineBreaks)

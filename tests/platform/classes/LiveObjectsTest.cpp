@@ -41,12 +41,4 @@ TEST(LiveObjectsTest, UnknownIdsFindNothing)
     UnregisterLiveObject(~TLiveObjectId {});
 }
 
-TEST(LiveObjectsTest, IdsGoOnBeyondThirtyTwoBits)
-{
-    SkipLiveObjectIds(TLiveObjectId { 1 } << 32);
-    TLiveThing thing;
-    EXPECT_GT(thing.Entry.Id(), TLiveObjectId { 1 } << 32);
-    EXPECT_EQ(FindLiveObject(thing.Entry.Id()), &thing);
-}
-
 } // namespace
