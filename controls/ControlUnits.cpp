@@ -1,13 +1,17 @@
 #include "controls/ControlUnits.h"
 
 #include "controls/DMGlyphs.h"
+#include "controls/FSimpleTextEditor.h"
 #include "controls/PCPainter.h"
+#include "controls/QNCustomMemo.h"
 
 namespace {
 
 constexpr TProgramUnit kControlUnits[] = {
     { "DMGlyphs", &InitializeDMGlyphsUnit, &FinalizeDMGlyphsUnit },
     { "PCPainter", &InitializePCPainterUnit, &FinalizePCPainterUnit },
+    { "QNMemo", &InitializeQNMemoUnit, &FinalizeQNMemoUnit },
+    { "SimpleTextEditor", &InitializeSimpleTextEditorUnit, &FinalizeSimpleTextEditorUnit },
 };
 
 std::size_t& InitializedControlUnits()

@@ -4,3 +4,6 @@
 
 // The program's string table in STRINGTABLE syntax (UTF-8), as compiled into the binary.
 std::string_view StringTableSource();
+
+// The simple text editor's form in the text form of component resources (UTF-8).
+std::string_view F_SimpleTextEditorResourceText();

@@ -1,5 +1,6 @@
 #include "platform/graphics/Font.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/ChangedValue.h"
 #include "platform/graphics/ColorIdents.h"
 #include "platform/rtl/CaseMapping.h"

@@ -1,5 +1,6 @@
 #include "platform/stdctrls/Buttons.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/FrameControl.h"
@@ -10,8 +11,22 @@
 #include <array>
 #include <iterator>
 
+namespace {
+
+const TPublishedProperties& ButtonProperties()
+{
+    static const TPublishedProperties properties { {
+        Property(u"Cancel", &TButton::GetCancel, &TButton::SetCancel).WithDefault(0),
+        Property(u"Default", &TButton::GetDefault, &TButton::SetDefault).WithDefault(0),
+        Property(u"ModalResult", &TButton::ModalResult).WithDefault(mrNone),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
 KELVO_DEFINE_CLASS(TButtonControl, TWinControl)
-KELVO_DEFINE_CLASS(TButton, TButtonControl)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TButton, TButtonControl, ButtonProperties)
 KELVO_DEFINE_CLASS(TCheckBox, TButtonControl)
 KELVO_DEFINE_CLASS(TRadioButton, TButtonControl)
 
@@ -328,15 +343,19 @@ void TButton::PaintWindow(TCanvas& dc)
     DrawFrameControl(dc, face, DFC_BUTTON, state);
     // The face's text sinks with it.
     const Integer shift = IsPressed() ? 1 : 0;
-    const TRect text = Rect(face.Left + 2 + shift, face.Top + 2 + shift, face.Right - 2 + shift, face.Bottom - 2 + shift);
+    PaintFace(dc, Rect(face.Left + 2 + shift, face.Top + 2 + shift, face.Right - 2 + shift, face.Bottom - 2 + shift));
+    if (Focused()) DrawFocusRectangle(dc, Rect(face.Left + 3, face.Top + 3, face.Right - 3, face.Bottom - 3));
+}
+
+void TButton::PaintFace(TCanvas& dc, const TRect& area)
+{
     const String& caption = GetCaption();
     dc.Font().Assign(&GetFont());
     dc.Font().SetColor(GetEnabled() ? GetFont().GetColor() : clGrayText);
     dc.Brush().SetStyle(bsClear);
-    TRect area = text;
-    DrawTextW(dc, caption.data(), static_cast<Integer>(caption.size()), area,
+    TRect text = area;
+    DrawTextW(dc, caption.data(), static_cast<Integer>(caption.size()), text,
         DT_CENTER | (GetWordWrap() ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER));
-    if (Focused()) DrawFocusRectangle(dc, Rect(face.Left + 3, face.Top + 3, face.Right - 3, face.Bottom - 3));
 }
 
 // --- TCheckBox

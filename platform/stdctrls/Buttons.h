@@ -96,6 +96,8 @@ class TButton : public TButtonControl {
 protected:
     void CreateParams(TCreateParams& params) override;
     void PaintWindow(TCanvas& dc) override;
+    // What the face shows inside Area (already moved while pressed): the caption.
+    virtual void PaintFace(TCanvas& dc, const TRect& area);
 
 private:
     void CMDialogKey(TMessage& message);

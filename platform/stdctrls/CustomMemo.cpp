@@ -51,6 +51,8 @@ bool IsMemoWordCharacter(WideChar c) { return c != u' ' && c != u'\t' && c != u'
 KELVO_DEFINE_CLASS(TCustomMemo, TCustomEdit)
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TMemo, TCustomMemo, MemoProperties)
 
+const TPublishedProperties& MemoPublishedProperties() { return MemoProperties(); }
+
 const TMessageMap& TCustomMemo::MessageMap()
 {
     static const TMessageMap map { &inherited::MessageMap(), {

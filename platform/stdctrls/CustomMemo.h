@@ -104,6 +104,10 @@ private:
     Integer FScrollX { 0 };
 };
 
+struct TPublishedProperties;
+// What TMemo publishes, for other memos that publish the same.
+const TPublishedProperties& MemoPublishedProperties();
+
 // The memo as forms use it; it publishes the platform memo's properties.
 class TMemo : public TCustomMemo {
     KELVO_CLASS(TMemo, TCustomMemo)

@@ -83,6 +83,8 @@ void TControl::WMMouse(TMessage& message)
             if (clicked && GetClientRect().Contains(point)) Click();
         }
         MouseUp(mouse->Button, shift, point.X, point.Y);
+        // The window's default handling turns a right release into a context request.
+        if (mouse->Button == mbRight) DefaultHandler(message);
         return;
     }
 }

@@ -1,11 +1,43 @@
 #include "platform/classes/PublishedProperties.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/ContextMenu.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 
 namespace {
 
 bool NeverStored(const TPersistent&) { return false; }
+
+// A font of the control's own that differs from a new font's.
+bool OwnFont(const TPersistent& p)
+{
+    const auto& control = static_cast<const TControl&>(p);
+    if (control.GetParentFont()) return false;
+    const TFont& font = control.GetFont();
+    const TFont fresh;
+    return font.GetName() != fresh.GetName() || font.GetHeight() != fresh.GetHeight() ||
+        font.GetStyle() != fresh.GetStyle() || font.GetColor() != fresh.GetColor() ||
+        font.GetCharset() != fresh.GetCharset();
+}
+
+TPropertyInfo NestedProperty(String name, std::function<TPersistent*(TPersistent&)> get)
+{
+    TPropertyInfo info;
+    info.Name = std::move(name);
+    info.Kind = TPropertyKind::pkClass;
+    info.GetObject = std::move(get);
+    return info;
+}
+
+TPropertyInfo PopupMenuProperty()
+{
+    TPropertyInfo info;
+    info.Name = u"PopupMenu";
+    info.Kind = TPropertyKind::pkComponent;
+    info.GetComponent = [](const TPersistent& p) -> TComponent* { return static_cast<const TControl&>(p).GetPopupMenu(); };
+    info.SetComponent = [](TPersistent& p, TComponent* c) { static_cast<TControl&>(p).SetPopupMenu(As<TContextMenu>(c)); };
+    return info;
+}
 
 const TPublishedProperties& ControlProperties()
 {
@@ -23,6 +55,14 @@ const TPublishedProperties& ControlProperties()
         Property(u"Hint", &TControl::Hint),
         Property(u"ShowHint", &TControl::GetShowHint, &TControl::SetShowHint).WithDefault(0),
         Property(u"HelpContext", &TControl::HelpContext).WithDefault(0),
+        PopupMenuProperty(),
+        Property(u"Anchors", &TControl::GetAnchors, &TControl::SetAnchors)
+            .WithNames({ u"akLeft", u"akTop", u"akRight", u"akBottom" })
+            .WithDefault(static_cast<Int64>(TAnchors { akLeft, akTop }.Bits())),
+        NestedProperty(u"Font", [](TPersistent& p) -> TPersistent* { return &static_cast<TControl&>(p).GetFont(); })
+            .StoredWhen(OwnFont),
+        Property(u"ParentFont", &TControl::GetParentFont, &TControl::SetParentFont).WithDefault(1).StoredWhen(OwnFont),
+        NestedProperty(u"Constraints", [](TPersistent& p) -> TPersistent* { return &static_cast<TControl&>(p).Constraints(); }),
     }, {}, {} };
     return properties;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/NonClient.h"
@@ -7,7 +8,22 @@
 
 #include <algorithm>
 
-KELVO_DEFINE_CLASS(TSizeConstraints, TPersistent)
+namespace {
+
+const TPublishedProperties& SizeConstraintsProperties()
+{
+    static const TPublishedProperties properties { {
+        Property(u"MaxHeight", &TSizeConstraints::GetMaxHeight, &TSizeConstraints::SetMaxHeight).WithDefault(0),
+        Property(u"MaxWidth", &TSizeConstraints::GetMaxWidth, &TSizeConstraints::SetMaxWidth).WithDefault(0),
+        Property(u"MinHeight", &TSizeConstraints::GetMinHeight, &TSizeConstraints::SetMinHeight).WithDefault(0),
+        Property(u"MinWidth", &TSizeConstraints::GetMinWidth, &TSizeConstraints::SetMinWidth).WithDefault(0),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TSizeConstraints, TPersistent, SizeConstraintsProperties)
 // TControl's class info, with its published properties, is in ControlStreaming.cpp.
 
 // --- TSizeConstraints
@@ -86,6 +102,7 @@ const TMessageMap& TControl::MessageMap()
         On<&TControl::CMParentFontChanged>(CM_PARENTFONTCHANGED),
         On<&TControl::CMParentColorChanged>(CM_PARENTCOLORCHANGED),
         On<&TControl::CMParentShowHintChanged>(CM_PARENTSHOWHINTCHANGED),
+        On<&TControl::WMContextMenu>(WM_CONTEXTMENU),
     } };
     return map;
 }
@@ -128,6 +145,7 @@ void TControl::SetBounds(Integer left, Integer top, Integer width, Integer heigh
     FTop = top;
     FWidth = width;
     FHeight = height;
+    if (!FFollowingAnchors) KeepAnchorReference();
     if (moved || resized) {
         InvalidateParentArea(GetBoundsRect());
         BoundsChanged(moved, resized);
@@ -196,6 +214,7 @@ void TControl::SetParent(TWinControl* parent)
     FParent = parent;
     if (!FParent) return;
     FParent->InsertChild(this);
+    KeepAnchorReference();
     InvalidateParentArea(GetBoundsRect());
     // The new parent's font, colour and hint setting reach what follows them.
     Perform(CM_PARENTCOLORCHANGED);

@@ -16,6 +16,7 @@
 #include <vector>
 
 class TCanvas;
+class TContextMenu;
 class TControl;
 class TWinControl;
 
@@ -79,6 +80,10 @@ private:
     Integer FMinHeight { 0 };
     Integer FMaxHeight { 0 };
 };
+
+// The parent's sides a control keeps its distance to when the parent is resized.
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind, 4>;
 
 // A visual element of a window: bounds relative to its parent, visibility, texts
 // and help, and a window procedure that takes its messages.
@@ -205,6 +210,18 @@ class TControl : public TComponent {
     String Hint;
     Integer HelpContext { 0 };
 
+    // The menu a context request pops up (WM_CONTEXTMENU: the right button
+    // released over the control, the context key, Shift+F10); nullptr for none.
+    // The control forgets a menu that is freed.
+    TContextMenu* GetPopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TContextMenu* value);
+
+    // Anchored to both sides of an axis the control stretches with its parent,
+    // to the far side alone it moves, to neither it stays centred. The bounds
+    // and the parent's size at the last move in code are the reference.
+    TAnchors GetAnchors() const { return FAnchors; }
+    void SetAnchors(TAnchors value);
+
     TNotifyEvent OnResize;
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -248,6 +265,7 @@ protected:
     virtual void BoundsChanged(bool moved, bool resized);
     // Asks the parent to realign its children; does nothing until there is alignment.
     virtual void RequestAlign() {}
+    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     friend class TSizeConstraints;
@@ -265,8 +283,19 @@ private:
     void CMParentFontChanged(TMessage& message);
     void CMParentColorChanged(TMessage& message);
     void CMParentShowHintChanged(TMessage& message);
+    void WMContextMenu(TMessage& message);
+    friend class TWinControl;
+    // The parent was resized: anchored bounds follow it.
+    void FollowAnchors();
+    // The present bounds and parent size become the anchors' reference.
+    void KeepAnchorReference();
 
     TWinControl* FParent { nullptr };
+    TAnchors FAnchors { akLeft, akTop };
+    TRect FAnchorBounds;
+    TSize FAnchorParentSize;
+    bool FFollowingAnchors { false };
+    TContextMenu* FPopupMenu { nullptr };
     std::unique_ptr<TSizeConstraints> FConstraints;
     Integer FLeft { 0 };
     Integer FTop { 0 };

@@ -1,16 +1,15 @@
 #include "platform/ui/Forms.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/ui/Application.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/NonClient.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/Screen.h"
 
 #include <iterator>
 #include <optional>
-
-KELVO_DEFINE_CLASS(TCustomForm, TWinControl)
-KELVO_DEFINE_CLASS(TForm, TCustomForm)
 
 namespace {
 
@@ -40,7 +39,63 @@ const TCustomForm* MainFormOtherThan(const TCustomForm* form)
     return main == form ? nullptr : main;
 }
 
+// Resources may give the client size instead of the size; the frame around it
+// comes from the border style. Forms write their size, so these are read only.
+// The frame a form's border style gives it, also before its window is made.
+TFrameInsets BorderStyleFrame(const TCustomForm& form)
+{
+    const TBorderStyles& styles = kBorderStyles[form.GetBorderStyle()];
+    return FrameInsets(styles.Style, styles.ExStyle);
+}
+
+void SetClientWidthOf(TPersistent& p, Integer value)
+{
+    auto& form = static_cast<TCustomForm&>(p);
+    const TFrameInsets frame = BorderStyleFrame(form);
+    form.SetWidth(value + frame.Left + frame.Right);
+}
+
+void SetClientHeightOf(TPersistent& p, Integer value)
+{
+    auto& form = static_cast<TCustomForm&>(p);
+    const TFrameInsets frame = BorderStyleFrame(form);
+    form.SetHeight(value + frame.Top + frame.Bottom);
+}
+
+TPropertyInfo ClientSizeProperty(String name, Integer (TControl::*get)() const, void (*set)(TPersistent&, Integer))
+{
+    TPropertyInfo info;
+    info.Name = std::move(name);
+    info.Kind = TPropertyKind::pkInteger;
+    info.GetOrdinal = [get](const TPersistent& p) { return static_cast<Int64>((static_cast<const TControl&>(p).*get)()); };
+    info.SetOrdinal = [set](TPersistent& p, Int64 v) { set(p, static_cast<Integer>(v)); };
+    info.Stored = [](const TPersistent&) { return false; };
+    return info;
+}
+
+const TPublishedProperties& FormProperties()
+{
+    static const TPublishedProperties properties { {
+        Property(u"BorderStyle", &TCustomForm::GetBorderStyle, &TCustomForm::SetBorderStyle)
+            .WithNames({ u"bsNone", u"bsSingle", u"bsSizeable", u"bsDialog", u"bsToolWindow", u"bsSizeToolWin" })
+            .WithDefault(bsSizeable),
+        ClientSizeProperty(u"ClientHeight", &TControl::ClientHeight, &SetClientHeightOf),
+        ClientSizeProperty(u"ClientWidth", &TControl::ClientWidth, &SetClientWidthOf),
+        Property(u"KeyPreview", &TCustomForm::KeyPreview).WithDefault(0),
+        Property(u"PixelsPerInch", &TCustomForm::PixelsPerInch).StoredWhen([](const TPersistent&) { return false; }),
+        Property(u"Position", &TCustomForm::GetPosition, &TCustomForm::SetPosition)
+            .WithNames({ u"poDesigned", u"poDefault", u"poDefaultPosOnly", u"poDefaultSizeOnly", u"poScreenCenter",
+                u"poDesktopCenter", u"poMainFormCenter", u"poOwnerFormCenter" })
+            .WithDefault(poDesigned),
+    }, {}, {} };
+    return properties;
+}
+
+
 } // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TCustomForm, TWinControl, FormProperties)
+KELVO_DEFINE_CLASS(TForm, TCustomForm)
 
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TCanvas>())
 {

@@ -1,5 +1,6 @@
 #include "platform/ui/Input.h"
 
+#include "platform/ui/ContextMenu.h"
 #include "platform/ui/ControlScreen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/CursorPos.h"
@@ -237,4 +238,5 @@ void HandleQueuedMessage(const TMsg& msg)
     TranslateMessage(msg);
     DispatchMessage(msg);
     RequestHelpAfterKey(msg);
+    RequestContextMenuAfterKey(msg);
 }

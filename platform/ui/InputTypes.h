@@ -50,7 +50,9 @@ constexpr Word VK_DOWN = 0x28;
 constexpr Word VK_EXECUTE = 0x2B;
 constexpr Word VK_INSERT = 0x2D;
 constexpr Word VK_DELETE = 0x2E;
+constexpr Word VK_APPS = 0x5D;
 constexpr Word VK_F1 = 0x70;
+constexpr Word VK_F10 = 0x79;
 
 // WM_GETDLGCODE's answers: the keys a control handles itself instead of leaving
 // them to the dialog navigation.

@@ -206,6 +206,8 @@ void TWinControl::EnabledChanged()
 
 void TWinControl::BoundsChanged(bool moved, bool resized)
 {
+    if (resized)
+        for (TControl* control : std::vector<TControl*>(FControls)) control->FollowAnchors();
     if (!HandleAllocated()) return;
     if (resized) InvalidateWindow(FHandle);
     if (moved) Perform(WM_MOVE, 0, MAKELPARAM(GetLeft(), GetTop()));

@@ -1,4 +1,5 @@
 #include "platform/ui/Controls.h"
+#include "platform/ui/ContextMenu.h"
 #include "platform/ui/ControlScreen.h"
 #include "platform/ui/HelpRequest.h"
 #include "platform/ui/Painting.h"
@@ -45,6 +46,7 @@ bool GetWindowRect(HWND handle, TRect& rect)
 LRESULT DefWindowProcW(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_HELP) return PassHelpToParent(handle, wParam, lParam);
+    if (LRESULT result = 0; DefaultContextMenuMessage(handle, msg, wParam, lParam, result)) return result;
     if (LRESULT result = 0; DefaultPaintMessage(handle, msg, wParam, lParam, result)) return result;
     return 0;
 }

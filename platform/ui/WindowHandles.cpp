@@ -23,7 +23,7 @@ struct TWindowTable {
     }
 };
 
-TWindowTable& Table()
+TWindowTable& WindowTable()
 {
     static TWindowTable table;
     return table;
@@ -31,7 +31,7 @@ TWindowTable& Table()
 
 const TWindowEntry* Find(HWND handle)
 {
-    auto& windows = Table().Windows;
+    auto& windows = WindowTable().Windows;
     auto found = windows.find(handle);
     return found == windows.end() ? nullptr : &found->second;
 }
@@ -46,11 +46,11 @@ TWinControl* FindControl(HWND handle)
 
 bool IsWindow(HWND handle) { return Find(handle) != nullptr; }
 
-HWND AllocateHWnd(TWndMethod method) { return Table().Add({ nullptr, std::move(method) }); }
+HWND AllocateHWnd(TWndMethod method) { return WindowTable().Add({ nullptr, std::move(method) }); }
 
 void DeallocateHWnd(HWND handle)
 {
-    auto& windows = Table().Windows;
+    auto& windows = WindowTable().Windows;
     auto found = windows.find(handle);
     if (found != windows.end() && !found->second.Control) windows.erase(found);
 }
@@ -65,6 +65,6 @@ bool DeliverToWindow(HWND handle, TMessage& message)
     return true;
 }
 
-HWND AllocateWindowHandle(TWinControl* control) { return Table().Add({ control, {} }); }
+HWND AllocateWindowHandle(TWinControl* control) { return WindowTable().Add({ control, {} }); }
 
-void ReleaseWindowHandle(HWND handle) { Table().Windows.erase(handle); }
+void ReleaseWindowHandle(HWND handle) { WindowTable().Windows.erase(handle); }

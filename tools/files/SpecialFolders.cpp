@@ -2,6 +2,7 @@
 
 #include "platform/os/Environment.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/IntConversions.h"
 #include "platform/rtl/Utf.h"
 
 #include <sys/utsname.h>
@@ -121,6 +122,9 @@ String CommonConfigFolder()
 
 Integer GetOSPlatformId()
 {
+    // The setting names another family, for software that behaves by it.
+    if (const String setting = GetEnvironmentVariable(u"KELVO_OS_PLATFORM_ID"); !setting.empty())
+        return StrToIntDef(setting, -1);
     struct utsname name {};
     return ::uname(&name) == 0 ? VER_PLATFORM_WIN32_NT : -1;
 }

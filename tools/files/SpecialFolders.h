@@ -23,7 +23,8 @@ constexpr Integer VER_PLATFORM_WIN32_WINDOWS = 1;
 constexpr Integer VER_PLATFORM_WIN32_NT = 2;
 
 // The platform family of the running system: this system belongs to the modern
-// (NT) family; -1 when the system cannot be identified.
+// (NT) family; -1 when the system cannot be identified. The setting
+// KELVO_OS_PLATFORM_ID, when set, is the answer (-1 when it is no number).
 Integer GetOSPlatformId();
 
 // Path := the folder of the special-folder id, without a trailing delimiter; empty

@@ -5,6 +5,7 @@
 #include "objects/SymbolFont.h"
 #include "platform/os/StringTable.h"
 #include "platform/pack/PackUnit.h"
+#include "platform/stdctrls/DialogControlsUnit.h"
 #include "platform/stdctrls/StaticControlsUnit.h"
 #include "platform/ui/Application.h"
 #include "resources/ProgramResources.h"
@@ -30,6 +31,7 @@ constexpr TProgramUnit kUnits[] = {
     { "Forms", &InitializeFormsUnit, &FinalizeFormsUnit },
     { "StaticControls", &InitializeStaticControlsUnit, &FinalizeStaticControlsUnit },
     { "Pack", &InitializePackUnit, &FinalizePackUnit },
+    { "DialogControls", &InitializeDialogControlsUnit, &FinalizeDialogControlsUnit },
     { "ErrorsWriter", &InitializeErrorsWriterUnit, &FinalizeErrorsWriterUnit },
     { "DateFormat", &InitializeDateFormatUnit, nullptr },
     { "ClassRegistry", &InitializeClassRegistryUnit, &FinalizeClassRegistryUnit },

@@ -1,9 +1,11 @@
 #include "platform/stdctrls/Buttons.h"
+#include "platform/stdctrls/BitBtn.h"
 
 #include "tests/platform/ui/ShownFormFixture.h"
 
 #include "platform/graphics/Surface.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/ScreenImage.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +175,33 @@ TEST_F(ButtonsTest, ACheckedBoxShowsAMarkOnTheScreen)
     EXPECT_EQ(darkPixelsInBox(), 0);
     box->SetChecked(true);
     EXPECT_GT(darkPixelsInBox(), 10);
+}
+
+} // namespace
+
+namespace {
+
+// Programs click a form's default button by posting it a press and a release
+// at (0, 0) with no keys, as on the platform.
+template <typename T>
+class PostedClickTest : public ShownFormFixture {};
+
+using PostedClickButtons = ::testing::Types<TButton, TBitBtn>;
+TYPED_TEST_SUITE(PostedClickTest, PostedClickButtons);
+
+TYPED_TEST(PostedClickTest, APostedPressAndReleaseAtTheCornerClickTheButton)
+{
+    auto* button = this->template Add<TypeParam>(Bounds(10, 10, 75, 25));
+    button->SetDefault(true);
+    button->ModalResult = mrOk;
+    int clicks = 0;
+    button->OnClick = [&clicks](TObject*) { ++clicks; };
+    this->FForm->Show();
+    PostMessage(button->GetHandle(), WM_LBUTTONDOWN, 0, 0);
+    PostMessage(button->GetHandle(), WM_LBUTTONUP, 0, 0);
+    Application->ProcessMessages();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(this->FForm->GetModalResult(), mrOk);
 }
 
 } // namespace

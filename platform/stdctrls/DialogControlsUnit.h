@@ -1,0 +1,6 @@
+#pragma once
+
+// The buttons, bitmap buttons, edits, memos, pop-up menus and file dialogs
+// become creatable by name, so dialog resources can hold them.
+void InitializeDialogControlsUnit();
+void FinalizeDialogControlsUnit();
