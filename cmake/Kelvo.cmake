@@ -18,7 +18,7 @@ function(kelvo_library name folder)
 endfunction()
 
 # Every framework library, for programs that stand on all of them.
-set(KELVO_ALL_LIBRARIES controls tools objects platform_stdctrls platform_ui platform_graphics platform_xml platform_os
+set(KELVO_ALL_LIBRARIES controls tools objects platform_pack platform_stdctrls platform_ui platform_graphics platform_xml platform_os
     platform_classes platform_rtl program_resources)
 
 # One test program per test folder (with its concern folders), each test case
