@@ -145,13 +145,26 @@ void TCustomPanel::PaintBevel(TRect& rect, TBevelCut cut)
     Frame3D(Canvas(), rect, colors.Top, colors.Bottom, FBevelWidth);
 }
 
+void TCustomPanel::PaintBevelsAndBorder(TRect& rect)
+{
+    PaintBevel(rect, FBevelOuter);
+    Frame3D(Canvas(), rect, GetColor(), GetColor(), FBorderWidth);
+    PaintBevel(rect, FBevelInner);
+}
+
+TRect TCustomPanel::CaptionLine(const TCanvas& canvas, TRect rect)
+{
+    const Integer fontHeight = canvas.TextHeight(u"W");
+    rect.Top = (rect.Top + rect.Bottom - fontHeight) / 2;
+    rect.Bottom = rect.Top + fontHeight;
+    return rect;
+}
+
 void TCustomPanel::Paint()
 {
     TCanvas& canvas = Canvas();
     TRect rect = GetClientRect();
-    PaintBevel(rect, FBevelOuter);
-    Frame3D(canvas, rect, GetColor(), GetColor(), FBorderWidth);
-    PaintBevel(rect, FBevelInner);
+    PaintBevelsAndBorder(rect);
     if (!ThemeServices().GetThemesEnabled() || !GetParentBackground()) {
         canvas.Brush().SetColor(GetColor());
         canvas.Brush().SetStyle(bsSolid);
@@ -159,9 +172,7 @@ void TCustomPanel::Paint()
     }
     canvas.Brush().SetStyle(bsClear);
     canvas.Font().Assign(&GetFont());
-    const Integer fontHeight = canvas.TextHeight(u"W");
-    rect.Top = (rect.Top + rect.Bottom - fontHeight) / 2;
-    rect.Bottom = rect.Top + fontHeight;
+    rect = CaptionLine(canvas, rect);
     const Cardinal flags = DT_EXPANDTABS | DT_VCENTER | kAlignmentFlags[FAlignment];
     DrawTextW(canvas, GetCaption().c_str(), -1, rect, flags);
 }

@@ -46,6 +46,11 @@ protected:
     void Paint() override;
     // The width the bevels and the border take on each side.
     Integer FrameWidth() const;
+    // The outer bevel, the border and the inner bevel inside Rect, which comes
+    // back as the area inside them.
+    void PaintBevelsAndBorder(TRect& rect);
+    // The caption's line: one line of the canvas font's height centred in Rect.
+    static TRect CaptionLine(const TCanvas& canvas, TRect rect);
 
 private:
     void CMRepaintingChange(TMessage& message);
