@@ -1,4 +1,5 @@
 // The program's main block.
+#include "controls/QNControls.h"
 #include "platform/os/CommandLine.h"
 #include "platform/os/MessageBox.h"
 #include "platform/rtl/Exceptions.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     int exitCode = 0;
     try {
         InitializeProgramUnits();
+        InitializeQNControlsUnit();
 #ifdef KELVO_WITH_X11
         // Under a display a box is a window that the person answers.
         if (InstallDisplayBackend() == TDisplayKind::X11) SetMessageBoxService(ShowMessageDialog);
@@ -51,6 +53,7 @@ int main(int argc, char** argv)
     // and a box from a finalisation is printed.
     SetMessageBoxService(nullptr);
     SetDisplayBackend(nullptr);
+    FinalizeQNControlsUnit();
     FinalizeProgramUnits();
     return exitCode;
 }
