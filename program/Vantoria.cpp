@@ -1,5 +1,4 @@
 // The program's main block.
-#include "controls/QNControls.h"
 #include "platform/os/CommandLine.h"
 #include "platform/os/MessageBox.h"
 #include "platform/rtl/Exceptions.h"
@@ -35,7 +34,6 @@ int main(int argc, char** argv)
     int exitCode = 0;
     try {
         InitializeProgramUnits();
-        InitializeQNControlsUnit();
 #ifdef KELVO_WITH_X11
         // Under a display a box is a window that the person answers.
         if (InstallDisplayBackend() == TDisplayKind::X11) SetMessageBoxService(ShowMessageDialog);
@@ -53,7 +51,6 @@ int main(int argc, char** argv)
     // and a box from a finalisation is printed.
     SetMessageBoxService(nullptr);
     SetDisplayBackend(nullptr);
-    FinalizeQNControlsUnit();
     FinalizeProgramUnits();
     return exitCode;
 }

@@ -39,7 +39,8 @@ class TcxStyle : public TComponent {
     void AddListener(IcxStyleChangeListener* listener);
     void RemoveListener(IcxStyleChangeListener* listener);
 
-    bool HasParent() const override { return FStyleRepository != nullptr; }
+    // A resource keeps a style inside its repository.
+    bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* parent) override;
 
