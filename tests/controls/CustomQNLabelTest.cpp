@@ -83,6 +83,24 @@ TEST_F(CustomQNLabelTest, LineSpaceingIsClampedToAtLeastATenth)
     }
 }
 
+TEST_F(CustomQNLabelTest, EveryLineIsAsHighAsTheFontTimesTheLineSpacing)
+{
+    struct TCase {
+        const char* Name;
+        Double Spacing;
+    };
+    const TCase cases[] = { { "single", 1.0 }, { "one and a half", 1.5 }, { "double", 2.0 }, { "tight", 0.8 } };
+    for (const TCase& c : cases) {
+        TQNLabel* label = AddLabel(u"");
+        label->SetLineSpaceing(c.Spacing);
+        label->SetCaption(u"Pierwsza\r\nDruga");
+        const Integer line = static_cast<Integer>(Round(TextSize(label->GetFont(), u"Wy").cy * c.Spacing));
+        EXPECT_EQ(label->GetHeight(), 2 * line) << c.Name;
+        EXPECT_EQ(label->GetWidth(), TextSize(label->GetFont(), u"Pierwsza").cx) << c.Name;
+        delete label;
+    }
+}
+
 TEST_F(CustomQNLabelTest, AnUnmeasuredLabelMeasuresAtItsFirstPaintOnly)
 {
     auto* label = Add<TCountingLabel>(Bounds(10, 10, 80, 20));
