@@ -1,9 +1,7 @@
 #pragma once
 
 #include "controls/QNControls.h"
-#include "platform/classes/Reader.h"
-#include "platform/classes/ResourceText.h"
-#include "platform/classes/Streams.h"
+#include "tests/platform/classes/ResourceTextReading.h"
 
 #include <string_view>
 
@@ -12,12 +10,6 @@
 inline void ReadFormResource(TComponent& root, std::string_view text)
 {
     InitializeQNControlsUnit();
-    TMemoryStream source;
-    source.WriteBuffer(text.data(), static_cast<Integer>(text.size()));
-    source.SetPosition(0);
-    TMemoryStream binary;
-    ObjectTextToBinary(source, binary);
-    binary.SetPosition(0);
-    TReader(binary).ReadRootComponent(&root);
+    ReadRootFromText(root, text);
     FinalizeQNControlsUnit();
 }

@@ -5,6 +5,8 @@
 #include "platform/classes/Streams.h"
 #include "platform/classes/Writer.h"
 
+#include "tests/platform/classes/ResourceTextReading.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,13 +51,7 @@ namespace {
 
 void ReadInto(TTestCounter& counter, std::string_view text)
 {
-    TMemoryStream source;
-    source.WriteBuffer(text.data(), static_cast<Integer>(text.size()));
-    source.SetPosition(0);
-    TMemoryStream binary;
-    ObjectTextToBinary(source, binary);
-    binary.SetPosition(0);
-    TReader(binary).ReadRootComponent(&counter);
+    ReadRootFromText(counter, text);
 }
 
 std::unique_ptr<TTestCounter> Read(std::string_view text)

@@ -13,6 +13,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScreenImage.h"
 
+#include "tests/platform/classes/ResourceTextReading.h"
 #include "tests/platform/ui/FormsUnitFixture.h"
 
 #include <gtest/gtest.h>
@@ -46,13 +47,7 @@ protected:
 
     static void ReadText(TComponent& root, std::string_view text)
     {
-        TMemoryStream source;
-        source.WriteBuffer(text.data(), static_cast<Integer>(text.size()));
-        source.SetPosition(0);
-        TMemoryStream binary;
-        ObjectTextToBinary(source, binary);
-        binary.SetPosition(0);
-        TReader(binary).ReadRootComponent(&root);
+        ReadRootFromText(root, text);
     }
 };
 

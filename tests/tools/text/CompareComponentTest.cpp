@@ -13,6 +13,8 @@
 #include "platform/ui/DataModule.h"
 #include "platform/ui/Screen.h"
 
+#include "tests/platform/classes/ResourceTextReading.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -354,13 +356,7 @@ protected:
 
     static void ReadText(TComponent& root, std::string_view text)
     {
-        TMemoryStream source;
-        source.WriteBuffer(text.data(), static_cast<Integer>(text.size()));
-        source.SetPosition(0);
-        TMemoryStream binary;
-        ObjectTextToBinary(source, binary);
-        binary.SetPosition(0);
-        TReader(binary).ReadRootComponent(&root);
+        ReadRootFromText(root, text);
     }
 
     static std::string WrittenText(TComponent& root)
