@@ -90,17 +90,7 @@ void TQNPanel::StyleRemoved(TcxStyle* sender)
     if (sender == FStyle) FStyle = nullptr;
 }
 
-void TQNPanel::Paint()
+void TQNPanel::DrawCaption(TCanvas& canvas, TRect& rect, Cardinal flags)
 {
-    TCanvas& canvas = Canvas();
-    TRect rect = GetClientRect();
-    PaintBevelsAndBorder(rect);
-    canvas.Brush().SetColor(GetColor());
-    canvas.Brush().SetStyle(bsSolid);
-    canvas.FillRect(rect);
-    canvas.Brush().SetStyle(bsClear);
-    canvas.Font().Assign(&GetFont());
-    rect = CaptionLine(canvas, rect);
-    const Cardinal flags = DT_EXPANDTABS | DT_VCENTER | kAlignmentFlags[GetAlignment()];
     MarkupDrawText(canvas, GetCaption().c_str(), -1, rect, flags);
 }

@@ -32,9 +32,10 @@ class TQNPanel : public TQNPanel0, private IcxStyleChangeListener {
     void SetStyle(TcxStyle* value);
 
 protected:
-    // The platform panel's bevels, with the caption drawn by the mark-up drawer
-    // and the background always filled.
-    void Paint() override;
+    // Painted as the platform panel, but the background is always filled (there
+    // is no themed parent-background variant) and the caption is marked-up text.
+    bool ShowsParentBackground() const override { return false; }
+    void DrawCaption(TCanvas& canvas, TRect& rect, Cardinal flags) override;
 
 private:
     void StyleChanged(TcxStyle* sender) override;

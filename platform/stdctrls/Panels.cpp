@@ -152,12 +152,14 @@ void TCustomPanel::PaintBevelsAndBorder(TRect& rect)
     PaintBevel(rect, FBevelInner);
 }
 
-TRect TCustomPanel::CaptionLine(const TCanvas& canvas, TRect rect)
+bool TCustomPanel::ShowsParentBackground() const
 {
-    const Integer fontHeight = canvas.TextHeight(u"W");
-    rect.Top = (rect.Top + rect.Bottom - fontHeight) / 2;
-    rect.Bottom = rect.Top + fontHeight;
-    return rect;
+    return ThemeServices().GetThemesEnabled() && GetParentBackground();
+}
+
+void TCustomPanel::DrawCaption(TCanvas& canvas, TRect& rect, Cardinal flags)
+{
+    DrawTextW(canvas, GetCaption().c_str(), -1, rect, flags);
 }
 
 void TCustomPanel::Paint()
@@ -165,14 +167,15 @@ void TCustomPanel::Paint()
     TCanvas& canvas = Canvas();
     TRect rect = GetClientRect();
     PaintBevelsAndBorder(rect);
-    if (!ThemeServices().GetThemesEnabled() || !GetParentBackground()) {
+    if (!ShowsParentBackground()) {
         canvas.Brush().SetColor(GetColor());
         canvas.Brush().SetStyle(bsSolid);
         canvas.FillRect(rect);
     }
     canvas.Brush().SetStyle(bsClear);
     canvas.Font().Assign(&GetFont());
-    rect = CaptionLine(canvas, rect);
-    const Cardinal flags = DT_EXPANDTABS | DT_VCENTER | kAlignmentFlags[FAlignment];
-    DrawTextW(canvas, GetCaption().c_str(), -1, rect, flags);
+    const Integer fontHeight = canvas.TextHeight(u"W");
+    rect.Top = (rect.Top + rect.Bottom - fontHeight) / 2;
+    rect.Bottom = rect.Top + fontHeight;
+    DrawCaption(canvas, rect, DT_EXPANDTABS | DT_VCENTER | kAlignmentFlags[FAlignment]);
 }
