@@ -67,8 +67,11 @@ void TCustomQNGroupBox::PaintCaption(Integer captionHeight)
     if (caption.empty()) return;
     TCanvas& canvas = Canvas();
     // Measured raw, codes and all; the caption's box hides the frame line behind it.
-    TRect captionRect = Rect(kGroupCaptionIndent, 0, 0, captionHeight);
-    DrawTextW(canvas, caption.c_str(), -1, captionRect, DT_SINGLELINE | DT_CALCRECT);
+    const Integer left = UseRightToLeftAlignment() ? GetWidth() - canvas.TextWidth(caption) - kGroupCaptionIndent
+                                                   : kGroupCaptionIndent;
+    TRect captionRect = Rect(left, 0, 0, captionHeight);
+    const Cardinal flags = DT_SINGLELINE | DrawTextBiDiModeFlagsReadingOnly();
+    DrawTextW(canvas, caption.c_str(), -1, captionRect, flags | DT_CALCRECT);
     canvas.Brush().SetColor(GetColor());
-    MarkupDrawText(canvas, caption.c_str(), -1, captionRect, DT_SINGLELINE);
+    MarkupDrawText(canvas, caption.c_str(), -1, captionRect, flags);
 }

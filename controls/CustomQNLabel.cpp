@@ -92,6 +92,7 @@ void TCustomQNLabel::DoDrawText(TRect& rect, Cardinal flags)
     String text = GetLabelText();
     if (measuring && (text.empty() || (GetShowAccelChar() && text == u"&"))) text += u' ';
     if (!GetShowAccelChar()) flags |= DT_NOPREFIX;
+    flags = DrawTextBiDiModeFlags(flags);
     TCanvas& canvas = Canvas();
     canvas.Font().Assign(&GetFont());
 

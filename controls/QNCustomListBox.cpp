@@ -84,9 +84,13 @@ void TQNCustomListBox::DrawItem(Integer index, const TRect& rect, TOwnerDrawStat
     TCanvas& canvas = Canvas();
     canvas.FillRect(rect);
     if (index >= Count()) return;
+    // The indent is on the side the text is read from.
     TRect textRect = rect;
-    textRect.Left += kItemTextIndent;
+    if (UseRightToLeftAlignment())
+        textRect.Right -= kItemTextIndent;
+    else
+        textRect.Left += kItemTextIndent;
     const String& text = Items().Strings(index);
     MarkupDrawText(canvas, text.c_str(), static_cast<Integer>(text.size()), textRect,
-                   DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+                   DrawTextBiDiModeFlags(DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX));
 }

@@ -177,5 +177,5 @@ void TCustomPanel::Paint()
     const Integer fontHeight = canvas.TextHeight(u"W");
     rect.Top = (rect.Top + rect.Bottom - fontHeight) / 2;
     rect.Bottom = rect.Top + fontHeight;
-    DrawCaption(canvas, rect, DT_EXPANDTABS | DT_VCENTER | kAlignmentFlags[FAlignment]);
+    DrawCaption(canvas, rect, DrawTextBiDiModeFlags(DT_EXPANDTABS | DT_VCENTER | kAlignmentFlags[FAlignment]));
 }

@@ -25,5 +25,9 @@ std::vector<TPropertyInfo> ControlAppearanceProperties()
         Property(u"ParentColor", &TControl::GetParentColor, &TControl::SetParentColor),
         Property(u"ParentFont", &TControl::GetParentFont, &TControl::SetParentFont),
         Property(u"ParentShowHint", &TControl::GetParentShowHint, &TControl::SetParentShowHint).WithDefault(1),
+        Property(u"BiDiMode", &TControl::GetBiDiMode, &TControl::SetBiDiMode)
+            .WithNames({ u"bdLeftToRight", u"bdRightToLeft", u"bdRightToLeftNoAlign", u"bdRightToLeftReadingOnly" })
+            .StoredWhen([](const TPersistent& p) { return !static_cast<const TControl&>(p).GetParentBiDiMode(); }),
+        Property(u"ParentBiDiMode", &TControl::GetParentBiDiMode, &TControl::SetParentBiDiMode).WithDefault(1),
     };
 }

@@ -69,6 +69,18 @@ TEST_F(CustomQNGroupBoxTest, AMarkedUpCaptionHidesTheFrameLineBehindItsRawExtent
     EXPECT_EQ(view.At(8 + rawWidth + 1, top), ColorToRGB(clBtnShadow)) << "it goes on after the caption";
 }
 
+TEST_F(CustomQNGroupBoxTest, RightToLeftTheCaptionStandsAtTheRight)
+{
+    TGroupBoxUnderTest* group = AddGroup(u"Obieg");
+    group->SetBiDiMode(bdRightToLeft);
+    FForm->Show();
+    TCanvasRecorder recorder(group->Canvas());
+    group->Repaint();
+    const std::vector<TCanvasRecord> runs = recorder.Of(TCanvasOperation::TextOut);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].Point.X, group->GetWidth() - TextSize(group->GetFont(), u"Obieg").cx - 8);
+}
+
 // Group boxes with plain and marked-up captions, etched and flat, for a person to look at.
 TEST_F(CustomQNGroupBoxTest, GroupBoxesShowOnTheScreen)
 {

@@ -254,7 +254,7 @@ end
     EXPECT_FALSE(power->GetAutoSize());
     EXPECT_FALSE(power->GetParentShowHint());
     for (const char16_t* name : { u"Alignment", u"Color", u"Font", u"FocusControl", u"Layout", u"ShowAccelChar",
-                                  u"Transparent", u"WordWrap", u"ParentColor", u"ParentFont" })
+                                  u"Transparent", u"WordWrap", u"ParentColor", u"ParentFont", u"BiDiMode", u"ParentBiDiMode" })
         EXPECT_NE(FindPropInfo(TQNLabel::ClassInfo(), name), nullptr) << StringToUtf8(name);
 }
 

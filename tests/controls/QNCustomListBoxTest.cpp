@@ -5,6 +5,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/stdctrls/ItemPainting.h"
 #include "tests/controls/TestOutput.h"
+#include "tests/platform/ui/PaintedPixels.h"
 #include "tests/platform/ui/ShownFormFixture.h"
 #include "tools/startup/ToolsUnit.h"
 
@@ -91,6 +92,16 @@ TEST_F(QNCustomListBoxTest, WithoutAHandlerTheItemsTextIsDrawnWithItsCodesApplie
     DrawOne(7, {});
     EXPECT_EQ(recorder.DrawnText(), u"") << "an index past the items only fills";
     EXPECT_EQ(recorder.Of(TCanvasOperation::FillRect).size(), 1u);
+}
+
+TEST_F(QNCustomListBoxTest, RightToLeftTheTextEndsTwoPixelsInFromTheRight)
+{
+    FList->SetBiDiMode(bdRightToLeft);
+    TCanvasRecorder recorder(FList->Canvas());
+    DrawOne(1, {}, Rect(0, 0, 150, 16));
+    const std::vector<TCanvasRecord> runs = recorder.Of(TCanvasOperation::TextOut);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].Point.X + TextSize(FList->GetFont(), u"Drugi").cx, 148);
 }
 
 TEST_F(QNCustomListBoxTest, AHandlerThatRaisesLetsTheOtherItemsAndTheFocusRectanglePaint)
