@@ -84,7 +84,7 @@ void TCustomQNLabel::SetAddDotsStyle(TAddDotsStyle value)
 void TCustomQNLabel::DoDrawText(TRect& rect, Cardinal flags)
 {
     const bool measuring = (flags & DT_CALCRECT) != 0;
-    if (FTextOffset == kTextNotMeasured && !measuring) {
+    if (FTextOffset == NoIntValue && !measuring) {
         FTextOffset = 0;
         TRect copy = rect;
         DoDrawText(copy, flags | DT_CALCRECT);

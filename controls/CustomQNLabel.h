@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/stdctrls/Labels.h"
+#include "tools/numbers/NoValues.h"
 
 enum TAddDotsStyle { adsNo, adsDots };
 
@@ -24,8 +25,7 @@ class TCustomQNLabel : public TCustomLabel {
     void SetAddDotsStyle(TAddDotsStyle value);
 
     // How far the first line is moved down so that a line raised by the line
-    // factor still shows: found by the last measuring; kTextNotMeasured before.
-    static constexpr Integer kTextNotMeasured = static_cast<Integer>(0x80000001);
+    // factor still shows: found by the last measuring; NoIntValue before.
     Integer GetTextOffset() const { return FTextOffset; }
 
 protected:
@@ -40,7 +40,7 @@ private:
     TRect MeasuredText(const TRect& textRect, Cardinal flags);
 
     Double FLineSpaceing { 1.0 };
-    Integer FTextOffset { kTextNotMeasured };
+    Integer FTextOffset { NoIntValue };
     TAddDotsStyle FAddDotsStyle { adsNo };
 };
 

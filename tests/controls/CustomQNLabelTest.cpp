@@ -106,7 +106,7 @@ TEST_F(CustomQNLabelTest, AnUnmeasuredLabelMeasuresAtItsFirstPaintOnly)
     auto* label = Add<TCountingLabel>(Bounds(10, 10, 80, 20));
     label->SetAutoSize(false);
     label->SetCaption(u"Moc");
-    EXPECT_EQ(label->GetTextOffset(), TCustomQNLabel::kTextNotMeasured);
+    EXPECT_EQ(label->GetTextOffset(), NoIntValue);
     label->Measures = 0;
     FForm->Show();
     const TPaintedView painted(*label);
