@@ -3,6 +3,7 @@
 #include "controls/DMGlyphs.h"
 #include "controls/FSimpleTextEditor.h"
 #include "controls/PCPainter.h"
+#include "controls/QNControls.h"
 #include "controls/QNCustomMemo.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 constexpr TProgramUnit kControlUnits[] = {
     { "DMGlyphs", &InitializeDMGlyphsUnit, &FinalizeDMGlyphsUnit },
     { "PCPainter", &InitializePCPainterUnit, &FinalizePCPainterUnit },
+    { "QNControls", &InitializeQNControlsUnit, &FinalizeQNControlsUnit },
     { "QNMemo", &InitializeQNMemoUnit, &FinalizeQNMemoUnit },
     { "SimpleTextEditor", &InitializeSimpleTextEditorUnit, &FinalizeSimpleTextEditorUnit },
 };

@@ -3,6 +3,7 @@
 #include "controls/EntryHelp.h"
 #include "controls/PickHandlers.h"
 #include "controls/dxBarForm.h"
+#include "platform/graphics/ColorIdents.h"
 #include "platform/classes/PublishedEvents.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ContextMenu.h"
@@ -25,7 +26,7 @@ const TPublishedProperties& QNMemoProperties()
     static const TPublishedProperties properties = [] {
         TPublishedProperties all = MemoPublishedProperties();
         all.Properties.push_back(
-            Property(u"Color", &TControl::GetColor, &TControl::SetColor).StoredWhen([](const TPersistent& p) {
+            ColorProperty(u"Color", &TControl::GetColor, &TControl::SetColor).StoredWhen([](const TPersistent& p) {
                 return !static_cast<const TControl&>(p).GetParentColor();
             }));
         all.Properties.push_back(Property(u"ParentColor", &TControl::GetParentColor, &TControl::SetParentColor).WithDefault(0));

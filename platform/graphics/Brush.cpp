@@ -1,8 +1,26 @@
 #include "platform/graphics/Brush.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/ChangedValue.h"
+#include "platform/graphics/ColorIdents.h"
 
-KELVO_DEFINE_CLASS(TBrush, TPersistent)
+namespace {
+
+const TPublishedProperties& BrushProperties()
+{
+    static const TPublishedProperties properties { {
+        ColorProperty(u"Color", &TBrush::GetColor, &TBrush::SetColor).WithDefault(clWhite),
+        Property(u"Style", &TBrush::GetStyle, &TBrush::SetStyle)
+            .WithNames({ u"bsSolid", u"bsClear", u"bsHorizontal", u"bsVertical", u"bsFDiagonal", u"bsBDiagonal",
+                         u"bsCross", u"bsDiagCross" })
+            .WithDefault(bsSolid),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TBrush, TPersistent, BrushProperties)
 
 void TBrush::Assign(const TPersistent* source)
 {

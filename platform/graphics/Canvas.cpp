@@ -62,6 +62,8 @@ void TCanvas::Record(TCanvasOperation operation, const TRect& rect, TPoint point
     record.BrushColor = FBrush.GetColor();
     record.BrushStyle = FBrush.GetStyle();
     record.PenColor = FPen.GetColor();
+    record.PenWidth = FPen.GetWidth();
+    record.PenStyle = FPen.GetStyle();
     record.Color = color;
     FRecorder->Add(std::move(record));
 }

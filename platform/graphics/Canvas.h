@@ -17,7 +17,8 @@ class TSurface;
 
 // Drawing with the platform's pixel rules onto a surface: lines and shapes are not
 // anti-aliased, a rectangle's right and bottom edges are excluded, LineTo leaves
-// out its last pixel, a pen of width 0 draws one pixel. A canvas without a
+// out its last pixel, a pen of width 0 draws one pixel, a wider pen is centred on
+// the one-pixel outline (psInsideFrame keeps it inside the shape). A canvas without a
 // surface draws nothing but measures text and records its calls.
 class TCanvas : public TPersistent {
     KELVO_CLASS(TCanvas, TPersistent)

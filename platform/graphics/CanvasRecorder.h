@@ -4,6 +4,7 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/FontStyles.h"
 #include "platform/graphics/Brush.h"
+#include "platform/graphics/Pen.h"
 #include "platform/rtl/Geometry.h"
 
 #include <vector>
@@ -30,6 +31,8 @@ struct TCanvasRecord {
     TColor BrushColor { 0 };
     TBrushStyle BrushStyle { bsSolid };
     TColor PenColor { 0 };
+    Integer PenWidth { 1 };
+    TPenStyle PenStyle { psSolid };
     // SetPixel: the colour set.
     TColor Color { 0 };
 };

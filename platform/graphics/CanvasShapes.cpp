@@ -23,24 +23,54 @@ bool IsThin(const TPen& pen)
     return pen.GetWidth() <= 1;
 }
 
-// An ellipse inside Rect, inset by Inset on every side.
-void EllipsePath(cairo_t* cr, const TRect& rect, double inset)
+// Where a pen's stroke is centred across a pixel: a wide pen is centred on the
+// one-pixel outline, as the platform's geometric pens are, so a width W covers
+// the pixels [Pixel - W div 2, Pixel - W div 2 + W) (an even width reaches one
+// pixel further up and to the left than down and to the right).
+double PenCentre(Integer pixel, Integer width)
 {
-    const double rx = rect.Width() / 2.0 - inset;
-    const double ry = rect.Height() / 2.0 - inset;
+    return pixel + (std::max(1, width) % 2 ? 0.5 : 0.0);
+}
+
+// The box of a shape's path: the fill takes the shape's rectangle, the pen's
+// stroke the outline through the pixels it covers (inside the rectangle for
+// psInsideFrame, whose stroke stays within the shape).
+struct TPathBox {
+    double Left, Top, Right, Bottom;
+};
+
+TPathBox FillBox(const TRect& rect)
+{
+    return { double(rect.Left), double(rect.Top), double(rect.Right), double(rect.Bottom) };
+}
+
+TPathBox StrokeBox(const TRect& rect, const TPen& pen)
+{
+    const Integer width = std::max(1, pen.GetWidth());
+    if (pen.GetStyle() == psInsideFrame) {
+        const double inset = width / 2.0;
+        return { rect.Left + inset, rect.Top + inset, rect.Right - inset, rect.Bottom - inset };
+    }
+    return { PenCentre(rect.Left, width), PenCentre(rect.Top, width), PenCentre(rect.Right - 1, width),
+             PenCentre(rect.Bottom - 1, width) };
+}
+
+void EllipsePath(cairo_t* cr, const TPathBox& box)
+{
+    const double rx = (box.Right - box.Left) / 2.0;
+    const double ry = (box.Bottom - box.Top) / 2.0;
     if (rx <= 0 || ry <= 0) return;
     cairo_save(cr);
-    cairo_translate(cr, rect.Left + rect.Width() / 2.0, rect.Top + rect.Height() / 2.0);
+    cairo_translate(cr, box.Left + rx, box.Top + ry);
     cairo_scale(cr, rx, ry);
     cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
 }
 
-// A rectangle inside Rect with corners rounded by ellipses of Corner's size.
-void RoundRectPath(cairo_t* cr, const TRect& rect, TSize corner, double inset)
+// A rectangle with corners rounded by ellipses of Corner's size.
+void RoundRectPath(cairo_t* cr, const TPathBox& box, TSize corner)
 {
-    const double left = rect.Left + inset, top = rect.Top + inset;
-    const double right = rect.Right - inset, bottom = rect.Bottom - inset;
+    const double left = box.Left, top = box.Top, right = box.Right, bottom = box.Bottom;
     const double rx = std::min(std::abs(corner.cx) / 2.0, (right - left) / 2.0);
     const double ry = std::min(std::abs(corner.cy) / 2.0, (bottom - top) / 2.0);
     if (right <= left || bottom <= top) return;
@@ -71,16 +101,16 @@ void StrokeWith(cairo_t* cr, const TPen& pen)
     cairo_stroke(cr);
 }
 
-// Fills the path with the brush, then outlines it with the pen along its inner
-// edge; Path builds the shape inset by the given distance.
-void FillAndStroke(cairo_t* cr, const TBrush& brush, const TPen& pen, const std::function<void(double)>& path)
+// Fills the shape's path with the brush, then strokes its outline with the pen.
+void FillAndStroke(cairo_t* cr, const TRect& rect, const TBrush& brush, const TPen& pen,
+                   const std::function<void(const TPathBox&)>& path)
 {
     if (SetBrushSource(cr, brush)) {
-        path(0);
+        path(FillBox(rect));
         cairo_fill(cr);
     }
     if (pen.GetStyle() == psClear) return;
-    path(std::max(1, pen.GetWidth()) / 2.0);
+    path(StrokeBox(rect, pen));
     StrokeWith(cr, pen);
 }
 
@@ -101,8 +131,9 @@ void TCanvas::StrokeLine(TPoint from, TPoint to)
     }
     TPainter painter(*this);
     cairo_set_line_cap(painter.Cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(painter.Cr, from.X + 0.5, from.Y + 0.5);
-    cairo_line_to(painter.Cr, to.X + 0.5, to.Y + 0.5);
+    const Integer width = FPen.GetWidth();
+    cairo_move_to(painter.Cr, PenCentre(from.X, width), PenCentre(from.Y, width));
+    cairo_line_to(painter.Cr, PenCentre(to.X, width), PenCentre(to.Y, width));
     StrokeWith(painter.Cr, FPen);
 }
 
@@ -188,9 +219,17 @@ void TCanvas::Rectangle(Integer x1, Integer y1, Integer x2, Integer y2)
     TPainter painter(*this);
     SetSourceColor(painter.Cr, FPen.GetColor());
     const Integer thickness = FPen.GetWidth();
-    cairo_rectangle(painter.Cr, rect.Left, rect.Top, rect.Width(), rect.Height());
-    cairo_rectangle(painter.Cr, rect.Left + thickness, rect.Top + thickness,
-                    std::max(0, rect.Width() - 2 * thickness), std::max(0, rect.Height() - 2 * thickness));
+    // The band the pen covers: inside the rectangle for psInsideFrame, else
+    // centred on its one-pixel outline.
+    TRect band = rect;
+    if (FPen.GetStyle() != psInsideFrame) {
+        const Integer before = thickness / 2;
+        band = Rect(rect.Left - before, rect.Top - before, rect.Right - 1 - before + thickness,
+                    rect.Bottom - 1 - before + thickness);
+    }
+    cairo_rectangle(painter.Cr, band.Left, band.Top, band.Width(), band.Height());
+    cairo_rectangle(painter.Cr, band.Left + thickness, band.Top + thickness,
+                    std::max(0, band.Width() - 2 * thickness), std::max(0, band.Height() - 2 * thickness));
     cairo_set_fill_rule(painter.Cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_fill(painter.Cr);
 }
@@ -201,7 +240,7 @@ void TCanvas::Ellipse(Integer x1, Integer y1, Integer x2, Integer y2)
     Record(TCanvasOperation::Ellipse, rect, {}, {});
     if (!CanPaint() || rect.IsEmpty()) return;
     TPainter painter(*this);
-    FillAndStroke(painter.Cr, FBrush, FPen, [&](double inset) { EllipsePath(painter.Cr, rect, inset); });
+    FillAndStroke(painter.Cr, rect, FBrush, FPen, [&](const TPathBox& box) { EllipsePath(painter.Cr, box); });
 }
 
 void TCanvas::RoundRect(Integer x1, Integer y1, Integer x2, Integer y2, Integer x3, Integer y3)
@@ -210,8 +249,8 @@ void TCanvas::RoundRect(Integer x1, Integer y1, Integer x2, Integer y2, Integer 
     Record(TCanvasOperation::RoundRect, rect, { x3, y3 }, {});
     if (!CanPaint() || rect.IsEmpty()) return;
     TPainter painter(*this);
-    FillAndStroke(painter.Cr, FBrush, FPen,
-                  [&](double inset) { RoundRectPath(painter.Cr, rect, { x3, y3 }, inset); });
+    FillAndStroke(painter.Cr, rect, FBrush, FPen,
+                  [&](const TPathBox& box) { RoundRectPath(painter.Cr, box, { x3, y3 }); });
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points)

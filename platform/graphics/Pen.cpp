@@ -1,8 +1,26 @@
 #include "platform/graphics/Pen.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/ChangedValue.h"
+#include "platform/graphics/ColorIdents.h"
 
-KELVO_DEFINE_CLASS(TPen, TPersistent)
+namespace {
+
+const TPublishedProperties& PenProperties()
+{
+    static const TPublishedProperties properties { {
+        ColorProperty(u"Color", &TPen::GetColor, &TPen::SetColor).WithDefault(clBlack),
+        Property(u"Style", &TPen::GetStyle, &TPen::SetStyle)
+            .WithNames({ u"psSolid", u"psDash", u"psDot", u"psDashDot", u"psDashDotDot", u"psClear", u"psInsideFrame" })
+            .WithDefault(psSolid),
+        Property(u"Width", &TPen::GetWidth, &TPen::SetWidth).WithDefault(1),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TPen, TPersistent, PenProperties)
 
 void TPen::Assign(const TPersistent* source)
 {

@@ -62,13 +62,8 @@ void TCustomGroupBox::AdjustClientRect(TRect& rect) const
     rect = Rect(rect.Left + inset, rect.Top + inset, rect.Right - inset, rect.Bottom - inset);
 }
 
-void TCustomGroupBox::Paint()
+void TCustomGroupBox::PaintFrame(TCanvas& canvas, TRect frame) const
 {
-    TCanvas& canvas = Canvas();
-    canvas.Font().Assign(&GetFont());
-    const Integer height = canvas.TextHeight(u"0");
-    TRect frame = Rect(0, height / 2 - 1, GetWidth(), GetHeight());
-    canvas.Brush().SetStyle(bsSolid);
     if (FCtl3D) {
         frame.Left += 1;
         frame.Top += 1;
@@ -80,6 +75,15 @@ void TCustomGroupBox::Paint()
         canvas.Brush().SetColor(clWindowFrame);
     }
     canvas.FrameRect(frame);
+}
+
+void TCustomGroupBox::Paint()
+{
+    TCanvas& canvas = Canvas();
+    canvas.Font().Assign(&GetFont());
+    const Integer height = canvas.TextHeight(u"0");
+    canvas.Brush().SetStyle(bsSolid);
+    PaintFrame(canvas, Rect(0, height / 2 - 1, GetWidth(), GetHeight()));
     const String& caption = GetCaption();
     if (caption.empty()) return;
     // The caption's background hides the frame line behind it.

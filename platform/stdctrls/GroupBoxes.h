@@ -20,6 +20,9 @@ class TCustomGroupBox : public TCustomControl {
 
 protected:
     void Paint() override;
+    // The frame in Frame: etched in two colours with Ctl3D, else one line in
+    // clWindowFrame.
+    void PaintFrame(TCanvas& canvas, TRect frame) const;
 
 private:
     void CMRepaintingChange(TMessage& message);

@@ -19,6 +19,8 @@ TPropertyInfo FocusControlProperty()
     return info;
 }
 
+} // namespace
+
 const TPublishedProperties& LabelProperties()
 {
     static const TPublishedProperties properties { {
@@ -34,8 +36,6 @@ const TPublishedProperties& LabelProperties()
     }, {}, {} };
     return properties;
 }
-
-} // namespace
 
 KELVO_DEFINE_CLASS(TCustomLabel, TGraphicControl)
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TLabel, TCustomLabel, LabelProperties)

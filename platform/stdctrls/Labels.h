@@ -3,6 +3,8 @@
 #include "platform/ui/Alignment.h"
 #include "platform/ui/GraphicControl.h"
 
+struct TPublishedProperties;
+
 // A text on its parent's surface. With AutoSize it takes the size its text
 // needs (the right edge stays put for right-aligned text); with FocusControl its
 // accelerator ("&x" in the caption) focuses that control.
@@ -59,6 +61,9 @@ private:
     bool FShowAccelChar { true };
     bool FWordWrap { false };
 };
+
+// What TLabel publishes of the label, for other published labels to list too.
+const TPublishedProperties& LabelProperties();
 
 class TLabel : public TCustomLabel {
     KELVO_CLASS(TLabel, TCustomLabel)

@@ -145,14 +145,29 @@ void TCustomPanel::PaintBevel(TRect& rect, TBevelCut cut)
     Frame3D(Canvas(), rect, colors.Top, colors.Bottom, FBevelWidth);
 }
 
+void TCustomPanel::PaintBevelsAndBorder(TRect& rect)
+{
+    PaintBevel(rect, FBevelOuter);
+    Frame3D(Canvas(), rect, GetColor(), GetColor(), FBorderWidth);
+    PaintBevel(rect, FBevelInner);
+}
+
+bool TCustomPanel::ShowsParentBackground() const
+{
+    return ThemeServices().GetThemesEnabled() && GetParentBackground();
+}
+
+void TCustomPanel::DrawCaption(TCanvas& canvas, TRect& rect, Cardinal flags)
+{
+    DrawTextW(canvas, GetCaption().c_str(), -1, rect, flags);
+}
+
 void TCustomPanel::Paint()
 {
     TCanvas& canvas = Canvas();
     TRect rect = GetClientRect();
-    PaintBevel(rect, FBevelOuter);
-    Frame3D(canvas, rect, GetColor(), GetColor(), FBorderWidth);
-    PaintBevel(rect, FBevelInner);
-    if (!ThemeServices().GetThemesEnabled() || !GetParentBackground()) {
+    PaintBevelsAndBorder(rect);
+    if (!ShowsParentBackground()) {
         canvas.Brush().SetColor(GetColor());
         canvas.Brush().SetStyle(bsSolid);
         canvas.FillRect(rect);
@@ -162,6 +177,5 @@ void TCustomPanel::Paint()
     const Integer fontHeight = canvas.TextHeight(u"W");
     rect.Top = (rect.Top + rect.Bottom - fontHeight) / 2;
     rect.Bottom = rect.Top + fontHeight;
-    const Cardinal flags = DT_EXPANDTABS | DT_VCENTER | kAlignmentFlags[FAlignment];
-    DrawTextW(canvas, GetCaption().c_str(), -1, rect, flags);
+    DrawCaption(canvas, rect, DrawTextBiDiModeFlags(DT_EXPANDTABS | DT_VCENTER | kAlignmentFlags[FAlignment]));
 }

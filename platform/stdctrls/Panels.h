@@ -46,10 +46,17 @@ protected:
     void Paint() override;
     // The width the bevels and the border take on each side.
     Integer FrameWidth() const;
+    // Whether the area inside the bevels is left to the parent's background:
+    // with themes on and ParentBackground.
+    virtual bool ShowsParentBackground() const;
+    // Writes the caption in Rect, the line of the canvas font's height, with
+    // DrawText Flags.
+    virtual void DrawCaption(TCanvas& canvas, TRect& rect, Cardinal flags);
 
 private:
     void CMRepaintingChange(TMessage& message);
     void PaintBevel(TRect& rect, TBevelCut cut);
+    void PaintBevelsAndBorder(TRect& rect);
     void Changed() { Invalidate(); }
 
     TAlignment FAlignment { taCenter };

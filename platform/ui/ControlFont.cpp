@@ -1,8 +1,9 @@
+#include "platform/graphics/DrawText.h"
 #include "platform/ui/Controls.h"
 
-// Font, colour and the hint switch, each with its Parent* flag: the parent's
-// value reaches its children through CM_PARENT*CHANGED, and a control follows
-// while its flag is set.
+// Font, colour, the hint switch and the BiDi mode, each with its Parent* flag:
+// the parent's value reaches its children through CM_PARENT*CHANGED, and a
+// control follows while its flag is set; the BiDi mode is read from the parent.
 
 void TControl::FontChanged()
 {
@@ -93,4 +94,43 @@ void TWinControl::CMShowHintChanged(TMessage& message)
 {
     DispatchInherited(inherited::MessageMap(), message);
     NotifyControls(CM_PARENTSHOWHINTCHANGED);
+}
+
+TBiDiMode TControl::GetBiDiMode() const
+{
+    if (FParentBiDiMode && FParent) return FParent->GetBiDiMode();
+    return FBiDiMode;
+}
+
+void TControl::SetBiDiMode(TBiDiMode value)
+{
+    FParentBiDiMode = false;
+    if (value == FBiDiMode) return;
+    FBiDiMode = value;
+    Invalidate();
+}
+
+void TControl::SetParentBiDiMode(bool value)
+{
+    if (value == FParentBiDiMode) return;
+    // The mode read so far stays the control's own when it stops following.
+    if (!value) FBiDiMode = GetBiDiMode();
+    FParentBiDiMode = value;
+    Invalidate();
+}
+
+Cardinal TControl::DrawTextBiDiModeFlags(Cardinal flags) const
+{
+    if (UseRightToLeftAlignment()) {
+        if ((flags & (DT_CENTER | DT_RIGHT)) == DT_LEFT)
+            flags |= DT_RIGHT;
+        else if (flags & DT_RIGHT)
+            flags &= ~DT_RIGHT;
+    }
+    return flags | DrawTextBiDiModeFlagsReadingOnly();
+}
+
+Cardinal TControl::DrawTextBiDiModeFlagsReadingOnly() const
+{
+    return UseRightToLeftReading() ? DT_RTLREADING : 0;
 }

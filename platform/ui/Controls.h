@@ -47,6 +47,11 @@ constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 constexpr TCursor crSize = crSizeAll;
 
+// The reading order and alignment of a control's text, in the platform's order:
+// right to left in both, right-to-left reading with the alignment kept, or
+// right-to-left reading only (the alignment and scroll bar kept).
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+
 // Limits on a control's size; 0 means no limit. Every change is applied to the
 // control's bounds at once.
 class TSizeConstraints : public TPersistent {
@@ -198,6 +203,21 @@ class TControl : public TComponent {
     bool GetParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool value);
 
+    // Right-to-left text. While ParentBiDiMode is set the control reads its
+    // parent's mode; setting BiDiMode clears it.
+    TBiDiMode GetBiDiMode() const;
+    void SetBiDiMode(TBiDiMode value);
+    bool GetParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool value);
+    // bdRightToLeft: the text is aligned from the right.
+    bool UseRightToLeftAlignment() const { return GetBiDiMode() == bdRightToLeft; }
+    // Every mode but bdLeftToRight reads from right to left.
+    bool UseRightToLeftReading() const { return GetBiDiMode() != bdLeftToRight; }
+    // DrawText flags for the control's mode: DT_LEFT and DT_RIGHT swapped under
+    // right-to-left alignment, DT_RTLREADING added under right-to-left reading.
+    Cardinal DrawTextBiDiModeFlags(Cardinal flags) const;
+    Cardinal DrawTextBiDiModeFlagsReadingOnly() const;
+
     // While a control has the mouse capture, all mouse input comes to it; a
     // control without a window captures through its parent's.
     bool GetMouseCapture() const;
@@ -306,6 +326,8 @@ private:
     bool FEnabled { true };
     bool FShowHint { false };
     bool FParentShowHint { true };
+    TBiDiMode FBiDiMode { bdLeftToRight };
+    bool FParentBiDiMode { true };
     std::unique_ptr<TFont> FFont;
     TColor FColor { clWindow };
     bool FParentFont { true };

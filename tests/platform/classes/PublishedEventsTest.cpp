@@ -7,6 +7,7 @@
 #include "platform/classes/Streams.h"
 #include "platform/classes/Writer.h"
 
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -31,6 +31,71 @@ TEST_F(CanvasPixels, RectangleOutlinesInsideItsBoundsAndFillsWithTheBrush)
               ".......\n");
 }
 
+// A wide pen is centred on the one-pixel outline: width W covers the pixels from
+// W div 2 before it to W - W div 2 - 1 after it; psInsideFrame keeps it inside.
+TEST_F(CanvasPixels, AWidePenIsCentredOnTheOutlineUnlessInsideFrame)
+{
+    struct Case {
+        const char* Name;
+        Integer Width;
+        TPenStyle Style;
+        std::string Picture;
+    };
+    const Case cases[] = {
+        { "width 3", 3, psSolid,
+          ".........\n"
+          ".#######.\n"
+          ".#######.\n"
+          ".#######.\n"
+          ".###o###.\n"
+          ".#######.\n"
+          ".#######.\n"
+          ".#######.\n"
+          ".........\n" },
+        { "width 2", 2, psSolid,
+          ".........\n"
+          ".######..\n"
+          ".######..\n"
+          ".##oo##..\n"
+          ".##oo##..\n"
+          ".######..\n"
+          ".######..\n"
+          ".........\n"
+          ".........\n" },
+        { "inside frame 2", 2, psInsideFrame,
+          ".........\n"
+          ".........\n"
+          "..#####..\n"
+          "..#####..\n"
+          "..##o##..\n"
+          "..#####..\n"
+          "..#####..\n"
+          ".........\n"
+          ".........\n" },
+    };
+    for (const Case& c : cases) {
+        Canvas().Brush().SetColor(Background);
+        Canvas().FillRect(Rect(0, 0, 24, 24));
+        Canvas().Brush().SetColor(BrushColor);
+        Canvas().Pen().SetWidth(c.Width);
+        Canvas().Pen().SetStyle(c.Style);
+        Canvas().Rectangle(2, 2, 7, 7);
+        EXPECT_EQ(Picture(Rect(0, 0, 9, 9)), c.Picture) << c.Name;
+    }
+}
+
+TEST_F(CanvasPixels, AWidePenOfAnEllipseReachesPastItsBoundsByHalfItsWidth)
+{
+    Canvas().Pen().SetWidth(5);
+    Canvas().Ellipse(4, 4, 19, 19);
+    // The outline runs through the pixel centres 4 and 18; the pen reaches 2 further.
+    EXPECT_EQ(Pixel(2, 11), PenColor);
+    EXPECT_EQ(Pixel(1, 11), Background);
+    EXPECT_EQ(Pixel(20, 11), PenColor);
+    EXPECT_EQ(Pixel(21, 11), Background);
+    EXPECT_EQ(Pixel(11, 11), BrushColor);
+}
+
 TEST_F(CanvasPixels, AClearBrushLeavesTheInsideAndAClearPenTheOutline)
 {
     Canvas().Brush().SetStyle(bsClear);

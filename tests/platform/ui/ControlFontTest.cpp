@@ -3,6 +3,7 @@
 #include "FormsUnitFixture.h"
 #include "WindowTestSupport.h"
 
+#include "platform/graphics/DrawText.h"
 #include "platform/ui/Forms.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,43 @@ TEST_F(ControlFontTest, UnchangedValuesSendNothing)
     FPanel->SetParentFont(true);
     EXPECT_TRUE(FPanel->Received.empty());
     EXPECT_TRUE(FPanel->GetParentColor());
+}
+
+TEST_F(ControlFontTest, TheBiDiModeIsReadFromTheParentUntilTheControlHasItsOwn)
+{
+    FForm->SetBiDiMode(bdRightToLeft);
+    EXPECT_EQ(FControl->GetBiDiMode(), bdRightToLeft) << "read through the panel";
+    EXPECT_TRUE(FControl->UseRightToLeftAlignment());
+
+    FControl->SetBiDiMode(bdRightToLeftReadingOnly);
+    EXPECT_FALSE(FControl->GetParentBiDiMode());
+    EXPECT_FALSE(FControl->UseRightToLeftAlignment());
+    EXPECT_TRUE(FControl->UseRightToLeftReading());
+    FForm->SetBiDiMode(bdLeftToRight);
+    EXPECT_EQ(FControl->GetBiDiMode(), bdRightToLeftReadingOnly);
+
+    FControl->SetParentBiDiMode(true);
+    EXPECT_EQ(FControl->GetBiDiMode(), bdLeftToRight);
+}
+
+TEST_F(ControlFontTest, DrawTextFlagsSwapTheSidesUnderRightToLeftAlignmentAndKeepTheCentre)
+{
+    struct TCase {
+        const char* Name;
+        TBiDiMode Mode;
+        Cardinal Flags, Adjusted;
+    };
+    const TCase cases[] = {
+        { "left to right: unchanged", bdLeftToRight, DT_LEFT | DT_SINGLELINE, DT_LEFT | DT_SINGLELINE },
+        { "left becomes right", bdRightToLeft, DT_LEFT, DT_RIGHT | DT_RTLREADING },
+        { "right becomes left", bdRightToLeft, DT_RIGHT | DT_VCENTER, DT_VCENTER | DT_RTLREADING },
+        { "the centre stays", bdRightToLeft, DT_CENTER, DT_CENTER | DT_RTLREADING },
+        { "reading only keeps the side", bdRightToLeftReadingOnly, DT_LEFT, DT_LEFT | DT_RTLREADING },
+    };
+    for (const TCase& c : cases) {
+        FControl->SetBiDiMode(c.Mode);
+        EXPECT_EQ(FControl->DrawTextBiDiModeFlags(c.Flags), c.Adjusted) << c.Name;
+    }
 }
 
 } // namespace

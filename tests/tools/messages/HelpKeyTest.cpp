@@ -57,12 +57,7 @@ protected:
         FEdit->SetBoundsRect(Rect(10, 10, 110, 30));
         FEdit->SetParent(FPanel);
         FEdit->SetTabStop(true);
-        Application->SetHelpFile(u"Kelvo_Test.chm");
-        Application->OnHelp = [](Word, Int64 data, bool& callHelp) {
-            HtmlHelpW(0, Application->GetHelpFile(), HH_HELP_CONTEXT, static_cast<std::uintptr_t>(data));
-            callHelp = false;
-            return true;
-        };
+        RouteHelpToViewer(u"Kelvo_Test.chm");
     }
 
     void TearDown() override

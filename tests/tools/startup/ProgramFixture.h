@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/os/CommandLine.h"
+#include "platform/os/HtmlHelp.h"
 #include "platform/os/RegistryHive.h"
+#include "platform/ui/Application.h"
 #include "tools/startup/ProgramUnits.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,18 @@ protected:
         std::filesystem::create_directories(FRegistryFolder);
         std::ofstream(FRegistryFolder / "blocker") << "not a folder";
         SetRegistryFolder((FRegistryFolder / "blocker" / "registry").string());
+    }
+
+    // The application's help requests go to the help viewer with HelpFile, as the
+    // shell routes them.
+    static void RouteHelpToViewer(const String& helpFile)
+    {
+        Application->SetHelpFile(helpFile);
+        Application->OnHelp = [](Word, Int64 data, bool& callHelp) {
+            HtmlHelpW(0, Application->GetHelpFile(), HH_HELP_CONTEXT, static_cast<std::uintptr_t>(data));
+            callHelp = false;
+            return true;
+        };
     }
 
     std::string HiveText(const char* hiveName) const

@@ -15,6 +15,7 @@
 #include "platform/ui/DataModule.h"
 #include "platform/ui/Screen.h"
 
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
