@@ -1,4 +1,6 @@
 // The program's main block.
+#include "controls/GroupBtn.h"
+#include "controls/QNCheckBox.h"
 #include "platform/os/CommandLine.h"
 #include "platform/os/MessageBox.h"
 #include "platform/rtl/Exceptions.h"
@@ -34,6 +36,9 @@ int main(int argc, char** argv)
     int exitCode = 0;
     try {
         InitializeProgramUnits();
+        // The control library's units: the program unit list lies below them.
+        InitializeQNCheckBoxUnit();
+        InitializeGroupBtnUnit();
 #ifdef KELVO_WITH_X11
         // Under a display a box is a window that the person answers.
         if (InstallDisplayBackend() == TDisplayKind::X11) SetMessageBoxService(ShowMessageDialog);
@@ -51,6 +56,8 @@ int main(int argc, char** argv)
     // and a box from a finalisation is printed.
     SetMessageBoxService(nullptr);
     SetDisplayBackend(nullptr);
+    FinalizeGroupBtnUnit();
+    FinalizeQNCheckBoxUnit();
     FinalizeProgramUnits();
     return exitCode;
 }

@@ -4,3 +4,6 @@
 
 // The program's string table in STRINGTABLE syntax (UTF-8), as compiled into the binary.
 std::string_view StringTableSource();
+
+// The bitmap resource "CHECKBOX": the check boxes' glyph strip as a BMP file.
+std::string_view CheckBoxBitmapResource();

@@ -420,8 +420,25 @@ const TMessageMap& TRadioButton::MessageMap()
         On<&TRadioButton::BMGetCheck>(BM_GETCHECK),
         On<&TRadioButton::BMSetCheck>(BM_SETCHECK),
         On<&TRadioButton::WMSetFocus>(WM_SETFOCUS),
+        On<&TRadioButton::CNCommand>(CN_COMMAND),
+        On<&TRadioButton::WMLButtonDblClk>(WM_LBUTTONDBLCLK),
     } };
     return map;
+}
+
+void TRadioButton::ButtonClicked() { Perform(CN_COMMAND, static_cast<WPARAM>(BN_CLICKED) << 16); }
+
+void TRadioButton::CNCommand(TMessage& message)
+{
+    const Word code = HIWORD(message.WParam);
+    if (code == BN_CLICKED) SetChecked(true);
+    if (code == BN_DOUBLECLICKED) DblClick();
+}
+
+void TRadioButton::WMLButtonDblClk(TMessage& message)
+{
+    DispatchInherited(inherited::MessageMap(), message);
+    Perform(CN_COMMAND, static_cast<WPARAM>(BN_DOUBLECLICKED) << 16);
 }
 
 void TRadioButton::SetChecked(bool value)

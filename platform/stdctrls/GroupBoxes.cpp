@@ -4,6 +4,7 @@
 #include "platform/graphics/DrawText.h"
 #include "platform/ui/RectMath.h"
 #include "platform/ui/StyleFlags.h"
+#include "platform/ui/Themes.h"
 
 KELVO_DEFINE_CLASS(TCustomGroupBox, TCustomControl)
 KELVO_DEFINE_CLASS(TGroupBox, TCustomGroupBox)
@@ -69,17 +70,21 @@ void TCustomGroupBox::Paint()
     const Integer height = canvas.TextHeight(u"0");
     TRect frame = Rect(0, height / 2 - 1, GetWidth(), GetHeight());
     canvas.Brush().SetStyle(bsSolid);
-    if (FCtl3D) {
+    if (const TOpenTheme theme(u"Button"); theme) {
+        ThemeServices().DrawThemeBackground(theme.Handle(), canvas, BP_GROUPBOX,
+                                            GetEnabled() ? GBS_NORMAL : GBS_DISABLED, frame);
+    } else if (FCtl3D) {
         frame.Left += 1;
         frame.Top += 1;
         canvas.Brush().SetColor(clBtnHighlight);
         canvas.FrameRect(frame);
         frame = OffsetRect(frame, -1, -1);
         canvas.Brush().SetColor(clBtnShadow);
+        canvas.FrameRect(frame);
     } else {
         canvas.Brush().SetColor(clWindowFrame);
+        canvas.FrameRect(frame);
     }
-    canvas.FrameRect(frame);
     const String& caption = GetCaption();
     if (caption.empty()) return;
     // The caption's background hides the frame line behind it.

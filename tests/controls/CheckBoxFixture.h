@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tests/platform/ui/ShownFormFixture.h"
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Surface.h"
+#include "platform/ui/ScreenImage.h"
+#include "tools/drawing/CheckBoxBitmaps.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+// A shown form with the shared check-box bitmaps of the services unit.
+class CheckBoxFixture : public ShownFormFixture {
+protected:
+    void SetUp() override
+    {
+        ShownFormFixture::SetUp();
+        CreateCheckBoxBitmaps();
+        FForm->SetColor(clBtnFace);
+    }
+
+    void TearDown() override
+    {
+        ShownFormFixture::TearDown();
+        FreeCheckBoxBitmaps();
+    }
+
+    // Writes the screen into the drawing tests' output folder.
+    static void WriteScreen(const char* name)
+    {
+        const char* folder = std::getenv("KELVO_TEST_OUTPUT");
+        const std::filesystem::path file =
+            (folder && *folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path()) / name;
+        WriteScreenPng(String(file.u16string()));
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
+};
+
+// The number of pixels of Color in Rect of a surface.
+inline Integer CountPixels(const TSurface& surface, const TRect& rect, TColor color)
+{
+    Integer count = 0;
+    for (Integer y = rect.Top; y < rect.Bottom; ++y)
+        for (Integer x = rect.Left; x < rect.Right; ++x) count += surface.Pixel(x, y) == ColorToRGB(color);
+    return count;
+}
