@@ -231,3 +231,21 @@ TEST_F(GroupBtnTest, PngOfTheGroups)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GroupBtnTest, AnExceptionDuringAButtonsClickGoesToTheApplication)
+{
+    auto* group = NewGroup<TCustomQNRadioGroup>({ u"A", u"B" });
+    group->OnClick = [](TObject*) { throw Exception(u"Nie można"); };
+    std::vector<String> errors;
+    Application->OnException = [&errors](TObject*, const Exception& error) { errors.push_back(error.Message()); };
+    FForm->Show();
+
+    ClickAt(*group->Button(1), { 5, 5 });
+    EXPECT_EQ(errors, std::vector<String> { u"Nie można" });
+    EXPECT_EQ(group->GetItemIndex(), 1);
+    Application->OnException = nullptr;
+}
+
+} // namespace
