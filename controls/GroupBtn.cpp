@@ -1,5 +1,6 @@
 #include "controls/GroupBtn.h"
 
+#include "controls/ControlHelpKey.h"
 #include "controls/GroupItems.h"
 #include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Canvas.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/DeferWindowPos.h"
 #include "platform/ui/StyleFlags.h"
 #include "tools/intset/IntSetBits.h"
-#include "tools/messages/HelpKey.h"
 
 #include <algorithm>
 
@@ -263,11 +263,7 @@ void TGroupButton::GroupCommand(TMessage& message)
 
 void TGroupButton::KeyDown(Word& key, TShiftState shift)
 {
-    if (key == VK_F1) {
-        HandleHelpKey(this, key);
-        key = 0;
-        return;
-    }
+    if (TakeHelpKey(*this, key)) return;
     inherited::KeyDown(key, shift);
     FGroup->ItemKeyDown(key, shift);
 }

@@ -1,11 +1,11 @@
 #include "controls/QNCheckBox.h"
 
+#include "controls/ControlHelpKey.h"
 #include "controls/dxBarForm.h"
 #include "platform/classes/PublishedEvents.h"
 #include "platform/graphics/Bitmap.h"
 #include "tools/drawing/CheckBoxBitmaps.h"
 #include "tools/markup/MarkupReplacements.h"
-#include "tools/messages/HelpKey.h"
 
 #include <algorithm>
 
@@ -170,11 +170,7 @@ void TQNCustomExtCheckBox::Click()
 
 void TQNCustomExtCheckBox::KeyDown(Word& key, TShiftState shift)
 {
-    if (key == VK_F1) {
-        HandleHelpKey(this, key);
-        key = 0;
-        return;
-    }
+    if (TakeHelpKey(*this, key)) return;
     inherited::KeyDown(key, shift);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/FrameControl.h"
+#include "platform/graphics/TickMark.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/KeyState.h"
 
@@ -79,13 +80,7 @@ void DrawCheckMark(TCanvas& dc, const TRect& box, TColor color)
 {
     dc.Pen().SetColor(color);
     dc.Pen().SetWidth(1);
-    const Integer x = box.Left + 3;
-    const Integer y = box.Top + 5;
-    for (Integer row = 0; row < 3; ++row) {
-        dc.MoveTo(x, y + row);
-        dc.LineTo(x + 2, y + 2 + row);
-        dc.LineTo(x + 7, y - 3 + row);
-    }
+    DrawTickMark(dc, { box.Left + 3, box.Top + 5 }, 5, 3);
 }
 
 // The sunken white box of the platform's check box; grayed is a checked box on

@@ -1,4 +1,5 @@
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/TickMark.h"
 #include "platform/ui/ThemeParts.h"
 #include "platform/ui/Themes.h"
 
@@ -6,14 +7,8 @@
 
 namespace {
 
-struct TBoxLook {
-    TColor Face;
-    TColor Border;
-    TColor Mark;
-};
-
 // By the state within its group: normal, hot, pressed, disabled.
-constexpr std::array<TBoxLook, 4> BoxLooks { {
+constexpr std::array<TPartLook, 4> BoxLooks { {
     { 0xFFFFFF, 0x333333, 0x212121 },
     { 0xFBF1E5, 0xD77800, 0x8C4F00 },
     { 0xF7E4CC, 0x995400, 0x663800 },
@@ -25,22 +20,10 @@ constexpr TColor GroupFrameDisabled = 0xE6E6E6;
 
 enum class TMark { None, Check, Mixed };
 
-// A tick two pixels thick, from the left down to the bottom and up to the right.
-void DrawTick(TCanvas& canvas, const TRect& box)
-{
-    const Integer x = box.Left + 3;
-    const Integer y = box.Top + 6;
-    for (Integer row = 0; row < 2; ++row) {
-        canvas.MoveTo(x, y + row);
-        canvas.LineTo(x + 2, y + 2 + row);
-        canvas.LineTo(x + 8, y - 4 + row);
-    }
-}
-
 void DrawCheckBoxPart(TCanvas& canvas, Integer state, const TRect& rect)
 {
     const Integer group = (state - 1) / 4;
-    const TBoxLook& look = BoxLooks[static_cast<size_t>((state - 1) % 4)];
+    const TPartLook& look = BoxLooks[static_cast<size_t>((state - 1) % 4)];
     const TMark mark = group == 0 ? TMark::None : group == 1 ? TMark::Check : TMark::Mixed;
     const TRect box = Bounds(rect.Left + (rect.Width() - ThemedCheckBoxSize) / 2,
                              rect.Top + (rect.Height() - ThemedCheckBoxSize) / 2, ThemedCheckBoxSize,
@@ -51,7 +34,8 @@ void DrawCheckBoxPart(TCanvas& canvas, Integer state, const TRect& rect)
     canvas.Pen().SetWidth(1);
     canvas.Rectangle(box);
     canvas.Pen().SetColor(look.Mark);
-    if (mark == TMark::Check) DrawTick(canvas, box);
+    // A tick two pixels thick.
+    if (mark == TMark::Check) DrawTickMark(canvas, { box.Left + 3, box.Top + 6 }, 6, 2);
     if (mark == TMark::Mixed) {
         canvas.Brush().SetColor(look.Mark);
         canvas.FillRect(Rect(box.Left + 3, box.Top + 3, box.Right - 3, box.Bottom - 3));

@@ -6,14 +6,8 @@
 
 namespace {
 
-struct TSpinLook {
-    TColor Face;
-    TColor Border;
-    TColor Arrow;
-};
-
-// By state 1..4: normal, hot, pressed, disabled.
-constexpr std::array<TSpinLook, 4> SpinLooks { {
+// By state 1..4: normal, hot, pressed, disabled; the mark is the arrow.
+constexpr std::array<TPartLook, 4> SpinLooks { {
     { 0xEFEFEF, 0xA0A0A0, 0x404040 },
     { 0xFBE8DA, 0xD77800, 0x404040 },
     { 0xF7D9C3, 0x995400, 0x202020 },
@@ -40,13 +34,13 @@ bool DrawSpinPart(TCanvas& canvas, Integer part, Integer state, const TRect& rec
 {
     if (part < SPNP_UP || part > SPNP_DOWNHORZ) return false;
     if (state < THEME_STATE_NORMAL || state > THEME_STATE_DISABLED) return false;
-    const TSpinLook& look = SpinLooks[static_cast<size_t>(state - 1)];
+    const TPartLook& look = SpinLooks[static_cast<size_t>(state - 1)];
     canvas.Brush().SetStyle(bsSolid);
     canvas.Brush().SetColor(look.Face);
     canvas.Pen().SetColor(look.Border);
     canvas.Rectangle(rect);
-    canvas.Brush().SetColor(look.Arrow);
-    canvas.Pen().SetColor(look.Arrow);
+    canvas.Brush().SetColor(look.Mark);
+    canvas.Pen().SetColor(look.Mark);
     const auto arrow = SpinArrow(part, rect);
     canvas.Polygon(arrow);
     return true;

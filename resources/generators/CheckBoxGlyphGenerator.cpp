@@ -2,6 +2,7 @@
 // cells (unchecked, checked, unchecked disabled, checked disabled) on a magenta
 // background, which the check boxes leave out. Usage: generator <output.bmp>
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/TickMark.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf.h"
 
@@ -55,7 +56,11 @@ void Thick(TCanvas& c, TColor color, std::initializer_list<TPoint> points, Integ
     }
 }
 
-void Tick(TCanvas& c, TColor color) { Thick(c, color, { { 5, 8 }, { 7, 10 }, { 13, 4 } }, 3); }
+void Tick(TCanvas& c, TColor color)
+{
+    c.Pen().SetColor(color);
+    DrawTickMark(c, { 5, 8 }, 6, 3);
+}
 
 void Cross(TCanvas& c, TColor color, Integer from, Integer to)
 {

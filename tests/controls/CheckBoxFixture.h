@@ -2,6 +2,9 @@
 
 #include "tests/platform/ui/ShownFormFixture.h"
 
+#include "platform/classes/Reader.h"
+#include "platform/classes/Streams.h"
+#include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Surface.h"
 #include "platform/ui/ScreenImage.h"
@@ -24,6 +27,17 @@ protected:
     {
         ShownFormFixture::TearDown();
         FreeCheckBoxBitmaps();
+    }
+
+    // A new form read from what the fixture's form writes; the caller frees it.
+    TForm* StreamedCopyOfForm() const
+    {
+        TMemoryStream stream;
+        TWriter(stream).WriteDescendent(*FForm);
+        stream.SetPosition(0);
+        auto* copy = new TForm(Application);
+        TReader(stream).ReadRootComponent(copy);
+        return copy;
     }
 
     // Writes the screen into the drawing tests' output folder.

@@ -3,9 +3,6 @@
 #include "CheckBoxFixture.h"
 
 #include "controls/GroupItems.h"
-#include "platform/classes/Reader.h"
-#include "platform/classes/Streams.h"
-#include "platform/classes/Writer.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Themes.h"
 
@@ -188,11 +185,7 @@ TEST_F(GroupBtnTest, GroupsStreamTheirLinesAndColumnsButNotTheirButtons)
     group->SetColumns(2);
     group->SetItemIndex(1);
 
-    TMemoryStream stream;
-    TWriter(stream).WriteDescendent(*FForm);
-    stream.SetPosition(0);
-    auto* copy = new TForm(Application);
-    TReader(stream).ReadRootComponent(copy);
+    TForm* copy = StreamedCopyOfForm();
 
     auto* read = As<TCustomQNRadioGroup>(copy->FindComponent(u"Choice"));
     ASSERT_NE(read, nullptr);

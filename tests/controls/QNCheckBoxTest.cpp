@@ -3,9 +3,6 @@
 #include "CheckBoxFixture.h"
 
 #include "controls/dxBarForm.h"
-#include "platform/classes/Reader.h"
-#include "platform/classes/Streams.h"
-#include "platform/classes/Writer.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/os/MessageBox.h"
 #include "platform/rtl/Utf.h"
@@ -366,11 +363,7 @@ TEST_F(QNCheckBoxTest, StreamsThroughAFormResource)
     glyph.Canvas().FillRect(Rect(2, 2, 8, 8));
     box->SetGlyphChecked(&glyph);
 
-    TMemoryStream stream;
-    TWriter(stream).WriteDescendent(*FForm);
-    stream.SetPosition(0);
-    auto* copy = new TForm(Application);
-    TReader(stream).ReadRootComponent(copy);
+    TForm* copy = StreamedCopyOfForm();
 
     auto* read = As<TQNExtCheckBox>(copy->FindComponent(u"Box"));
     ASSERT_NE(read, nullptr);
