@@ -75,7 +75,7 @@ void TCustomQNItemGroup::SetColumns(Integer value)
     value = std::clamp(value, MinGroupColumns, MaxGroupColumns);
     if (value == FColumns) return;
     FColumns = value;
-    ArrangeItems();
+    ColumnsChanged();
 }
 
 Integer TCustomQNItemGroup::IndexOfItem(const TWinControl* item) const
@@ -310,6 +310,12 @@ void TCustomQNRadioGroup::ItemsChanged()
 {
     if (FItemIndex >= GetItems()->Count()) FItemIndex = GetItems()->Count() - 1;
     inherited::ItemsChanged();
+}
+
+void TCustomQNRadioGroup::ColumnsChanged()
+{
+    inherited::ColumnsChanged();
+    Invalidate();
 }
 
 TWinControl* TCustomQNRadioGroup::CreateItem() { return new TGroupButton(this); }

@@ -45,6 +45,8 @@ protected:
 
     // Items changed (not while reading).
     virtual void ItemsChanged() { Rebuild(); }
+    // Columns changed: the items move.
+    virtual void ColumnsChanged() { ArrangeItems(); }
     // Makes one item control per line, each with its text, then lays them out.
     void Rebuild();
     virtual TWinControl* CreateItem() = 0;
@@ -156,6 +158,7 @@ class TCustomQNRadioGroup : public TCustomQNItemGroup {
 protected:
     void Loaded() override;
     void ItemsChanged() override;
+    void ColumnsChanged() override;
     TWinControl* CreateItem() override;
     void ItemRebuilt(Integer index, TWinControl& item) override;
     void RebuildDone() override;

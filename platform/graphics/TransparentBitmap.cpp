@@ -46,10 +46,12 @@ void DrawTransparentBitmap(TCanvas& canvas, Integer x, Integer y, const TBitmap&
     const TPixelRows to(*target);
     const std::uint32_t key = from.Row(source.Bottom - 1)[source.Left] & kRgbMask;
     for (Integer row = area.Top; row < area.Bottom; ++row) {
-        const std::uint32_t* in = from.Row(source.Top + row - y) + (source.Left - x);
+        const std::uint32_t* in = from.Row(source.Top + row - y);
         std::uint32_t* out = to.Row(row);
-        for (Integer column = area.Left; column < area.Right; ++column)
-            if ((in[column] & kRgbMask) != key) out[column] = in[column];
+        for (Integer column = area.Left; column < area.Right; ++column) {
+            const std::uint32_t pixel = in[source.Left + column - x];
+            if ((pixel & kRgbMask) != key) out[column] = pixel;
+        }
     }
     cairo_surface_mark_dirty_rectangle(target->Handle(), area.Left, area.Top, area.Width(), area.Height());
 }

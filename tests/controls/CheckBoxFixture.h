@@ -45,7 +45,7 @@ protected:
     {
         const char* folder = std::getenv("KELVO_TEST_OUTPUT");
         const std::filesystem::path file =
-            (folder && *folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path()) / name;
+            std::filesystem::path(folder && *folder ? folder : ".") / name;
         WriteScreenPng(String(file.u16string()));
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
     }

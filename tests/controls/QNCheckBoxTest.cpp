@@ -407,3 +407,22 @@ TEST_F(QNCheckBoxTest, PngOfEveryStyle)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QNCheckBoxTest, TheFocusRectangleGoesRoundACaptionOnly)
+{
+    TQNExtCheckBox* box = NewBox(Rect(10, 10, 110, 27));
+    FForm->Show();
+    box->SetFocus();
+    Application->ProcessMessages();
+    for (const String& caption : { String(), String(u"Zgoda") }) {
+        box->SetCaption(caption);
+        EXPECT_EQ(box->GetWidth() == kCell, caption.empty()) << "an empty caption leaves the glyph's width";
+        TCanvasRecorder onScratch(CheckBoxScratchBitmap->Canvas());
+        box->Repaint();
+        EXPECT_EQ(onScratch.Of(TCanvasOperation::SetPixel).empty(), caption.empty()) << caption.size();
+    }
+}
+
+} // namespace
