@@ -3,6 +3,9 @@
 #include "CheckBoxFixture.h"
 
 #include "controls/GroupItems.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/ResourceText.h"
+#include "platform/classes/Streams.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Themes.h"
 
@@ -239,6 +242,74 @@ TEST_F(GroupBtnTest, AnExceptionDuringAButtonsClickGoesToTheApplication)
     EXPECT_EQ(errors, std::vector<String> { u"Nie można" });
     EXPECT_EQ(group->GetItemIndex(), 1);
     Application->OnException = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// A form resource in the text form, as the designer stores one.
+constexpr std::string_view kGroupsForm = R"(object Form: TForm
+  Left = 0
+  Top = 0
+  Width = 300
+  Height = 200
+  object Zgoda: TQNExtCheckBox
+    Left = 8
+    Top = 150
+    Width = 120
+    Height = 18
+    Caption = 'Zgoda'
+    Checked = True
+    Style = 7
+    GroupIndex = 1
+  end
+  object Rozmiar: TCustomQNRadioGroup
+    Left = 8
+    Top = 8
+    Width = 200
+    Height = 120
+    Caption = 'Rozmiar'
+    Columns = 2
+    ItemIndex = 2
+    Items.Strings = (
+      'Ma'#322'y|najmniejszy'
+      #346'redni'
+      '%-Du'#380'y')
+  end
+end
+)";
+
+TEST_F(GroupBtnTest, ControlsLoadFromATextFormResource)
+{
+    InitializeQNCheckBoxUnit();
+    InitializeGroupBtnUnit();
+    TMemoryStream text;
+    text.WriteBuffer(kGroupsForm.data(), static_cast<Integer>(kGroupsForm.size()));
+    text.SetPosition(0);
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    auto* form = new TForm(Application);
+    TReader(binary).ReadRootComponent(form);
+
+    auto* box = As<TQNExtCheckBox>(form->FindComponent(u"Zgoda"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->GetChecked());
+    EXPECT_EQ(box->GetStyle(), 7);
+    EXPECT_EQ(box->GetGroupIndex(), 1);
+    auto* group = As<TCustomQNRadioGroup>(form->FindComponent(u"Rozmiar"));
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->ItemCount(), 3);
+    EXPECT_EQ(group->Button(0)->GetCaption(), u"Mały");
+    EXPECT_EQ(group->Button(0)->Hint, u"najmniejszy");
+    EXPECT_FALSE(group->Button(2)->GetEnabled());
+    EXPECT_EQ(group->GetItemIndex(), 2) << "stored while reading";
+    EXPECT_FALSE(group->Button(2)->GetChecked()) << "a disabled button is not checked";
+    EXPECT_GT(group->Button(2)->GetLeft(), group->Button(0)->GetLeft()) << "two columns after loading";
+    delete form;
+    FinalizeGroupBtnUnit();
+    FinalizeQNCheckBoxUnit();
 }
 
 } // namespace
