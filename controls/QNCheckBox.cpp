@@ -33,6 +33,14 @@ const TPublishedProperties& ExtCheckBoxProperties()
         Property(u"Style", &T::GetStyle, &T::SetStyle).WithDefault(kDefaultStyle),
         EventProperty<T>(u"OnClick", &TControl::OnClick, &T::OnClickMethod),
         TypedEventProperty(u"OnChange", &T::OnChange, &T::OnChangeMethod),
+        EventProperty<T>(u"OnEnter", &TWinControl::OnEnter, &T::OnEnterMethod),
+        EventProperty<T>(u"OnExit", &TWinControl::OnExit, &T::OnExitMethod),
+        TypedEventProperty(u"OnKeyDown", static_cast<TKeyEvent T::*>(&TWinControl::OnKeyDown), &T::OnKeyDownMethod),
+        TypedEventProperty(u"OnKeyPress", static_cast<TKeyPressEvent T::*>(&TWinControl::OnKeyPress), &T::OnKeyPressMethod),
+        TypedEventProperty(u"OnKeyUp", static_cast<TKeyEvent T::*>(&TWinControl::OnKeyUp), &T::OnKeyUpMethod),
+        TypedEventProperty(u"OnMouseDown", static_cast<TMouseEvent T::*>(&TControl::OnMouseDown), &T::OnMouseDownMethod),
+        TypedEventProperty(u"OnMouseMove", static_cast<TMouseMoveEvent T::*>(&TControl::OnMouseMove), &T::OnMouseMoveMethod),
+        TypedEventProperty(u"OnMouseUp", static_cast<TMouseEvent T::*>(&TControl::OnMouseUp), &T::OnMouseUpMethod),
     }, {}, {} };
     return properties;
 }

@@ -63,6 +63,14 @@ class TQNCustomExtCheckBox : public TCustomControl {
     // The root methods the published events were bound to by name.
     String OnClickMethod;
     String OnChangeMethod;
+    String OnEnterMethod;
+    String OnExitMethod;
+    String OnKeyDownMethod;
+    String OnKeyPressMethod;
+    String OnKeyUpMethod;
+    String OnMouseDownMethod;
+    String OnMouseMoveMethod;
+    String OnMouseUpMethod;
 
 protected:
     // Toggles unless read-only, fires OnClick, takes the focus, fires OnChange.

@@ -3,6 +3,8 @@
 #include "CheckBoxFixture.h"
 
 #include "controls/dxBarForm.h"
+#include "platform/classes/PublishedEvents.h"
+#include "platform/classes/ResourceText.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/os/MessageBox.h"
 #include "platform/rtl/Utf.h"
@@ -423,6 +425,78 @@ TEST_F(QNCheckBoxTest, TheFocusRectangleGoesRoundACaptionOnly)
         box->Repaint();
         EXPECT_EQ(onScratch.Of(TCanvasOperation::SetPixel).empty(), caption.empty()) << caption.size();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A form whose methods the box's events are bound to by name.
+class TF_Consent : public TForm {
+    KELVO_CLASS(TF_Consent, TForm)
+    explicit TF_Consent(TComponent* owner) : TForm(owner) {}
+    void ConsentClick(TObject*) { Log.push_back("click"); }
+    void ConsentChange(TObject*, bool checked) { Log.push_back(checked ? "change on" : "change off"); }
+    void ConsentKeyDown(TObject*, Word& key, TShiftState) { Log.push_back("key " + std::to_string(key)); }
+    std::vector<std::string> Log;
+};
+
+const TPublishedProperties& ConsentProperties()
+{
+    static const TPublishedProperties properties { {},
+        { PublishedMethod(u"ConsentClick", &TF_Consent::ConsentClick),
+          TypedPublishedMethod(u"ConsentChange", &TF_Consent::ConsentChange),
+          TypedPublishedMethod(u"ConsentKeyDown", &TF_Consent::ConsentKeyDown) },
+        {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TF_Consent, TForm, ConsentProperties)
+
+namespace {
+
+constexpr std::string_view kConsentForm = R"(object F_Consent: TF_Consent
+  Left = 100
+  Top = 100
+  Width = 300
+  Height = 200
+  object Consent: TQNExtCheckBox
+    Left = 8
+    Top = 8
+    Width = 120
+    Height = 18
+    Caption = 'Zgoda'
+    OnClick = ConsentClick
+    OnChange = ConsentChange
+    OnKeyDown = ConsentKeyDown
+  end
+end
+)";
+
+TEST_F(QNCheckBoxTest, EventsAreBoundByNameFromTheResource)
+{
+    InitializeQNCheckBoxUnit();
+    TMemoryStream text;
+    text.WriteBuffer(kConsentForm.data(), static_cast<Integer>(kConsentForm.size()));
+    text.SetPosition(0);
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    auto* form = new TF_Consent(Application);
+    TReader(binary).ReadRootComponent(form);
+    auto* box = As<TQNExtCheckBox>(form->FindComponent(u"Consent"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->OnChangeMethod, u"ConsentChange");
+    form->Show();
+
+    ClickAt(*box, { 5, 5 });
+    InjectKeyDown(u'A');
+    Application->ProcessMessages();
+    EXPECT_EQ(form->Log, (std::vector<std::string> { "click", "change on", "key 65" }));
+    delete form;
+    FinalizeQNCheckBoxUnit();
 }
 
 } // namespace
