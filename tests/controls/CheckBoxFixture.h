@@ -3,6 +3,7 @@
 #include "tests/platform/ui/ShownFormFixture.h"
 
 #include "platform/classes/Reader.h"
+#include "platform/classes/ResourceText.h"
 #include "platform/classes/Streams.h"
 #include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
@@ -12,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 // A shown form with the shared check-box bitmaps of the services unit.
 class CheckBoxFixture : public ShownFormFixture {
@@ -38,6 +40,18 @@ protected:
         auto* copy = new TForm(Application);
         TReader(stream).ReadRootComponent(copy);
         return copy;
+    }
+
+    // Reads a form resource in the text form into Root.
+    static void ReadFormText(TComponent& root, std::string_view text)
+    {
+        TMemoryStream source;
+        source.WriteBuffer(text.data(), static_cast<Integer>(text.size()));
+        source.SetPosition(0);
+        TMemoryStream binary;
+        ObjectTextToBinary(source, binary);
+        binary.SetPosition(0);
+        TReader(binary).ReadRootComponent(&root);
     }
 
     // Writes the screen into the drawing tests' output folder.

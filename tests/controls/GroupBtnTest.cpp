@@ -3,9 +3,6 @@
 #include "CheckBoxFixture.h"
 
 #include "controls/GroupItems.h"
-#include "platform/classes/Reader.h"
-#include "platform/classes/ResourceText.h"
-#include "platform/classes/Streams.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Themes.h"
 
@@ -284,14 +281,8 @@ TEST_F(GroupBtnTest, ControlsLoadFromATextFormResource)
 {
     InitializeQNCheckBoxUnit();
     InitializeGroupBtnUnit();
-    TMemoryStream text;
-    text.WriteBuffer(kGroupsForm.data(), static_cast<Integer>(kGroupsForm.size()));
-    text.SetPosition(0);
-    TMemoryStream binary;
-    ObjectTextToBinary(text, binary);
-    binary.SetPosition(0);
     auto* form = new TForm(Application);
-    TReader(binary).ReadRootComponent(form);
+    ReadFormText(*form, kGroupsForm);
 
     auto* box = As<TQNExtCheckBox>(form->FindComponent(u"Zgoda"));
     ASSERT_NE(box, nullptr);

@@ -4,7 +4,6 @@
 
 #include "controls/dxBarForm.h"
 #include "platform/classes/PublishedEvents.h"
-#include "platform/classes/ResourceText.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/os/MessageBox.h"
 #include "platform/rtl/Utf.h"
@@ -478,14 +477,8 @@ end
 TEST_F(QNCheckBoxTest, EventsAreBoundByNameFromTheResource)
 {
     InitializeQNCheckBoxUnit();
-    TMemoryStream text;
-    text.WriteBuffer(kConsentForm.data(), static_cast<Integer>(kConsentForm.size()));
-    text.SetPosition(0);
-    TMemoryStream binary;
-    ObjectTextToBinary(text, binary);
-    binary.SetPosition(0);
     auto* form = new TF_Consent(Application);
-    TReader(binary).ReadRootComponent(form);
+    ReadFormText(*form, kConsentForm);
     auto* box = As<TQNExtCheckBox>(form->FindComponent(u"Consent"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->OnChangeMethod, u"ConsentChange");
