@@ -2,7 +2,9 @@
 
 #include "controls/DMGlyphs.h"
 #include "controls/FSimpleTextEditor.h"
+#include "controls/GroupBtn.h"
 #include "controls/PCPainter.h"
+#include "controls/QNCheckBox.h"
 #include "controls/QNControls.h"
 #include "controls/QNCustomMemo.h"
 
@@ -11,6 +13,8 @@ namespace {
 constexpr TProgramUnit kControlUnits[] = {
     { "DMGlyphs", &InitializeDMGlyphsUnit, &FinalizeDMGlyphsUnit },
     { "PCPainter", &InitializePCPainterUnit, &FinalizePCPainterUnit },
+    { "QNCheckBox", &InitializeQNCheckBoxUnit, &FinalizeQNCheckBoxUnit },
+    { "GroupBtn", &InitializeGroupBtnUnit, &FinalizeGroupBtnUnit },
     { "QNControls", &InitializeQNControlsUnit, &FinalizeQNControlsUnit },
     { "QNMemo", &InitializeQNMemoUnit, &FinalizeQNMemoUnit },
     { "SimpleTextEditor", &InitializeSimpleTextEditorUnit, &FinalizeSimpleTextEditorUnit },

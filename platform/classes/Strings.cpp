@@ -10,7 +10,7 @@
 #include <limits>
 #include <utility>
 
-KELVO_DEFINE_CLASS(TStrings, TPersistent)
+// The class info with its form streaming is in StringsStreaming.cpp.
 
 namespace {
 

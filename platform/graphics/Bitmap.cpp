@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <limits>
 
-KELVO_DEFINE_CLASS(TBitmap, TPersistent)
+// The class info with its form streaming is in BitmapStreaming.cpp.
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Surface.h"
 
+#include <cairo.h>
+
 #include <functional>
 
 namespace {
@@ -35,6 +37,30 @@ void Transfer(TCanvas& canvas, const TRect& dest, const TBitmap& bitmap, const T
 
 TRect WholeBitmap(const TBitmap& bitmap) { return Rect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()); }
 
+// A straight copy in one cairo call: the canvas's clip, the target rectangle and
+// the source's extent bound it, as the pixel walk would.
+void CopyPixels(TCanvas& canvas, const TRect& dest, const TBitmap& source, TPoint from)
+{
+    TSurface* surface = canvas.GetSurface();
+    if (!surface || dest.IsEmpty()) return;
+    const TRect clip = canvas.GetClipRect();
+    cairo_surface_flush(source.Surface().Handle());
+    cairo_t* cr = cairo_create(surface->Handle());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr, clip.Left, clip.Top, clip.Width(), clip.Height());
+    cairo_clip(cr);
+    cairo_rectangle(cr, dest.Left, dest.Top, dest.Width(), dest.Height());
+    cairo_clip(cr);
+    const double originX = dest.Left - from.X;
+    const double originY = dest.Top - from.Y;
+    cairo_rectangle(cr, originX, originY, source.GetWidth(), source.GetHeight());
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, source.Surface().Handle(), originX, originY);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface->Handle());
+}
+
 } // namespace
 
 bool BitBlt(TCanvas& canvas, Integer x, Integer y, Integer width, Integer height, const TBitmap& source,
@@ -43,7 +69,7 @@ bool BitBlt(TCanvas& canvas, Integer x, Integer y, Integer width, Integer height
     const TRect dest = Bounds(x, y, width, height);
     const TRect from = Bounds(sourceX, sourceY, width, height);
     if (rop == SRCCOPY) {
-        Transfer(canvas, dest, source, from, [](TColor pixel, TColor) { return pixel; });
+        CopyPixels(canvas, dest, source, { sourceX, sourceY });
         return true;
     }
     if (rop == ROP_DSPDxax) {

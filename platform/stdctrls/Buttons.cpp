@@ -4,6 +4,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/FrameControl.h"
+#include "platform/graphics/TickMark.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/KeyState.h"
 
@@ -94,13 +95,7 @@ void DrawCheckMark(TCanvas& dc, const TRect& box, TColor color)
 {
     dc.Pen().SetColor(color);
     dc.Pen().SetWidth(1);
-    const Integer x = box.Left + 3;
-    const Integer y = box.Top + 5;
-    for (Integer row = 0; row < 3; ++row) {
-        dc.MoveTo(x, y + row);
-        dc.LineTo(x + 2, y + 2 + row);
-        dc.LineTo(x + 7, y - 3 + row);
-    }
+    DrawTickMark(dc, { box.Left + 3, box.Top + 5 }, 5, 3);
 }
 
 // The sunken white box of the platform's check box; grayed is a checked box on
@@ -439,8 +434,25 @@ const TMessageMap& TRadioButton::MessageMap()
         On<&TRadioButton::BMGetCheck>(BM_GETCHECK),
         On<&TRadioButton::BMSetCheck>(BM_SETCHECK),
         On<&TRadioButton::WMSetFocus>(WM_SETFOCUS),
+        On<&TRadioButton::CNCommand>(CN_COMMAND),
+        On<&TRadioButton::WMLButtonDblClk>(WM_LBUTTONDBLCLK),
     } };
     return map;
+}
+
+void TRadioButton::ButtonClicked() { Perform(CN_COMMAND, static_cast<WPARAM>(BN_CLICKED) << 16); }
+
+void TRadioButton::CNCommand(TMessage& message)
+{
+    const Word code = HIWORD(message.WParam);
+    if (code == BN_CLICKED) SetChecked(true);
+    if (code == BN_DOUBLECLICKED) DblClick();
+}
+
+void TRadioButton::WMLButtonDblClk(TMessage& message)
+{
+    DispatchInherited(inherited::MessageMap(), message);
+    Perform(CN_COMMAND, static_cast<WPARAM>(BN_DOUBLECLICKED) << 16);
 }
 
 void TRadioButton::SetChecked(bool value)

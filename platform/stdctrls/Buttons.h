@@ -14,6 +14,10 @@ constexpr Cardinal BS_3STATE = 0x0005;
 constexpr Cardinal BS_LEFTTEXT = 0x0020;
 constexpr Cardinal BS_MULTILINE = 0x2000;
 
+// Button notifications, in WM_COMMAND's (and CN_COMMAND's) high word.
+constexpr Word BN_CLICKED = 0;
+constexpr Word BN_DOUBLECLICKED = 5;
+
 // BM_GETCHECK's answers and BM_SETCHECK's wParam.
 constexpr WPARAM BST_UNCHECKED = 0;
 constexpr WPARAM BST_CHECKED = 1;
@@ -147,6 +151,9 @@ private:
 // One choice of a group: checking it unchecks the radio buttons beside it (same
 // parent). Only the checked one is a tab stop, so Tab enters the group there;
 // the arrow keys move through the group and check the button they reach.
+// The window's clicks come back to the control reflected, as CN_COMMAND with
+// BN_CLICKED (a double click also with BN_DOUBLECLICKED): a descendant that
+// takes CN_COMMAND decides whether a click checks the button.
 class TRadioButton : public TButtonControl {
     KELVO_CLASS(TRadioButton, TButtonControl)
     KELVO_MESSAGE_MAP()
@@ -159,14 +166,18 @@ class TRadioButton : public TButtonControl {
     void SetAlignment(TLeftRight value);
 
 protected:
-    void ButtonClicked() override { SetChecked(true); }
+    // The window's click, reflected to the control.
+    void ButtonClicked() override;
     void CreateParams(TCreateParams& params) override;
     void PaintWindow(TCanvas& dc) override;
+    // BN_CLICKED checks the button, BN_DOUBLECLICKED fires OnDblClick.
+    void CNCommand(TMessage& message);
 
 private:
     void BMGetCheck(TMessage& message);
     void BMSetCheck(TMessage& message);
     void WMSetFocus(TMessage& message);
+    void WMLButtonDblClk(TMessage& message);
     void TurnSiblingsOff();
 
     bool FChecked { false };

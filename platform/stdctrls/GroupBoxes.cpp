@@ -4,6 +4,7 @@
 #include "platform/graphics/DrawText.h"
 #include "platform/ui/RectMath.h"
 #include "platform/ui/StyleFlags.h"
+#include "platform/ui/Themes.h"
 
 KELVO_DEFINE_CLASS(TCustomGroupBox, TCustomControl)
 KELVO_DEFINE_CLASS(TGroupBox, TCustomGroupBox)
@@ -64,17 +65,21 @@ void TCustomGroupBox::AdjustClientRect(TRect& rect) const
 
 void TCustomGroupBox::PaintFrame(TCanvas& canvas, TRect frame) const
 {
-    if (FCtl3D) {
+    if (const TOpenTheme theme(u"Button"); theme) {
+        ThemeServices().DrawThemeBackground(theme.Handle(), canvas, BP_GROUPBOX,
+                                            GetEnabled() ? GBS_NORMAL : GBS_DISABLED, frame);
+    } else if (FCtl3D) {
         frame.Left += 1;
         frame.Top += 1;
         canvas.Brush().SetColor(clBtnHighlight);
         canvas.FrameRect(frame);
         frame = OffsetRect(frame, -1, -1);
         canvas.Brush().SetColor(clBtnShadow);
+        canvas.FrameRect(frame);
     } else {
         canvas.Brush().SetColor(clWindowFrame);
+        canvas.FrameRect(frame);
     }
-    canvas.FrameRect(frame);
 }
 
 void TCustomGroupBox::Paint()

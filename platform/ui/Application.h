@@ -20,6 +20,9 @@ using THelpEvent = std::function<bool(Word command, Int64 data, bool& callHelp)>
 // Lets the program change or refuse a hint just before it shows; CanShow comes in True.
 using TShowHintEvent = std::function<void(String& hintStr, bool& canShow, THintInfo& hintInfo)>;
 
+// Takes an exception that a handler of the program let through.
+using TExceptionEvent = std::function<void(TObject* sender, const Exception& error)>;
+
 // A hint "short|long" splits at its first "|"; without one both parts are the whole hint.
 String GetShortHint(const String& hint);
 String GetLongHint(const String& hint);
@@ -131,6 +134,11 @@ class TApplication : public TComponent {
     // The hint window, created through HintWindowClass's factory on first use;
     // nullptr while ShowHint is off.
     THintWindow* HintWindow();
+
+    // The exception handler: OnException when assigned, else a stop box with
+    // the exception's message and the title as caption.
+    void HandleException(TObject* sender, const Exception& error);
+    TExceptionEvent OnException;
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

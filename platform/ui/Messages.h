@@ -173,6 +173,8 @@ constexpr Cardinal CM_RELEASE = CM_BASE + 33;
 constexpr Cardinal CM_SHOWHINTCHANGED = CM_BASE + 34;
 constexpr Cardinal CM_PARENTSHOWHINTCHANGED = CM_BASE + 35;
 constexpr Cardinal CM_SYSCOLORCHANGE = CM_BASE + 36;
+// A control's value changed (lParam: the control).
+constexpr Cardinal CM_CHANGED = CM_BASE + 37;
 // Climbs from the control with the focus to its form (wParam: key, lParam: that
 // control); a Result other than 0 takes the key.
 constexpr Cardinal CM_CHILDKEY = CM_BASE + 46;

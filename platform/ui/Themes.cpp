@@ -2,55 +2,35 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/CanvasToolsKeeper.h"
+#include "platform/ui/ThemeParts.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 
 namespace {
 
-struct TSpinLook {
-    TColor Face;
-    TColor Border;
-    TColor Arrow;
-};
-
-// By state 1..4: normal, hot, pressed, disabled.
-constexpr std::array<TSpinLook, 4> SpinLooks { {
-    { 0xEFEFEF, 0xA0A0A0, 0x404040 },
-    { 0xFBE8DA, 0xD77800, 0x404040 },
-    { 0xF7D9C3, 0x995400, 0x202020 },
-    { 0xF4F4F4, 0xD5D5D5, 0xBFBFBF },
-} };
-
-bool IsSpinClass(StringView name)
+bool SameAsciiText(StringView name, StringView lower)
 {
-    constexpr StringView spin = u"spin";
-    return name.size() == spin.size() &&
-        std::equal(name.begin(), name.end(), spin.begin(), [](WideChar a, WideChar b) {
+    return name.size() == lower.size() &&
+        std::equal(name.begin(), name.end(), lower.begin(), [](WideChar a, WideChar b) {
                return (a >= u'A' && a <= u'Z' ? WideChar(a + 32) : a) == b;
            });
 }
 
-// The part's own arrow, 7 by 4 pixels (4 by 7 across), in the middle of Rect.
-std::array<TPoint, 3> SpinArrow(Integer part, const TRect& rect)
+std::optional<TThemeClass> ThemeClassOf(StringView name)
 {
-    const bool vertical = part == SPNP_UP || part == SPNP_DOWN;
-    const Integer x = rect.Left + (rect.Width() - (vertical ? 5 : 3)) / 2;
-    const Integer y = rect.Top + (rect.Height() - (vertical ? 3 : 5)) / 2;
-    switch (part) {
-    case SPNP_UP: return { { { x, y + 3 }, { x + 6, y + 3 }, { x + 3, y } } };
-    case SPNP_DOWN: return { { { x, y }, { x + 6, y }, { x + 3, y + 3 } } };
-    case SPNP_UPHORZ: return { { { x, y }, { x, y + 6 }, { x + 3, y + 3 } } };
-    default: return { { { x + 3, y }, { x + 3, y + 6 }, { x, y + 3 } } };
-    }
+    if (SameAsciiText(name, u"spin")) return TThemeClass::Spin;
+    if (SameAsciiText(name, u"button")) return TThemeClass::Button;
+    return std::nullopt;
 }
 
 } // namespace
 
 HTHEME TThemeServices::OpenThemeData(StringView className)
 {
-    if (!FEnabled || !IsSpinClass(className)) return 0;
-    FOpen.insert(++FLastHandle);
+    const std::optional<TThemeClass> themeClass = ThemeClassOf(className);
+    if (!FEnabled || !themeClass) return 0;
+    FOpen.emplace(++FLastHandle, *themeClass);
     return FLastHandle;
 }
 
@@ -59,20 +39,14 @@ void TThemeServices::CloseThemeData(HTHEME theme) { FOpen.erase(theme); }
 bool TThemeServices::DrawThemeBackground(HTHEME theme, TCanvas& canvas, Integer part, Integer state,
                                          const TRect& rect) const
 {
-    if (!FOpen.contains(theme)) return false;
-    if (part < SPNP_UP || part > SPNP_DOWNHORZ) return false;
-    if (state < THEME_STATE_NORMAL || state > THEME_STATE_DISABLED) return false;
-    const TSpinLook& look = SpinLooks[static_cast<size_t>(state - 1)];
+    const auto open = FOpen.find(theme);
+    if (open == FOpen.end()) return false;
     TCanvasToolsKeeper keeper(canvas);
-    canvas.Brush().SetStyle(bsSolid);
-    canvas.Brush().SetColor(look.Face);
-    canvas.Pen().SetColor(look.Border);
-    canvas.Rectangle(rect);
-    canvas.Brush().SetColor(look.Arrow);
-    canvas.Pen().SetColor(look.Arrow);
-    const auto arrow = SpinArrow(part, rect);
-    canvas.Polygon(arrow);
-    return true;
+    const Integer penWidth = canvas.Pen().GetWidth();
+    const bool drawn = open->second == TThemeClass::Spin ? DrawSpinPart(canvas, part, state, rect)
+                                                         : DrawButtonPart(canvas, part, state, rect);
+    canvas.Pen().SetWidth(penWidth);
+    return drawn;
 }
 
 TThemeServices& ThemeServices()
@@ -80,3 +54,7 @@ TThemeServices& ThemeServices()
     static TThemeServices services;
     return services;
 }
+
+TOpenTheme::TOpenTheme(StringView className) : FHandle(ThemeServices().OpenThemeData(className)) {}
+
+TOpenTheme::~TOpenTheme() { ThemeServices().CloseThemeData(FHandle); }

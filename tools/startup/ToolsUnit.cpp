@@ -3,6 +3,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/os/LocaleInfo.h"
+#include "tools/drawing/CheckBoxBitmaps.h"
 #include "tools/files/FileHelpers.h"
 #include "tools/formula/CalcExpress.h"
 #include "tools/intset/IntSetChunk.h"
@@ -53,6 +54,7 @@ void InitializeToolsUnit()
     CreateCheckResult();
     if (!EditorFont) EditorFont = NewEditorFont();
     if (!DragImageList) DragImageList = new TImageList(nullptr);
+    CreateCheckBoxBitmaps();
     PullDownDelay = 200;
     MessagesEnabled = true;
     // The key names are still empty: the stores open the settings root until
@@ -63,6 +65,7 @@ void InitializeToolsUnit()
 void FinalizeToolsUnit()
 {
     FreeSettingsStores();
+    FreeCheckBoxBitmaps();
     FreeAndNilObject(DragImageList);
     FreeAndNilObject(EditorFont);
     FreeCheckResult();

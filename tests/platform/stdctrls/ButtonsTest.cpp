@@ -205,3 +205,47 @@ TYPED_TEST(PostedClickTest, APostedPressAndReleaseAtTheCornerClickTheButton)
 }
 
 } // namespace
+
+namespace {
+
+// A radio button that decides on its reflected clicks, as a group's button does.
+class TGuardedRadioButton : public TRadioButton {
+public:
+    explicit TGuardedRadioButton(TComponent* owner) : TRadioButton(owner) {}
+    bool Allow { true };
+    std::vector<Word> Codes;
+
+protected:
+    void WndProc(TMessage& message) override
+    {
+        if (message.Msg == CN_COMMAND) {
+            Codes.push_back(HIWORD(message.WParam));
+            if (!Allow) return;
+        }
+        TRadioButton::WndProc(message);
+    }
+};
+
+} // namespace
+
+TEST_F(ButtonsTest, ARadioButtonsClicksComeBackReflected)
+{
+    auto* radio = Add<TGuardedRadioButton>(Bounds(10, 10, 100, 17));
+    Integer doubleClicks = 0;
+    radio->OnDblClick = [&doubleClicks](TObject*) { ++doubleClicks; };
+    FForm->Show();
+
+    radio->Allow = false;
+    ClickAt(*radio, { 5, 5 });
+    EXPECT_FALSE(radio->GetChecked()) << "the click was not let through";
+    EXPECT_EQ(radio->Codes, std::vector<Word> { BN_CLICKED });
+
+    radio->Allow = true;
+    radio->Codes.clear();
+    ClickAt(*radio, { 5, 5 });
+    ClickAt(*radio, { 5, 5 });
+    EXPECT_TRUE(radio->GetChecked());
+    // The first press follows the refused click at once: a double click, and its release a click.
+    EXPECT_EQ(radio->Codes, (std::vector<Word> { BN_DOUBLECLICKED, BN_CLICKED, BN_CLICKED }));
+    EXPECT_EQ(doubleClicks, 1);
+}

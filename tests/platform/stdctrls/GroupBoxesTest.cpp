@@ -1,5 +1,7 @@
 #include "platform/stdctrls/GroupBoxes.h"
 
+#include "platform/ui/Themes.h"
+
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/platform/ui/ShownFormFixture.h"
 
@@ -62,3 +64,23 @@ TEST_F(GroupBoxesTest, TheClientAreaLiesBelowTheCaptionInsideTheFrame)
 }
 
 } // namespace
+
+// With visual styles the frame is the theme's single light line, whatever Ctl3D says.
+TEST_F(GroupBoxesTest, TheThemedFrameIsOneLightLine)
+{
+    TThemedScope themed;
+    TGroupBox* box = AddGroupBox(u"");
+    FForm->Show();
+    const Integer line = CaptionHeight(*box) / 2 - 1;
+    const TPaintedView view(*box);
+    const TColor frame = view.At(40, line);
+    EXPECT_NE(frame, ColorToRGB(clBtnShadow));
+    EXPECT_NE(frame, ColorToRGB(clYellow));
+    EXPECT_EQ(view.At(40, line + 1), ColorToRGB(clYellow)) << "one line only";
+    EXPECT_EQ(view.At(0, 50), frame);
+    EXPECT_EQ(view.At(149, 50), frame);
+
+    box->SetEnabled(false);
+    const TPaintedView disabled(*box);
+    EXPECT_NE(disabled.At(40, line), frame) << "a disabled box has a lighter frame";
+}

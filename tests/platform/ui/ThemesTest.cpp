@@ -17,18 +17,52 @@ protected:
 
 } // namespace
 
-TEST_F(ThemesTest, OffByDefaultAndSpinOnlyWhenOn)
+TEST_F(ThemesTest, OffByDefaultAndSpinAndButtonOnlyWhenOn)
 {
     EXPECT_EQ(ThemeServices().OpenThemeData(u"Spin"), 0u);
+    EXPECT_EQ(ThemeServices().OpenThemeData(u"Button"), 0u);
     TThemedScope themed;
-    for (const StringView name : { u"Spin", u"SPIN", u"spin" }) {
+    for (const StringView name : { u"Spin", u"SPIN", u"spin", u"Button", u"BUTTON" }) {
         const HTHEME theme = ThemeServices().OpenThemeData(name);
         EXPECT_NE(theme, 0u);
         ThemeServices().CloseThemeData(theme);
     }
-    EXPECT_EQ(ThemeServices().OpenThemeData(u"Button"), 0u);
     EXPECT_EQ(ThemeServices().OpenThemeData(u"Spin2"), 0u);
+    EXPECT_EQ(ThemeServices().OpenThemeData(u"Edit"), 0u);
     EXPECT_EQ(ThemeServices().OpenThemeCount(), 0);
+}
+
+TEST_F(ThemesTest, EachClassDrawsOnlyItsOwnParts)
+{
+    TThemedScope themed;
+    const TOpenTheme button(u"Button");
+    const TRect rect { 0, 0, 18, 18 };
+    EXPECT_TRUE(ThemeServices().DrawThemeBackground(button.Handle(), FBitmap.Canvas(), BP_CHECKBOX, CBS_MIXEDDISABLED, rect));
+    EXPECT_FALSE(ThemeServices().DrawThemeBackground(button.Handle(), FBitmap.Canvas(), BP_CHECKBOX, CBS_MIXEDDISABLED + 1, rect));
+    EXPECT_TRUE(ThemeServices().DrawThemeBackground(button.Handle(), FBitmap.Canvas(), BP_GROUPBOX, GBS_DISABLED, rect));
+    EXPECT_FALSE(ThemeServices().DrawThemeBackground(button.Handle(), FBitmap.Canvas(), BP_GROUPBOX, GBS_DISABLED + 1, rect));
+    EXPECT_FALSE(ThemeServices().DrawThemeBackground(button.Handle(), FBitmap.Canvas(), 1, 1, rect)) << "push buttons are not drawn";
+}
+
+// Twelve states: unchecked, checked and mixed, each normal, hot, pressed and disabled.
+TEST_F(ThemesTest, CheckBoxStatesDifferInFaceAndMark)
+{
+    TThemedScope themed;
+    const TOpenTheme theme(u"Button");
+    std::set<std::pair<TColor, TColor>> looks;
+    for (Integer state = CBS_UNCHECKEDNORMAL; state <= CBS_MIXEDDISABLED; ++state) {
+        TCanvasRecorder recorder(FBitmap.Canvas());
+        ThemeServices().DrawThemeBackground(theme.Handle(), FBitmap.Canvas(), BP_CHECKBOX, state, Rect(2, 2, 20, 20));
+        const auto boxes = recorder.Of(TCanvasOperation::Rectangle);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Rect, Rect(4, 4, 17, 17)) << "13 x 13 in the middle";
+        const bool checked = state >= CBS_CHECKEDNORMAL && state <= CBS_CHECKEDDISABLED;
+        const bool mixed = state >= CBS_MIXEDNORMAL;
+        EXPECT_EQ(!recorder.Of(TCanvasOperation::LineTo).empty(), checked) << state;
+        EXPECT_EQ(!recorder.Of(TCanvasOperation::FillRect).empty(), mixed) << state;
+        looks.insert({ boxes[0].BrushColor, boxes[0].PenColor });
+    }
+    EXPECT_EQ(looks.size(), 4u) << "normal, hot, pressed and disabled look different";
 }
 
 TEST_F(ThemesTest, ScopeRestoresTheSetting)
