@@ -31,6 +31,7 @@ const TMessageMap& TCustomGroupBox::MessageMap()
         On<&TCustomGroupBox::CMRepaintingChange>(CM_FONTCHANGED),
         On<&TCustomGroupBox::CMRepaintingChange>(CM_COLORCHANGED),
         On<&TCustomGroupBox::CMRepaintingChange>(CM_ENABLEDCHANGED),
+        On<&TCustomGroupBox::CMRepaintingChange>(CM_CTL3DCHANGED),
     } };
     return map;
 }
@@ -38,13 +39,6 @@ const TMessageMap& TCustomGroupBox::MessageMap()
 void TCustomGroupBox::CMRepaintingChange(TMessage& message)
 {
     DispatchInherited(inherited::MessageMap(), message);
-    Invalidate();
-}
-
-void TCustomGroupBox::SetCtl3D(bool value)
-{
-    if (value == FCtl3D) return;
-    FCtl3D = value;
     Invalidate();
 }
 
@@ -58,7 +52,7 @@ Integer TCustomGroupBox::CaptionHeight() const
 void TCustomGroupBox::AdjustClientRect(TRect& rect) const
 {
     rect.Top += CaptionHeight();
-    const Integer inset = FCtl3D ? 2 : 1;
+    const Integer inset = GetCtl3D() ? 2 : 1;
     rect = Rect(rect.Left + inset, rect.Top + inset, rect.Right - inset, rect.Bottom - inset);
 }
 
@@ -69,7 +63,7 @@ void TCustomGroupBox::Paint()
     const Integer height = canvas.TextHeight(u"0");
     TRect frame = Rect(0, height / 2 - 1, GetWidth(), GetHeight());
     canvas.Brush().SetStyle(bsSolid);
-    if (FCtl3D) {
+    if (GetCtl3D()) {
         frame.Left += 1;
         frame.Top += 1;
         canvas.Brush().SetColor(clBtnHighlight);

@@ -57,6 +57,8 @@ protected:
         FEdit->SetBoundsRect(Rect(10, 10, 110, 30));
         FEdit->SetParent(FPanel);
         FEdit->SetTabStop(true);
+        // Making the window sends WM_NCCALCSIZE, which hooks see; it is made before they come.
+        FEdit->HandleNeeded();
         Application->SetHelpFile(u"Kelvo_Test.chm");
         Application->OnHelp = [](Word, Int64 data, bool& callHelp) {
             HtmlHelpW(0, Application->GetHelpFile(), HH_HELP_CONTEXT, static_cast<std::uintptr_t>(data));
