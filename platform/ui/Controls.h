@@ -355,6 +355,9 @@ class TWinControl : public TControl {
     // Off, bevels are drawn in one colour (BF_MONO). A change sends CM_CTL3DCHANGED.
     bool GetCtl3D() const { return FCtl3D; }
     void SetCtl3D(bool value);
+    // Has the window system calculate and paint the frame anew (SWP_FRAMECHANGED),
+    // after anything that a WM_NCCALCSIZE handler reads has changed.
+    void FrameChanged();
 
     // Focus. CanFocus: this control and every parent are visible and enabled, and
     // the chain ends in a window that exists or can be made. SetFocus raises
@@ -437,8 +440,6 @@ private:
     // The window and those of the children leave the window table, without messages.
     void ReleaseHandles();
     void CMRecreateWnd(TMessage& message);
-    // A bevel setting changed: the frame is calculated and painted anew.
-    void BevelChanged();
     void WMPaint(TMessage& message);
     void WMSetFocus(TMessage& message);
     void CMEnter(TMessage& message);

@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ControlScreen.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Frame3D.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/RectMath.h"
 #include "platform/ui/Screen.h"
@@ -128,16 +129,6 @@ Cardinal BevelFlags(const TWinControl& control)
     if (control.GetBevelKind() == bkFlat) flags |= BF_FLAT;
     if (!control.GetCtl3D()) flags |= BF_MONO;
     return flags;
-}
-
-// Fills Outer but for Inner, which lies within it.
-void FillRing(TCanvas& canvas, const TRect& outer, const TRect& inner)
-{
-    if (inner.IsEmpty()) return canvas.FillRect(outer);
-    canvas.FillRect(Rect(outer.Left, outer.Top, outer.Right, inner.Top));
-    canvas.FillRect(Rect(outer.Left, inner.Bottom, outer.Right, outer.Bottom));
-    canvas.FillRect(Rect(outer.Left, inner.Top, inner.Left, inner.Bottom));
-    canvas.FillRect(Rect(inner.Right, inner.Top, outer.Right, inner.Bottom));
 }
 
 } // namespace

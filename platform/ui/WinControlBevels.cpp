@@ -8,28 +8,28 @@ void TWinControl::SetBevelEdges(TBevelEdges value)
 {
     if (value == FBevelEdges) return;
     FBevelEdges = value;
-    BevelChanged();
+    FrameChanged();
 }
 
 void TWinControl::SetBevelInner(TBevelCut value)
 {
     if (value == FBevelInner) return;
     FBevelInner = value;
-    BevelChanged();
+    FrameChanged();
 }
 
 void TWinControl::SetBevelOuter(TBevelCut value)
 {
     if (value == FBevelOuter) return;
     FBevelOuter = value;
-    BevelChanged();
+    FrameChanged();
 }
 
 void TWinControl::SetBevelKind(TBevelKind value)
 {
     if (value == FBevelKind) return;
     FBevelKind = value;
-    BevelChanged();
+    FrameChanged();
 }
 
 void TWinControl::SetBevelWidth(TBevelWidth value)
@@ -37,7 +37,7 @@ void TWinControl::SetBevelWidth(TBevelWidth value)
     value = std::max(value, 1);
     if (value == FBevelWidth) return;
     FBevelWidth = value;
-    BevelChanged();
+    FrameChanged();
 }
 
 Integer TWinControl::BevelExtent() const
@@ -50,11 +50,11 @@ void TWinControl::SetCtl3D(bool value)
 {
     if (value == FCtl3D) return;
     FCtl3D = value;
-    BevelChanged();
+    FrameChanged();
     Perform(CM_CTL3DCHANGED);
 }
 
-void TWinControl::BevelChanged()
+void TWinControl::FrameChanged()
 {
     if (HandleAllocated())
         SetWindowPos(FHandle, 0, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
