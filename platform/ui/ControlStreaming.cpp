@@ -35,9 +35,9 @@ const TPublishedProperties& WinControlProperties()
         Property(u"BevelEdges", &TWinControl::GetBevelEdges, &TWinControl::SetBevelEdges)
             .WithNames({ u"beLeft", u"beTop", u"beRight", u"beBottom" }).WithDefault(static_cast<Int64>(kAllBevelEdges.Bits())),
         Property(u"BevelInner", &TWinControl::GetBevelInner, &TWinControl::SetBevelInner)
-            .WithNames({ u"bvNone", u"bvLowered", u"bvRaised", u"bvSpace" }).WithDefault(bvRaised),
+            .WithNames(BevelCutNames()).WithDefault(bvRaised),
         Property(u"BevelOuter", &TWinControl::GetBevelOuter, &TWinControl::SetBevelOuter)
-            .WithNames({ u"bvNone", u"bvLowered", u"bvRaised", u"bvSpace" }).WithDefault(bvLowered),
+            .WithNames(BevelCutNames()).WithDefault(bvLowered),
         Property(u"BevelKind", &TWinControl::GetBevelKind, &TWinControl::SetBevelKind)
             .WithNames({ u"bkNone", u"bkTile", u"bkSoft", u"bkFlat" }).WithDefault(bkNone),
         Property(u"BevelWidth", &TWinControl::GetBevelWidth, &TWinControl::SetBevelWidth).WithDefault(1),

@@ -243,6 +243,11 @@ TEST_F(EditButtonStripTest, ABorderlessEditIsInsetOnEverySideWithTheBandInItsPai
     EXPECT_EQ(frame->Pixel(104, 0), ColorToRGB(clBtnShadow)) << "the flat face's frame";
     EXPECT_EQ(edit->Painted, clYellow) << "taken from Color at the first painting";
 
+    PressAt(*edit, { 1, 12 });
+    ReleaseAt(*edit, { 1, 12 });
+    EXPECT_TRUE(edit->Calls.empty()) << "the band is no button";
+    EXPECT_FALSE(edit->Strip.ButtonHot);
+
     edit->Painted = clAqua;
     RedrawWindow(edit->GetHandle(), nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(frame->Pixel(0, 12), ColorToRGB(clAqua)) << "the last unfocused colour, not Color";
