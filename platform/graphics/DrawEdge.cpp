@@ -55,18 +55,19 @@ bool DrawEdge(TCanvas& canvas, TRect& rect, Cardinal edge, Cardinal flags)
     const TColor brush = canvas.Brush().GetColor();
     const TBrushStyle style = canvas.Brush().GetStyle();
     canvas.Brush().SetStyle(bsSolid);
+    TRect r = rect;
     for (const TRing& ring : Rings(edge, flags)) {
-        // Bottom and right first, so the lit sides own the corners they share with them.
-        if (flags & BF_BOTTOM) FillSide(canvas, Rect(rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom), ring.BottomRight);
-        if (flags & BF_RIGHT) FillSide(canvas, Rect(rect.Right - 1, rect.Top, rect.Right, rect.Bottom), ring.BottomRight);
-        if (flags & BF_TOP) FillSide(canvas, Rect(rect.Left, rect.Top, rect.Right - ((flags & BF_RIGHT) ? 1 : 0), rect.Top + 1), ring.TopLeft);
-        if (flags & BF_LEFT) FillSide(canvas, Rect(rect.Left, rect.Top, rect.Left + 1, rect.Bottom - ((flags & BF_BOTTOM) ? 1 : 0)), ring.TopLeft);
-        if (!(flags & BF_ADJUST)) continue;
-        if (flags & BF_LEFT) ++rect.Left;
-        if (flags & BF_TOP) ++rect.Top;
-        if (flags & BF_RIGHT) --rect.Right;
-        if (flags & BF_BOTTOM) --rect.Bottom;
+        // Bottom and right first, so the dark sides own the corners they share with the lit ones.
+        if (flags & BF_BOTTOM) FillSide(canvas, Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom), ring.BottomRight);
+        if (flags & BF_RIGHT) FillSide(canvas, Rect(r.Right - 1, r.Top, r.Right, r.Bottom), ring.BottomRight);
+        if (flags & BF_TOP) FillSide(canvas, Rect(r.Left, r.Top, r.Right - ((flags & BF_RIGHT) ? 1 : 0), r.Top + 1), ring.TopLeft);
+        if (flags & BF_LEFT) FillSide(canvas, Rect(r.Left, r.Top, r.Left + 1, r.Bottom - ((flags & BF_BOTTOM) ? 1 : 0)), ring.TopLeft);
+        if (flags & BF_LEFT) ++r.Left;
+        if (flags & BF_TOP) ++r.Top;
+        if (flags & BF_RIGHT) --r.Right;
+        if (flags & BF_BOTTOM) --r.Bottom;
     }
+    if (flags & BF_ADJUST) rect = r;
     canvas.Brush().SetColor(brush);
     canvas.Brush().SetStyle(style);
     return true;
