@@ -265,6 +265,13 @@ TEST_F(EditButtonStripTest, AReadOnlyEditShowsNoStrip)
     EXPECT_TRUE(FEdit->Calls.empty());
 }
 
+// The flag a press of the style's button sets; the lower half of spin buttons.
+Byte PressedFlag(TBtnStyleAll style)
+{
+    if (style == btnsSpin || style == btnsSpinDown) return BtnStateDownPressed;
+    return style == btnsSpinUp ? BtnStateUpPressed : BtnStatePressed;
+}
+
 // Every face in its three looks, bordered and borderless, as a picture.
 void WriteStripPicture(const TForm& form, const char* name)
 {
@@ -309,12 +316,11 @@ TEST_F(EditButtonStripTest, EveryFaceIsDrawnInEachLook)
             TStripEdit& edit = *edits[i];
             const TLook look = columns[i % std::size(columns)].Look;
             const TRect button = edit.Strip.ButtonRect();
-            // The lower half of a spin strip, a third of the way up the button otherwise.
-            SetCursorPos(OnScreen(edit, { button.Left + 4, button.Bottom - 4 }).X, OnScreen(edit, { 0, button.Bottom - 4 }).Y);
+            // Over the lower half of a spin strip.
+            const TPoint cursor = OnScreen(edit, { button.Left + 4, button.Bottom - 4 });
+            SetCursorPos(cursor.X, cursor.Y);
             edit.Strip.ButtonHot = look == Hot;
-            edit.Strip.ButtonState = look != Pressed ? 0
-                : styles[i / std::size(columns)] == btnsSpin || styles[i / std::size(columns)] == btnsSpinDown
-                ? BtnStateDownPressed : styles[i / std::size(columns)] == btnsSpinUp ? BtnStateUpPressed : BtnStatePressed;
+            edit.Strip.ButtonState = look == Pressed ? PressedFlag(edit.Style) : 0;
             edit.Strip.Paint();
             const TSurface* frame = FrameSurface(edit.GetHandle());
             ASSERT_NE(frame, nullptr);
