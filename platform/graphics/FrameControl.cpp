@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/CanvasToolsKeeper.h"
+#include "platform/graphics/DrawEdge.h"
 
 #include <algorithm>
 #include <array>
@@ -35,25 +36,6 @@ Cardinal ScrollDirection(Cardinal state)
     return direction == DFCS_SCROLLCOMBOBOX ? DFCS_SCROLLDOWN : direction;
 }
 
-void DrawLine(TCanvas& canvas, TPoint from, TPoint to, TColor color)
-{
-    canvas.Pen().SetColor(color);
-    canvas.MoveTo(from.X, from.Y);
-    canvas.LineTo(to.X, to.Y);
-}
-
-// Top-left in one colour, bottom-right in another, inside Rect.
-void DrawEdge(TCanvas& canvas, const TRect& rect, TColor topLeft, TColor bottomRight)
-{
-    if (rect.IsEmpty()) return;
-    const Integer right = rect.Right - 1;
-    const Integer bottom = rect.Bottom - 1;
-    DrawLine(canvas, { rect.Left, bottom }, { rect.Left, rect.Top }, topLeft);
-    DrawLine(canvas, { rect.Left, rect.Top }, { right, rect.Top }, topLeft);
-    DrawLine(canvas, { right, rect.Top }, { right, bottom }, bottomRight);
-    DrawLine(canvas, { right, bottom }, { rect.Left - 1, bottom }, bottomRight);
-}
-
 void DrawFace(TCanvas& canvas, const TRect& rect, Cardinal state)
 {
     canvas.Brush().SetColor(clBtnFace);
@@ -64,14 +46,11 @@ void DrawFace(TCanvas& canvas, const TRect& rect, Cardinal state)
         canvas.FrameRect(rect);
         return;
     }
-    const TRect inner { rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1 };
-    if (state & DFCS_PUSHED) {
-        DrawEdge(canvas, rect, clBtnShadow, clBtnHighlight);
-        DrawEdge(canvas, inner, cl3DDkShadow, cl3DLight);
-        return;
-    }
-    DrawEdge(canvas, rect, cl3DLight, cl3DDkShadow);
-    DrawEdge(canvas, inner, clBtnHighlight, clBtnShadow);
+    TRect edge = rect;
+    if (state & DFCS_PUSHED)
+        DrawEdge(canvas, edge, BDR_SUNKENOUTER | BDR_SUNKENINNER, BF_RECT);
+    else
+        DrawEdge(canvas, edge, BDR_RAISEDOUTER | BDR_RAISEDINNER, BF_RECT);
 }
 
 void DrawArrowAt(TCanvas& canvas, const TArrowShape& shape, TPoint centre, Integer a, Integer h, TColor color)

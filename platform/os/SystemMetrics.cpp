@@ -69,6 +69,8 @@ constexpr TMetric kMetrics[] = {
     { SM_CXVIRTUALSCREEN, [] { return VirtualScreen().Width(); } },
     { SM_CYVIRTUALSCREEN, [] { return VirtualScreen().Height(); } },
     { SM_CMONITORS, [] { return static_cast<Integer>(Monitors().size()); } },
+    { SM_CXVSCROLL, [] { return 17; } },
+    { SM_CXHTHUMB, [] { return 17; } },
     { SM_CYCAPTION, [] { return 19; } },
     { SM_CXBORDER, [] { return 1; } },
     { SM_CYBORDER, [] { return 1; } },

@@ -27,6 +27,10 @@ void ResetDisplayMonitors();
 // primary monitor; the virtual screen is the union of all monitors' bounds.
 constexpr Integer SM_CXSCREEN = 0;
 constexpr Integer SM_CYSCREEN = 1;
+// Scroll bars, with the platform's values at 96 DPI: the width of a vertical one's
+// arrow buttons and of the thumb of a horizontal one.
+constexpr Integer SM_CXVSCROLL = 2;
+constexpr Integer SM_CXHTHUMB = 10;
 // Window frames, with the platform's values at 96 DPI.
 constexpr Integer SM_CYCAPTION = 4;
 constexpr Integer SM_CXBORDER = 5;

@@ -48,8 +48,9 @@ void TCustomEdit::WMLButtonDblClk(TMessage& message)
 
 void TCustomEdit::WMMouseMove(TMessage& message)
 {
-    // Dragging with the left button extends the selection.
-    if (GetMouseCapture() && (message.WParam & MK_LBUTTON) != 0) {
+    // Dragging with the left button extends the selection; a press outside the
+    // client area (on an edit's buttons, say) selects nothing.
+    if (GetMouseCapture() && (message.WParam & MK_LBUTTON) != 0 && GetControlState().Contains(csLButtonDown)) {
         FBuffer.MoveCaret(XToPosition(PointFromLParam(message.LParam).X), true);
         SelectionMoved();
     }

@@ -32,6 +32,7 @@ const TMessageMap& TCustomGroupBox::MessageMap()
         On<&TCustomGroupBox::CMRepaintingChange>(CM_FONTCHANGED),
         On<&TCustomGroupBox::CMRepaintingChange>(CM_COLORCHANGED),
         On<&TCustomGroupBox::CMRepaintingChange>(CM_ENABLEDCHANGED),
+        On<&TCustomGroupBox::CMRepaintingChange>(CM_CTL3DCHANGED),
     } };
     return map;
 }
@@ -39,13 +40,6 @@ const TMessageMap& TCustomGroupBox::MessageMap()
 void TCustomGroupBox::CMRepaintingChange(TMessage& message)
 {
     DispatchInherited(inherited::MessageMap(), message);
-    Invalidate();
-}
-
-void TCustomGroupBox::SetCtl3D(bool value)
-{
-    if (value == FCtl3D) return;
-    FCtl3D = value;
     Invalidate();
 }
 
@@ -59,7 +53,7 @@ Integer TCustomGroupBox::CaptionHeight() const
 void TCustomGroupBox::AdjustClientRect(TRect& rect) const
 {
     rect.Top += CaptionHeight();
-    const Integer inset = FCtl3D ? 2 : 1;
+    const Integer inset = GetCtl3D() ? 2 : 1;
     rect = Rect(rect.Left + inset, rect.Top + inset, rect.Right - inset, rect.Bottom - inset);
 }
 
@@ -68,7 +62,7 @@ void TCustomGroupBox::PaintFrame(TCanvas& canvas, TRect frame) const
     if (const TOpenTheme theme(u"Button"); theme) {
         ThemeServices().DrawThemeBackground(theme.Handle(), canvas, BP_GROUPBOX,
                                             GetEnabled() ? GBS_NORMAL : GBS_DISABLED, frame);
-    } else if (FCtl3D) {
+    } else if (GetCtl3D()) {
         frame.Left += 1;
         frame.Top += 1;
         canvas.Brush().SetColor(clBtnHighlight);

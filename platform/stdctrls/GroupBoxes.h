@@ -4,16 +4,13 @@
 
 // A frame around a group of controls with the caption set into its top line;
 // the client area for the children lies below the caption.
+// Ctl3D gives the etched two-colour frame; off, a single line in clWindowFrame.
 class TCustomGroupBox : public TCustomControl {
     KELVO_CLASS(TCustomGroupBox, TCustomControl)
     KELVO_MESSAGE_MAP()
 
     explicit TCustomGroupBox(TComponent* owner);
     ~TCustomGroupBox() override;
-
-    // The etched two-colour frame; off, a single line in clWindowFrame.
-    bool GetCtl3D() const { return FCtl3D; }
-    void SetCtl3D(bool value);
 
     // The area below the caption and inside the frame, where children go.
     void AdjustClientRect(TRect& rect) const;
@@ -28,8 +25,6 @@ private:
     void CMRepaintingChange(TMessage& message);
     // The caption's height in the control's font.
     Integer CaptionHeight() const;
-
-    bool FCtl3D { true };
 };
 
 class TGroupBox : public TCustomGroupBox {

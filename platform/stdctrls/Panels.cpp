@@ -17,9 +17,9 @@ const TPublishedProperties& PanelProperties()
         Property(u"Alignment", &TCustomPanel::GetAlignment, &TCustomPanel::SetAlignment)
             .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }).WithDefault(taCenter),
         Property(u"BevelInner", &TCustomPanel::GetBevelInner, &TCustomPanel::SetBevelInner)
-            .WithNames({ u"bvNone", u"bvLowered", u"bvRaised", u"bvSpace" }).WithDefault(bvNone),
+            .WithNames(BevelCutNames()).WithDefault(bvNone),
         Property(u"BevelOuter", &TCustomPanel::GetBevelOuter, &TCustomPanel::SetBevelOuter)
-            .WithNames({ u"bvNone", u"bvLowered", u"bvRaised", u"bvSpace" }).WithDefault(bvRaised),
+            .WithNames(BevelCutNames()).WithDefault(bvRaised),
         Property(u"BevelWidth", &TCustomPanel::GetBevelWidth, &TCustomPanel::SetBevelWidth).WithDefault(1),
         Property(u"BorderWidth", &TCustomPanel::GetBorderWidth, &TCustomPanel::SetBorderWidth).WithDefault(0),
         Property(u"BorderStyle", &TCustomPanel::GetBorderStyle, &TCustomPanel::SetBorderStyle)

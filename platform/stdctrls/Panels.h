@@ -1,12 +1,10 @@
 #pragma once
 
 #include "platform/ui/Alignment.h"
+#include "platform/ui/ControlBevels.h"
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/Forms.h"
 
-// The cut of a panel's bevel, in the platform's order.
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
-using TBevelWidth = Integer;
 using TBorderWidth = Integer;
 
 // A container with an outer and an inner bevel around a border in its own

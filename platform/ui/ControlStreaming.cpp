@@ -72,6 +72,16 @@ const TPublishedProperties& WinControlProperties()
     static const TPublishedProperties properties { {
         Property(u"TabOrder", &TWinControl::GetTabOrder, &TWinControl::SetTabOrder).WithDefault(-1),
         Property(u"TabStop", &TWinControl::GetTabStop, &TWinControl::SetTabStop).WithDefault(0),
+        Property(u"BevelEdges", &TWinControl::GetBevelEdges, &TWinControl::SetBevelEdges)
+            .WithNames({ u"beLeft", u"beTop", u"beRight", u"beBottom" }).WithDefault(static_cast<Int64>(kAllBevelEdges.Bits())),
+        Property(u"BevelInner", &TWinControl::GetBevelInner, &TWinControl::SetBevelInner)
+            .WithNames(BevelCutNames()).WithDefault(bvRaised),
+        Property(u"BevelOuter", &TWinControl::GetBevelOuter, &TWinControl::SetBevelOuter)
+            .WithNames(BevelCutNames()).WithDefault(bvLowered),
+        Property(u"BevelKind", &TWinControl::GetBevelKind, &TWinControl::SetBevelKind)
+            .WithNames({ u"bkNone", u"bkTile", u"bkSoft", u"bkFlat" }).WithDefault(bkNone),
+        Property(u"BevelWidth", &TWinControl::GetBevelWidth, &TWinControl::SetBevelWidth).WithDefault(1),
+        Property(u"Ctl3D", &TWinControl::GetCtl3D, &TWinControl::SetCtl3D).WithDefault(1),
     }, {}, {} };
     return properties;
 }

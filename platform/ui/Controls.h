@@ -5,10 +5,12 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
 #include "platform/rtl/Geometry.h"
+#include "platform/ui/ControlBevels.h"
 #include "platform/ui/ControlStyle.h"
 #include "platform/ui/InputTypes.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NonClient.h"
 #include "platform/ui/WindowHandles.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -384,6 +386,30 @@ class TWinControl : public TControl {
     // The styles the window was made with (0 while there is none).
     const TCreateParams& WindowParams() const { return FWindowParams; }
 
+    // The bevels of the non-client area, inside the frame of the window styles
+    // (ControlBevels.h). With BevelKind not bkNone each side in BevelEdges takes
+    // BevelExtent pixels, which DefWindowProc paints. Every change has the window
+    // system calculate and paint the frame anew.
+    TBevelEdges GetBevelEdges() const { return FBevelEdges; }
+    void SetBevelEdges(TBevelEdges value);
+    TBevelCut GetBevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut value);
+    TBevelCut GetBevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut value);
+    TBevelKind GetBevelKind() const { return FBevelKind; }
+    void SetBevelKind(TBevelKind value);
+    // Widths below 1 become 1.
+    TBevelWidth GetBevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(TBevelWidth value);
+    // 0 with bkNone, else BevelWidth for each of BevelInner and BevelOuter that is not bvNone.
+    Integer BevelExtent() const;
+    // Off, bevels are drawn in one colour (BF_MONO). A change sends CM_CTL3DCHANGED.
+    bool GetCtl3D() const { return FCtl3D; }
+    void SetCtl3D(bool value);
+    // Has the window system calculate and paint the frame anew (SWP_FRAMECHANGED),
+    // after anything that a WM_NCCALCSIZE handler reads has changed.
+    void FrameChanged();
+
     // Focus. CanFocus: this control and every parent are visible and enabled, and
     // the chain ends in a window that exists or can be made. SetFocus raises
     // EInvalidOperation when it cannot.
@@ -456,6 +482,8 @@ protected:
 
 private:
     friend class TControl;
+    friend bool CalculateWindowFrame(HWND handle);
+    friend TFrameInsets WindowFrame(const TControl& control);
     void InsertChild(TControl* control);
     void RemoveChild(TControl* control);
     void CreateHandle();
@@ -495,6 +523,14 @@ private:
     bool FTabStop { false };
     TCreateParams FWindowParams;
     HWND FHandle { 0 };
+    // The non-client area of the window, as its last WM_NCCALCSIZE answered.
+    TFrameInsets FNonClient;
+    TBevelEdges FBevelEdges { kAllBevelEdges };
+    TBevelCut FBevelInner { bvRaised };
+    TBevelCut FBevelOuter { bvLowered };
+    TBevelKind FBevelKind { bkNone };
+    TBevelWidth FBevelWidth { 1 };
+    bool FCtl3D { true };
 };
 
 // The control that has the mouse capture, windowless or not; nullptr for none.

@@ -35,3 +35,12 @@ void Frame3D(TCanvas& canvas, TRect& rect, TColor topColor, TColor bottomColor, 
     canvas.Brush().SetColor(brushColor);
     canvas.Brush().SetStyle(brushStyle);
 }
+
+void FillRing(TCanvas& canvas, const TRect& outer, const TRect& inner)
+{
+    if (inner.IsEmpty()) return canvas.FillRect(outer);
+    canvas.FillRect(Rect(outer.Left, outer.Top, outer.Right, inner.Top));
+    canvas.FillRect(Rect(outer.Left, inner.Bottom, outer.Right, outer.Bottom));
+    canvas.FillRect(Rect(outer.Left, inner.Top, inner.Left, inner.Bottom));
+    canvas.FillRect(Rect(inner.Right, inner.Top, outer.Right, inner.Bottom));
+}

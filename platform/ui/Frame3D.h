@@ -10,3 +10,7 @@ class TCanvas;
 // Width on every side, ready for what lies inside the frame. The canvas's pen
 // and brush are as they were.
 void Frame3D(TCanvas& canvas, TRect& rect, TColor topColor, TColor bottomColor, Integer width);
+
+// Fills Outer but for Inner, which lies within it, with the canvas's brush; an
+// empty Inner leaves nothing out.
+void FillRing(TCanvas& canvas, const TRect& outer, const TRect& inner);

@@ -59,20 +59,21 @@ bool WantsDoubleClicks(HWND window)
     return control && (control->WindowParams().WindowClass.style & CS_DBLCLKS) != 0;
 }
 
-bool CompletesDoubleClick(const TLastPress& last, HWND window, TMouseButton button, TPoint point)
+// The non-client area makes double clicks whatever the window's class says.
+bool CompletesDoubleClick(const TLastPress& last, HWND window, TMouseButton button, TPoint point, bool nonClient)
 {
     return last.Pending && last.Window == window && last.Button == button &&
         GetTickCount() - last.Time <= GetDoubleClickTime() && std::abs(point.X - last.Point.X) <= kDoubleClickWidth / 2 &&
-        std::abs(point.Y - last.Point.Y) <= kDoubleClickHeight / 2 && WantsDoubleClicks(window);
+        std::abs(point.Y - last.Point.Y) <= kDoubleClickHeight / 2 && (nonClient || WantsDoubleClicks(window));
 }
 
 // A press is a double click when it repeats the last one soon and close by; a
 // third press starts over.
-Cardinal PressMessage(HWND window, TMouseButton button, TPoint point)
+Cardinal PressMessage(HWND window, TMouseButton button, TPoint point, bool nonClient)
 {
     TLastPress& last = LastPress();
     const TButtonMessages& messages = kButtonMessages[button];
-    if (CompletesDoubleClick(last, window, button, point)) {
+    if (CompletesDoubleClick(last, window, button, point, nonClient)) {
         last.Pending = false;
         return messages.DoubleClick;
     }
@@ -97,19 +98,39 @@ void PostKey(Cardinal msg, Word virtualKey, LPARAM keyData)
     if (const HWND target = KeyTarget()) PostMessage(target, msg, virtualKey, keyData);
 }
 
-// The window that has the capture, or else the one under the point.
-HWND MouseTarget(TPoint point)
+// Where a mouse message goes: the window that has the capture, in its client
+// coordinates wherever the point lies; or else the window under the point, whose
+// WM_NCHITTEST tells whether the point is in its client area.
+struct TMouseTarget {
+    HWND Window { 0 };
+    LRESULT HitTest { HTCLIENT };
+
+    bool NonClient() const { return HitTest != HTCLIENT; }
+};
+
+TMouseTarget MouseTarget(TPoint point)
 {
-    const HWND capture = GetCapture();
-    return capture != 0 ? capture : WindowFromPoint(point);
+    if (const HWND capture = GetCapture()) return { capture, HTCLIENT };
+    const HWND window = WindowFromPoint(point);
+    if (window == 0) return {};
+    return { window, SendMessage(window, WM_NCHITTEST, 0, MAKELPARAM(point.X, point.Y)) };
 }
 
-void PostMouseTo(HWND target, Cardinal msg, TPoint point)
+// Each WM_NC* mouse message lies this far below its client message.
+constexpr Cardinal kNonClientOffset = WM_MOUSEMOVE - WM_NCMOUSEMOVE;
+
+// A client message carries the keys and the client point; a non-client one the
+// hit-test code and the screen point.
+void PostMouseTo(const TMouseTarget& target, Cardinal msg, TPoint point)
 {
-    const TWinControl* control = FindControl(target);
+    const TWinControl* control = FindControl(target.Window);
     if (!control) return;
+    if (target.NonClient()) {
+        PostMessage(target.Window, msg - kNonClientOffset, static_cast<WPARAM>(target.HitTest), MAKELPARAM(point.X, point.Y));
+        return;
+    }
     const TPoint client = control->ScreenToClient(point);
-    PostMessage(target, msg, ShiftStateToKeys(CurrentShiftState()), MAKELPARAM(client.X, client.Y));
+    PostMessage(target.Window, msg, ShiftStateToKeys(CurrentShiftState()), MAKELPARAM(client.X, client.Y));
 }
 
 void MoveMouse(TPoint point, TShiftState shift)
@@ -191,8 +212,8 @@ void InjectMouseDown(TMouseButton button, TPoint point, TShiftState shift)
 {
     SetKeyDown(kButtonMessages[button].VirtualKey, true);
     MoveMouse(point, shift);
-    const HWND target = MouseTarget(point);
-    PostMouseTo(target, PressMessage(target, button, point), point);
+    const TMouseTarget target = MouseTarget(point);
+    PostMouseTo(target, PressMessage(target.Window, button, point, target.NonClient()), point);
 }
 
 void InjectMouseUp(TMouseButton button, TPoint point, TShiftState shift)

@@ -6,8 +6,11 @@
 // Keyboard and mouse input as a display backend (or a test) delivers it. Each
 // call records the key or button state and posts the message, so it reaches its
 // window through the queue and the input hooks: keys go to the focused window
-// (the active form when nothing has the focus), mouse messages to the window
-// that has the capture or else to the one under the point.
+// (the active form when nothing has the focus). Mouse messages go to the window
+// that has the capture, as client messages wherever the point lies; without a
+// capture the window under the point is asked WM_NCHITTEST, and an answer other
+// than HTCLIENT makes them WM_NC* messages (wParam the hit-test code, lParam the
+// screen point).
 
 // Shift also sets the modifier keys' state, as if they had been pressed first.
 void InjectKeyDown(Word virtualKey, TShiftState shift = {});

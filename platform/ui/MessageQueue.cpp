@@ -51,7 +51,9 @@ bool HookDiscards(const TMsg& msg, bool removing)
     if (IsKeyMessage(msg.message) && HookInstalled(WH_KEYBOARD)) {
         verdict = CallHookChain(WH_KEYBOARD, code, msg.wParam, msg.lParam);
     } else if (IsMouseMessage(msg.message) && HookInstalled(WH_MOUSE)) {
-        MOUSEHOOKSTRUCT mouse { msg.pt, msg.hwnd, static_cast<Cardinal>(HTCLIENT), 0 };
+        const bool nonClient = msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCMBUTTONDBLCLK;
+        const auto hitTest = static_cast<Cardinal>(nonClient ? msg.wParam : HTCLIENT);
+        MOUSEHOOKSTRUCT mouse { msg.pt, msg.hwnd, hitTest, 0 };
         verdict = CallHookChain(WH_MOUSE, code, msg.message, reinterpret_cast<LPARAM>(&mouse));
     }
     return removing && verdict != 0;

@@ -160,6 +160,7 @@ constexpr Cardinal CM_ENABLEDCHANGED = CM_BASE + 12;
 constexpr Cardinal CM_COLORCHANGED = CM_BASE + 13;
 constexpr Cardinal CM_FONTCHANGED = CM_BASE + 14;
 constexpr Cardinal CM_CURSORCHANGED = CM_BASE + 15;
+constexpr Cardinal CM_CTL3DCHANGED = CM_BASE + 16;
 constexpr Cardinal CM_TEXTCHANGED = CM_BASE + 18;
 constexpr Cardinal CM_MOUSEENTER = CM_BASE + 19;
 constexpr Cardinal CM_MOUSELEAVE = CM_BASE + 20;
@@ -237,6 +238,14 @@ constexpr LRESULT HTNOWHERE = 0;
 constexpr LRESULT HTCLIENT = 1;
 constexpr LRESULT HTCAPTION = 2;
 constexpr LRESULT HTBORDER = 18;
+
+// What WM_NCCALCSIZE's lParam points to (wParam is 1). Rectangles are in the
+// client coordinates of the parent (screen coordinates for a top-level window).
+// rgrc[0] comes as the window's rectangle and goes back as its client rectangle;
+// rgrc[1] and rgrc[2] hold the window and client rectangles before the change.
+struct NCCALCSIZE_PARAMS {
+    TRect rgrc[3];
+};
 
 // What a WM_HELP request is about; its lParam points to a HELPINFO.
 constexpr Integer HELPINFO_WINDOW = 0x0001;

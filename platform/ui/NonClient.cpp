@@ -1,12 +1,17 @@
 #include "platform/ui/NonClient.h"
 
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/Surface.h"
+#include "platform/graphics/DrawEdge.h"
 #include "platform/os/SystemMetrics.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ControlScreen.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Frame3D.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/RectMath.h"
 #include "platform/ui/Screen.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -31,11 +36,9 @@ TFrameParts FrameParts(Cardinal style, Cardinal exStyle)
     return parts;
 }
 
-TFrameParts WindowFrameParts(const TControl& control)
+TFrameParts StyleFrameParts(const TWinControl& control)
 {
-    const auto* window = As<TWinControl>(&control);
-    if (!window || !window->HandleAllocated()) return {};
-    return FrameParts(window->WindowParams().Style, window->WindowParams().ExStyle);
+    return FrameParts(control.WindowParams().Style, control.WindowParams().ExStyle);
 }
 
 TFrameInsets InsetsOf(const TFrameParts& parts)
@@ -43,6 +46,13 @@ TFrameInsets InsetsOf(const TFrameParts& parts)
     const Integer side = parts.Frame + parts.Edge;
     return { side, side + parts.Caption, side, side };
 }
+
+TRect Inside(const TRect& rect, const TFrameInsets& insets)
+{
+    return Rect(rect.Left + insets.Left, rect.Top + insets.Top, rect.Right - insets.Right, rect.Bottom - insets.Bottom);
+}
+
+TRect WindowRect(const TControl& control) { return Rect(0, 0, control.GetWidth(), control.GetHeight()); }
 
 // The caption bar in window coordinates; empty without one.
 TRect CaptionRect(const TControl& control, const TFrameParts& parts)
@@ -69,6 +79,7 @@ void PaintCaption(const TControl& control, TCanvas& canvas, const TRect& caption
     const Integer textTop = caption.Top + (caption.Height() - canvas.TextHeight(control.GetText())) / 2;
     canvas.TextOut(caption.Left + 3, textTop, control.GetText());
     canvas.RestoreClip();
+    canvas.Brush().SetStyle(bsSolid);
 }
 
 // One-pixel rings from the outside in, each in its colour.
@@ -82,30 +93,9 @@ void PaintRings(TCanvas& canvas, TRect rect, std::initializer_list<TColor> color
     }
 }
 
-} // namespace
-
-TFrameInsets FrameInsets(Cardinal style, Cardinal exStyle) { return InsetsOf(FrameParts(style, exStyle)); }
-
-TFrameInsets WindowFrame(const TControl& control) { return InsetsOf(WindowFrameParts(control)); }
-
-LRESULT FrameHitTest(const TControl& control, TPoint screenPoint)
+void PaintStyleFrame(const TControl& control, const TFrameParts& parts, TCanvas& canvas)
 {
-    const TRect window = ControlScreenBounds(control);
-    if (!window.Contains(screenPoint)) return HTNOWHERE;
-    const TPoint local { screenPoint.X - window.Left, screenPoint.Y - window.Top };
-    const TFrameInsets insets = WindowFrame(control);
-    const TRect client = Rect(insets.Left, insets.Top, control.GetWidth() - insets.Right,
-        control.GetHeight() - insets.Bottom);
-    if (client.Contains(local)) return HTCLIENT;
-    if (CaptionRect(control, WindowFrameParts(control)).Contains(local)) return HTCAPTION;
-    return HTBORDER;
-}
-
-void PaintFrame(const TControl& control, TSurface& surface)
-{
-    const TFrameParts parts = WindowFrameParts(control);
-    TCanvas canvas(&surface);
-    const TRect window = Rect(0, 0, surface.Width(), surface.Height());
+    const TRect window = WindowRect(control);
     if (parts.Frame == 1)
         PaintRings(canvas, window, { clWindowFrame });
     else if (parts.Frame > 1)
@@ -120,4 +110,103 @@ void PaintFrame(const TControl& control, TSurface& surface)
         const TRect edge = Rect(outside, outside + parts.Caption, window.Right - outside, window.Bottom - outside);
         PaintRings(canvas, edge, { clBtnShadow, cl3DDkShadow });
     }
+}
+
+Cardinal EdgeOfCuts(TBevelCut inner, TBevelCut outer)
+{
+    Cardinal edge = 0;
+    if (inner == bvLowered) edge |= BDR_SUNKENINNER;
+    if (inner == bvRaised) edge |= BDR_RAISEDINNER;
+    if (outer == bvLowered) edge |= BDR_SUNKENOUTER;
+    if (outer == bvRaised) edge |= BDR_RAISEDOUTER;
+    return edge;
+}
+
+Cardinal BevelFlags(const TWinControl& control)
+{
+    Cardinal flags = static_cast<Cardinal>(control.GetBevelEdges().Bits()) | BF_ADJUST;
+    if (control.GetBevelKind() == bkSoft) flags |= BF_SOFT;
+    if (control.GetBevelKind() == bkFlat) flags |= BF_FLAT;
+    if (!control.GetCtl3D()) flags |= BF_MONO;
+    return flags;
+}
+
+} // namespace
+
+TFrameInsets FrameInsets(Cardinal style, Cardinal exStyle) { return InsetsOf(FrameParts(style, exStyle)); }
+
+TFrameInsets DefaultWindowFrame(const TWinControl& control)
+{
+    TFrameInsets insets = InsetsOf(StyleFrameParts(control));
+    const Integer bevel = control.BevelExtent();
+    const TBevelEdges edges = control.GetBevelEdges();
+    if (edges.Contains(beLeft)) insets.Left += bevel;
+    if (edges.Contains(beTop)) insets.Top += bevel;
+    if (edges.Contains(beRight)) insets.Right += bevel;
+    if (edges.Contains(beBottom)) insets.Bottom += bevel;
+    return insets;
+}
+
+TFrameInsets WindowFrame(const TControl& control)
+{
+    const auto* window = As<TWinControl>(&control);
+    return window && window->HandleAllocated() ? window->FNonClient : TFrameInsets {};
+}
+
+bool CalculateWindowFrame(HWND handle)
+{
+    TWinControl* control = FindControl(handle);
+    if (!control) return false;
+    const TRect window = control->GetBoundsRect();
+    NCCALCSIZE_PARAMS params;
+    params.rgrc[0] = window;
+    params.rgrc[1] = window;
+    params.rgrc[2] = Inside(window, control->FNonClient);
+    SendMessage(handle, WM_NCCALCSIZE, 1, reinterpret_cast<LPARAM>(&params));
+    // The handler may have destroyed the window.
+    if (FindControl(handle) != control) return false;
+    const TRect& client = params.rgrc[0];
+    const Integer left = std::clamp(client.Left, window.Left, window.Right);
+    const Integer top = std::clamp(client.Top, window.Top, window.Bottom);
+    const Integer right = std::clamp(client.Right, left, window.Right);
+    const Integer bottom = std::clamp(client.Bottom, top, window.Bottom);
+    const TFrameInsets insets { left - window.Left, top - window.Top, window.Right - right, window.Bottom - bottom };
+    const bool changed = insets != control->FNonClient;
+    control->FNonClient = insets;
+    return changed;
+}
+
+void DefaultCalcSize(const TWinControl& control, NCCALCSIZE_PARAMS& params)
+{
+    params.rgrc[0] = Inside(params.rgrc[0], DefaultWindowFrame(control));
+}
+
+LRESULT FrameHitTest(const TControl& control, TPoint screenPoint)
+{
+    const TRect window = ControlScreenBounds(control);
+    if (!window.Contains(screenPoint)) return HTNOWHERE;
+    const TPoint local { screenPoint.X - window.Left, screenPoint.Y - window.Top };
+    const TRect whole = WindowRect(control);
+    if (Inside(whole, WindowFrame(control)).Contains(local)) return HTCLIENT;
+    const auto* windowed = As<TWinControl>(&control);
+    if (!windowed) return HTNOWHERE;
+    if (CaptionRect(control, StyleFrameParts(*windowed)).Contains(local)) return HTCAPTION;
+    if (!Inside(whole, DefaultWindowFrame(*windowed)).Contains(local)) return HTBORDER;
+    return HTNOWHERE;
+}
+
+void PaintFrame(const TWinControl& control, TCanvas& dc)
+{
+    const TFrameParts parts = StyleFrameParts(control);
+    PaintStyleFrame(control, parts, dc);
+    TRect inside = Inside(WindowRect(control), InsetsOf(parts));
+    if (control.GetBevelKind() != bkNone)
+        DrawEdge(dc, inside, EdgeOfCuts(control.GetBevelInner(), control.GetBevelOuter()), BevelFlags(control));
+    // The bevels' room that the rings leave, and what the control's own frame took.
+    TRect client;
+    IntersectRect(client, Inside(WindowRect(control), WindowFrame(control)), inside);
+    if (inside == client || inside.IsEmpty()) return;
+    dc.Brush().SetStyle(bsSolid);
+    dc.Brush().SetColor(control.GetColor());
+    FillRing(dc, inside, client);
 }

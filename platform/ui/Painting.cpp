@@ -3,6 +3,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Surface.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DisplayBackend.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/NonClient.h"
 #include "platform/ui/RectMath.h"
@@ -75,8 +76,22 @@ void EraseBackground(HWND handle, WPARAM dc)
 void PaintFrameOf(HWND handle)
 {
     const TWinControl* control = FindControl(handle);
-    TSurface* surface = FrameSurface(handle);
-    if (control && surface) PaintFrame(*control, *surface);
+    TCanvas* dc = control ? GetWindowDC(handle) : nullptr;
+    if (!dc) return;
+    PaintFrame(*control, *dc);
+    ReleaseDC(handle, dc);
+}
+
+struct TWindowDC {
+    HWND Window { 0 };
+    std::unique_ptr<TCanvas> Canvas;
+};
+
+// The canvases GetWindowDC handed out and ReleaseDC has not taken back.
+std::vector<TWindowDC>& WindowDCs()
+{
+    static std::vector<TWindowDC> dcs;
+    return dcs;
 }
 
 } // namespace
@@ -144,6 +159,32 @@ TCanvas* BeginPaint(HWND handle, PAINTSTRUCT& paint)
 }
 
 bool EndPaint(HWND handle, const PAINTSTRUCT&) { return OpenPaints().erase(handle) > 0; }
+
+TCanvas* GetWindowDC(HWND handle)
+{
+    TSurface* surface = FrameSurface(handle);
+    // Without a frame the client area is the whole window.
+    if (!surface) surface = ClientSurface(handle);
+    if (!surface) return nullptr;
+    NoteWindowPainted(handle);
+    auto& dc = WindowDCs().emplace_back(TWindowDC { handle, std::make_unique<TCanvas>(surface) });
+    return dc.Canvas.get();
+}
+
+bool ReleaseDC(HWND, TCanvas* dc)
+{
+    return std::erase_if(WindowDCs(), [dc](const TWindowDC& open) { return open.Canvas.get() == dc; }) > 0;
+}
+
+bool RedrawWindow(HWND handle, const TRect* update, Cardinal flags)
+{
+    if (!FindControl(handle)) return false;
+    if ((flags & RDW_INVALIDATE) != 0) InvalidateRect(handle, update, (flags & RDW_ERASE) != 0 && (flags & RDW_NOERASE) == 0);
+    if ((flags & (RDW_INVALIDATE | RDW_FRAME)) == (RDW_INVALIDATE | RDW_FRAME)) States()[handle].Frame = true;
+    if ((flags & RDW_UPDATENOW) == 0) return true;
+    if (const TPaintState* state = FindState(handle); state && state->Frame && IsWindowVisible(handle)) PaintFrameNow(handle);
+    return UpdateWindow(handle);
+}
 
 void InvalidateWindow(HWND handle)
 {
@@ -214,6 +255,8 @@ void WindowDestroyed(HWND handle)
 {
     States().erase(handle);
     if (auto open = OpenPaints().find(handle); open != OpenPaints().end()) open->second->SetSurface(nullptr);
+    for (TWindowDC& dc : WindowDCs())
+        if (dc.Window == handle) dc.Canvas->SetSurface(nullptr);
     DiscardWindowSurfaces(handle);
 }
 
@@ -233,6 +276,10 @@ bool DefaultPaintMessage(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam
         return true;
     case WM_NCPAINT:
         PaintFrameOf(handle);
+        return true;
+    case WM_NCCALCSIZE:
+        if (const TWinControl* control = FindControl(handle); control && lParam != 0)
+            DefaultCalcSize(*control, *reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
         return true;
     case WM_NCHITTEST: {
         // A window not made yet has no frame: all of it is client area.

@@ -41,6 +41,25 @@ bool UpdateWindow(HWND handle);
 TCanvas* BeginPaint(HWND handle, PAINTSTRUCT& paint);
 bool EndPaint(HWND handle, const PAINTSTRUCT& paint);
 
+// A canvas on the whole window, frame included, in window coordinates: the
+// window's frame surface, or its client surface when the client area is the
+// whole window. What it draws over the client area lies under the client
+// surface. nullptr for a handle that names no window. Every one handed out goes
+// back through ReleaseDC; a window destroyed before leaves it drawing nowhere.
+TCanvas* GetWindowDC(HWND handle);
+bool ReleaseDC(HWND handle, TCanvas* dc);
+
+// RedrawWindow's flags.
+constexpr Cardinal RDW_INVALIDATE = 0x0001;
+constexpr Cardinal RDW_ERASE = 0x0004;
+constexpr Cardinal RDW_FRAME = 0x0400;
+constexpr Cardinal RDW_NOERASE = 0x0020;
+constexpr Cardinal RDW_UPDATENOW = 0x0100;
+// RDW_INVALIDATE adds Update (nullptr: the whole client area) to the update
+// region, erasing with RDW_ERASE unless RDW_NOERASE; with RDW_FRAME the frame is
+// painted too. RDW_UPDATENOW paints what is due at once.
+bool RedrawWindow(HWND handle, const TRect* update, Cardinal flags);
+
 // For the window system: the window was made, shown or resized, so all of it,
 // the frame included, is painted anew.
 void InvalidateWindow(HWND handle);
@@ -59,7 +78,8 @@ std::vector<HWND> PaintedWindows();
 void WindowDestroyed(HWND handle);
 
 // DefWindowProc's handling of WM_PAINT, WM_ERASEBKGND (the window's colour),
-// WM_NCPAINT and WM_NCHITTEST; False for other messages.
+// WM_NCCALCSIZE, WM_NCPAINT (on the window's DC) and WM_NCHITTEST; False for
+// other messages.
 bool DefaultPaintMessage(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 // Points a control's own canvas at a paint's device context (its surface and

@@ -115,6 +115,7 @@ void TWinControl::CreateWnd()
         throw EInvalidOperation(u"Control '" + GetName() + u"' has no parent window");
     FWindowParams = params;
     FHandle = AllocateWindowHandle(this);
+    CalculateWindowFrame(FHandle);
 }
 
 void TWinControl::DestroyWnd()
@@ -123,6 +124,7 @@ void TWinControl::DestroyWnd()
     ReleaseWindowHandle(FHandle);
     FHandle = 0;
     FWindowParams = {};
+    FNonClient = {};
 }
 
 void TWinControl::CreateHandle()
@@ -154,6 +156,7 @@ void TWinControl::ReleaseHandles()
     WindowDestroyed(FHandle);
     ReleaseWindowHandle(FHandle);
     FHandle = 0;
+    FNonClient = {};
 }
 
 void TWinControl::DestroyChildren()
@@ -209,6 +212,7 @@ void TWinControl::BoundsChanged(bool moved, bool resized)
     if (resized)
         for (TControl* control : std::vector<TControl*>(FControls)) control->FollowAnchors();
     if (!HandleAllocated()) return;
+    if (resized) CalculateWindowFrame(FHandle);
     if (resized) InvalidateWindow(FHandle);
     if (moved) Perform(WM_MOVE, 0, MAKELPARAM(GetLeft(), GetTop()));
     if (resized) Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(GetWidth(), GetHeight()));

@@ -213,10 +213,10 @@ void DrawDotsFace(const TFace& face)
     DrawDots(face.Canvas, Inflated(r, -2), face.PenColor, 0);
 }
 
-void DrawFace(TCanvas& canvas, const TRect& rect, TBtnStyleAll style, Byte state, bool enabled)
+void DrawFace(TCanvas& canvas, const TRect& rect, TBtnStyleAll style, Byte state, bool enabled, bool flat)
 {
     const TStyleTraits& traits = StyleTraits[static_cast<size_t>(style)];
-    Cardinal frameState = DFCS_FLAT;
+    Cardinal frameState = flat ? DFCS_FLAT : 0;
     if (!enabled) frameState |= DFCS_INACTIVE;
     if (state & BtnStatePressed) frameState |= DFCS_PUSHED;
     const TColor penColor = enabled ? clBlack : clBtnShadow;
@@ -233,15 +233,15 @@ void DrawFace(TCanvas& canvas, const TRect& rect, TBtnStyleAll style, Byte state
 
 } // namespace
 
-void DrawEditButton(TCanvas& canvas, const TRect& rect, TBtnStyleAll style, Byte state, bool enabled)
+void DrawEditButton(TCanvas& canvas, const TRect& rect, TBtnStyleAll style, Byte state, bool enabled, bool flat)
 {
     if (style == btnsNo || static_cast<size_t>(style) >= StyleTraits.size()) return;
     if (style == btnsSpin) {
         const Integer half = static_cast<Integer>(Round((rect.Bottom - rect.Top) / 2.0));
-        DrawEditButton(canvas, Rect(rect.Left, rect.Top, rect.Right, rect.Bottom - half), btnsSpinUp, state, enabled);
+        DrawEditButton(canvas, Rect(rect.Left, rect.Top, rect.Right, rect.Bottom - half), btnsSpinUp, state, enabled, flat);
         DrawEditButton(canvas, Rect(rect.Left, rect.Top + half, rect.Right, rect.Bottom), btnsSpinDown, state,
-                       enabled);
+                       enabled, flat);
         return;
     }
-    DrawFace(canvas, rect, style, state, enabled);
+    DrawFace(canvas, rect, style, state, enabled, flat);
 }

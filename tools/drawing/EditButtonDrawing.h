@@ -28,5 +28,7 @@ constexpr Byte BtnStateDownHot = 32;
 
 // Draws one button face of Style filling Rect, themed when the "Spin" visual
 // style is available at the moment of the call. btnsSpin draws both halves.
-// The pen and brush keep the colour the face was drawn in.
-void DrawEditButton(TCanvas& canvas, const TRect& rect, TBtnStyleAll style, Byte state, bool enabled);
+// Unthemed faces are flat frame controls unless Flat is False, which gives
+// them the raised edge of a push button. The pen and brush keep the colour the
+// face was drawn in.
+void DrawEditButton(TCanvas& canvas, const TRect& rect, TBtnStyleAll style, Byte state, bool enabled, bool flat = true);

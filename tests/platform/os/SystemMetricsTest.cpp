@@ -49,6 +49,14 @@ TEST_F(SystemMetricsTest, HeadlessDefaultIsOneFullHdMonitor)
     });
 }
 
+TEST_F(SystemMetricsTest, ScrollBarPartsHaveThePlatformsWidthAt96Dpi)
+{
+    ExpectMetrics({
+        { "SM_CXVSCROLL", SM_CXVSCROLL, 17 },
+        { "SM_CXHTHUMB", SM_CXHTHUMB, 17 },
+    });
+}
+
 TEST_F(SystemMetricsTest, VirtualScreenIsTheUnionAndScreenIsThePrimaryMonitor)
 {
     // The second monitor stands left of the primary one and higher up.

@@ -97,6 +97,11 @@ constexpr std::string_view FormText = R"(object F_Test: TF_Test
       HelpContext = 12
       TabOrder = 0
       TabStop = True
+      BevelEdges = [beLeft, beBottom]
+      BevelInner = bvNone
+      BevelKind = bkFlat
+      BevelWidth = 2
+      Ctl3D = False
     end
   end
   object Ticker: TTestTicker
@@ -198,6 +203,12 @@ TEST_F(ControlStreamingTest, PublishedPropertiesReachTheControlsThroughTheirSett
     EXPECT_FALSE(edit->GetEnabled());
     EXPECT_EQ(edit->EnabledChanges, 1);
     EXPECT_EQ(edit->HelpContext, 12);
+    EXPECT_EQ(edit->GetBevelEdges(), (TBevelEdges { beLeft, beBottom }));
+    EXPECT_EQ(edit->GetBevelInner(), bvNone);
+    EXPECT_EQ(edit->GetBevelOuter(), bvLowered) << "the default, not stored";
+    EXPECT_EQ(edit->GetBevelKind(), bkFlat);
+    EXPECT_EQ(edit->GetBevelWidth(), 2);
+    EXPECT_FALSE(edit->GetCtl3D());
     EXPECT_EQ(edit->Tag, 3);
     EXPECT_TRUE(edit->GetTabStop());
     EXPECT_EQ(edit->GetTabOrder(), 0);

@@ -13,6 +13,14 @@ namespace {
 
 class HooksTest : public WindowSystemTest {
 protected:
+    void SetUp() override
+    {
+        WindowSystemTest::SetUp();
+        // Making a window sends WM_NCCALCSIZE: the log starts after it.
+        FWindow.GetHandle();
+        FWindow.Received.clear();
+    }
+
     TPopupLog FWindow { nullptr };
 };
 
@@ -81,6 +89,7 @@ TEST_F(HooksTest, TheMouseHookSeesWhereAndForWhomAndMaySendInstead)
 {
     TPopupLog popup(nullptr);
     const HWND popupHandle = popup.GetHandle();
+    popup.Received.clear();
     MOUSEHOOKSTRUCT seen;
     WPARAM seenMessage = 0;
     THookGuard hook(WH_MOUSE, [&](Integer, WPARAM msg, LPARAM data) -> LRESULT {

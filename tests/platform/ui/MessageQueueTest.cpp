@@ -14,6 +14,16 @@ namespace {
 
 class MessageQueueTest : public WindowSystemTest {
 protected:
+    void SetUp() override
+    {
+        WindowSystemTest::SetUp();
+        // Making a window sends WM_NCCALCSIZE: the logs start after it.
+        FFirst.GetHandle();
+        FSecond.GetHandle();
+        FFirst.Received.clear();
+        FSecond.Received.clear();
+    }
+
     TPopupLog FFirst { nullptr };
     TPopupLog FSecond { nullptr };
 };

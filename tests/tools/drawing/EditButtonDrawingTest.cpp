@@ -295,3 +295,27 @@ TEST_F(EditButtonTest, ThemedDotsPaintOutThePartsArrow)
               (std::vector<TRect> { { 7, 11, 9, 13 }, { 4, 11, 6, 13 }, { 10, 11, 12, 13 } }));
     EXPECT_EQ(ThemeServices().OpenThemeCount(), 0);
 }
+
+// A face that is not flat has the raised edge of a push button; a flat one the
+// one-pixel shadow frame, as all faces had before the choice.
+TEST(EditButtonFlatness, OnlyAFlatFaceHasTheShadowFrame)
+{
+    struct TCase {
+        const char* Name;
+        TBtnStyleAll Style;
+        bool Flat;
+        TColor TopLeft;
+    };
+    const TCase cases[] = {
+        { "flat dots", btnsDots, true, clBtnShadow },
+        { "raised dots", btnsDots, false, cl3DLight },
+        { "flat arrow", btnsArrowDown, true, clBtnShadow },
+        { "raised arrow", btnsArrowDown, false, cl3DLight },
+        { "raised spin", btnsSpin, false, cl3DLight },
+    };
+    for (const TCase& c : cases) {
+        TBitmap face(16, 16);
+        DrawEditButton(face.Canvas(), Rect(0, 0, 16, 16), c.Style, 0, true, c.Flat);
+        EXPECT_EQ(face.Canvas().GetPixel(0, 0), ColorToRGB(c.TopLeft)) << c.Name;
+    }
+}

@@ -57,6 +57,8 @@ protected:
         FEdit->SetBoundsRect(Rect(10, 10, 110, 30));
         FEdit->SetParent(FPanel);
         FEdit->SetTabStop(true);
+        // Making the window sends WM_NCCALCSIZE, which hooks see; it is made before they come.
+        FEdit->HandleNeeded();
         RouteHelpToViewer(u"Kelvo_Test.chm");
     }
 
