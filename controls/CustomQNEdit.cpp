@@ -1,6 +1,7 @@
 #include "controls/CustomQNEdit.h"
 
 #include "controls/PickHandlers.h"
+#include "controls/PopupMenuHelpContext.h"
 #include "controls/dxBarForm.h"
 #include "platform/classes/PublishedProperties.h"
 #include "platform/os/StringTable.h"
@@ -45,6 +46,15 @@ const TMessageMap& TCustomQNEdit::MessageMap()
         On<&TCustomQNEdit::CMWantSpecialKey>(CM_WANTSPECIALKEY),
         On<&TCustomQNEdit::WMLButtonDown>(WM_LBUTTONDOWN),
         On<&TCustomQNEdit::WMPaint>(WM_PAINT),
+        On<&TCustomQNEdit::EMSetReadOnly>(EM_SETREADONLY),
+        On<&TCustomQNEdit::StripMessage>(WM_NCCALCSIZE),
+        On<&TCustomQNEdit::StripMessage>(WM_NCHITTEST),
+        On<&TCustomQNEdit::StripMessage>(WM_NCPAINT),
+        On<&TCustomQNEdit::StripMessage>(WM_NCLBUTTONDOWN),
+        On<&TCustomQNEdit::StripMessage>(WM_NCMOUSEMOVE),
+        On<&TCustomQNEdit::StripMessage>(WM_NCLBUTTONUP),
+        On<&TCustomQNEdit::StripMessage>(WM_LBUTTONUP),
+        On<&TCustomQNEdit::StripMessage>(WM_KILLFOCUS),
     } };
     return map;
 }
@@ -57,7 +67,40 @@ TCustomQNEdit::TCustomQNEdit(TComponent* owner) : TCustomEdit(owner)
     SetControlStyle(style);
 }
 
-TCustomQNEdit::~TCustomQNEdit() { ForgetCurrentControl(this); }
+TCustomQNEdit::~TCustomQNEdit()
+{
+    FStrip.FreeRepeatTimer();
+    ForgetCurrentControl(this);
+}
+
+TColor TCustomQNEdit::GetPaintedColor()
+{
+    if (PaintedColor == clNone) PaintedColor = GetColor();
+    return PaintedColor;
+}
+
+void TCustomQNEdit::StripMessage(TMessage& message)
+{
+    const TWndMethod passOn = [this](TMessage& m) { DispatchInherited(inherited::MessageMap(), m); };
+    switch (message.Msg) {
+    case WM_NCCALCSIZE: return FStrip.WMNCCalcSize(message, passOn);
+    case WM_NCHITTEST: return FStrip.WMNCHitTest(message, passOn);
+    case WM_NCPAINT: return FStrip.WMNCPaint(message, passOn);
+    case WM_NCLBUTTONDOWN: return FStrip.WMNCLButtonDown(message, passOn);
+    case WM_NCMOUSEMOVE: return FStrip.WMNCMouseMove(message, passOn);
+    case WM_NCLBUTTONUP: return FStrip.WMNCLButtonUp(message, passOn);
+    case WM_LBUTTONUP: return FStrip.WMLButtonUp(message, passOn);
+    case WM_KILLFOCUS: return FStrip.WMKillFocus(message, passOn);
+    default: passOn(message);
+    }
+}
+
+// The strip shows only while the edit is not ReadOnly.
+void TCustomQNEdit::EMSetReadOnly(TMessage& message)
+{
+    DispatchInherited(inherited::MessageMap(), message);
+    if (HandleAllocated()) FrameChanged();
+}
 
 void TCustomQNEdit::CreateParams(TCreateParams& params)
 {
@@ -121,6 +164,7 @@ void TCustomQNEdit::Loaded()
 {
     inherited::Loaded();
     FNormal.TakeLoaded(*this);
+    GivePopupMenuLiveId(*this, LiveId());
 }
 
 void TCustomQNEdit::CMParentShowHintChanged(TMessage& message)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "controls/EditButtonStrip.h"
 #include "controls/EntryNormalState.h"
+#include "platform/classes/LiveObjects.h"
 #include "platform/stdctrls/CustomEdit.h"
 #include "tools/drawing/EditButtonDrawing.h"
 #include "tools/pick/DisplayStyle.h"
@@ -16,7 +18,7 @@ class TLookUpSource;
 // exit processing on Enter before pressing the form's default button. What it
 // shows and checks comes through the virtual operations below; their defaults
 // describe a stand-alone edit.
-class TCustomQNEdit : public TCustomEdit {
+class TCustomQNEdit : public TCustomEdit, public TEditButtonStripHost {
     KELVO_CLASS(TCustomQNEdit, TCustomEdit)
     KELVO_MESSAGE_MAP()
 
@@ -32,16 +34,16 @@ class TCustomQNEdit : public TCustomEdit {
     virtual void SetAlignment(TAlignment value);
     virtual String GetErrorMsg() const;
     virtual TColor GetErrorColor() const;
-    virtual TBtnStyleAll GetBtnStyle() const;
+    TBtnStyleAll GetBtnStyle() const override;
     // The False text first.
     virtual TBooleanTexts GetBooleanTexts() const;
     virtual TLookUpSource* GetLookUp() const;
     virtual void DoHelp();
     // The button strip's pull-down under the rectangle (X, Y, W, H) on the screen.
-    virtual void DoPullDown(Integer x, Integer y, Integer w, Integer h);
+    void DoPullDown(Integer x, Integer y, Integer w, Integer h) override;
     // The spin buttons and the Up and Down keys.
-    virtual void UpClick();
-    virtual void DownClick();
+    void UpClick() override;
+    void DownClick() override;
     // The data-type code of the value: below 2 a text, 6 and 12 boolean, 11 a
     // lookup text, the others numbers.
     virtual Byte GetValueType() const;
@@ -74,12 +76,17 @@ class TCustomQNEdit : public TCustomEdit {
     // Called by the field-bound edit after each refresh of its text.
     void TextUpdated() {}
 
+    // The id under which the edit is found among the live objects.
+    TLiveObjectId LiveId() const { return FLiveEntry.Id(); }
+
     // Kept only; forgotten when that component goes.
     TComponent* GetLinkedComponent() const { return FLinkedComponent; }
     void SetLinkedComponent(TComponent* value);
 
     // The colour of the last unfocused painting; clNone until the first.
     TColor PaintedColor { clNone };
+    // PaintedColor, taken from Color while it is still clNone.
+    TColor GetPaintedColor() override;
     // Width handed to the lookup's item drawing.
     Integer PictureWidth { 0 };
 
@@ -138,10 +145,15 @@ private:
     void CMWantSpecialKey(TMessage& message);
     void WMLButtonDown(TMessage& message);
     void WMPaint(TMessage& message);
+    // The button strip's messages, handed to it with the inherited handling.
+    void StripMessage(TMessage& message);
+    void EMSetReadOnly(TMessage& message);
 
     TComponent* FLinkedComponent { nullptr };
     TDisplayStyle FDisplayStyle { dsCaption };
     TAlignment FAlignment { taLeftJustify };
     bool FSelectAllOnClick { false };
     TEntryNormalState FNormal;
+    TEditButtonStrip FStrip { *this, *this };
+    TLiveObjectEntry FLiveEntry { this };
 };

@@ -4,6 +4,7 @@
 
 #include "controls/EntryHelp.h"
 #include "controls/PickHandlers.h"
+#include "platform/os/Sound.h"
 #include "platform/ui/Application.h"
 #include "tools/numbers/NoValues.h"
 #include "tools/pick/LookUpSource.h"
@@ -106,4 +107,4 @@ void TCustomQNEdit::RunSpinEvent(const TNotifyEvent& event)
     if (OnAfterUpDownClick) OnAfterUpDownClick(this);
 }
 
-void TCustomQNEdit::ErrorBeep() {}
+void TCustomQNEdit::ErrorBeep() { MessageBeep(MB_ICONHAND); }

@@ -88,7 +88,7 @@ void TEditButtonStrip::WMNCPaint(TMessage& message, const TWndMethod& inherited)
     const TFrameInsets frame = WindowFrame(FEdit);
     const TRect client = Rect(frame.Left, frame.Top, FEdit.GetWidth() - frame.Right, FEdit.GetHeight() - frame.Bottom);
     dc->Brush().SetStyle(bsSolid);
-    dc->Brush().SetColor(FHost.PaintedColor());
+    dc->Brush().SetColor(FHost.GetPaintedColor());
     FillRing(*dc, Inflated(client, kBorderlessInset), client);
     Paint(dc);
     ReleaseDC(handle, dc);

@@ -12,14 +12,14 @@ class TTimer;
 // What the button strip asks of the edit that holds it.
 class TEditButtonStripHost {
 public:
-    virtual TBtnStyleAll GetBtnStyle() = 0;
+    virtual TBtnStyleAll GetBtnStyle() const = 0;
     virtual void UpClick() = 0;
     virtual void DownClick() = 0;
     // The pull-down button was pressed: X and Y are the screen position of the
     // edit's client origin, W and H the edit's Width and Height.
     virtual void DoPullDown(Integer x, Integer y, Integer w, Integer h) = 0;
     // The colour of the last unfocused painting; Color while there was none.
-    virtual TColor PaintedColor() = 0;
+    virtual TColor GetPaintedColor() = 0;
 
 protected:
     ~TEditButtonStripHost() = default;

@@ -2,12 +2,14 @@
 
 #include "controls/EntryHelp.h"
 #include "controls/PickHandlers.h"
+#include "controls/PopupMenuHelpContext.h"
 #include "controls/dxBarForm.h"
-#include "platform/graphics/ColorIdents.h"
 #include "platform/classes/PublishedEvents.h"
+#include "platform/graphics/ColorIdents.h"
+#include "platform/os/Sound.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/ContextMenu.h"
 #include "platform/stdctrls/Menus.h"
+#include "platform/ui/ContextMenu.h"
 #include "tools/drawing/ControlPages.h"
 #include "tools/files/SpecialFolders.h"
 #include "tools/messages/HelpKey.h"
@@ -46,19 +48,12 @@ void ReplaceBoldSansSerif(TFont& font)
 }
 
 // The sound of the error state: MessageBeep(MB_ICONHAND) of the sound service.
-void ErrorStateBeep()
-{
-}
+void ErrorStateBeep() { MessageBeep(MB_ICONHAND); }
 
 } // namespace
 
 KELVO_DEFINE_CLASS(TQNCustomMemo, TCustomMemo)
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNMemo, TQNCustomMemo, QNMemoProperties)
-
-Integer HelpContextOfLiveId(TLiveObjectId id)
-{
-    return id <= static_cast<TLiveObjectId>(std::numeric_limits<Integer>::max()) ? static_cast<Integer>(id) : 0;
-}
 
 void InitializeQNMemoUnit() { RegisterClass(TQNMemo::ClassInfo()); }
 void FinalizeQNMemoUnit() { UnRegisterClass(TQNMemo::ClassInfo()); }
@@ -81,7 +76,7 @@ void TQNCustomMemo::Loaded()
 {
     inherited::Loaded();
     FNormal.TakeLoaded(*this);
-    if (auto* menu = As<TPopupMenu>(GetPopupMenu())) menu->HelpContext = HelpContextOfLiveId(LiveId());
+    GivePopupMenuLiveId(*this, LiveId());
     ReplaceBoldSansSerif(GetFont());
 }
 

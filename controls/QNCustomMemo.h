@@ -94,10 +94,6 @@ class TQNMemo : public TQNCustomMemo {
     explicit TQNMemo(TComponent* owner) : TQNCustomMemo(owner) {}
 };
 
-// The HelpContext that stands for a live object: its id, or 0 when the id does
-// not fit.
-Integer HelpContextOfLiveId(TLiveObjectId id);
-
 // TQNMemo becomes creatable by name.
 void InitializeQNMemoUnit();
 void FinalizeQNMemoUnit();

@@ -3,6 +3,12 @@
 #include "tests/controls/EditFixture.h"
 
 #include "controls/dxBarForm.h"
+#include "platform/classes/LiveObjects.h"
+#include "platform/os/Sound.h"
+#include "platform/stdctrls/Menus.h"
+#include "platform/ui/ControlScreen.h"
+#include "platform/ui/Focus.h"
+#include "platform/ui/Timers.h"
 #include "tools/startup/CurrentControl.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +102,64 @@ TEST_F(CustomQNEditTest, LoadedAndTheParentsShowHintSetTheNormalLook)
     edit->SetParentShowHint(true);
     FForm->SetShowHint(false);
     EXPECT_FALSE(edit->GetNormalShowHint());
+}
+
+// The popup menu is told the edit's id among the live objects, never its address.
+TEST_F(CustomQNEditTest, LoadedGivesThePopupMenuTheEditsLiveId)
+{
+    auto* edit = Add<TLoadedEdit>({ 10, 10, 150, 35 });
+    auto* menu = new TPopupMenu(FForm);
+    edit->SetPopupMenu(menu);
+    edit->Loaded();
+    ASSERT_NE(menu->HelpContext, 0);
+    EXPECT_EQ(FindLiveObject(static_cast<TLiveObjectId>(menu->HelpContext)), edit);
+    const Integer context = menu->HelpContext;
+    delete edit;
+    EXPECT_EQ(FindLiveObject(static_cast<TLiveObjectId>(context)), nullptr);
+}
+
+// The edit holds the button strip: a held lower spin half steps the number down
+// at once and every 200 ms until the release.
+TEST_F(CustomQNEditTest, HoldingTheLowerSpinHalfStepsDownUntilTheRelease)
+{
+    auto* edit = Add<TTestNumEdit>({ 10, 10, 150, 34 });
+    edit->Setup.ValueType = 3;
+    edit->Setup.BtnStyle = btnsSpin;
+    edit->Setup.Decimals = 0;
+    ShowAndFocus(*edit);
+    edit->SetValue(10);
+    const TRect window = ControlScreenBounds(*edit);
+    ASSERT_LT(edit->ClientWidth(), window.Width() - 17) << "the strip takes its room from the client area";
+    const TPoint lowerHalf { window.Right - 8, window.Bottom - 5 };
+
+    InjectMouseDown(mbLeft, lowerHalf);
+    Application->ProcessMessages();
+    EXPECT_EQ(edit->GetText(), u"9");
+    AdvanceClock(200);
+    EXPECT_EQ(edit->GetText(), u"8");
+    AdvanceClock(200);
+    EXPECT_EQ(edit->GetText(), u"7");
+    InjectMouseUp(mbLeft, lowerHalf);
+    Application->ProcessMessages();
+    AdvanceClock(600);
+    EXPECT_EQ(edit->GetText(), u"7");
+    EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(CustomQNEditTest, AReadOnlyEditShowsNoStripAndBeepsInsteadOfStepping)
+{
+    auto* edit = Add<TTestNumEdit>({ 10, 10, 150, 34 });
+    edit->Setup.ValueType = 3;
+    edit->Setup.BtnStyle = btnsSpin;
+    ShowAndFocus(*edit);
+    const Integer withStrip = edit->ClientWidth();
+    edit->SetReadOnly(true);
+    EXPECT_GT(edit->ClientWidth(), withStrip) << "the frame is calculated again without the strip";
+    ClearSoundRequests();
+    Press(VK_UP);
+    ASSERT_EQ(SoundRequests().size(), 1u);
+    EXPECT_EQ(SoundRequests()[0].BeepType, MB_ICONHAND);
+    EXPECT_EQ(edit->GetText(), u"");
 }
 
 } // namespace

@@ -36,7 +36,7 @@ public:
     std::vector<std::string> Calls;
     TEditButtonStrip Strip { *this, *this };
 
-    TBtnStyleAll GetBtnStyle() override { return Style; }
+    TBtnStyleAll GetBtnStyle() const override { return Style; }
     void UpClick() override { Calls.push_back("up"); }
     void DownClick() override { Calls.push_back("down"); }
     void DoPullDown(Integer x, Integer y, Integer w, Integer h) override
@@ -44,7 +44,7 @@ public:
         Calls.push_back("pull-down " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
                         std::to_string(h));
     }
-    TColor PaintedColor() override
+    TColor GetPaintedColor() override
     {
         if (Painted == clNone) Painted = GetColor();
         return Painted;

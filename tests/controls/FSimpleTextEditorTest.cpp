@@ -148,6 +148,9 @@ TEST_F(SimpleTextEditorTest, TheFormComesFromItsResource)
 
     EXPECT_EQ(dialog.M_Text->GetBoundsRect(), Bounds(8, 26, 511, 247));
     EXPECT_EQ(dialog.M_Text->GetBorderStyle(), bsNone);
+    EXPECT_EQ(dialog.M_Text->GetBevelKind(), bkFlat);
+    EXPECT_EQ(dialog.M_Text->GetBevelOuter(), bvRaised);
+    EXPECT_EQ(dialog.M_Text->GetBevelInner(), bvNone);
     EXPECT_EQ(dialog.M_Text->GetScrollBars(), ssBoth);
     EXPECT_EQ(dialog.M_Text->GetFont().GetName(), u"Courier New") << "the editor font";
     EXPECT_TRUE(dialog.M_Text->GetFont().GetStyle().Contains(fsBold));

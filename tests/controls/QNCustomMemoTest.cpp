@@ -3,6 +3,7 @@
 #include "tests/platform/ui/FormsUnitFixture.h"
 #include "tests/tools/startup/ProgramFixture.h"
 
+#include "controls/PopupMenuHelpContext.h"
 #include "controls/dxBarForm.h"
 #include "platform/classes/ResourceText.h"
 #include "platform/os/MessageBox.h"
