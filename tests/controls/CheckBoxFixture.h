@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/platform/classes/ReadResourceText.h"
 #include "tests/platform/ui/ShownFormFixture.h"
 
 #include "platform/classes/Reader.h"
@@ -43,16 +44,7 @@ protected:
     }
 
     // Reads a form resource in the text form into Root.
-    static void ReadFormText(TComponent& root, std::string_view text)
-    {
-        TMemoryStream source;
-        source.WriteBuffer(text.data(), static_cast<Integer>(text.size()));
-        source.SetPosition(0);
-        TMemoryStream binary;
-        ObjectTextToBinary(source, binary);
-        binary.SetPosition(0);
-        TReader(binary).ReadRootComponent(&root);
-    }
+    static void ReadFormText(TComponent& root, std::string_view text) { ReadResourceText(root, text); }
 
     // Writes the screen into the drawing tests' output folder.
     static void WriteScreen(const char* name)

@@ -201,13 +201,7 @@ protected:
         }
     }
 
-    void Press(Word key, TShiftState shift = {})
-    {
-        InjectKeyDown(key, shift);
-        InjectKeyUp(key, shift);
-        Application->ProcessMessages();
-        SetModifierKeys({});
-    }
+    void Press(Word key, TShiftState shift = {}) { PressKey(key, shift); }
 
     // Tab: the focus goes on to the next control, so the edit's exit runs.
     void Leave() { Press(VK_TAB); }

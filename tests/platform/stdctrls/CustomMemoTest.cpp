@@ -3,6 +3,7 @@
 #include "tests/platform/ui/CaseName.h"
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/ui/WindowTestSupport.h"
 
 #include "platform/classes/Reader.h"
 #include "platform/classes/ResourceText.h"
@@ -228,13 +229,7 @@ protected:
         Application->ProcessMessages();
     }
 
-    void Press(Word key, TShiftState shift = {})
-    {
-        InjectKeyDown(key, shift);
-        InjectKeyUp(key, shift);
-        Application->ProcessMessages();
-        SetModifierKeys({});
-    }
+    void Press(Word key, TShiftState shift = {}) { PressKey(key, shift); }
 
     void PressAll(const std::vector<std::pair<Word, TShiftState>>& keys)
     {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Hooks.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/MessageQueue.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,16 @@ inline void DrainMessageQueue()
     TMsg msg;
     while (PeekMessage(msg, 0, 0, 0, PM_REMOVE)) {
     }
+}
+
+// A key pressed and released as the keyboard delivers it, the messages handled,
+// and the modifier keys let go again.
+inline void PressKey(Word key, TShiftState shift = {})
+{
+    InjectKeyDown(key, shift);
+    InjectKeyUp(key, shift);
+    Application->ProcessMessages();
+    SetModifierKeys({});
 }
 
 class WindowSystemTest : public ::testing::Test {
