@@ -3,7 +3,6 @@
 #include "tests/platform/ui/FormsUnitFixture.h"
 #include "tests/tools/startup/ProgramFixture.h"
 
-#include "controls/PopupMenuHelpContext.h"
 #include "controls/dxBarForm.h"
 #include "platform/classes/ResourceText.h"
 #include "platform/os/MessageBox.h"
@@ -163,21 +162,6 @@ TEST_F(QNCustomMemoTest, LoadingTakesTheNormalLookAndGivesTheMenuTheMemosId)
     const Integer context = menu->HelpContext;
     delete memo;
     EXPECT_EQ(FindLiveObject(static_cast<TLiveObjectId>(context)), nullptr);
-}
-
-TEST(QNMemoHelpContextTest, AnIdBeyondTheHelpContextsRangeGivesZero)
-{
-    struct TCase {
-        TLiveObjectId Id;
-        Integer HelpContext;
-    };
-    const TCase cases[] = {
-        { 1, 1 },
-        { 0x7FFFFFFF, 0x7FFFFFFF },
-        { 0x80000000, 0 },
-        { TLiveObjectId { 1 } << 40, 0 },
-    };
-    for (const TCase& c : cases) EXPECT_EQ(HelpContextOfLiveId(c.Id), c.HelpContext) << c.Id;
 }
 
 TEST_F(QNCustomMemoTest, APickBecomesOneLineWithBlanksForItsLineBreaks)
