@@ -41,17 +41,17 @@ const TPropertyInfo& PublishedProperty(const TPersistent& instance, StringView n
     return *property;
 }
 
-[[noreturn]] void InvalidType(const TPropertyInfo& property)
+[[noreturn]] void InvalidPropertyType(const TPropertyInfo& property)
 {
     throw EPropertyError(u"Invalid property type: " + property.Name);
 }
 
-[[noreturn]] void InvalidValue()
+[[noreturn]] void InvalidPropertyValueError()
 {
     throw EPropertyConvertError(u"Invalid property value");
 }
 
-[[noreturn]] void InvalidElement(StringView element)
+[[noreturn]] void InvalidPropertyElement(StringView element)
 {
     throw EPropertyConvertError(u"Invalid property element: " + String(element));
 }
@@ -86,7 +86,7 @@ Int64 TextToSet(const TPropertyInfo& property, StringView text)
 {
     String elements = Trim(text);
     if (!elements.empty() && elements.front() == u'[') {
-        if (elements.back() != u']') InvalidValue();
+        if (elements.back() != u']') InvalidPropertyValueError();
         elements = elements.substr(1, elements.size() - 2);
     }
     unsigned long long bits = 0;
@@ -97,7 +97,7 @@ Int64 TextToSet(const TPropertyInfo& property, StringView text)
         from = comma + 1;
         if (element.empty()) continue;
         const Integer index = ElementIndex(property, element);
-        if (index < 0 || static_cast<std::size_t>(index) >= SetElementCount(property)) InvalidElement(element);
+        if (index < 0 || static_cast<std::size_t>(index) >= SetElementCount(property)) InvalidPropertyElement(element);
         bits |= 1ull << index;
     }
     return static_cast<Int64>(bits);
@@ -118,7 +118,7 @@ Int64 IntegerFromVariant(const TPropertyInfo& property, const Variant& value)
     if (property.IdentToOrdinal && VarType(value) == varString && property.IdentToOrdinal(value.AsString(), named))
         return named;
     const Int64 number = value.AsInt64();
-    if (number < property.MinValue || number > property.MaxValue) InvalidValue();
+    if (number < property.MinValue || number > property.MaxValue) InvalidPropertyValueError();
     return number;
 }
 
@@ -127,11 +127,11 @@ Int64 EnumerationFromVariant(const TPropertyInfo& property, const Variant& value
     if (VarType(value) == varString) {
         const String name = value.AsString();
         const Integer index = ElementIndex(property, name);
-        if (index < 0) InvalidElement(name);
+        if (index < 0) InvalidPropertyElement(name);
         return index;
     }
     const Int64 ordinal = value.AsInt64();
-    if (ordinal < 0 || ordinal >= static_cast<Int64>(property.Names.size())) InvalidValue();
+    if (ordinal < 0 || ordinal >= static_cast<Int64>(property.Names.size())) InvalidPropertyValueError();
     return ordinal;
 }
 
@@ -140,8 +140,8 @@ Int64 SetFromVariant(const TPropertyInfo& property, const Variant& value)
     if (VarType(value) == varString) return TextToSet(property, value.AsString());
     const Int64 bits = value.AsInt64();
     const std::size_t count = SetElementCount(property);
-    if (bits < 0 && count < 64) InvalidValue();
-    if (count < 64 && static_cast<unsigned long long>(bits) >> count) InvalidValue();
+    if (bits < 0 && count < 64) InvalidPropertyValueError();
+    if (count < 64 && static_cast<unsigned long long>(bits) >> count) InvalidPropertyValueError();
     return bits;
 }
 
@@ -167,7 +167,7 @@ Variant GetPropValue(const TPersistent& instance, StringView name)
     case TPropertyKind::pkSet: return Variant(SetToText(property, property.GetOrdinal(instance)));
     case TPropertyKind::pkString: return Variant(property.GetString(instance));
     case TPropertyKind::pkFloat: return Variant(property.GetFloat(instance));
-    default: InvalidType(property);
+    default: InvalidPropertyType(property);
     }
 }
 
@@ -183,7 +183,7 @@ void SetPropValue(TPersistent& instance, StringView name, const Variant& value)
     case TPropertyKind::pkSet: return property.SetOrdinal(instance, SetFromVariant(property, value));
     case TPropertyKind::pkString: return property.SetString(instance, VarToStr(value));
     case TPropertyKind::pkFloat: return property.SetFloat(instance, value.AsExtended());
-    default: InvalidType(property);
+    default: InvalidPropertyType(property);
     }
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 // The type code of each alternative, in TValue's order.
-constexpr TVarType KindCodes[] = { varEmpty, varNull, varSmallint, varInteger, varInt64, varByte, varWord,
+constexpr TVarType VariantKindCodes[] = { varEmpty, varNull, varSmallint, varInteger, varInt64, varByte, varWord,
                                    varLongWord, varDouble, varExtended, varBoolean, varString };
 
 struct TTypeName {
@@ -20,26 +20,26 @@ struct TTypeName {
     const char16_t* Name;
 };
 
-constexpr TTypeName TypeNames[] = {
+constexpr TTypeName VariantTypeNames[] = {
     { varEmpty, u"Empty" }, { varNull, u"Null" }, { varSmallint, u"SmallInt" }, { varInteger, u"Integer" },
     { varDouble, u"Double" }, { varBoolean, u"Boolean" }, { varByte, u"Byte" }, { varWord, u"Word" },
     { varLongWord, u"LongWord" }, { varInt64, u"Int64" }, { varExtended, u"Extended" }, { varString, u"String" },
 };
 
-[[noreturn]] void CastError(TVarType from, TVarType to)
+[[noreturn]] void VariantCastError(TVarType from, TVarType to)
 {
     throw EVariantTypeCastError(u"Could not convert variant of type (" + VarTypeAsText(from) + u") into type ("
                                 + VarTypeAsText(to) + u")");
 }
 
-[[noreturn]] void Overflow()
+[[noreturn]] void VariantOverflow()
 {
     throw EVariantOverflowError(u"Arithmetic overflow occurred");
 }
 
 using TNumber = kelvo::detail::TVariantNumber;
 
-TNumber Exact(Int64 value)
+TNumber ExactNumber(Int64 value)
 {
     return { true, value, 0 };
 }
@@ -57,7 +57,7 @@ bool TextToNumber(StringView text, TNumber& number)
 {
     Int64 integer = 0;
     if (TryStrToInt64(text, integer)) {
-        number = Exact(integer);
+        number = ExactNumber(integer);
         return true;
     }
     Extended value = 0;
@@ -67,7 +67,7 @@ bool TextToNumber(StringView text, TNumber& number)
     }
     bool word = false;
     if (!BooleanWord(text, word)) return false;
-    number = Exact(word ? -1 : 0);
+    number = ExactNumber(word ? -1 : 0);
     return true;
 }
 
@@ -90,12 +90,12 @@ T Narrow(const TNumber& number)
     constexpr Int64 Low = static_cast<Int64>(std::numeric_limits<T>::min());
     constexpr Int64 High = static_cast<Int64>(std::numeric_limits<T>::max());
     if (number.Exact) {
-        if (number.Int < Low || number.Int > High) Overflow();
+        if (number.Int < Low || number.Int > High) VariantOverflow();
         return static_cast<T>(number.Int);
     }
     // Halves go to the even neighbour, as the platform's rounding; NaN fails both tests.
     const Extended rounded = std::nearbyint(number.Float);
-    if (!(rounded >= static_cast<Extended>(Low) && rounded <= static_cast<Extended>(High))) Overflow();
+    if (!(rounded >= static_cast<Extended>(Low) && rounded <= static_cast<Extended>(High))) VariantOverflow();
     return static_cast<T>(rounded);
 }
 
@@ -116,7 +116,7 @@ Variant Null()
 
 TVarType Variant::VarType() const
 {
-    return KindCodes[FValue.index()];
+    return VariantKindCodes[FValue.index()];
 }
 
 // Empty is 0; Null and texts that are no number cannot convert.
@@ -125,19 +125,19 @@ TNumber Variant::Number(TVarType target) const
     return std::visit([&](const auto& value) -> TNumber {
         using V = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<V, std::monostate>) {
-            return Exact(0);
+            return ExactNumber(0);
         } else if constexpr (std::is_same_v<V, TNullValue>) {
-            CastError(varNull, target);
+            VariantCastError(varNull, target);
         } else if constexpr (std::is_same_v<V, bool>) {
-            return Exact(value ? -1 : 0);
+            return ExactNumber(value ? -1 : 0);
         } else if constexpr (std::is_same_v<V, String>) {
             TNumber number;
-            if (!TextToNumber(value, number)) CastError(varString, target);
+            if (!TextToNumber(value, number)) VariantCastError(varString, target);
             return number;
         } else if constexpr (std::is_floating_point_v<V>) {
             return TNumber { false, 0, static_cast<Extended>(value) };
         } else {
-            return Exact(static_cast<Int64>(value));
+            return ExactNumber(static_cast<Int64>(value));
         }
     }, FValue);
 }
@@ -155,7 +155,7 @@ Int64 Variant::AsInt64() const
 Double Variant::AsDouble() const
 {
     const Extended value = Number(varDouble).AsFloat();
-    if (std::isfinite(value) && std::fabs(value) > DBL_MAX) Overflow();
+    if (std::isfinite(value) && std::fabs(value) > DBL_MAX) VariantOverflow();
     return static_cast<Double>(value);
 }
 
@@ -168,7 +168,7 @@ bool Variant::AsBoolean() const
 {
     if (const String* text = std::get_if<String>(&FValue)) {
         bool value = false;
-        if (!TextToBoolean(*text, value)) CastError(varString, varBoolean);
+        if (!TextToBoolean(*text, value)) VariantCastError(varString, varBoolean);
         return value;
     }
     return Number(varBoolean).AsFloat() != 0;
@@ -179,7 +179,7 @@ String Variant::AsString() const
     return std::visit([](const auto& value) -> String {
         using V = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<V, std::monostate>) return String();
-        else if constexpr (std::is_same_v<V, TNullValue>) CastError(varNull, varString);
+        else if constexpr (std::is_same_v<V, TNullValue>) VariantCastError(varNull, varString);
         else if constexpr (std::is_same_v<V, bool>) return value ? u"True" : u"False";
         else if constexpr (std::is_same_v<V, String>) return value;
         else if constexpr (std::is_floating_point_v<V>) return FloatToStr(static_cast<Extended>(value));
@@ -224,7 +224,7 @@ bool VarIsClear(const Variant& value)
 
 String VarTypeAsText(TVarType type)
 {
-    for (const TTypeName& entry : TypeNames)
+    for (const TTypeName& entry : VariantTypeNames)
         if (entry.Type == type) return entry.Name;
     return u"$" + IntToHex(static_cast<Integer>(type), 4);
 }
@@ -251,5 +251,5 @@ Variant VarAsType(const Variant& value, TVarType type)
     case varBoolean: return Variant(value.AsBoolean());
     case varString: return Variant(value.AsString());
     }
-    CastError(value.VarType(), type);
+    VariantCastError(value.VarType(), type);
 }

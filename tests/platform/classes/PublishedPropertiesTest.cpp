@@ -1,8 +1,9 @@
 #include "platform/classes/PublishedProperties.h"
 
+#include "tests/platform/rtl/DecimalCommaFixture.h"
+
 #include "platform/classes/Component.h"
 #include "platform/classes/PublishedEvents.h"
-#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Utf.h"
 
 #include <gtest/gtest.h>
@@ -100,19 +101,9 @@ KELVO_DEFINE_CLASS_WITH_PROPERTIES(TOtherHolder, TComponent, OtherHolderProperti
 
 namespace {
 
-class PublishedPropertiesTest : public ::testing::Test {
+class PublishedPropertiesTest : public DecimalCommaFixture {
 protected:
-    void SetUp() override
-    {
-        FSaved = FormatSettings();
-        FormatSettings().DecimalSeparator = u',';
-    }
-    void TearDown() override { FormatSettings() = FSaved; }
-
     TPropHolder Holder { nullptr };
-
-private:
-    TFormatSettings FSaved;
 };
 
 std::string Shown(const Variant& value)

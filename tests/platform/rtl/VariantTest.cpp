@@ -1,5 +1,7 @@
 #include "platform/rtl/Variant.h"
 
+#include "tests/platform/rtl/DecimalCommaFixture.h"
+
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Utf.h"
 
@@ -18,19 +20,8 @@ static_assert(!std::is_constructible_v<Variant, char>);
 static_assert(!std::is_constructible_v<Variant, void*>);
 static_assert(std::is_convertible_v<const char16_t*, Variant>);
 
-// Conversions run with the Polish decimal comma unless a test sets another.
-class VariantTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        FSaved = FormatSettings();
-        FormatSettings().DecimalSeparator = u',';
-    }
-    void TearDown() override { FormatSettings() = FSaved; }
-
-private:
-    TFormatSettings FSaved;
-};
+// Conversions run with the decimal comma unless a test sets another.
+using VariantTest = DecimalCommaFixture;
 
 // "Kind text" of a result, or "Class: message" of the error.
 std::string Outcome(const Variant& value, TVarType type)
