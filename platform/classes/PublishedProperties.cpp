@@ -112,12 +112,20 @@ Variant OrdinalVariant(const TPropertyInfo& property, Int64 value)
     return Variant(value);
 }
 
+// An Integer unless the property's range needs Int64, so that errors name the type.
+Int64 OrdinalFromVariant(const TPropertyInfo& property, const Variant& value)
+{
+    const bool fitsInteger = property.MinValue >= std::numeric_limits<Integer>::min()
+                             && property.MaxValue <= std::numeric_limits<Integer>::max();
+    return fitsInteger ? value.AsInteger() : value.AsInt64();
+}
+
 Int64 IntegerFromVariant(const TPropertyInfo& property, const Variant& value)
 {
     Int64 named = 0;
     if (property.IdentToOrdinal && VarType(value) == varString && property.IdentToOrdinal(value.AsString(), named))
         return named;
-    const Int64 number = value.AsInt64();
+    const Int64 number = OrdinalFromVariant(property, value);
     if (number < property.MinValue || number > property.MaxValue) InvalidPropertyValueError();
     return number;
 }
@@ -130,7 +138,7 @@ Int64 EnumerationFromVariant(const TPropertyInfo& property, const Variant& value
         if (index < 0) InvalidPropertyElement(name);
         return index;
     }
-    const Int64 ordinal = value.AsInt64();
+    const Int64 ordinal = value.AsInteger();
     if (ordinal < 0 || ordinal >= static_cast<Int64>(property.Names.size())) InvalidPropertyValueError();
     return ordinal;
 }
