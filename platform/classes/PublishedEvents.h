@@ -27,8 +27,7 @@ TPropertyInfo TypedEventProperty(String name, std::function<void(Args...)> T::*h
 {
     TPropertyInfo info;
     info.Name = std::move(name);
-    info.Kind = TPropertyKind::pkMethod;
-    info.GetMethodName = [methodName](const TPersistent& p) { return static_cast<const T&>(p).*methodName; };
+    kelvo::detail::SetEventAccess(info, handler, methodName);
     info.SetMethod = [handler, methodName](TPersistent& p, const String& method, TNotifyEvent bound) {
         T& self = static_cast<T&>(p);
         self.*methodName = method;

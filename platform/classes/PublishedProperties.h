@@ -4,10 +4,13 @@
 #include "platform/classes/Events.h"
 #include "platform/classes/Filer.h"
 #include "platform/rtl/Set.h"
+#include "platform/rtl/Variant.h"
 
+#include <any>
 #include <functional>
 #include <limits>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class TComponent;
@@ -56,6 +59,11 @@ struct TPropertyInfo {
     std::function<void(TPersistent&, TComponent*)> SetComponent;
     std::function<String(const TPersistent&)> GetMethodName;
     std::function<void(TPersistent&, const String&, TNotifyEvent)> SetMethod;
+    // An event's handler as it is (code and object), with its method name, so that
+    // it can be handed to another object's event of the same HandlerType.
+    const std::type_info* HandlerType { nullptr };
+    std::function<std::any(const TPersistent&)> GetHandler;
+    std::function<void(TPersistent&, const String&, const std::any&)> SetHandler;
     TCollectionAccess Collection;
 
     TPropertyInfo& WithDefault(Int64 value)
@@ -101,6 +109,31 @@ void DefineObjectProperties(TPersistent& instance, TFiler& filer);
 // The DefineProperties nearest above Info, for a class's own DefineProperties to call.
 void DefineInheritedProperties(const TClassInfo& info, TPersistent& instance, TFiler& filer);
 
+// Raised by the by-name access below: an unknown name ("Property X does not exist"),
+// or a property of a kind a variant does not carry.
+KELVO_EXCEPTION(EPropertyError, Exception);
+// A value the property cannot take: "Invalid property value", or
+// "Invalid property element: X" for a name that is no enumeration or set element.
+KELVO_EXCEPTION(EPropertyConvertError, Exception);
+
+// Published properties by name (ASCII case folding), events included.
+bool IsPublishedProp(const TPersistent& instance, StringView name);
+// The value as a variant: enumerations by their names, sets as "[a,b]" (elements
+// in ordinal order), Booleans as Boolean, strings as String, integers as Integer
+// (LongWord for an unsigned 32-bit range, Int64 for Int64 properties), floats as
+// Extended. Colours are integers. Other kinds raise EPropertyError.
+Variant GetPropValue(const TPersistent& instance, StringView name);
+// Writes the value through the property's setter. Enumerations take a name or an
+// ordinal, sets a text as above (brackets optional), integers a number or, where
+// the property reads names (colours), a name. A value that does not convert or
+// lies outside the property's range raises (EVariantError or
+// EPropertyConvertError) and leaves the property unchanged.
+void SetPropValue(TPersistent& instance, StringView name, const Variant& value);
+// Gives To's event Name the handler and method name of From's event Name when
+// both publish an event of that name with the same handler type (an empty
+// handler too); answers whether it did.
+bool CopyEventHandler(const TPersistent& from, TPersistent& to, StringView name);
+
 // Declaration helpers over plain members, or over a getter and a setter.
 namespace kelvo::detail {
 
@@ -143,6 +176,20 @@ void SetValueAccess(TPropertyInfo& info, std::function<V(const TPersistent&)> ge
         info.GetOrdinal = [get](const TPersistent& p) { return static_cast<Int64>(get(p)); };
         info.SetOrdinal = [set](TPersistent& p, Int64 v) { set(p, static_cast<V>(v)); };
     }
+}
+
+// The method name and the handler access of an event over two members.
+template <typename T, typename H>
+void SetEventAccess(TPropertyInfo& info, H T::*handler, String T::*methodName)
+{
+    info.Kind = TPropertyKind::pkMethod;
+    info.GetMethodName = [methodName](const TPersistent& p) { return static_cast<const T&>(p).*methodName; };
+    info.HandlerType = &typeid(H);
+    info.GetHandler = [handler](const TPersistent& p) { return std::any(static_cast<const T&>(p).*handler); };
+    info.SetHandler = [handler, methodName](TPersistent& p, const String& method, const std::any& value) {
+        static_cast<T&>(p).*methodName = method;
+        static_cast<T&>(p).*handler = std::any_cast<const H&>(value);
+    };
 }
 
 } // namespace kelvo::detail
@@ -199,8 +246,7 @@ TPropertyInfo EventProperty(String name, TNotifyEvent T::*handler, String T::*me
 {
     TPropertyInfo info;
     info.Name = std::move(name);
-    info.Kind = TPropertyKind::pkMethod;
-    info.GetMethodName = [methodName](const TPersistent& p) { return static_cast<const T&>(p).*methodName; };
+    kelvo::detail::SetEventAccess(info, handler, methodName);
     info.SetMethod = [handler, methodName](TPersistent& p, const String& method, TNotifyEvent event) {
         static_cast<T&>(p).*methodName = method;
         static_cast<T&>(p).*handler = std::move(event);

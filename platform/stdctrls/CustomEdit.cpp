@@ -1,6 +1,7 @@
 #include "platform/stdctrls/CustomEdit.h"
 
 #include "platform/classes/PublishedProperties.h"
+#include "platform/graphics/ColorIdents.h"
 #include "platform/graphics/TextRenderer.h"
 #include "platform/rtl/CaseMapping.h"
 
@@ -19,6 +20,7 @@ const TPublishedProperties& EditProperties()
         Property(u"AutoSize", &TCustomEdit::GetAutoSize, &TCustomEdit::SetAutoSize).WithDefault(1),
         Property(u"BorderStyle", &TCustomEdit::GetBorderStyle, &TCustomEdit::SetBorderStyle)
             .WithNames({ u"bsNone", u"bsSingle" }).WithDefault(bsSingle),
+        ColorProperty(u"Color", &TControl::GetColor, &TControl::SetColor).WithDefault(clWindow),
         Property(u"CharCase", &TCustomEdit::GetCharCase, &TCustomEdit::SetCharCase)
             .WithNames({ u"ecNormal", u"ecUpperCase", u"ecLowerCase" }).WithDefault(ecNormal),
         Property(u"HideSelection", &TCustomEdit::GetHideSelection, &TCustomEdit::SetHideSelection).WithDefault(1),

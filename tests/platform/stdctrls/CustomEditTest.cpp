@@ -3,6 +3,7 @@
 #include "tests/platform/ui/CaseName.h"
 #include "tests/platform/ui/ShownFormFixture.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Surface.h"
 #include "platform/graphics/TextRenderer.h"
 #include "platform/stdctrls/Clipboard.h"
@@ -252,6 +253,35 @@ TEST_F(EditTest, ReadOnlyFollowsTheMessageAndTheStyle)
     EXPECT_NE(GetWindowLongW(FEdit->GetHandle(), GWL_STYLE) & ES_READONLY, 0);
     FEdit->SetReadOnly(false);
     EXPECT_FALSE(FEdit->GetReadOnly());
+}
+
+TEST_F(EditTest, PublishedPropertiesByName)
+{
+    FEdit->SetText(u"abc");
+    SetPropValue(*FEdit, u"ReadOnly", Variant(u"True"));
+    SetPropValue(*FEdit, u"maxlength", Variant(u"12"));
+    SetPropValue(*FEdit, u"CharCase", Variant(u"ecUpperCase"));
+    SetPropValue(*FEdit, u"Color", Variant(u"clRed"));
+    EXPECT_TRUE(FEdit->GetReadOnly());
+    EXPECT_EQ(FEdit->GetMaxLength(), 12);
+    EXPECT_EQ(FEdit->GetCharCase(), ecUpperCase);
+    EXPECT_EQ(FEdit->GetText(), u"ABC") << "the setter ran";
+    EXPECT_EQ(FEdit->GetColor(), clRed);
+    EXPECT_EQ(VarType(GetPropValue(*FEdit, u"Color")), varInteger);
+    EXPECT_EQ(GetPropValue(*FEdit, u"CharCase"), Variant(u"ecUpperCase"));
+
+    EXPECT_THROW(SetPropValue(*FEdit, u"CharCase", Variant(u"ecTitle")), EPropertyConvertError);
+    EXPECT_THROW(SetPropValue(*FEdit, u"Color", Variant(u"clPink")), EVariantTypeCastError);
+    EXPECT_EQ(FEdit->GetCharCase(), ecUpperCase);
+    EXPECT_EQ(FEdit->GetColor(), clRed);
+
+    // One edit's values handed to another by name, as a copy between components does.
+    for (const char16_t* name : { u"ReadOnly", u"MaxLength", u"CharCase", u"Color" })
+        SetPropValue(*FOther, name, GetPropValue(*FEdit, name));
+    EXPECT_TRUE(FOther->GetReadOnly());
+    EXPECT_EQ(FOther->GetMaxLength(), 12);
+    EXPECT_EQ(FOther->GetCharCase(), ecUpperCase);
+    EXPECT_EQ(FOther->GetColor(), clRed);
 }
 
 TEST_F(EditTest, SelTextReplacesTheSelectionEvenWhenReadOnly)
