@@ -8,6 +8,7 @@
 #include "platform/ui/DisplayBackend.h"
 #include "platform/ui/ScreenImage.h"
 #include "program/FMain.h"
+#include "records/RecordUnits.h"
 #include "tools/startup/ProgramUnits.h"
 #include "tools/startup/Startup.h"
 #ifdef KELVO_WITH_X11
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     try {
         InitializeProgramUnits();
         InitializeControlUnits();
+        InitializeRecordUnits();
 #ifdef KELVO_WITH_X11
         // Under a display a box is a window that the person answers.
         if (InstallDisplayBackend() == TDisplayKind::X11) SetMessageBoxService(ShowMessageDialog);
@@ -53,6 +55,7 @@ int main(int argc, char** argv)
     // and a box from a finalisation is printed.
     SetMessageBoxService(nullptr);
     SetDisplayBackend(nullptr);
+    FinalizeRecordUnits();
     FinalizeControlUnits();
     FinalizeProgramUnits();
     return exitCode;

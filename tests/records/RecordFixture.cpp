@@ -1,0 +1,4 @@
+#include "tests/records/RecordFixture.h"
+
+KELVO_DEFINE_CLASS(TTestField, TCustomQNField)
+KELVO_DEFINE_CLASS(TTestRecordForm, TComponent)
