@@ -1,5 +1,6 @@
 #include "tests/records/RecordFixture.h"
 
+#include "platform/stdctrls/GroupBoxes.h"
 #include "records/RefreshNesting.h"
 
 namespace {
@@ -168,6 +169,25 @@ TEST_F(RecordFixture, NoWindowedControlNoFocus)
     EXPECT_EQ(City->FirstWindowedControl(), nullptr);
     EXPECT_FALSE(Rec->FocusFieldControl(City->FullNameCrc()));
     EXPECT_FALSE(Rec->FocusFieldControl(12345));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordFixture, TheFirstWindowedControlIsNoGroupBox)
+{
+    TFakeBoundControl plain;
+    TGroupBox box(nullptr);
+    TWinControl edit(nullptr);
+    Name->RegisterControl(&plain);
+    Name->RegisterControl(&box);
+    Name->RegisterControl(&edit);
+    EXPECT_EQ(Name->FirstWindowedControl(), &edit);
+    Name->UnregisterControl(&edit);
+    EXPECT_EQ(Name->FirstWindowedControl(), nullptr);
+    Name->UnregisterControl(&box);
+    Name->UnregisterControl(&plain);
 }
 
 } // namespace

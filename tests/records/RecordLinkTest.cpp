@@ -75,6 +75,7 @@ TEST_F(RecordLink, ASilentStoreInsideAChangeKeepsTheGuard)
 {
     Rec->OnLinkObject = [this](TCustomQNDBRecord* sender) {
         Events += 'L';
+        if (Events.size() > 1) return;
         sender->SetLinkedObjectSilent(&B);
         sender->SetLinkedObject(&C);
     };

@@ -1,5 +1,6 @@
 #include "tests/records/RecordFixture.h"
 
+#include "platform/classes/Writer.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/StringTable.h"
 #include "platform/rtl/Utf.h"
@@ -77,6 +78,39 @@ TEST_F(RecordFixture, ADuplicateNameIsRefusedWithMessage1945)
     Loose->SetRecord(Rec);
     EXPECT_EQ(boxes.Boxes.size(), 1u);
     EXPECT_EQ(Loose->GetIndex(), 2);
+}
+
+} // namespace
+
+namespace {
+
+String WrittenText(TComponent& root)
+{
+    TMemoryStream binary;
+    TWriter(binary).WriteDescendent(root);
+    binary.SetPosition(0);
+    TMemoryStream text;
+    ObjectBinaryToText(binary, text);
+    return Utf8ToString(std::string(reinterpret_cast<const char*>(text.Memory()), static_cast<std::size_t>(text.GetSize())));
+}
+
+TEST_F(RecordFixture, TheRecordIsWrittenWithItsFieldsInside)
+{
+    Rec->SetHint(u"Dane osoby");
+    Rec->SetFontColor(clRed);
+    EXPECT_EQ(WrittenText(*Form), u"object Osoby: TTestRecordForm\n"
+                                  u"  object Rec: TQNDBRecord\n"
+                                  u"    Caption = '^Osoba'\n"
+                                  u"    Hint = 'Dane osoby'\n"
+                                  u"    FontColor = 255\n"
+                                  u"    object FieldName: TTestField\n"
+                                  u"    end\n"
+                                  u"    object FieldCity: TTestField\n"
+                                  u"    end\n"
+                                  u"  end\n"
+                                  u"  object Loose: TTestField\n"
+                                  u"  end\n"
+                                  u"end\n");
 }
 
 } // namespace
