@@ -18,27 +18,15 @@ TEST_F(RecordFixture, RegisteringIgnoresNilAndDuplicates)
 
 TEST_F(RecordFixture, AFreedControlLeavesTheList)
 {
-    auto* control = new TFakeBoundControl(true);
+    auto* control = new TFakeBoundControl;
     control->SetQNField(Name);
+    control->Field = nullptr; // goes without unregistering
     delete control;
     EXPECT_TRUE(Name->Controls().empty());
 }
 
-TEST_F(RecordFixture, AFreedFieldReleasesItsControls)
-{
-    TFakeBoundControl first;
-    TFakeBoundControl second;
-    first.SetQNField(Name);
-    second.SetQNField(Name);
-    delete Name;
-    EXPECT_EQ(first.Releases, 1);
-    EXPECT_EQ(second.Releases, 1);
-    EXPECT_EQ(first.Field, nullptr);
-    EXPECT_EQ(Rec->GetFieldCount(), 1);
-}
-
 // A control that stays listed when released is released once and dropped.
-TEST_F(RecordFixture, AControlThatDoesNotUnregisterIsReleasedOnce)
+TEST_F(RecordFixture, AFreedFieldReleasesEachControlOnce)
 {
     TFakeBoundControl stubborn(true);
     TFakeBoundControl plain;
@@ -47,6 +35,8 @@ TEST_F(RecordFixture, AControlThatDoesNotUnregisterIsReleasedOnce)
     delete Name;
     EXPECT_EQ(stubborn.Releases, 1);
     EXPECT_EQ(plain.Releases, 1);
+    EXPECT_EQ(plain.Field, nullptr);
+    EXPECT_EQ(Rec->GetFieldCount(), 1);
 }
 
 TEST_F(RecordFixture, RefreshChoosesValueOrProperties)
