@@ -37,6 +37,11 @@ const TPublishedProperties& QNDBRecordProperties()
             &TCustomQNDBRecord::OnFLinkObjectMethod));
         all.Properties.push_back(TypedEventProperty(u"OnGetLinesCount", &TCustomQNDBRecord::OnGetLinesCount,
             &TCustomQNDBRecord::OnGetLinesCountMethod));
+        TPropertyInfo parts = Property(u"ProjectParts", &TCustomQNDBRecord::GetProjectParts,
+            &TCustomQNDBRecord::SetProjectParts).WithDefault(0);
+        parts.Names = { u"pp_Unknown", u"pp_Plan", u"pp_BC", u"pp_Zone", u"pp_RLT", u"pp_KV", u"pp_DR", u"pp_WQ7",
+            u"pp_WQ7SEW", u"pp_All", u"pp_FP", u"pp_nil" };
+        all.Properties.push_back(std::move(parts));
         return all;
     }();
     return properties;

@@ -98,11 +98,22 @@ TEST_F(RecordFixture, TheRecordIsWrittenWithItsFieldsInside)
 {
     Rec->SetHint(u"Dane osoby");
     Rec->SetFontColor(clRed);
-    EXPECT_EQ(WrittenText(*Form), u"object Osoby: TTestRecordForm\n"
+    Rec->SetProjectParts(WordToProjectParts(0x0006));
+    const String written = WrittenText(*Form);
+    TTestRecordForm copy(nullptr);
+    ReadResourceText(copy, StringToUtf8(written));
+    auto* rec = static_cast<TQNDBRecord*>(copy.FindComponent(u"Rec"));
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->GetFieldCount(), 2);
+    EXPECT_EQ(rec->StoredCaption(), u"^Osoba");
+    EXPECT_EQ(ProjectPartsToWord(rec->GetProjectParts()), 0x0006);
+    EXPECT_EQ(rec->GetFontColor(), clRed);
+    EXPECT_EQ(written, u"object Osoby: TTestRecordForm\n"
                                   u"  object Rec: TQNDBRecord\n"
                                   u"    Caption = '^Osoba'\n"
                                   u"    Hint = 'Dane osoby'\n"
                                   u"    FontColor = 255\n"
+                                  u"    ProjectParts = [pp_Plan, pp_BC]\n"
                                   u"    object FieldName: TTestField\n"
                                   u"    end\n"
                                   u"    object FieldCity: TTestField\n"
