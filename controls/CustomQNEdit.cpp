@@ -1,5 +1,6 @@
 #include "controls/CustomQNEdit.h"
 
+#include "controls/ControlConventions.h"
 #include "controls/PickHandlers.h"
 #include "controls/PopupMenuHelpContext.h"
 #include "controls/dxBarForm.h"
@@ -175,11 +176,7 @@ void TCustomQNEdit::CMParentShowHintChanged(TMessage& message)
 
 void TCustomQNEdit::CMHintShow(TMessage& message)
 {
-    if (!ShowControlHints) {
-        message.Result = 1;
-        return;
-    }
-    DispatchInherited(inherited::MessageMap(), message);
+    if (!CancelHintWhenSwitchedOff(message)) DispatchInherited(inherited::MessageMap(), message);
 }
 
 // --- The linked component

@@ -1,6 +1,6 @@
 #include "controls/GroupBtn.h"
 
-#include "controls/ControlHelpKey.h"
+#include "controls/ControlConventions.h"
 #include "controls/GroupItems.h"
 #include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Canvas.h"

@@ -1,6 +1,6 @@
 #include "controls/QNCheckBox.h"
 
-#include "controls/ControlHelpKey.h"
+#include "controls/ControlConventions.h"
 #include "controls/dxBarForm.h"
 #include "platform/classes/PublishedEvents.h"
 #include "platform/graphics/Bitmap.h"
@@ -224,11 +224,7 @@ void TQNCustomExtCheckBox::CMButtonPressed(TMessage& message)
 
 void TQNCustomExtCheckBox::CMHintShow(TMessage& message)
 {
-    if (!ShowControlHints) {
-        message.Result = 1;
-        return;
-    }
-    DispatchInherited(inherited::MessageMap(), message);
+    if (!CancelHintWhenSwitchedOff(message)) DispatchInherited(inherited::MessageMap(), message);
 }
 
 void TQNCustomExtCheckBox::CMSizeChange(TMessage& message)

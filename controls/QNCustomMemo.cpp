@@ -1,5 +1,6 @@
 #include "controls/QNCustomMemo.h"
 
+#include "controls/ControlConventions.h"
 #include "controls/EntryHelp.h"
 #include "controls/PickHandlers.h"
 #include "controls/PopupMenuHelpContext.h"
@@ -7,8 +8,8 @@
 #include "platform/classes/PublishedEvents.h"
 #include "platform/graphics/ColorIdents.h"
 #include "platform/os/Sound.h"
-#include "platform/ui/Application.h"
 #include "platform/stdctrls/Menus.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ContextMenu.h"
 #include "tools/drawing/ControlPages.h"
 #include "tools/files/SpecialFolders.h"
@@ -168,9 +169,5 @@ bool TQNCustomMemo::CheckNotBlank(bool showMessage)
 
 void TQNCustomMemo::CMHintShow(TMessage& message)
 {
-    if (!ShowControlHints) {
-        message.Result = 1;
-        return;
-    }
-    DispatchInherited(inherited::MessageMap(), message);
+    if (!CancelHintWhenSwitchedOff(message)) DispatchInherited(inherited::MessageMap(), message);
 }
