@@ -4,6 +4,7 @@
 #include "platform/graphics/CairoColor.h"
 #include "platform/graphics/CanvasPainter.h"
 #include "platform/graphics/TextRenderer.h"
+#include "platform/graphics/TransparentBitmap.h"
 
 #include <cmath>
 #include <numbers>
@@ -53,12 +54,6 @@ void TCanvas::Draw(Integer x, Integer y, const TBitmap& bitmap)
         cairo_fill(painter.Cr);
         return;
     }
-    const TColor transparent = ColorToRGB(bitmap.GetTransparentColor()) & 0xFFFFFF;
-    const TRect clip = GetClipRect();
-    for (Integer row = 0; row < bitmap.GetHeight(); ++row)
-        for (Integer column = 0; column < bitmap.GetWidth(); ++column) {
-            const TColor pixel = bitmap.Surface().Pixel(column, row);
-            if (pixel != transparent && clip.Contains({ x + column, y + row }))
-                FSurface->SetPixel(x + column, y + row, pixel);
-        }
+    DrawBitmapPartWithout(*this, x, y, bitmap, Rect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()),
+        ColorToRGB(bitmap.GetTransparentColor()) & 0xFFFFFF);
 }

@@ -30,27 +30,45 @@ TRect CommonPart(const TRect& a, const TRect& b)
     return r.IsEmpty() ? TRect {} : r;
 }
 
+bool IsPartOf(const TBitmap& bitmap, const TRect& source)
+{
+    return !source.IsEmpty() && CommonPart(source, Rect(0, 0, bitmap.GetWidth(), bitmap.GetHeight())) == source;
+}
+
+// Cairo's pixel word of an RGB colour, without its alpha byte.
+std::uint32_t PixelWord(TColor rgb)
+{
+    return (std::uint32_t { GetRValue(rgb) } << 16) | (std::uint32_t { GetGValue(rgb) } << 8) | GetBValue(rgb);
+}
+
 } // namespace
 
 void DrawTransparentBitmap(TCanvas& canvas, Integer x, Integer y, const TBitmap& bitmap, const TRect& source)
 {
+    if (!IsPartOf(bitmap, source)) return;
+    DrawBitmapPartWithout(canvas, x, y, bitmap, source, bitmap.Surface().Pixel(source.Left, source.Bottom - 1));
+}
+
+void DrawBitmapPartWithout(TCanvas& canvas, Integer x, Integer y, const TBitmap& bitmap, const TRect& source,
+    TColor key)
+{
     TSurface* target = canvas.GetSurface();
-    const TRect whole = Rect(0, 0, bitmap.GetWidth(), bitmap.GetHeight());
-    if (!target || source.IsEmpty() || CommonPart(source, whole) != source) return;
+    if (!target || !IsPartOf(bitmap, source)) return;
     // The target area within the clip, and where in Source it starts.
-    const TRect area = CommonPart(canvas.GetClipRect(), Bounds(x, y, source.Width(), source.Height()));
+    const TRect inside = CommonPart(canvas.GetClipRect(), Rect(0, 0, target->Width(), target->Height()));
+    const TRect area = CommonPart(inside, Bounds(x, y, source.Width(), source.Height()));
     if (area.IsEmpty()) return;
     cairo_surface_flush(bitmap.Surface().Handle());
     cairo_surface_flush(target->Handle());
     const TPixelRows from(bitmap.Surface());
     const TPixelRows to(*target);
-    const std::uint32_t key = from.Row(source.Bottom - 1)[source.Left] & kRgbMask;
+    const std::uint32_t keyWord = PixelWord(key);
     for (Integer row = area.Top; row < area.Bottom; ++row) {
         const std::uint32_t* in = from.Row(source.Top + row - y);
         std::uint32_t* out = to.Row(row);
         for (Integer column = area.Left; column < area.Right; ++column) {
             const std::uint32_t pixel = in[source.Left + column - x];
-            if ((pixel & kRgbMask) != key) out[column] = pixel;
+            if ((pixel & kRgbMask) != keyWord) out[column] = pixel | ~kRgbMask;
         }
     }
     cairo_surface_mark_dirty_rectangle(target->Handle(), area.Left, area.Top, area.Width(), area.Height());

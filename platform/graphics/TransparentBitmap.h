@@ -12,3 +12,7 @@ class TCanvas;
 // the canvas's clip is drawn on. Nothing is drawn for an empty part or a part
 // outside the bitmap.
 void DrawTransparentBitmap(TCanvas& canvas, Integer x, Integer y, const TBitmap& bitmap, const TRect& source);
+// The same with a transparent colour of the caller's: every pixel of colour Key
+// (an RGB colour) is left out.
+void DrawBitmapPartWithout(TCanvas& canvas, Integer x, Integer y, const TBitmap& bitmap, const TRect& source,
+    TColor key);
