@@ -20,16 +20,16 @@ constexpr TProgramUnit kControlUnits[] = {
     { "SimpleTextEditor", &InitializeSimpleTextEditorUnit, &FinalizeSimpleTextEditorUnit },
 };
 
-std::size_t& InitializedControlUnits()
+TUnitList& ControlUnitList()
 {
-    static std::size_t count = 0;
-    return count;
+    static TUnitList list(kControlUnits);
+    return list;
 }
 
 } // namespace
 
 std::span<const TProgramUnit> ControlUnits() { return kControlUnits; }
 
-void InitializeControlUnits() { InitializeUnits(kControlUnits, InitializedControlUnits()); }
+void InitializeControlUnits() { ControlUnitList().Initialize(); }
 
-void FinalizeControlUnits() { FinalizeUnits(kControlUnits, InitializedControlUnits()); }
+void FinalizeControlUnits() { ControlUnitList().Finalize(); }

@@ -6,23 +6,22 @@
 namespace {
 
 void InitializeRefreshNestingUnit() { ResetRefreshNesting(); }
-void FinalizeRefreshNestingUnit() {}
 
 constexpr TProgramUnit kRecordUnits[] = {
-    { "RefreshNesting", &InitializeRefreshNestingUnit, &FinalizeRefreshNestingUnit },
+    { "RefreshNesting", &InitializeRefreshNestingUnit, nullptr },
     { "QNDBRecord", &InitializeQNDBRecordUnit, &FinalizeQNDBRecordUnit },
 };
 
-std::size_t& InitializedRecordUnits()
+TUnitList& RecordUnitList()
 {
-    static std::size_t count = 0;
-    return count;
+    static TUnitList list(kRecordUnits);
+    return list;
 }
 
 } // namespace
 
 std::span<const TProgramUnit> RecordUnits() { return kRecordUnits; }
 
-void InitializeRecordUnits() { InitializeUnits(kRecordUnits, InitializedRecordUnits()); }
+void InitializeRecordUnits() { RecordUnitList().Initialize(); }
 
-void FinalizeRecordUnits() { FinalizeUnits(kRecordUnits, InitializedRecordUnits()); }
+void FinalizeRecordUnits() { RecordUnitList().Finalize(); }

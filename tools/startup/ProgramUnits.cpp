@@ -44,32 +44,32 @@ constexpr TProgramUnit kUnits[] = {
     { "MsgCaptions", &InitializeMsgCaptionsUnit, &FinalizeMsgCaptionsUnit },
 };
 
-std::size_t& InitializedCount()
+TUnitList& ProgramUnitList()
 {
-    static std::size_t count = 0;
-    return count;
+    static TUnitList list(kUnits);
+    return list;
 }
 
 } // namespace
 
 std::span<const TProgramUnit> ProgramUnits() { return kUnits; }
 
-void InitializeUnits(std::span<const TProgramUnit> units, std::size_t& count)
+void TUnitList::Initialize()
 {
-    for (; count < units.size(); ++count) {
-        if (units[count].Initialize)
-            units[count].Initialize();
+    for (; FInitialized < FUnits.size(); ++FInitialized) {
+        if (FUnits[FInitialized].Initialize)
+            FUnits[FInitialized].Initialize();
     }
 }
 
-void FinalizeUnits(std::span<const TProgramUnit> units, std::size_t& count)
+void TUnitList::Finalize()
 {
-    for (; count > 0; --count) {
-        if (units[count - 1].Finalize)
-            units[count - 1].Finalize();
+    for (; FInitialized > 0; --FInitialized) {
+        if (FUnits[FInitialized - 1].Finalize)
+            FUnits[FInitialized - 1].Finalize();
     }
 }
 
-void InitializeProgramUnits() { InitializeUnits(kUnits, InitializedCount()); }
+void InitializeProgramUnits() { ProgramUnitList().Initialize(); }
 
-void FinalizeProgramUnits() { FinalizeUnits(kUnits, InitializedCount()); }
+void FinalizeProgramUnits() { ProgramUnitList().Finalize(); }

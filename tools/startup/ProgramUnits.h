@@ -13,10 +13,21 @@ struct TProgramUnit {
 
 std::span<const TProgramUnit> ProgramUnits();
 
-// Runs the initialisations of Units from Count on, in order; Count keeps how many ran.
-void InitializeUnits(std::span<const TProgramUnit> units, std::size_t& count);
-// Runs the finalisations of the first Count units, last first, down to none.
-void FinalizeUnits(std::span<const TProgramUnit> units, std::size_t& count);
+// A list of units and how many of them have been initialised.
+class TUnitList {
+public:
+    constexpr explicit TUnitList(std::span<const TProgramUnit> units) : FUnits(units) {}
+
+    std::span<const TProgramUnit> Units() const { return FUnits; }
+    // Runs every initialisation that has not run yet, in order.
+    void Initialize();
+    // Runs the finalisations of the initialised units, last first.
+    void Finalize();
+
+private:
+    std::span<const TProgramUnit> FUnits;
+    std::size_t FInitialized { 0 };
+};
 
 // The units up to the services level, which the control library's units follow
 // (ControlUnits). Runs every initialisation that has not run yet, in order.
