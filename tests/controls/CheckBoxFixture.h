@@ -2,6 +2,7 @@
 
 #include "tests/platform/classes/ReadResourceText.h"
 #include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 
 #include "platform/classes/Reader.h"
 #include "platform/classes/ResourceText.h"
@@ -49,9 +50,7 @@ protected:
     // Writes the screen into the drawing tests' output folder.
     static void WriteScreen(const char* name)
     {
-        const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-        const std::filesystem::path file =
-            std::filesystem::path(folder && *folder ? folder : ".") / name;
+        const std::filesystem::path file = TestOutputFile(name);
         WriteScreenPng(String(file.u16string()));
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
     }

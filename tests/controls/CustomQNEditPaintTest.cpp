@@ -55,7 +55,7 @@ protected:
             CopySurfaceRect(*row, { 0, 0, row->Width(), row->Height() }, *sheet.Canvas().GetSurface(), { 0, top });
             top += row->Height() + 2;
         }
-        const std::filesystem::path file = OutputFolder() / name;
+        const std::filesystem::path file = TestOutputFile(name);
         sheet.SaveToPngFile(String(file.u16string()));
         EXPECT_TRUE(std::filesystem::exists(file));
     }

@@ -1,9 +1,9 @@
 #include "controls/CustomQNGroupBox.h"
 
 #include "platform/graphics/CanvasRecorder.h"
-#include "tests/controls/TestOutput.h"
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 #include "tools/markup/MarkupReplacements.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "platform/rtl/Math.h"
 #include "platform/rtl/Utf.h"
 #include "tests/controls/FormResource.h"
-#include "tests/controls/TestOutput.h"
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 #include "tools/markup/MarkupReplacements.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "controls/EditButtonStrip.h"
 
 #include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 
 #include "platform/graphics/PngEncoder.h"
 #include "platform/graphics/Surface.h"
@@ -282,8 +283,7 @@ void WriteStripPicture(const TForm& form, const char* name)
     CopySurfaceRect(*screen, area, picture, { 0, 0 });
     const std::string png = EncodePng(picture.Width(), picture.Height(),
                                       [&picture](Integer y, Byte* row) { SurfaceRowToRgb(picture, y, row); });
-    const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-    std::ofstream(std::filesystem::path(folder && *folder ? folder : ".") / name, std::ios::binary) << png;
+    std::ofstream(TestOutputFile(name), std::ios::binary) << png;
 }
 
 TEST_F(EditButtonStripTest, EveryFaceIsDrawnInEachLook)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/platform/ui/TestOutput.h"
 #include "tests/platform/ui/WindowTestSupport.h"
 #include "tests/tools/startup/ProgramFixture.h"
 
@@ -212,12 +213,6 @@ protected:
         Application->ProcessMessages();
         InjectMouseUp(mbLeft, control.ClientToScreen(point));
         Application->ProcessMessages();
-    }
-
-    static std::filesystem::path OutputFolder()
-    {
-        const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-        return folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path();
     }
 
     TForm* FForm { nullptr };

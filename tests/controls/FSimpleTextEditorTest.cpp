@@ -1,5 +1,6 @@
 #include "controls/FSimpleTextEditor.h"
 
+#include "tests/platform/ui/TestOutput.h"
 #include "tests/tools/startup/ProgramFixture.h"
 
 #include "controls/QNCustomMemo.h"
@@ -393,9 +394,7 @@ TEST_F(SimpleTextEditorTest, ASendersCaptionGoesOverTheSelection)
 // (KELVO_TEST_OUTPUT names the folder).
 TEST_F(SimpleTextEditorTest, TheDialogShowsOnTheScreen)
 {
-    const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-    const std::filesystem::path file =
-        (folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path()) / "simple-text-editor.png";
+    const std::filesystem::path file = TestOutputFile("simple-text-editor.png");
     WhileShown([&file](TF_SimpleTextEditor& dialog) {
         Application->ProcessMessages();
         WriteScreenPng(String(file.u16string()));

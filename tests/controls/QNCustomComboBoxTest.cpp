@@ -3,8 +3,8 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/stdctrls/ItemPainting.h"
-#include "tests/controls/TestOutput.h"
 #include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/stdctrls/ItemPainting.h"
-#include "tests/controls/TestOutput.h"
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 #include "tools/startup/ToolsUnit.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "controls/QNCustomMemo.h"
 
 #include "tests/platform/ui/FormsUnitFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 #include "tests/tools/startup/ProgramFixture.h"
 
 #include "controls/dxBarForm.h"
@@ -294,9 +295,7 @@ TEST_F(QNCustomMemoTest, TheMemoShowsOnTheScreen)
     focused->SetFocus();
     focused->SetSelStart(9);
     Application->ProcessMessages();
-    const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-    const std::filesystem::path file =
-        (folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path()) / "qn-memo.png";
+    const std::filesystem::path file = TestOutputFile("qn-memo.png");
     WriteScreenPng(String(file.u16string()));
     EXPECT_TRUE(std::filesystem::exists(file));
 }

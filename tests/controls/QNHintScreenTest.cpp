@@ -1,6 +1,7 @@
 #include "controls/QNHint.h"
 
 #include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/graphics/Surface.h"
@@ -76,9 +77,7 @@ TEST_F(QNHintScreenTest, AMarkedUpHintIsDrawnInTheHintWindowOnTheScreen)
     inside.Bottom -= 3;
     EXPECT_GT(PixelsOtherThan(*screen, inside, clInfoBk), 0) << "the text is drawn on the info colour";
 
-    const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-    const std::filesystem::path file =
-        (folder && *folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path()) / "markup-hint.png";
+    const std::filesystem::path file = TestOutputFile("markup-hint.png");
     WriteScreenPng(String(file.u16string()));
     EXPECT_TRUE(std::filesystem::exists(file));
 }

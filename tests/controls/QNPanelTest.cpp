@@ -2,9 +2,9 @@
 
 #include "platform/graphics/CanvasRecorder.h"
 #include "tests/controls/FormResource.h"
-#include "tests/controls/TestOutput.h"
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 
 #include "platform/graphics/Surface.h"
 #include "platform/pack/PackUnit.h"
@@ -65,8 +66,7 @@ protected:
     // leave theirs.
     std::filesystem::path WriteFormPng(const char* name) const
     {
-        const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-        const std::filesystem::path file = std::filesystem::path(folder && *folder ? folder : ".") / name;
+        const std::filesystem::path file = TestOutputFile(name);
         std::filesystem::remove(file);
         const std::unique_ptr<TSurface> screen = ComposeScreen();
         const TRect bounds = FForm->GetBoundsRect();

@@ -1,6 +1,7 @@
 #include "platform/stdctrls/BitBtn.h"
 
 #include "tests/platform/ui/ModalLoopFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 
 #include "platform/classes/ResourceText.h"
 #include "platform/graphics/Surface.h"
@@ -151,9 +152,7 @@ TEST_F(BitBtnTest, TheGlyphsShowBesideTheCaptions)
     EXPECT_GT(PixelsOf(*buttons[1], ColorToRGB(0x0000FF)), 10) << "a red cross";
     EXPECT_GT(PixelsOf(*buttons[2], ColorToRGB(0xFF0000)), 10) << "a blue question mark";
     EXPECT_EQ(PixelsOf(*disabled, ColorToRGB(0x00C000)), 0) << "a disabled glyph is embossed";
-    const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-    const std::filesystem::path file =
-        (folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path()) / "bitmap-buttons.png";
+    const std::filesystem::path file = TestOutputFile("bitmap-buttons.png");
     WriteScreenPng(String(file.u16string()));
     EXPECT_TRUE(std::filesystem::exists(file));
 }

@@ -1,6 +1,7 @@
 #include "platform/stdctrls/MessageDialog.h"
 
 #include "tests/platform/ui/ModalLoopFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/Utf.h"
@@ -275,9 +276,7 @@ TEST_F(MessageDialogTest, TheBoxesShowOnTheScreen)
         dialogs.back()->SetBounds(s.At.X, s.At.Y, dialogs.back()->GetWidth(), dialogs.back()->GetHeight());
         dialogs.back()->Show();
     }
-    const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-    const std::filesystem::path file =
-        (folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path()) / "message-dialogs.png";
+    const std::filesystem::path file = TestOutputFile("message-dialogs.png");
     std::filesystem::remove(file);
     WriteScreenPng(String(file.u16string()));
     EXPECT_TRUE(std::filesystem::exists(file));

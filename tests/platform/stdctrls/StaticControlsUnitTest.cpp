@@ -15,6 +15,7 @@
 
 #include "tests/platform/classes/ReadResourceText.h"
 #include "tests/platform/ui/FormsUnitFixture.h"
+#include "tests/platform/ui/TestOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -170,9 +171,7 @@ end
 )";
     TForm* form = ReadForm(text);
     form->Show();
-    const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-    const std::filesystem::path file =
-        (folder && *folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path()) / "static-controls.png";
+    const std::filesystem::path file = TestOutputFile("static-controls.png");
     std::filesystem::remove(file);
     WriteScreenPng(String(file.u16string()));
     EXPECT_TRUE(std::filesystem::exists(file));

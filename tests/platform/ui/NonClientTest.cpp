@@ -1,5 +1,7 @@
 #include "platform/ui/NonClient.h"
 
+#include "tests/platform/ui/TestOutput.h"
+
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Surface.h"
 #include "platform/ui/ControlScreen.h"
@@ -338,8 +340,7 @@ TEST_F(NonClientAreaTest, WhatTheControlDrawsOnItsWindowDcIsOnTheScreen)
     EXPECT_EQ(screen->Pixel(OnScreen(78, 3).X, OnScreen(78, 3).Y), ColorToRGB(clLime));
     EXPECT_EQ(screen->Pixel(OnScreen(0, 15).X, OnScreen(0, 15).Y), ColorToRGB(clBtnShadow)) << "the client edge";
 
-    const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-    const std::filesystem::path file = std::filesystem::path(folder && *folder ? folder : ".") / "nonclient-strip.png";
+    const std::filesystem::path file = TestOutputFile("nonclient-strip.png");
     WriteScreenPng(String(file.u16string()));
     EXPECT_TRUE(std::filesystem::exists(file));
 }

@@ -1,5 +1,6 @@
 #include "platform/stdctrls/MessageDialog.h"
 
+#include "tests/platform/ui/TestOutput.h"
 #include "tests/platform/x11/ShownDialog.h"
 #include "tests/platform/x11/X11BackendFixture.h"
 
@@ -81,9 +82,7 @@ protected:
 
 TEST_F(X11MessageDialogTest, EnterAnswersTheDefaultButton)
 {
-    const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-    const std::filesystem::path file =
-        (folder && *folder ? std::filesystem::path(folder) : std::filesystem::current_path()) / "message-dialog-x11.png";
+    const std::filesystem::path file = TestOutputFile("message-dialog-x11.png");
     std::filesystem::remove(file);
     Window owner = 0;
     WhenTheBoxShows({ [&](Window box, TMessageDialog&) {

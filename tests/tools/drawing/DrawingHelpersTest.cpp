@@ -1,5 +1,7 @@
 #include "tools/drawing/DrawingHelpers.h"
 
+#include "tests/platform/ui/TestOutput.h"
+
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/Themes.h"
 
@@ -118,9 +120,7 @@ TEST(DrawingPanel, PngHoldsTheDrawnPanel)
     EXPECT_TRUE(HasPixelOf(panel, Rect(150, y, 200, y + 20), clGray)) << "the embossed glyph";
     EXPECT_TRUE(HasPixelOf(panel, Rect(150, y, 200, y + 20), clWhite)) << "and its highlight";
 
-    const char* folder = std::getenv("KELVO_TEST_OUTPUT");
-    const std::filesystem::path file =
-        std::filesystem::path(folder && *folder ? folder : ".") / "drawing-helpers-panel.png";
+    const std::filesystem::path file = TestOutputFile("drawing-helpers-panel.png");
     std::filesystem::remove(file);
     panel.SaveToPngFile(String(file.u16string()));
 
