@@ -15,11 +15,27 @@ class TQNField0;
 using TQNFieldControlEvent = std::function<void(TQNField0* sender, TControl* control)>;
 using TQNFieldClickEvent = std::function<void(TObject* sender, bool useDefaultProc)>;
 
-// Option bits the base itself reads.
+// The field's option word.
 constexpr Cardinal foVisible = 1u << 0;
+constexpr Cardinal foTabEditStretch = 1u << 1;
+constexpr Cardinal foEnabled = 1u << 2;
+constexpr Cardinal foReadOnly = 1u << 3;
+constexpr Cardinal foRequired = 1u << 4;
+constexpr Cardinal foCalculated = 1u << 5;
+constexpr Cardinal foLenCompare = 1u << 6;
+constexpr Cardinal foStoreEnabled = 1u << 7;
+constexpr Cardinal foUseDisplayFormatWhenEditing = 1u << 8;
+constexpr Cardinal foStoreForResEnabled = 1u << 9;
 constexpr Cardinal foColumnVisible = 1u << 10;
+constexpr Cardinal foDontCheckIsEmpty = 1u << 11;
+constexpr Cardinal foSetDefaultValueAfterClear = 1u << 12;
+constexpr Cardinal foDontExitControlIfWrongData = 1u << 13;
+constexpr Cardinal foHideContrtolsIfEmpty = 1u << 14;
+constexpr Cardinal foHideContrtolsIfDefaultValue = 1u << 15;
+constexpr Cardinal foBuildingItemNoCompare = 1u << 16;
 constexpr Cardinal foForcedHidden = 1u << 17;
 constexpr Cardinal foForcedVisible = 1u << 18;
+constexpr Cardinal foStoreDefaultValue = 1u << 19;
 
 // The base of every field: its record, its options word, the controls bound to it
 // (not owned) and the visibility rules with the forced hidden/visible switches.

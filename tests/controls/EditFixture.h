@@ -124,6 +124,24 @@ public:
     }
     TLookUpDrawStyle DrawStyle() const override { return FDrawStyle; }
 
+    Integer GetCount() const override { return static_cast<Integer>(FItems.size()); }
+    Integer IndexOfCaption(const String& text) const override { return IndexOf(&TItem::Caption, text); }
+    Integer IndexOfHint(const String& text) const override { return IndexOf(&TItem::Hint, text); }
+    Integer IndexOfIdStr(const String& text) const override { return IndexOf(&TItem::IdStr, text); }
+    Integer IndexOfId(Integer id) const override
+    {
+        for (std::size_t i = 0; i < FItems.size(); ++i)
+            if (FItems[i].Id == id) return static_cast<Integer>(i);
+        return -1;
+    }
+    String ItemCaption(Integer index) const override { return FItems.at(index).Caption; }
+    String ItemIdStr(Integer index) const override { return FItems.at(index).IdStr; }
+    Int64 ItemId(Integer index) const override { return FItems.at(index).Id; }
+    TBitmap* ItemGlyph(Integer index) const override { return FGlyphs.at(index).get(); }
+    TBitmap* ItemPicture(Integer index) const override { return FGlyphs.at(index).get(); }
+    Int64 ItemGlyphId(Integer index) const override { return FItems.at(index).Id; }
+    Int64 ItemPictureId(Integer index) const override { return FItems.at(index).Id; }
+
     std::vector<String> Popups;
     TReturnStr LastReturnStr { rsNo };
     TSetTextEvent LastHandler;
@@ -135,6 +153,12 @@ private:
         for (const TItem& item : FItems)
             if (item.*member == text) return item.Id;
         return NoIntValue;
+    }
+    Integer IndexOf(String TItem::*member, const String& text) const
+    {
+        for (std::size_t i = 0; i < FItems.size(); ++i)
+            if (FItems[i].*member == text) return static_cast<Integer>(i);
+        return -1;
     }
     const TItem* ItemOf(Integer id) const
     {

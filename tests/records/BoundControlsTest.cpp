@@ -98,7 +98,7 @@ TEST_F(RecordFixture, WriteBackSkipsReadOnlyFieldsAndDisplayControls)
     edit.SetQNField(Name);
     label.SetQNField(Name);
     Name->SetFieldDataFromControls();
-    Name->ReadOnly = true;
+    Name->SetReadOnly(true);
     Name->SetFieldDataFromControls();
     EXPECT_EQ(edit.Stores, 1);
     EXPECT_EQ(label.Stores, 0);

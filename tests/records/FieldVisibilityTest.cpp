@@ -50,10 +50,10 @@ TEST_P(FieldVisibility, FollowsBitsForcedFlagsAndRecord)
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldVisibility, ::testing::ValuesIn(kVisibilityCases), CaseName());
 
-TEST_F(RecordFixture, ANewFieldHasVisibleAndColumnVisibleSet)
+TEST_F(RecordFixture, ANewFieldHasBitsZeroTwoFourSevenNineAndTenSet)
 {
     TTestField field(nullptr);
-    EXPECT_EQ(field.Options(), foVisible | foColumnVisible);
+    EXPECT_EQ(field.Options(), 0b110'1001'0101u);
     EXPECT_FALSE(field.IsForcedHidden());
     EXPECT_FALSE(field.IsForcedVisible());
 }

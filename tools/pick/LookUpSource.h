@@ -39,6 +39,20 @@ public:
         const TRect& rect, TAlignment alignment, TOwnerDrawState state, Integer pictureWidth) = 0;
     virtual TLookUpDrawStyle DrawStyle() const = 0;
 
+    // The items by position, for the fields whose value names one; -1 when none matches.
+    virtual Integer GetCount() const = 0;
+    virtual Integer IndexOfCaption(const String& text) const = 0;
+    virtual Integer IndexOfHint(const String& text) const = 0;
+    virtual Integer IndexOfIdStr(const String& text) const = 0;
+    virtual Integer IndexOfId(Integer id) const = 0;
+    virtual String ItemCaption(Integer index) const = 0;
+    virtual String ItemIdStr(Integer index) const = 0;
+    virtual Int64 ItemId(Integer index) const = 0;
+    virtual TBitmap* ItemGlyph(Integer index) const = 0;
+    virtual TBitmap* ItemPicture(Integer index) const = 0;
+    virtual Int64 ItemGlyphId(Integer index) const = 0;
+    virtual Int64 ItemPictureId(Integer index) const = 0;
+
 protected:
     ~TLookUpSource() = default;
 };
