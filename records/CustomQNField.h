@@ -168,8 +168,12 @@ class TCustomQNField : public TQNField0 {
     // Copies the properties and handlers that InherOptions and InherEventOptions
     // select from SourceField.
     void InheritFromSource();
-    // A SourceField other than the field itself and Option in InherOptions.
+    // A SourceField other than the field itself and Option in InherOptions; False
+    // while the field reads through to its source, so that a cycle of sources
+    // ends at the first field that comes round again.
     bool IsInherited(TInherOption option) const;
+    // Marks the field as reading through to its source for its lifetime.
+    class TReadThroughScope;
 
     // The lookup item that stands for the value; -1 without one.
     Integer LookUpItemIndex() const;
@@ -182,6 +186,8 @@ class TCustomQNField : public TQNField0 {
     void StoreValueFor(TObjectStream& stream, TObject* object);
     // Reads a stored typed value and drops it.
     static void SkipTypedValue(TObjectStream& stream);
+    // Reads and drops all that this field's StoreToStream writes.
+    virtual void SkipStoredValue(TObjectStream& stream) const;
 
     // Colours of the bound controls.
     TColor FieldColor() const;
@@ -312,6 +318,7 @@ protected:
     void SetOwnFontColor(TColor value) { FFontColor = value; }
 
     mutable Byte FState { 0 };
+    mutable bool FReadingThrough { false };
     Byte FCheckingDepth { 0 };
     String FDisplayFormat;
     String FEditFormat;
@@ -365,4 +372,19 @@ public:
 
 private:
     TCustomQNField& FField;
+};
+
+class TCustomQNField::TReadThroughScope {
+public:
+    explicit TReadThroughScope(const TCustomQNField& field) : FField(field), FWas(field.FReadingThrough)
+    {
+        FField.FReadingThrough = true;
+    }
+    ~TReadThroughScope() { FField.FReadingThrough = FWas; }
+    TReadThroughScope(const TReadThroughScope&) = delete;
+    TReadThroughScope& operator=(const TReadThroughScope&) = delete;
+
+private:
+    const TCustomQNField& FField;
+    bool FWas;
 };

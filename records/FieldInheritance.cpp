@@ -4,7 +4,7 @@
 void TCustomQNField::InheritFromSource() {}
 bool TCustomQNField::IsInherited(TInherOption option) const
 {
-    return FSourceField && FSourceField != this && FInherOptions.Contains(option);
+    return !FReadingThrough && FSourceField && FSourceField != this && FInherOptions.Contains(option);
 }
 void TCustomQNField::SetSourceField(TCustomQNField* value) { FSourceField = value; }
 void TCustomQNField::SetInherOptions(TInherOptions value) { FInherOptions = value; }

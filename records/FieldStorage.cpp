@@ -10,3 +10,4 @@ void TCustomQNField::SaveToSettings(const String&, Byte) const {}
 void TCustomQNField::LoadValueFor(TObjectStream&, TObject*) {}
 void TCustomQNField::StoreValueFor(TObjectStream&, TObject*) {}
 void TCustomQNField::SkipTypedValue(TObjectStream&) {}
+void TCustomQNField::SkipStoredValue(TObjectStream& stream) const { SkipTypedValue(stream); }

@@ -18,6 +18,29 @@ class TTestField : public TCustomQNField {
     explicit TTestField(TComponent* owner) : TCustomQNField(owner) {}
 };
 
+// A field that keeps a text, for tests of the base's rules that need a value;
+// DataType is the code it reports.
+class TTestValueField : public TCustomQNField {
+    KELVO_CLASS(TTestValueField, TCustomQNField)
+    explicit TTestValueField(TComponent* owner) : TCustomQNField(owner) {}
+
+    Byte GetDataType() const override { return DataType; }
+    bool IsNull() const override { return Value.empty(); }
+    String GetAsString() const override { return Value; }
+    Variant GetAsVariant() const override { return Variant(Value); }
+    void SetAsString(const String& value) override
+    {
+        if (value == Value || value == KeepValueText) return;
+        Value = value;
+        Change();
+        RefreshControls(false, false, false);
+    }
+    void SetAsVariant(const Variant& value) override { SetAsString(VarToStr(value)); }
+
+    String Value;
+    Byte DataType { 1 };
+};
+
 class TTestRecordForm : public TComponent {
     KELVO_CLASS(TTestRecordForm, TComponent)
     explicit TTestRecordForm(TComponent* owner) : TComponent(owner) {}
@@ -69,6 +92,7 @@ protected:
     {
         InitializeQNDBRecordUnit();
         RegisterClass(TTestField::ClassInfo());
+        RegisterClass(TTestValueField::ClassInfo());
         ReadResourceText(*Form, R"(object Osoby: TTestRecordForm
   object Rec: TQNDBRecord
     Caption = '^Osoba'
@@ -90,7 +114,9 @@ end
     void TearDown() override
     {
         Form.reset();
+        UnRegisterClass(TTestValueField::ClassInfo());
         UnRegisterClass(TTestField::ClassInfo());
+        RegisterClass(TTestValueField::ClassInfo());
         FinalizeQNDBRecordUnit();
     }
 
