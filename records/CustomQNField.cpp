@@ -1,12 +1,29 @@
 #include "records/CustomQNField.h"
 
+#include "controls/EditValueTypes.h"
 #include "objects/StrCrc.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "records/QNBoundControl.h"
+#include "records/QNDBRecord.h"
 #include "records/RefreshNesting.h"
+#include "tools/drawing/ColorUtils.h"
+#include "tools/pick/LookUpSource.h"
 
 #include <algorithm>
+
+namespace {
+
+// "Pole !B%S!b nie zawiera wartości typu !B%S!b."
+constexpr Integer MsgNoValueOfType = 1944;
+
+constexpr TColor CalculatedFieldColor = 0xFEFFD2;
+constexpr TColor OptionalFieldColor = 0xEAFFEA;
+
+TColor ColorOr(TColor color, TColor fallback) { return color == clNone ? fallback : color; }
+
+} // namespace
 
 KELVO_DEFINE_CLASS(TCustomQNField, TQNField0)
 
@@ -99,42 +116,144 @@ void TCustomQNField::SetName(const String& name)
     FFullNameCrc = 0;
 }
 
-// TODO(values): the value side below is a placeholder to be completed.
-void TCustomQNField::SetLookUp(TComponent*) {}
+void TCustomQNField::SetLookUp(TComponent* value)
+{
+    if (value == FLookUpComponent) return;
+    TLookUpSource* source = nullptr;
+    if (value) {
+        source = dynamic_cast<TLookUpSource*>(value);
+        if (!source) throw EInvalidCast(value->ClassName() + u" is not a lookup list");
+    }
+    if (FLookUpComponent) FLookUpComponent->RemoveFreeNotification(this);
+    FLookUpComponent = value;
+    FLookUp = source;
+    if (value) value->FreeNotification(this);
+    RefreshControls(false, false, false);
+}
+
 Byte TCustomQNField::GetDataType() const { return 0; }
-void TCustomQNField::SetStoreEnabled(bool value) { SetOption(foStoreEnabled, value); }
-void TCustomQNField::SetStoreForResEnabled(bool value) { SetOption(foStoreForResEnabled, value); }
+
+// Turning storage on takes the name CRC afresh.
+void TCustomQNField::SetStoreEnabled(bool value)
+{
+    SetOption(foStoreEnabled, value);
+    if (value) FNameCrc = 0;
+}
+
+void TCustomQNField::SetStoreForResEnabled(bool value)
+{
+    SetOption(foStoreForResEnabled, value);
+    if (value) FNameCrc = 0;
+}
+
 bool TCustomQNField::GetStoreEnabled() const { return HasOption(foStoreEnabled); }
 bool TCustomQNField::GetStoreForResEnabled() const { return HasOption(foStoreForResEnabled); }
 bool TCustomQNField::IsMultiLine() const { return false; }
-Variant TCustomQNField::GetAsVariant() const { return {}; }
+
+void TCustomQNField::ShowNoValueOfType(const char16_t* typeWord) const
+{
+    const String owner = Owner() ? Owner()->GetName() : String();
+    ErrorBoxId(MsgNoValueOfType, { owner + u"." + GetName(), String(typeWord) });
+}
+
+Variant TCustomQNField::GetAsVariant() const
+{
+    ShowNoValueOfType(u"Variant");
+    return {};
+}
+
 Variant TCustomQNField::GetValueAsVariant() const { return GetAsVariant(); }
-void TCustomQNField::SetAsBoolean(bool) {}
-void TCustomQNField::SetAsBooleanExt(Byte) {}
-void TCustomQNField::SetAsFloat(Double) {}
-void TCustomQNField::SetAsInteger(Integer) {}
-void TCustomQNField::SetAsWord(Word) {}
-void TCustomQNField::SetAsByte(Byte) {}
-void TCustomQNField::SetAsString(const String&) {}
-bool TCustomQNField::SetValueAndNotify(const Variant& value) { return StoreValue(value); }
-void TCustomQNField::SetValue(const Variant& value) { SetAsVariant(value); }
-void TCustomQNField::SetAsVariant(const Variant&) {}
+void TCustomQNField::SetAsBoolean(bool) { ShowNoValueOfType(u"Boolean"); }
+void TCustomQNField::SetAsBooleanExt(Byte) { ShowNoValueOfType(u"BooleanExt"); }
+void TCustomQNField::SetAsFloat(Double) { ShowNoValueOfType(u"Float"); }
+void TCustomQNField::SetAsInteger(Integer) { ShowNoValueOfType(u"Integer"); }
+void TCustomQNField::SetAsWord(Word) { ShowNoValueOfType(u"Word"); }
+void TCustomQNField::SetAsByte(Byte) { ShowNoValueOfType(u"Byte"); }
+void TCustomQNField::SetAsString(const String&) { ShowNoValueOfType(u"String"); }
+
+bool TCustomQNField::SetValueAndNotify(const Variant& value)
+{
+    const bool result = StoreValue(value);
+    Change();
+    RefreshControls(false, false, false);
+    return result;
+}
+
+void TCustomQNField::SetValue(const Variant& value)
+{
+    if (VarIsNull(value) || VarIsEmpty(value))
+        Clear();
+    else
+        SetAsVariant(value);
+}
+
+void TCustomQNField::SetAsVariant(const Variant&) { ShowNoValueOfType(u"Variant"); }
 bool TCustomQNField::IsNull() const { return true; }
 bool TCustomQNField::IsEmpty() const { return IsNull() || IsDefaultValue(); }
-bool TCustomQNField::IsDefaultValue() const { return false; }
+
+// The value getters set the default-value bit while they read. The default-text
+// guard stays as it is: asked from inside a default-value handler, the read must
+// not build the default text once more.
+bool TCustomQNField::IsDefaultValue() const
+{
+    bool answer = false;
+    if (TValidatingDataKnowsDefault(FValidatingData, answer)) return answer;
+    SetStateBit(fsValueIsDefault, false);
+    GetAsVariant();
+    answer = HasStateBit(fsValueIsDefault);
+    TValidatingDataStoreDefault(FValidatingData, answer);
+    return answer;
+}
+
 String TCustomQNField::GetMinValueText() const { return {}; }
 String TCustomQNField::GetMaxValueText() const { return {}; }
 Double TCustomQNField::GetMinValue() const { return -1.1E17; }
 Double TCustomQNField::GetMaxValue() const { return 1.1E17; }
 Double TCustomQNField::GetIncrement() const { return NoDoubleValue; }
 Byte TCustomQNField::GetDecimals() const { return 0; }
-bool TCustomQNField::GetAsBoolean() const { return false; }
-Byte TCustomQNField::GetAsBooleanExt() const { return NoBooleanExtValue; }
-Double TCustomQNField::GetAsDouble() const { return NoDoubleValue; }
-Integer TCustomQNField::GetAsInteger() const { return NoIntegerValue; }
-Word TCustomQNField::GetAsWord() const { return NoWordValue; }
-Byte TCustomQNField::GetAsByte() const { return NoByteValue; }
-String TCustomQNField::GetAsString() const { return {}; }
+
+bool TCustomQNField::GetAsBoolean() const
+{
+    ShowNoValueOfType(u"Boolean");
+    return false;
+}
+
+Byte TCustomQNField::GetAsBooleanExt() const
+{
+    ShowNoValueOfType(u"BooleanExt");
+    return NoBooleanExtValue;
+}
+
+Double TCustomQNField::GetAsDouble() const
+{
+    ShowNoValueOfType(u"Double");
+    return NoDoubleValue;
+}
+
+Integer TCustomQNField::GetAsInteger() const
+{
+    ShowNoValueOfType(u"Integer");
+    return NoIntegerValue;
+}
+
+Word TCustomQNField::GetAsWord() const
+{
+    ShowNoValueOfType(u"Word");
+    return NoWordValue;
+}
+
+Byte TCustomQNField::GetAsByte() const
+{
+    ShowNoValueOfType(u"Byte");
+    return NoByteValue;
+}
+
+String TCustomQNField::GetAsString() const
+{
+    ShowNoValueOfType(u"String");
+    return {};
+}
+
 bool TCustomQNField::GetValueAsBoolean() const { return GetAsBoolean(); }
 Byte TCustomQNField::GetValueAsBooleanExt() const { return GetAsBooleanExt(); }
 Double TCustomQNField::GetValueAsDouble() const { return GetAsDouble(); }
@@ -142,26 +261,117 @@ Integer TCustomQNField::GetValueAsInteger() const { return GetAsInteger(); }
 Word TCustomQNField::GetValueAsWord() const { return GetAsWord(); }
 Byte TCustomQNField::GetValueAsByte() const { return GetAsByte(); }
 String TCustomQNField::GetValueAsString() const { return GetAsString(); }
-void TCustomQNField::Clear() { RefreshControls(false, false, false); }
+
+void TCustomQNField::Clear()
+{
+    if (!GetReadOnly() && !IsEmpty()) SetAsString(String());
+    RefreshControls(false, false, false);
+}
+
 bool TCustomQNField::StoreValue(const Variant&) { return true; }
+
 void TCustomQNField::Change()
 {
+    if (HasStateBit(fsNoChangeEvents)) return;
+    const TComponentState& state = ComponentState();
+    if (state.Contains(TComponentStateFlag::csLoading) || state.Contains(TComponentStateFlag::csReading)) return;
     if (OnChange) OnChange(this);
 }
-TColor TCustomQNField::FieldColor() const { return FBackGroundColor; }
-TColor TCustomQNField::FieldFontColor() const { return FFontColor; }
-TColor TCustomQNField::FocusColor() const { return FDesignBackGroundColor; }
-TColor TCustomQNField::FocusFontColor() const { return FDesignFontColor; }
-TColor TCustomQNField::GetBackGroundColor() const { return FBackGroundColor; }
-void TCustomQNField::SetBackGroundColor(TColor value) { FBackGroundColor = value; }
-TColor TCustomQNField::GetFontColor() const { return FFontColor; }
-void TCustomQNField::SetFontColor(TColor value) { FFontColor = value; }
-void TCustomQNField::SetValueMode(TValueMode value) { FValueMode = value; }
-void TCustomQNField::Loaded() { inherited::Loaded(); }
+
+TColor TCustomQNField::FieldColor() const
+{
+    TColor color = GetBackGroundColor();
+    if (color == clNone) {
+        if (GetCalculated())
+            color = CalculatedFieldColor;
+        else if (GetRequired())
+            color = ColorOr(FDesignBackGroundColor, clWindow);
+        else
+            color = OptionalFieldColor;
+    }
+    return NearestScreenColor(color);
+}
+
+TColor TCustomQNField::FieldFontColor() const
+{
+    TColor color = GetFontColor();
+    if (color == clNone) {
+        if (GetCalculated())
+            color = clWindowText;
+        else if (HasStateBit(fsValueIsDefault))
+            return clGreen;
+        else if (GetRequired())
+            color = ColorOr(FDesignFontColor, clWindowText);
+        else
+            color = clWindowText;
+    }
+    return NearestScreenColor(color);
+}
+
+TColor TCustomQNField::FocusColor() const { return NearestScreenColor(ColorOr(FDesignBackGroundColor, clWindow)); }
+TColor TCustomQNField::FocusFontColor() const { return NearestScreenColor(ColorOr(FDesignFontColor, clWindowText)); }
+
+TColor TCustomQNField::GetBackGroundColor() const
+{
+    const TCustomQNDBRecord* record = Record();
+    if (record && record->GetBackGroundColor() != clNone) return record->GetBackGroundColor();
+    return FBackGroundColor;
+}
+
+// Outside the designer, taking the colour away brings back the one the field was
+// designed with.
+void TCustomQNField::SetBackGroundColor(TColor value)
+{
+    if (value == clNone && FDesignBackGroundColor != clNone && !IsDesigning()) value = FDesignBackGroundColor;
+    if (value == FBackGroundColor) return;
+    FBackGroundColor = value;
+    RefreshControls(true, false, false);
+}
+
+TColor TCustomQNField::GetFontColor() const
+{
+    const TCustomQNDBRecord* record = Record();
+    if (record && record->GetFontColor() != clNone) return record->GetFontColor();
+    return FFontColor;
+}
+
+void TCustomQNField::SetFontColor(TColor value)
+{
+    if (value == FFontColor) return;
+    FFontColor = value;
+    RefreshControls(true, false, false);
+}
+
+// Lookup fields always name their item one way or the other.
+void TCustomQNField::SetValueMode(TValueMode value)
+{
+    if (value == vmDefault && IsLookUpValueType(GetDataType())) return;
+    FValueMode = value;
+}
+
+void TCustomQNField::Loaded()
+{
+    inherited::Loaded();
+    FDesignFontColor = GetFontColor();
+    FDesignBackGroundColor = GetBackGroundColor();
+    InheritFromSource();
+    if (IsDesigning()) return;
+    const String tabCaption = GetTabCaption();
+    if (tabCaption.starts_with(u"!B")) FTabCaption = tabCaption.substr(2);
+}
+
 void TCustomQNField::Notification(TComponent* component, TOperation operation)
 {
     inherited::Notification(component, operation);
+    if (operation != TOperation::opRemove) return;
+    if (component == FSourceField) {
+        FSourceField = nullptr;
+    } else if (component == FLookUpComponent) {
+        FLookUpComponent = nullptr;
+        FLookUp = nullptr;
+    }
 }
+
 void TCustomQNField::SetStateBit(Byte bit, bool on) const
 {
     if (on)

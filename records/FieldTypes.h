@@ -2,9 +2,13 @@
 
 #include "platform/rtl/Set.h"
 #include "platform/rtl/Types.h"
+#include "platform/ui/Alignment.h"
 
-// The field's alignment: the three of the platform and "fit to the width".
-enum TAlignmentEx { taLeftJustify, taRightJustify, taCenter, taNoJustify };
+// The field's alignment: the three of the platform and "fit to the width". The
+// platform's names stand for the first three; a control that takes the
+// platform's alignment must be handed taNoJustify as one of them.
+using TAlignmentEx = TAlignment;
+constexpr TAlignmentEx taNoJustify = static_cast<TAlignment>(3);
 
 // What a tab cell or an export shows of a field.
 enum TTextExtDisplayStyle {
