@@ -326,6 +326,8 @@ protected:
 private:
     friend class TValidationRun;
     void ReleaseControls() noexcept;
+    // The properties of InheritFromSource, each as its option selects it.
+    void CopyInheritedProperties(const TCustomQNField& source);
     // A text of the field with "%U" as the units followed by "!=".
     String WithUnits(const String& text) const;
 
