@@ -1,5 +1,6 @@
 #include "records/RecordUnits.h"
 
+#include "records/FieldHintResolver.h"
 #include "records/QNDBRecord.h"
 #include "records/RefreshNesting.h"
 
@@ -8,6 +9,7 @@ namespace {
 void InitializeRefreshNestingUnit() { ResetRefreshNesting(); }
 
 constexpr TProgramUnit kRecordUnits[] = {
+    { "FieldHintResolver", &InitializeFieldHintResolverUnit, &FinalizeFieldHintResolverUnit },
     { "RefreshNesting", &InitializeRefreshNestingUnit, nullptr },
     { "QNDBRecord", &InitializeQNDBRecordUnit, &FinalizeQNDBRecordUnit },
 };
