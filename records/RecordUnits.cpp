@@ -2,12 +2,14 @@
 
 #include "records/QNDBRecord.h"
 #include "records/RefreshNesting.h"
+#include "records/ValidatingData.h"
 
 namespace {
 
 void InitializeRefreshNestingUnit() { ResetRefreshNesting(); }
 
 constexpr TProgramUnit kRecordUnits[] = {
+    { "ValidatingData", &CreateSharedValidatingData, &FreeSharedValidatingData },
     { "RefreshNesting", &InitializeRefreshNestingUnit, nullptr },
     { "QNDBRecord", &InitializeQNDBRecordUnit, &FinalizeQNDBRecordUnit },
 };
