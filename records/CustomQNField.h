@@ -319,6 +319,7 @@ protected:
     class TCheckingScope;
     void SetOwnFontColor(TColor value) { FFontColor = value; }
     // The validation run whose cache IsDefaultValue reads and fills; nil outside one.
+    TValidatingData* ValidatingData() const { return FValidatingData; }
     void SetValidatingData(TValidatingData* data) { FValidatingData = data; }
 
     mutable Byte FState { 0 };

@@ -1,17 +1,91 @@
 #include "records/CustomQNField.h"
 
-// TODO(checks): text entry and checks, to be completed.
-Byte TCustomQNField::CheckText(const String&, bool, bool) { return 0; }
+#include "tools/messages/CheckResult.h"
+#include "tools/text/TextUtils.h"
+
+namespace {
+
+constexpr Byte kBooleanDataType = 6;
+// Added to a kind that the field's own check handler gave.
+constexpr Byte kHandlerResultBit = 0x40;
+
+bool IsValidResult(Byte result) { return (result & ~kHandlerResultBit) == 0; }
+
+} // namespace
+
+Byte TCustomQNField::CheckText(const String& text, bool validateStrict, bool showErrMsg)
+{
+    TCheckingScope depth(*this);
+    CheckResult->Clear();
+    if (!OnCheckText) return 0;
+
+    String checked = text;
+    Byte result = 0;
+    bool useDefaultProc = false;
+    auto runHandler = [&] {
+        CheckResult->Clear();
+        result = 0;
+        useDefaultProc = false;
+        OnCheckText(this, showErrMsg, validateStrict, checked, result, useDefaultProc);
+    };
+    runHandler();
+    // The handler may ask once to judge the field's own text instead.
+    if (result != 0 && CheckResult->RetryWithFieldText) {
+        checked = GetText();
+        runHandler();
+    }
+
+    if (useDefaultProc) return DefaultCheckText(checked, validateStrict, showErrMsg);
+    if (result == 0) return 0;
+    CheckResult->SetKind(result);
+    CheckResult->DataType = GetDataType();
+    CheckResult->SetEnteredText(checked);
+    return result | kHandlerResultBit;
+}
+
+Byte TCustomQNField::DefaultCheckText(const String&, bool, bool)
+{
+    CheckResult->Clear();
+    return 0;
+}
+
 Byte TCustomQNField::CheckTextValue(const String& text, bool validateStrict, bool showErrMsg, Integer& value)
 {
     value = 0;
     return DefaultCheckText(text, validateStrict, showErrMsg);
 }
-Byte TCustomQNField::DefaultCheckText(const String&, bool, bool) { return 0; }
-Byte TCustomQNField::CheckRequiredText(const String& text, bool showErrMsg) { return CheckText(text, true, showErrMsg); }
-bool TCustomQNField::IsValid(bool) { return true; }
+
+Byte TCustomQNField::CheckRequiredText(const String& text, bool showErrMsg)
+{
+    TCheckingScope depth(*this);
+    if (!IsBlank(text)) return CheckText(text, true, showErrMsg);
+
+    CheckResult->Clear();
+    CheckResult->SetKind(ckNoValue);
+    CheckResult->DataType = GetDataType();
+    if (showErrMsg) {
+        CheckResult->FieldName = GetCaption();
+        ShowCheckResult();
+    }
+    return ckNoValue;
+}
+
+// A text that fails may still stand for the field's default value, which is
+// judged by its display text.
+bool TCustomQNField::IsValid(bool showErrMsg)
+{
+    TCheckingScope depth(*this);
+    if (GetDataType() == kBooleanDataType) return true;
+
+    String text = GetText();
+    if (!text.empty()) {
+        const Byte result = CheckRequiredText(text, showErrMsg);
+        if (result == 0 || !IsDefaultValue()) return IsValidResult(result);
+    } else if (!IsDefaultValue()) {
+        return IsValidResult(CheckRequiredText(text, showErrMsg));
+    }
+    GetValueText(text, true);
+    return CheckRequiredText(text, showErrMsg) == 0;
+}
+
 bool TCustomQNField::IsValidSilent() { return IsValid(false); }
-void TCustomQNField::SetText(const String& text) { DefaultSetText(text); }
-void TCustomQNField::DefaultSetText(const String& text) { SetAsString(text); }
-void TCustomQNField::SetTextPrefixed(TSetTextMode, const String& text, const String&) { DefaultSetText(text); }
-void TCustomQNField::SetCharCase(TEditCharCase value) { FCharCase = value; }

@@ -3,12 +3,14 @@
 #include "records/FieldHintResolver.h"
 #include "records/QNDBRecord.h"
 #include "records/RefreshNesting.h"
+#include "records/ValidatingData.h"
 
 namespace {
 
 void InitializeRefreshNestingUnit() { ResetRefreshNesting(); }
 
 constexpr TProgramUnit kRecordUnits[] = {
+    { "ValidatingData", &CreateSharedValidatingData, &FreeSharedValidatingData },
     { "FieldHintResolver", &InitializeFieldHintResolverUnit, &FinalizeFieldHintResolverUnit },
     { "RefreshNesting", &InitializeRefreshNestingUnit, nullptr },
     { "QNDBRecord", &InitializeQNDBRecordUnit, &FinalizeQNDBRecordUnit },
