@@ -3,8 +3,9 @@
 #include "platform/rtl/Set.h"
 #include "platform/rtl/Types.h"
 
-// The field's alignment: the three of the platform and "fit to the width".
-enum TAlignmentEx { taLeftJustify, taRightJustify, taCenter, taNoJustify };
+// The field's alignment: the three of the platform and "fit to the width". Scoped,
+// since its names are the platform's TAlignment ones and both meet in bound controls.
+enum class TAlignmentEx : Byte { taLeftJustify, taRightJustify, taCenter, taNoJustify };
 
 // What a tab cell or an export shows of a field.
 enum TTextExtDisplayStyle {
