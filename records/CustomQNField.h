@@ -26,7 +26,7 @@ constexpr Byte fsNoChangeEvents = 1u << 2;     // a stream value is being loaded
 constexpr Byte fsInheriting = 1u << 3;         // properties are being copied from the source
 
 // The no-values the typed getters answer when a field holds no value of a type;
-// NoWordValue and NoByteValue come with the number markers.
+// the word and byte ones are the number markers themselves.
 constexpr Integer NoIntegerValue = NoIntValue;
 constexpr Double NoDoubleValue = NoFloatValue;
 constexpr Byte NoBooleanExtValue = 128;
@@ -155,6 +155,8 @@ class TCustomQNField : public TQNField0 {
     String ReplaceMacros(const String& text) const;
     // The composed text of Style from Text with Sep between its parts.
     String ComposedText(TTextExtDisplayStyle style, const String& text, const String& sep) const;
+    // Data types 2-5, 7 and 10: a range in the hint, MaxLength at most 1024.
+    static bool IsNumericDataType(Byte dataType);
 
     // Text entry: CR LF becomes "¶" or " ", then OnSetText or DefaultSetText.
     void SetText(const String& text);
@@ -235,10 +237,19 @@ class TCustomQNField : public TQNField0 {
     bool IsTabCaptionStored() const;
     String GetUnits() const;
     void SetUnits(const String& value);
+    bool IsUnitsStored() const { return !IsInherited(io_Units); }
     String GetRawHint() const;
     void SetHint(const String& value);
     bool IsHintStored() const;
     String StoredHint() const { return FHint; }
+    // The texts, colours and widths as they were set, for the form resources.
+    String StoredCaption() const { return FCaption; }
+    String StoredTabCaption() const { return FTabCaption; }
+    String StoredUnits() const { return FUnits; }
+    TColor StoredBackGroundColor() const { return FBackGroundColor; }
+    TColor StoredFontColor() const { return FFontColor; }
+    Integer StoredTabDisplayLength() const { return FTabDisplayLength; }
+    Integer StoredTreeDisplayLength() const { return FTreeDisplayLength; }
     String GetErrorMsg() const { return FErrorMsg; }
     void SetErrorMsg(const String& value);
     String SampleText;
@@ -322,8 +333,13 @@ protected:
     TValidatingData* ValidatingData() const { return FValidatingData; }
     void SetValidatingData(TValidatingData* data) { FValidatingData = data; }
 
+    // The width display texts are aligned to: DisplayLength, or 255 while the
+    // export text is built.
+    Integer DisplayWidth() const { return FExporting ? 255 : FDisplayLength; }
+
     mutable Byte FState { 0 };
     mutable bool FReadingThrough { false };
+    mutable bool FExporting { false };
     Byte FCheckingDepth { 0 };
     String FDisplayFormat;
     String FEditFormat;
@@ -337,9 +353,18 @@ private:
     void CopyInheritedProperties(const TCustomQNField& source);
     // A text of the field with "%U" as the units followed by "!=".
     String WithUnits(const String& text) const;
+    // The stored format applied to Text; Text itself when the format does not fit a text.
+    static String FormatValue(const String& format, const String& text);
+    String AlignToWidth(const String& text, Integer width) const;
+    String AlignComposed(const String& text, Integer width) const;
+    // The lookup text of Style into Text, which dsGlyph leaves as it is.
+    void LookUpTextInto(TDisplayStyle style, String& text) const;
+    void RefreshProps() { RefreshControls(true, false, false); }
+    void RefreshValues() { RefreshControls(false, false, false); }
+    void ChangeOption(Cardinal bit, bool value, bool onlyProps);
 
     TFieldTextExtDisplayStyle FTabTextDisplayStyle { texds_Text };
-    TAlignmentEx FAlignment { taLeftJustify };
+    TAlignmentEx FAlignment { TAlignmentEx::taLeftJustify };
     TEditCharCase FCharCase { ecNormal };
     Integer FMaxLength { 0 };
     Integer FDisplayLength { 0 };

@@ -4,11 +4,9 @@
 #include "platform/rtl/Types.h"
 #include "platform/ui/Alignment.h"
 
-// The field's alignment: the three of the platform and "fit to the width". The
-// platform's names stand for the first three; a control that takes the
-// platform's alignment must be handed taNoJustify as one of them.
-using TAlignmentEx = TAlignment;
-constexpr TAlignmentEx taNoJustify = static_cast<TAlignment>(3);
+// The field's alignment: the three of the platform and "fit to the width". Scoped,
+// since its names are the platform's TAlignment ones and both meet in bound controls.
+enum class TAlignmentEx : Byte { taLeftJustify, taRightJustify, taCenter, taNoJustify };
 
 // What a tab cell or an export shows of a field.
 enum TTextExtDisplayStyle {

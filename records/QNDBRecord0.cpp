@@ -5,6 +5,7 @@
 #include "platform/graphics/ColorIdents.h"
 #include "platform/rtl/IntConversions.h"
 #include "records/CustomQNField.h"
+#include "records/ProjectPartNames.h"
 #include "tools/messages/Messages.h"
 
 #include <algorithm>
@@ -39,8 +40,7 @@ const TPublishedProperties& QNDBRecordProperties()
             &TCustomQNDBRecord::OnGetLinesCountMethod));
         TPropertyInfo parts = Property(u"ProjectParts", &TCustomQNDBRecord::GetProjectParts,
             &TCustomQNDBRecord::SetProjectParts).WithDefault(0);
-        parts.Names = { u"pp_Unknown", u"pp_Plan", u"pp_BC", u"pp_Zone", u"pp_RLT", u"pp_KV", u"pp_DR", u"pp_WQ7",
-            u"pp_WQ7SEW", u"pp_All", u"pp_FP", u"pp_nil" };
+        parts.Names = ProjectPartNames();
         all.Properties.push_back(std::move(parts));
         return all;
     }();

@@ -72,12 +72,16 @@ class TQNField0 : public TComponent {
     // The field's own mask, or the record's when it is 0.
     TProjectPartSet GetProjectParts() const;
     void SetProjectParts(const TProjectPartSet& value) { FProjectParts = ProjectPartsToWord(value); }
+    // The field's own mask as it was set, for the form resources.
+    TProjectPartSet OwnProjectParts() const { return WordToProjectParts(FProjectParts); }
 
     void SetName(const String& name) override;
 
     TQNFieldControlEvent OnControlEnter;
     TQNFieldControlEvent OnControlExit;
     TQNFieldClickEvent OnClick;
+    // The names of the root methods the events were bound to.
+    String OnControlEnterMethod, OnControlExitMethod, OnClickMethod;
 
     virtual TCustomQNField* GetField();
     virtual void SetCaption(const String& value);
