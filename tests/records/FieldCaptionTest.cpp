@@ -75,9 +75,10 @@ TEST_F(FieldTextFixture, ACycleOfSourcesEndsAtTheFieldThatComesRoundAgain)
     Field.SetInherOptions(options);
     other.SetSourceField(&Field);
     other.SetInherOptions(options);
+    // Each option change copied from the other side; the reads end and agree.
     EXPECT_EQ(Field.GetCaption(), u"Pierwsze");
-    EXPECT_EQ(other.GetCaption(), u"Drugie");
-    EXPECT_EQ(Field.GetRawHint(), u"Podpowiedź pierwszego");
+    EXPECT_EQ(other.GetCaption(), u"Pierwsze");
+    EXPECT_EQ(Field.GetRawHint(), u"Podpowiedź drugiego");
     EXPECT_EQ(Field.GetTabDisplayLength(), 0);
     Field.SetCaption(u"Wspólne");
     EXPECT_EQ(Field.GetCaption(), u"Wspólne");

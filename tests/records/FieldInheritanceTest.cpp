@@ -2,6 +2,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/rtl/Utf.h"
+#include "tests/records/FieldTextFixture.h"
 #include "tests/records/RecordFixture.h"
 
 #include <gmock/gmock.h>
@@ -175,8 +176,8 @@ const std::vector<TPropertyCase>& PropertyCases()
           [](const F& f) { return IntText(f.GetBtnStyle()); } },
         { "HelpContext", io_HelpContext, [](F& s, TComponent*) { s.HelpContext = 4711; },
           [](const F& f) { return IntText(f.HelpContext); } },
-        { "Alignment", io_Alignment, [](F& s, TComponent*) { s.SetAlignment(taCenter); },
-          [](const F& f) { return IntText(f.GetAlignment()); } },
+        { "Alignment", io_Alignment, [](F& s, TComponent*) { s.SetAlignment(TAlignmentEx::taCenter); },
+          [](const F& f) { return IntText(static_cast<Integer>(f.GetAlignment())); } },
         { "MaxLength", io_MaxLength, [](F& s, TComponent*) { s.SetMaxLength(12); },
           [](const F& f) { return IntText(f.GetMaxLength()); } },
         { "CharCase", io_CharCase, [](F& s, TComponent*) { s.SetCharCase(ecUpperCase); },
@@ -200,7 +201,7 @@ const std::vector<TPropertyCase>& PropertyCases()
 TEST_F(FieldInheritanceTest, EachOptionCopiesItsPropertyAndNoOther)
 {
     ASSERT_EQ(PropertyCases().size(), 26u);
-    TComponent lookUp(nullptr);
+    TFakeLookUpComponent lookUp({});
     lookUp.SetName(u"Lista");
     for (const TPropertyCase& c : PropertyCases()) {
         SCOPED_TRACE(c.Name);
@@ -227,7 +228,7 @@ TEST_F(FieldInheritanceTest, EachOptionCopiesItsPropertyAndNoOther)
 
 TEST_F(FieldInheritanceTest, AllOptionsAtOnceCopyEveryProperty)
 {
-    TComponent lookUp(nullptr);
+    TFakeLookUpComponent lookUp({});
     lookUp.SetName(u"Lista");
     TInherOptions all;
     for (const TPropertyCase& c : PropertyCases()) {

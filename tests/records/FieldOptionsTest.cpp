@@ -146,7 +146,10 @@ TEST_F(FieldTextFixture, AnInheritedColumnWidthIsTheSources)
     Field.SetInherOptions(TInherOptions { io_TabDisplayLength });
     EXPECT_EQ(Field.GetTabDisplayLength(), 15);
     EXPECT_EQ(Field.GetBaseColumnWidth(), 15);
-    EXPECT_EQ(Field.StoredTabDisplayLength(), 5);
+    // The copy at the option change went through the setter.
+    EXPECT_EQ(Field.StoredTabDisplayLength(), 15);
+    source.SetTabDisplayLength(20);
+    EXPECT_EQ(Field.GetTabDisplayLength(), 20);
 }
 
 } // namespace
