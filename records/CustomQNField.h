@@ -9,6 +9,7 @@
 #include "records/QNField0.h"
 #include "tools/drawing/EditButtonDrawing.h"
 #include "tools/messages/Messages.h"
+#include "tools/numbers/NoValues.h"
 #include "tools/pick/DisplayStyle.h"
 #include "tools/pick/PickEvents.h"
 
@@ -24,11 +25,10 @@ constexpr Byte fsValueIsDefault = 1u << 1;     // the value last read was the de
 constexpr Byte fsNoChangeEvents = 1u << 2;     // a stream value is being loaded
 constexpr Byte fsInheriting = 1u << 3;         // properties are being copied from the source
 
-// The no-values the typed getters answer when a field holds no value of a type.
+// The no-values the typed getters answer when a field holds no value of a type
+// (the word and byte ones are the number markers of NoValues.h).
 constexpr Integer NoIntegerValue = static_cast<Integer>(0x80000001u);
 constexpr Double NoDoubleValue = -1E17;
-constexpr Word NoWordValue = 0xFFFF;
-constexpr Byte NoByteValue = 0xFF;
 constexpr Byte NoBooleanExtValue = 128;
 
 // The typed field: converts one value between text and typed forms, checks texts,

@@ -1,7 +1,9 @@
 #include "records/RecordUnits.h"
 
+#include "records/BooleanLetters.h"
 #include "records/QNDBRecord.h"
 #include "records/RefreshNesting.h"
+#include "records/StringField.h"
 
 namespace {
 
@@ -10,6 +12,8 @@ void InitializeRefreshNestingUnit() { ResetRefreshNesting(); }
 constexpr TProgramUnit kRecordUnits[] = {
     { "RefreshNesting", &InitializeRefreshNestingUnit, nullptr },
     { "QNDBRecord", &InitializeQNDBRecordUnit, &FinalizeQNDBRecordUnit },
+    { "StringField", &InitializeStringFieldUnit, &FinalizeStringFieldUnit },
+    { "BooleanLetters", &LoadBooleanLetters, &FreeBooleanLetters },
 };
 
 TUnitList& RecordUnitList()
