@@ -3,6 +3,7 @@
 #include "platform/classes/Writer.h"
 #include "platform/rtl/FloatConversions.h"
 #include "platform/rtl/Utf.h"
+#include "records/RecordUnits.h"
 #include "tools/numbers/NoValues.h"
 #include "tools/pick/PickEvents.h"
 
@@ -310,6 +311,21 @@ TEST_F(StringFieldFixture, AWrittenFieldReadsBackWithItsProperties)
     EXPECT_TRUE(field->GetStoreDefaultValue());
     EXPECT_EQ(field->StoredText(), u"");
     EXPECT_EQ(field->GetAsString(), u"Długa");
+}
+
+} // namespace
+
+namespace {
+
+TEST(StringFieldUnit, TheRecordUnitsRegisterTheFieldAndLoadTheLetters)
+{
+    InstallStringTable(StringTableSource());
+    InitializeRecordUnits();
+    EXPECT_EQ(GetClass(u"TDataStringField"), &TDataStringField::ClassInfo());
+    EXPECT_EQ(BooleanLetterText(), u"TtPpFfNn");
+    FinalizeRecordUnits();
+    EXPECT_EQ(GetClass(u"TDataStringField"), nullptr);
+    EXPECT_EQ(BooleanLetterText(), u"");
 }
 
 } // namespace
