@@ -14,14 +14,17 @@ namespace {
 
 constexpr Byte StringFieldDataType = 1;
 
+const TCustomQNField& StringFieldOf(const TPersistent& p) { return static_cast<const TCustomQNField&>(p); }
+TCustomQNField& StringFieldOf(TPersistent& p) { return static_cast<TCustomQNField&>(p); }
+
 // An option bit as a Boolean property without a setter of its own.
 TPropertyInfo StringOptionProperty(String name, Cardinal bit)
 {
     TPropertyInfo info;
     info.Name = std::move(name);
     info.Kind = TPropertyKind::pkBoolean;
-    info.GetOrdinal = [bit](const TPersistent& p) -> Int64 { return static_cast<const TCustomQNField&>(p).GetOptionBit(bit); };
-    info.SetOrdinal = [bit](TPersistent& p, Int64 v) { static_cast<TCustomQNField&>(p).SetOptionBit(bit, v != 0); };
+    info.GetOrdinal = [bit](const TPersistent& p) -> Int64 { return StringFieldOf(p).GetOptionBit(bit); };
+    info.SetOrdinal = [bit](TPersistent& p, Int64 v) { StringFieldOf(p).SetOptionBit(bit, v != 0); };
     return info.WithDefault(0);
 }
 
@@ -30,12 +33,10 @@ TPropertyInfo StringLookUpProperty()
     TPropertyInfo info;
     info.Name = u"LookUp";
     info.Kind = TPropertyKind::pkComponent;
-    info.GetComponent = [](const TPersistent& p) { return static_cast<const TCustomQNField&>(p).LookUpComponent(); };
-    info.SetComponent = [](TPersistent& p, TComponent* c) { static_cast<TCustomQNField&>(p).SetLookUp(c); };
+    info.GetComponent = [](const TPersistent& p) { return StringFieldOf(p).LookUpComponent(); };
+    info.SetComponent = [](TPersistent& p, TComponent* c) { StringFieldOf(p).SetLookUp(c); };
     return info;
 }
-
-const TCustomQNField& StringFieldOf(const TPersistent& p) { return static_cast<const TCustomQNField&>(p); }
 
 const TPublishedProperties& CustomStringFieldProperties()
 {
@@ -51,7 +52,9 @@ const TPublishedProperties& CustomStringFieldProperties()
         StringOptionProperty(u"UseDisplayFormatWhenEditing", foUseDisplayFormatWhenEditing),
         // The edit format falls back to the display format, which is stored already.
         Property(u"EditFormat", &TCustomQNField::GetEditFormat, &TCustomQNField::SetEditFormat)
-            .StoredWhen([](const TPersistent& p) { return !StringFieldOf(p).GetOptionBit(foUseDisplayFormatWhenEditing); }),
+            .StoredWhen([](const TPersistent& p) {
+                return !StringFieldOf(p).GetOptionBit(foUseDisplayFormatWhenEditing);
+            }),
         Property(u"DefaultValue", &TCustomStringField::DefaultValue),
     }, {}, {} };
     return properties;
@@ -67,7 +70,7 @@ TPropertyInfo StringTextProperty()
     info.Kind = TPropertyKind::pkString;
     info.GetString = [](const TPersistent& p) { return StringFieldOf(p).GetText(); };
     info.SetString = [](TPersistent& p, const String& text) {
-        auto& field = static_cast<TCustomQNField&>(p);
+        TCustomQNField& field = StringFieldOf(p);
         if (field.ComponentState().Contains(TComponentStateFlag::csReading))
             field.DefaultSetText(text);
         else
@@ -152,8 +155,14 @@ Byte TCustomStringField::GetAsByte() const { return StringAsNumber<Byte>(GetAsSt
 
 bool TCustomStringField::GetValueAsBoolean() const { return LettersAsBoolean(GetValueAsString()); }
 Byte TCustomStringField::GetValueAsBooleanExt() const { return LettersAsBooleanExt(GetValueAsString()); }
-Double TCustomStringField::GetValueAsDouble() const { return StringAsNumber<Double>(GetValueAsString(), &NumTextToFloat); }
-Integer TCustomStringField::GetValueAsInteger() const { return StringAsNumber<Integer>(GetValueAsString(), &NumTextToInt); }
+Double TCustomStringField::GetValueAsDouble() const
+{
+    return StringAsNumber<Double>(GetValueAsString(), &NumTextToFloat);
+}
+Integer TCustomStringField::GetValueAsInteger() const
+{
+    return StringAsNumber<Integer>(GetValueAsString(), &NumTextToInt);
+}
 Word TCustomStringField::GetValueAsWord() const { return StringAsNumber<Word>(GetValueAsString(), &NumTextToWord); }
 Byte TCustomStringField::GetValueAsByte() const { return StringAsNumber<Byte>(GetValueAsString(), &NumTextToByte); }
 
