@@ -12,7 +12,7 @@
 
 namespace {
 
-using TBytes = std::vector<Byte>;
+using TStoredBytes = std::vector<Byte>;
 
 // The string field's stored value in a scratch file of its own.
 class StringFieldStorage : public StringFieldFixture {
@@ -23,7 +23,7 @@ protected:
         StringFieldFixture::TearDown();
     }
 
-    TBytes Stored(const TDataStringField& field)
+    TStoredBytes Stored(const TDataStringField& field)
     {
         {
             TObjectStream stream(FPath.u16string(), ObjectStreamCreateMode);
@@ -31,10 +31,10 @@ protected:
             stream.Flush();
         }
         std::ifstream file(FPath, std::ios::binary);
-        return TBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return TStoredBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
-    std::unique_ptr<TObjectStream> Reader(const TBytes& bytes)
+    std::unique_ptr<TObjectStream> Reader(const TStoredBytes& bytes)
     {
         {
             std::ofstream file(FPath, std::ios::binary | std::ios::trunc);
@@ -52,10 +52,10 @@ TEST_F(StringFieldStorage, TheDefaultValueFollowsTheValueWhenItIsStored)
 {
     Field->SetAsString(u"Ala");
     Field->DefaultValue = u"Łódź";
-    EXPECT_EQ(Stored(*Field), (TBytes { 0x01, // type byte: string
+    EXPECT_EQ(Stored(*Field), (TStoredBytes { 0x01, // type byte: string
                                   0x03, 0x00, 0x41, 0x6C, 0x61 })); // "Ala"
     Field->SetStoreDefaultValue(true);
-    EXPECT_EQ(Stored(*Field), (TBytes { 0x01,  // type byte: string
+    EXPECT_EQ(Stored(*Field), (TStoredBytes { 0x01,  // type byte: string
                                   0x03, 0x00, 0x41, 0x6C, 0x61, // "Ala"
                                   0x04, 0x00, 0xA3, 0xF3, 0x64, 0x9F })); // DefaultValue "Łódź" in Windows-1250
 }
@@ -65,7 +65,7 @@ TEST_F(StringFieldStorage, AHandlersDefaultIsStoredAsTheEmptyTextBeforeTheDefaul
     Field->OnGetDefaultValue = [](TCustomQNField*, String& text) { text = u"Ełk"; };
     Field->DefaultValue = u"Nowy";
     Field->SetStoreDefaultValue(true);
-    EXPECT_EQ(Stored(*Field), (TBytes { 0x01,  // type byte: string
+    EXPECT_EQ(Stored(*Field), (TStoredBytes { 0x01,  // type byte: string
                                   0x00, 0x00,  // empty value: the field holds its default
                                   0x04, 0x00, 0x4E, 0x6F, 0x77, 0x79 })); // DefaultValue "Nowy"
 }
@@ -73,7 +73,7 @@ TEST_F(StringFieldStorage, AHandlersDefaultIsStoredAsTheEmptyTextBeforeTheDefaul
 TEST_F(StringFieldStorage, LoadingReadsTheDefaultValueAfterTheValue)
 {
     Field->SetStoreDefaultValue(true);
-    const TBytes bytes { 0x01, 0x02, 0x00, 0x4F, 0x6B, 0x03, 0x00, 0x41, 0x62, 0x63, 0x7F };
+    const TStoredBytes bytes { 0x01, 0x02, 0x00, 0x4F, 0x6B, 0x03, 0x00, 0x41, 0x62, 0x63, 0x7F };
     auto stream = Reader(bytes);
     Field->LoadFromStream(*stream);
     EXPECT_EQ(Field->StoredText(), u"Ok");
@@ -87,7 +87,7 @@ TEST_F(StringFieldStorage, LoadingReadsTheDefaultValueAfterTheValue)
 
 TEST_F(StringFieldStorage, SkippingConsumesTheDefaultValueToo)
 {
-    const TBytes bytes { 0x01, 0x02, 0x00, 0x4F, 0x6B, 0x03, 0x00, 0x41, 0x62, 0x63, 0x7F };
+    const TStoredBytes bytes { 0x01, 0x02, 0x00, 0x4F, 0x6B, 0x03, 0x00, 0x41, 0x62, 0x63, 0x7F };
     for (bool storeDefault : { false, true }) {
         Field->SetStoreDefaultValue(storeDefault);
         auto stream = Reader(bytes);
