@@ -131,6 +131,9 @@ class TCustomQNField : public TQNField0 {
     virtual void SetTextPrefixed(TSetTextMode mode, const String& text, const String& prefix);
     virtual void GetValueText(String& text, bool display) const;
 
+    // A typed field is its own field: no cast on the record's every look-up.
+    TCustomQNField* GetField() override { return this; }
+
     // Texts (the base's slots).
     void SetCaption(const String& value) override;
     String GetCaption() const override;

@@ -1,8 +1,10 @@
 #include "records/RecordUnits.h"
 
+#include "records/BooleanLetters.h"
 #include "records/FieldHintResolver.h"
 #include "records/QNDBRecord.h"
 #include "records/RefreshNesting.h"
+#include "records/StringField.h"
 #include "records/ValidatingData.h"
 
 namespace {
@@ -14,6 +16,8 @@ constexpr TProgramUnit kRecordUnits[] = {
     { "FieldHintResolver", &InitializeFieldHintResolverUnit, &FinalizeFieldHintResolverUnit },
     { "RefreshNesting", &InitializeRefreshNestingUnit, nullptr },
     { "QNDBRecord", &InitializeQNDBRecordUnit, &FinalizeQNDBRecordUnit },
+    { "StringField", &InitializeStringFieldUnit, &FinalizeStringFieldUnit },
+    { "BooleanLetters", &LoadBooleanLetters, &FreeBooleanLetters },
 };
 
 TUnitList& RecordUnitList()

@@ -1,0 +1,197 @@
+// A record of string fields, each bound to one control: refreshing every control,
+// finding fields by name (the record's linear and indexed look-ups against a
+// std::map of the same names), by name CRC, and storing and loading every value
+// through one object stream kept in memory. The refresh runs with 1,000 and 10,000
+// fields to show that it grows linearly; the rest with 1,000. "per_field" is the
+// time of one field (one control refreshed, one look-up, one value stored and read).
+#include "objects/ObjectStream.h"
+#include "objects/StrCrc.h"
+#include "platform/os/StringTable.h"
+#include "platform/rtl/IntConversions.h"
+#include "platform/ui/Controls.h"
+#include "records/BooleanLetters.h"
+#include "records/QNBoundControl.h"
+#include "records/QNDBRecord.h"
+#include "records/StringField.h"
+#include "resources/ProgramResources.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A bound control that only counts what its field asks of it.
+class TCountingControl : public TControl, public IQNBoundControl {
+public:
+    TCountingControl() : TControl(nullptr) {}
+    void Bind(TCustomQNField* field)
+    {
+        FField = field;
+        field->RegisterControl(this);
+    }
+    ~TCountingControl() override
+    {
+        if (FField) FField->UnregisterControl(this);
+    }
+    void ShowFieldValue() override { ++Values; }
+    void ApplyFieldProperties() override { ++Props; }
+    void StoreToField() override {}
+    bool SkipsWriteBack() const override { return false; }
+    void ReleaseField() override
+    {
+        if (FField) FField->UnregisterControl(this);
+        FField = nullptr;
+    }
+
+    Integer Values { 0 };
+    Integer Props { 0 };
+
+private:
+    TCustomQNField* FField { nullptr };
+};
+
+class TBenchForm : public TComponent {
+public:
+    TBenchForm() : TComponent(nullptr) {}
+};
+
+String FieldName(Integer i) { return u"FieldNo" + IntToStr(i); }
+
+// Count fields named FieldNo0, FieldNo1, ... on one record, each holding a short text
+// and bound to its own control; the probes are every name (and its CRC) once, shuffled.
+struct TRecordFixture {
+    explicit TRecordFixture(Integer count)
+    {
+        InstallStringTable(StringTableSource());
+        LoadBooleanLetters();
+        Rec = new TQNDBRecord(&Form);
+        Rec->SetName(u"Rec");
+        for (Integer i = 0; i < count; ++i) {
+            auto* field = new TDataStringField(&Form);
+            field->SetName(FieldName(i));
+            field->SetRecord(Rec);
+            field->SetAsString(u"Wartość " + IntToStr(i));
+            Controls.push_back(std::make_unique<TCountingControl>());
+            Controls.back()->Bind(field);
+            Fields.push_back(field);
+            Map.emplace(field->GetName(), field);
+        }
+        for (Integer i = 0; i < count; ++i) Probes.push_back(FieldName(i));
+        std::shuffle(Probes.begin(), Probes.end(), std::mt19937(42));
+        for (const String& name : Probes) CrcProbes.push_back(StrCrc32(name));
+        Rec->FindFieldByNameIndexed(Probes.front()); // builds the index
+    }
+    ~TRecordFixture() { Controls.clear(); }
+
+    TBenchForm Form;
+    TQNDBRecord* Rec { nullptr };
+    std::vector<TDataStringField*> Fields;
+    std::vector<std::unique_ptr<TCountingControl>> Controls;
+    std::map<String, TCustomQNField*> Map;
+    std::vector<String> Probes;
+    std::vector<Integer> CrcProbes;
+};
+
+TRecordFixture& Fixture(Integer count)
+{
+    static std::map<Integer, std::unique_ptr<TRecordFixture>> fixtures;
+    auto& fixture = fixtures[count];
+    if (!fixture) fixture = std::make_unique<TRecordFixture>(count);
+    return *fixture;
+}
+
+void PerField(benchmark::State& state, Integer count)
+{
+    state.counters["per_field"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_RefreshFields(benchmark::State& state)
+{
+    const auto count = static_cast<Integer>(state.range(0));
+    TRecordFixture& f = Fixture(count);
+    for (auto _ : state) f.Rec->RefreshFields(-1);
+    benchmark::DoNotOptimize(f.Controls.front()->Values);
+    PerField(state, count);
+}
+BENCHMARK(BM_RefreshFields)->Arg(1000)->Arg(10000);
+
+template <typename TFind>
+void RunNameProbes(benchmark::State& state, TFind find)
+{
+    TRecordFixture& f = Fixture(1000);
+    for (auto _ : state)
+        for (const String& name : f.Probes) benchmark::DoNotOptimize(find(f, name));
+    PerField(state, static_cast<Integer>(f.Probes.size()));
+}
+
+void BM_FindFieldByName(benchmark::State& state)
+{
+    RunNameProbes(state, [](TRecordFixture& f, const String& name) { return f.Rec->FindFieldByName(name); });
+}
+BENCHMARK(BM_FindFieldByName);
+
+void BM_FindFieldByNameIndexed(benchmark::State& state)
+{
+    RunNameProbes(state, [](TRecordFixture& f, const String& name) { return f.Rec->FindFieldByNameIndexed(name); });
+}
+BENCHMARK(BM_FindFieldByNameIndexed);
+
+void BM_StdMapFind(benchmark::State& state)
+{
+    RunNameProbes(state, [](TRecordFixture& f, const String& name) { return f.Map.find(name)->second; });
+}
+BENCHMARK(BM_StdMapFind);
+
+void BM_FindFieldByNameCrc(benchmark::State& state)
+{
+    TRecordFixture& f = Fixture(1000);
+    for (auto _ : state)
+        for (Integer crc : f.CrcProbes) benchmark::DoNotOptimize(f.Rec->FindFieldByNameCrc(crc));
+    PerField(state, static_cast<Integer>(f.CrcProbes.size()));
+}
+BENCHMARK(BM_FindFieldByNameCrc);
+
+String ScratchFile()
+{
+    const std::string file = (std::filesystem::temp_directory_path() /
+        ("kelvo-bench-fields-" + std::to_string(getpid()))).string();
+    return String(file.begin(), file.end());
+}
+
+// One round: every value stored into a stream kept in memory, which reaches its
+// file (in the page cache) on Flush, then every value loaded back into fields
+// emptied with the clock stopped, so that each load really sets a text.
+void BM_StoreAndLoadValues(benchmark::State& state)
+{
+    TRecordFixture& f = Fixture(1000);
+    const String file = ScratchFile();
+    for (auto _ : state) {
+        {
+            TObjectStream writer(file, ObjectStreamCreateMode, true, true);
+            for (const TDataStringField* field : f.Fields) field->StoreToStream(writer);
+            writer.Flush();
+        }
+        state.PauseTiming();
+        for (TDataStringField* field : f.Fields) field->SetAsString(String());
+        state.ResumeTiming();
+        TObjectStream reader(file, 0, true, true);
+        for (TDataStringField* field : f.Fields) field->LoadFromStream(reader);
+    }
+    std::filesystem::remove(std::filesystem::path(std::u16string(file)));
+    PerField(state, static_cast<Integer>(f.Fields.size()));
+}
+BENCHMARK(BM_StoreAndLoadValues)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
