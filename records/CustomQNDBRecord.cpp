@@ -168,39 +168,37 @@ bool TCustomQNDBRecord::HasField(const TQNField0* field) const { return IndexOfF
 
 TCustomQNField* TCustomQNDBRecord::FindFieldByName(StringView name) const
 {
-    const String wanted = AnsiLowerCase(name);
     for (Integer i = 0; i < GetFieldCount(); ++i)
-        if (AnsiLowerCase(GetFieldItem(i)->GetName()) == wanted) return GetField(i);
+        if (SameText(GetFieldItem(i)->GetName(), name)) return GetField(i);
     return nullptr;
 }
 
 TCustomQNField* TCustomQNDBRecord::FindFieldByNameIndexed(StringView name)
 {
     if (!FNameIndex) {
-        FNameIndex = std::make_unique<std::map<String, TQNField0*>>();
+        FNameIndex = std::make_unique<std::map<String, TQNField0*, TFieldNameLess>>();
         for (Integer i = 0; i < GetFieldCount(); ++i) IndexField(*GetFieldItem(i));
     }
-    const auto it = FNameIndex->find(AnsiLowerCase(name));
+    const auto it = FNameIndex->find(name);
     return it == FNameIndex->end() ? nullptr : it->second->GetField();
 }
 
 void TCustomQNDBRecord::IndexField(TQNField0& field)
 {
-    if (FNameIndex) FNameIndex->emplace(AnsiLowerCase(field.GetName()), &field);
+    if (FNameIndex) FNameIndex->emplace(field.GetName(), &field);
 }
 
 // Another attached field of the same name takes the entry over.
 void TCustomQNDBRecord::UnindexField(TQNField0& field, StringView name)
 {
     if (!FNameIndex) return;
-    const String key = AnsiLowerCase(name);
-    const auto it = FNameIndex->find(key);
+    const auto it = FNameIndex->find(name);
     if (it == FNameIndex->end() || it->second != &field) return;
     FNameIndex->erase(it);
     for (Integer i = 0; i < GetFieldCount(); ++i) {
         TQNField0* other = GetFieldItem(i);
-        if (other != &field && AnsiLowerCase(other->GetName()) == key) {
-            FNameIndex->emplace(key, other);
+        if (other != &field && SameText(other->GetName(), name)) {
+            FNameIndex->emplace(other->GetName(), other);
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "objects/LinesItem.h"
 #include "platform/classes/Component.h"
 #include "platform/graphics/Colors.h"
+#include "platform/rtl/CaseMapping.h"
 
 #include <functional>
 #include <map>
@@ -124,7 +125,13 @@ private:
     TColor FFontColor { clNone };
     Word FProjectParts { 0 };
     // Lower-cased Name to field; the first field of a name wins.
-    std::unique_ptr<std::map<String, TQNField0*>> FNameIndex;
+    // Field names are identifiers, so folding their ASCII letters is their case
+    // rule; the probe is compared as it is, without a folded copy.
+    struct TFieldNameLess {
+        using is_transparent = void;
+        bool operator()(StringView a, StringView b) const { return CompareText(a, b) < 0; }
+    };
+    std::unique_ptr<std::map<String, TQNField0*, TFieldNameLess>> FNameIndex;
 };
 
 // A record with its list of fields, in attach order; frees the fields still
