@@ -2,6 +2,8 @@
 
 #include "platform/classes/Filer.h"
 #include "platform/classes/PublishedProperties.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
 #include "tools/intset/IntSet.h"
 
 namespace {
@@ -10,8 +12,10 @@ const TPublishedProperties& SubSetItemsProperties()
 {
     static const TPublishedProperties properties { {}, {}, [](TPersistent& instance, TFiler& filer) {
         TIntSet& set = static_cast<TSubSetItems&>(instance).Set();
-        filer.DefineBinaryProperty(u"SubSet", [&set](TStream& data) { set.ReadData(data); },
-            [&set](TStream& data) { set.WriteData(data); }, true);
+        // The set reads the whole binary value itself, so that its older form (a
+        // size of minus the chunk count) loads too.
+        filer.DefineProperty(u"SubSet", [&set](TReader& reader) { set.ReadBinaryValue(reader.Stream()); },
+            [&set](TWriter& writer) { set.WriteBinaryValue(writer.Stream()); }, true);
     } };
     return properties;
 }
