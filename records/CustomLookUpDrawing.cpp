@@ -67,6 +67,12 @@ bool MeasuresCaption(TDisplayStyle style)
     return style == dsCaption || style == dsCaptionGlyph || style == dsCaptionPicture;
 }
 
+// A size the list sets, else the one its source sets, else the measured one.
+Integer FirstSetSize(Integer own, Integer source, Integer measured)
+{
+    return own >= 1 ? own : source > 0 ? source : measured;
+}
+
 // Puts the lookup's display style back when the measuring is done.
 class TDisplayStyleScope {
 public:
@@ -119,13 +125,9 @@ void TCustomLookUp::MeasureItem(TControl* control, TCanvas& canvas, TDisplayStyl
         textWidth = std::max(textWidth, measuredWidth);
         const TCustomLookUp* source = MeasureSource();
         if (pictureWidth < 1)
-            pictureWidth = FPictureWidth >= 1                             ? FPictureWidth
-                : source && source->StoredPictureWidth() > 0 ? source->StoredPictureWidth()
-                                                              : glyphWidth;
+            pictureWidth = FirstSetSize(FPictureWidth, source ? source->StoredPictureWidth() : 0, glyphWidth);
         if (itemHeight < 1)
-            itemHeight = FItemHeight >= 1                             ? FItemHeight
-                : source && source->StoredItemHeight() > 0 ? source->StoredItemHeight()
-                                                            : measuredHeight;
+            itemHeight = FirstSetSize(FItemHeight, source ? source->StoredItemHeight() : 0, measuredHeight);
     }
     if (OnMeasureItem) OnMeasureItem(control, canvas, displayStyle, index, textWidth, itemHeight, pictureWidth);
 }
@@ -145,9 +147,8 @@ void TCustomLookUp::DrawItem(TControl* control, TCanvas& canvas, TDisplayStyle d
     const Integer width = popupList ? 0 : pictureWidth >= 1 ? pictureWidth : GetPictureWidth();
     const TStyleLayout& layout = kStyleLayouts[displayStyle];
     const TBitmap* glyph = layout.Column == TGlyphColumn::None || popupList ? nullptr : item->GetGlyph();
-    const Integer glyphWidth = layout.Column == TGlyphColumn::None ? -1
-        : layout.Column == TGlyphColumn::Own                       ? 0
-                                                                   : width;
+    const Integer glyphWidth =
+        layout.Column == TGlyphColumn::None ? -1 : layout.Column == TGlyphColumn::Own ? 0 : width;
     DrawItemGlyphAndText(canvas, margin, rect, glyph, ItemText(*item, layout.Text), static_cast<Integer>(alignment),
         ItemStateBits(state), glyphWidth, 0);
 }

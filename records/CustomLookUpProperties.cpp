@@ -35,7 +35,9 @@ const TPublishedProperties& CustomLookUpProperties()
         TPropertyInfo columnsRecord;
         columnsRecord.Name = u"QNDBColumnsRecord";
         columnsRecord.Kind = TPropertyKind::pkComponent;
-        columnsRecord.GetComponent = [](const TPersistent& p) { return static_cast<const L&>(p).GetQNDBColumnsRecord(); };
+        columnsRecord.GetComponent = [](const TPersistent& p) {
+            return static_cast<const L&>(p).GetQNDBColumnsRecord();
+        };
         columnsRecord.SetComponent = [](TPersistent& p, TComponent* c) { static_cast<L&>(p).SetQNDBColumnsRecord(c); };
         list.push_back(std::move(columnsRecord));
         TPropertyInfo documentation;

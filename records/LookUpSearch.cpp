@@ -3,7 +3,6 @@
 #include "records/LookUpItem.h"
 #include "records/LookUpMatching.h"
 #include "records/LookUpUnit.h"
-#include "platform/rtl/CaseMapping.h"
 #include "tools/numbers/NoValues.h"
 #include "tools/text/TextUtils.h"
 
@@ -30,7 +29,8 @@ Integer TLookUp::IndexOfCaption(const String& text) const
         const Integer index = OrderedIndex(*GetItems(), [&](TLookUpItem& key) { key.SetCaption(text); });
         if (index >= 0) return index;
     }
-    const Integer index = FirstIndexWhere(GetCount(), [&](Integer i) { return SameTextOrPlain(GetItem(i)->GetCaption(), text); });
+    const Integer index =
+        FirstIndexWhere(GetCount(), [&](Integer i) { return SameTextOrPlain(GetItem(i)->GetCaption(), text); });
     if (index >= 0 || text.size() != 1) return index;
     return FirstIndexWhere(GetCount(), [&](Integer i) {
         const String caption = GetItem(i)->GetCaption();
@@ -45,7 +45,8 @@ Integer TLookUp::IndexOfHint(const String& text) const
         const Integer index = OrderedIndex(*GetItems(), [&](TLookUpItem& key) { key.SetHint(text); });
         if (index >= 0) return index;
     }
-    const Integer index = FirstIndexWhere(GetCount(), [&](Integer i) { return SameTextOrPlain(GetItem(i)->GetHint(), text); });
+    const Integer index =
+        FirstIndexWhere(GetCount(), [&](Integer i) { return SameTextOrPlain(GetItem(i)->GetHint(), text); });
     return index < 0 ? NoIntValue : index;
 }
 
@@ -66,7 +67,8 @@ Integer TLookUp::IndexOfIdStrNoCase(const String& text) const
         const Integer index = GetItems()->FindIndexIdStrNoCase(key);
         if (index >= 0) return index;
     }
-    return FirstIndexWhere(GetCount(), [&](Integer i) { return SameTextOrPlain(AnsiLowerCase(GetItem(i)->GetIdStr()), text); });
+    // Lower-casing the id string first changes nothing in a comparison without case.
+    return FirstIndexWhere(GetCount(), [&](Integer i) { return SameTextOrPlain(GetItem(i)->GetIdStr(), text); });
 }
 
 Integer TLookUp::IndexOfId(Integer id) const

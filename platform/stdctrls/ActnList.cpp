@@ -17,7 +17,8 @@ const TPublishedProperties& ActionProperties()
         all.Properties.push_back(Property(u"Hint", &TCustomAction::Hint));
         all.Properties.push_back(Property(u"ImageIndex", &TCustomAction::ImageIndex).WithDefault(-1));
         all.Properties.push_back(Property(u"Visible", &TCustomAction::Visible).WithDefault(1));
-        all.Properties.push_back(EventProperty(u"OnExecute", &TCustomAction::OnExecute, &TCustomAction::OnExecuteMethod));
+        all.Properties.push_back(
+            EventProperty(u"OnExecute", &TCustomAction::OnExecute, &TCustomAction::OnExecuteMethod));
         all.Properties.push_back(EventProperty(u"OnUpdate", &TCustomAction::OnUpdate, &TCustomAction::OnUpdateMethod));
         return all;
     }();

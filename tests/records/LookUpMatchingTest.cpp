@@ -65,7 +65,8 @@ class LookUpMatching : public LookUpFixture, public ::testing::WithParamInterfac
 // The id of the item at Index; 0 for a miss (any negative index).
 Integer IdAt(const TCustomLookUp& lookUp, Integer index) { return index < 0 ? 0 : lookUp.GetItem(index)->GetId(); }
 
-void ExpectFound(const TCustomLookUp& lookUp, Integer index, Integer expectedId, const TMatchCase& c, const std::string& where)
+void ExpectFound(const TCustomLookUp& lookUp, Integer index, Integer expectedId, const TMatchCase& c,
+                 const std::string& where)
 {
     EXPECT_EQ(IdAt(lookUp, index), expectedId) << where << " '" << StringToUtf8(c.Text) << "'";
 }
