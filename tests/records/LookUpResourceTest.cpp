@@ -224,6 +224,36 @@ TEST_F(LookUpFixture, DamagedRecordsAreRefused)
     EXPECT_EQ(ReadForm(form, FormWithLookUp(ItemsProperty(complete))).GetCount(), 1);
 }
 
+// A lookup list of an ancestor form, whose items its ancestor's resource holds.
+class TInheritedLookUp : public TLookUp {
+public:
+    explicit TInheritedLookUp(TComponent* owner) : TLookUp(owner)
+    {
+        SetComponentState(TComponentStateFlag::csAncestor, true);
+    }
+};
+
+TEST_F(LookUpFixture, AnInheritedListWritesAndReadsNoRecords)
+{
+    TLookUpTestForm form(nullptr);
+    form.SetName(u"F");
+    auto* lookUp = new TInheritedLookUp(&form);
+    lookUp->SetName(u"L");
+    AddTwoItems(*lookUp);
+    EXPECT_TRUE(Contains(Written(form), ItemsProperty({})));
+    EXPECT_FALSE(Contains(Written(form), ItemsProperty(TwoRecords())));
+
+    lookUp->ClearItems();
+    // Flagged inherited, the list is found as the root's component of that name.
+    TBytes inherited = FormWithLookUp(ItemsProperty(TwoRecords()));
+    inherited.insert(inherited.begin() + 4 + 16 + 2 + 1, 0xF1);   // L's prefix byte: ffInherited
+    TMemoryStream flagged;
+    flagged.WriteBuffer(inherited.data(), static_cast<Integer>(inherited.size()));
+    flagged.SetPosition(0);
+    TReader(flagged).ReadRootComponent(&form);
+    EXPECT_EQ(lookUp->GetCount(), 0);
+}
+
 // The text form of our resources: the record of the languages module's listing.
 TEST_F(LookUpFixture, TheTextFormHoldsTheSameRecords)
 {
