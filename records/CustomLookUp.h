@@ -23,7 +23,7 @@ class TCustomLookUp : public TComponent, public TLookUpSource {
     // Leaves its group and detaches every client.
     ~TCustomLookUp() override;
 
-    // --- the virtual operations, in the order of the original's table
+    // --- the virtual operations, in slot order (the unnamed ones do nothing)
     virtual TObject* GetObjectA() const { return nullptr; }
     virtual void HookA() {}
     virtual Integer GetNumberA() const { return 0; }
