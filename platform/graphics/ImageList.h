@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/classes/Component.h"
+#include "platform/classes/LiveObjects.h"
 #include "platform/graphics/Colors.h"
 
 #include <memory>
@@ -43,9 +44,13 @@ class TImageList : public TComponent {
     void ReadStrip(TStream& stream);
     void WriteStrip(TStream& stream) const;
 
+    // The number that stands for this list in image keys.
+    TLiveObjectId LiveId() const { return FLiveEntry.Id(); }
+
 private:
     std::vector<std::unique_ptr<TBitmap>> FImages;
     Integer FWidth { 16 };
     Integer FHeight { 16 };
     bool FMasked { true };
+    TLiveObjectEntry FLiveEntry { this };
 };

@@ -2,6 +2,7 @@
 
 #include "platform/classes/ClassInfo.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/stdctrls/ActnList.h"
 #include "platform/stdctrls/Bevels.h"
 #include "platform/stdctrls/GroupBoxes.h"
 #include "platform/stdctrls/Images.h"
@@ -15,6 +16,7 @@ namespace {
 const TClassInfo* const kClasses[] = {
     &TPanel::ClassInfo(), &TLabel::ClassInfo(), &TGroupBox::ClassInfo(), &TBevel::ClassInfo(),
     &TSpeedButton::ClassInfo(), &TImage::ClassInfo(), &TTrackBar::ClassInfo(), &TImageList::ClassInfo(),
+    &TActionList::ClassInfo(), &TAction::ClassInfo(),
 };
 
 } // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tools/pick/DisplayStyle.h"
+
+// The three families of display styles that measuring and drawing test.
+inline bool IsTextStyle(TDisplayStyle style) { return style != dsGlyph && style != dsPicture; }
+inline bool IsGlyphStyle(TDisplayStyle style)
+{
+    return style == dsGlyph || style == dsCaptionGlyph || style == dsIdStrGlyph || style == dsIdGlyph;
+}
+inline bool IsPictureStyle(TDisplayStyle style) { return style >= dsPicture; }

@@ -1,0 +1,89 @@
+#include "records/LookUpItem.h"
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ImageList.h"
+#include "records/CustomLookUp.h"
+#include "tools/drawing/ImageListBitmap.h"
+#include "tools/numbers/NoValues.h"
+#include "tools/text/TextUtils.h"
+
+KELVO_DEFINE_STREAMABLE(TLookUpItem, TCustomLookUpItem)
+KELVO_DEFINE_STREAMABLE(TLookUpItemId64, TLookUpItem)
+
+namespace {
+
+// The list image that ImageIndex names, or nullptr.
+const TImageList* ImagesHolding(const TCustomLookUpItem& item, Integer imageIndex)
+{
+    if (imageIndex < 0 || !item.LookUp()) return nullptr;
+    const TImageList* images = item.LookUp()->GetImages();
+    return images && imageIndex < images->Count() ? images : nullptr;
+}
+
+} // namespace
+
+TLookUpItem::TLookUpItem() : FId(NoIntValue) {}
+
+TLookUpItem::~TLookUpItem() = default;
+
+void TLookUpItem::SetBitmap(const TBitmap* bitmap)
+{
+    FBitmapEntry.reset();
+    FBitmap.reset();
+    if (!bitmap) return;
+    FBitmap = std::make_unique<TBitmap>();
+    FBitmap->Assign(bitmap);
+    FBitmapEntry = std::make_unique<TLiveObjectEntry>(FBitmap.get());
+    FImageIndex = -1;
+}
+
+void TLookUpItem::StoreHint(const String& text) { FHint = text == GetCaption() ? String() : text; }
+
+void TLookUpItem::StoreIdStr(const String& text)
+{
+    TCustomLookUpItem::StoreIdStr(text);
+    FIdStr = text;
+}
+
+void TLookUpItem::SetImageIndex(Integer index)
+{
+    FImageIndex = index;
+    SetBitmap(nullptr);
+}
+
+TBitmap* TLookUpItem::GetGlyph() const
+{
+    if (TBitmap* glyph = TCustomLookUpItem::GetGlyph()) return glyph;
+    if (FBitmap) return FBitmap.get();
+    const TImageList* images = ImagesHolding(*this, FImageIndex);
+    return images ? GetImageListBitmap(images, FImageIndex) : nullptr;
+}
+
+Int64 TLookUpItem::GetGlyphId() const
+{
+    const Int64 inherited = TCustomLookUpItem::GetGlyphId();
+    if (inherited != -1) return inherited;
+    if (FBitmapEntry) return static_cast<Int64>(FBitmapEntry->Id());
+    const TImageList* images = ImagesHolding(*this, FImageIndex);
+    return images ? MakeImageKey(static_cast<Cardinal>(images->LiveId()), FImageIndex) : -1;
+}
+
+String TLookUpItem::GetCaption() const { return StripCaretPrefix(FCaption); }
+
+String TLookUpItem::GetHint() const { return FHint.empty() ? GetCaption() : FHint; }
+
+void TLookUpItem::LoadStored(const String& caption, const String& hint, const String& idStr, Integer id,
+                             bool enabled, Integer imageIndex, std::unique_ptr<TBitmap> bitmap)
+{
+    FCaption = caption;
+    FHint = hint;
+    StoreIdStr(idStr);
+    FId = id;
+    SetOption(OptionEnabled, enabled);
+    FImageIndex = imageIndex;
+    FBitmapEntry.reset();
+    FBitmap = std::move(bitmap);
+    if (FBitmap) FBitmapEntry = std::make_unique<TLiveObjectEntry>(FBitmap.get());
+}
+
+TBitmap* TLookUpItemId64::GetGlyph() const { return SharedGlyph ? SharedGlyph : TLookUpItem::GetGlyph(); }

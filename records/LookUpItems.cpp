@@ -1,0 +1,109 @@
+#include "records/LookUpItems.h"
+
+#include "objects/SortedCollection.h"
+#include "platform/rtl/CaseMapping.h"
+#include "records/CustomLookUp.h"
+#include "records/CustomLookUpItem.h"
+
+namespace {
+
+const TCustomLookUpItem& ItemKey(TSortKey key) { return *static_cast<const TCustomLookUpItem*>(key); }
+
+Integer CompareIds(TSortKey a, TSortKey b)
+{
+    const Integer idA = ItemKey(a).GetId();
+    const Integer idB = ItemKey(b).GetId();
+    return idA > idB ? 1 : idA != idB ? -1 : 0;
+}
+
+template <String (TCustomLookUpItem::*Text)() const>
+Integer CompareTexts(TSortKey a, TSortKey b)
+{
+    return AnsiCompareStr((ItemKey(a).*Text)(), (ItemKey(b).*Text)());
+}
+
+Integer CompareIdStrsNoCase(TSortKey a, TSortKey b)
+{
+    return AnsiCompareStr(AnsiLowerCase(ItemKey(a).GetIdStr()), AnsiLowerCase(ItemKey(b).GetIdStr()));
+}
+
+TCompareKeysEvent CompareFor(TLookUpSortMethod method)
+{
+    switch (method) {
+    case lsNoSort: return nullptr;
+    case lsSortById: return &CompareIds;
+    case lsSortByIdStr: return &CompareTexts<&TCustomLookUpItem::GetIdStr>;
+    case lsSortByCaption: return &CompareTexts<&TCustomLookUpItem::GetCaption>;
+    case lsSortByHint: return &CompareTexts<&TCustomLookUpItem::GetHint>;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TLookUpItems::TLookUpItems(TCustomLookUp* lookUp)
+    : FLookUp(lookUp), FItems(std::make_unique<TCompareEventSortedCollection>())
+{
+    FItems->SetSorted(false);
+}
+
+TLookUpItems::~TLookUpItems()
+{
+    for (Integer i = 0; i < FItems->GetCount(); ++i) Item(i)->SetLookUp(nullptr);
+}
+
+void TLookUpItems::ItemsChanged() const
+{
+    if (FLookUp && !FLookUp->IsUpdating()) FLookUp->NotifyClients();
+}
+
+void TLookUpItems::Add(TCustomLookUpItem* item)
+{
+    FItems->Insert(item);
+    item->SetLookUp(FLookUp);
+    ItemsChanged();
+}
+
+void TLookUpItems::Remove(TCustomLookUpItem* item)
+{
+    if (FItems->Delete(item) < 0) return;
+    item->SetLookUp(nullptr);
+    ItemsChanged();
+}
+
+void TLookUpItems::Clear()
+{
+    for (Integer i = 0; i < FItems->GetCount(); ++i) Item(i)->SetLookUp(nullptr);
+    FItems->FreeAll();
+    ItemsChanged();
+}
+
+Integer TLookUpItems::Count() const { return FItems->GetCount(); }
+
+TCustomLookUpItem* TLookUpItems::Item(Integer index) const
+{
+    return static_cast<TCustomLookUpItem*>(FItems->At(index));
+}
+
+void TLookUpItems::SetSortMethod(TLookUpSortMethod method)
+{
+    if (method == FSortMethod) return;
+    FSortMethod = method;
+    FItems->OnCompare = CompareFor(method);
+    FItems->SetSorted(false);
+    if (method != lsNoSort) FItems->SetSorted(true);
+}
+
+Integer TLookUpItems::FindIndex(const TCustomLookUpItem& key) const
+{
+    return FSortMethod == lsNoSort ? -1 : FItems->FindIndex(&key);
+}
+
+Integer TLookUpItems::FindIndexIdStrNoCase(const TCustomLookUpItem& key) const
+{
+    if (FSortMethod != lsSortByIdStr) return -1;
+    FItems->OnCompare = &CompareIdStrsNoCase;
+    const Integer index = FItems->FindIndex(&key);
+    FItems->OnCompare = CompareFor(FSortMethod);
+    return index;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/classes/Persistent.h"
+#include "platform/rtl/Types.h"
+
+#include <memory>
+
+class TCompareEventSortedCollection;
+class TCustomLookUp;
+class TCustomLookUpItem;
+
+// The order a lookup list keeps its items in.
+enum TLookUpSortMethod { lsNoSort, lsSortById, lsSortByIdStr, lsSortByCaption, lsSortByHint };
+
+// The items of a lookup list, kept in a sorted collection that owns them. Every
+// add, remove and clear tells the list's clients unless the list is updating.
+// Resources keep the items as the defined property "Items" (a list of records).
+class TLookUpItems : public TPersistent {
+    KELVO_CLASS(TLookUpItems, TPersistent)
+
+    explicit TLookUpItems(TCustomLookUp* lookUp);
+    // The items go without telling anyone.
+    ~TLookUpItems() override;
+
+    // Item goes to its sorted place (the end while unsorted) and belongs to the list.
+    void Add(TCustomLookUpItem* item);
+    // Takes Item out without freeing it.
+    void Remove(TCustomLookUpItem* item);
+    // Frees every item.
+    void Clear();
+    Integer Count() const;
+    // EListError outside 0..Count-1.
+    TCustomLookUpItem* Item(Integer index) const;
+
+    TLookUpSortMethod GetSortMethod() const { return FSortMethod; }
+    // Re-sorts the items when the method changes.
+    void SetSortMethod(TLookUpSortMethod method);
+    // Keeps the method without sorting, as the designer does.
+    void StoreSortMethod(TLookUpSortMethod method) { FSortMethod = method; }
+
+    // The first item whose key, by the sort method, equals Key's; -1 when none does.
+    Integer FindIndex(const TCustomLookUpItem& key) const;
+    // The same by id strings compared without case.
+    Integer FindIndexIdStrNoCase(const TCustomLookUpItem& key) const;
+
+    TCustomLookUp* LookUp() const { return FLookUp; }
+
+private:
+    void ItemsChanged() const;
+
+    TCustomLookUp* FLookUp;
+    TLookUpSortMethod FSortMethod { lsNoSort };
+    std::unique_ptr<TCompareEventSortedCollection> FItems;
+};

@@ -1,0 +1,40 @@
+#include "records/LookUpUnit.h"
+
+#include "platform/classes/ClassInfo.h"
+#include "records/ActionsLookUp.h"
+#include "records/CustomLookUpGroup.h"
+#include "records/LookUp.h"
+#include "records/LookUpItem.h"
+#include "records/SubLookUp.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TLookUpItem> SearchItem;
+
+const TClassInfo* const kLookUpClasses[] = {
+    &TLookUp0::ClassInfo(), &TLookUp::ClassInfo(), &TSubLookUp::ClassInfo(), &TCustomLookUpGroup::ClassInfo(),
+    &TActionsLookUp::ClassInfo(),
+};
+
+} // namespace
+
+void InitializeLookUpUnit()
+{
+    SearchItem = std::make_unique<TLookUpItem>();
+    for (const TClassInfo* info : kLookUpClasses) RegisterClass(*info);
+}
+
+void FinalizeLookUpUnit()
+{
+    for (const TClassInfo* info : kLookUpClasses) UnRegisterClass(*info);
+    SearchItem.reset();
+}
+
+TLookUpItem& LookUpSearchItem()
+{
+    // A list searched before the unit started still has its key.
+    if (!SearchItem) SearchItem = std::make_unique<TLookUpItem>();
+    return *SearchItem;
+}

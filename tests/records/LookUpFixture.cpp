@@ -1,0 +1,3 @@
+#include "tests/records/LookUpFixture.h"
+
+KELVO_DEFINE_CLASS(TLookUpTestForm, TComponent)

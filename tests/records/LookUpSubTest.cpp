@@ -1,0 +1,284 @@
+#include "tests/records/LookUpFixture.h"
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ImageList.h"
+#include "platform/stdctrls/ActnList.h"
+#include "tools/drawing/ImageListBitmap.h"
+#include "tools/intset/IntSet.h"
+#include "tools/numbers/NoValues.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::vector<Integer> IdsOf(const TCustomLookUp& lookUp)
+{
+    std::vector<Integer> ids;
+    for (Integer i = 0; i < lookUp.GetCount(); ++i) ids.push_back(lookUp.GetItem(i)->GetId());
+    return ids;
+}
+
+std::vector<Integer> MembersOf(const TSubLookUp& sub)
+{
+    std::vector<Integer> members;
+    sub.GetItemsSubSet()->Set().ForEach([&](Integer v) { members.push_back(v); });
+    return members;
+}
+
+// A source of four items, ids 5, 1, 4, 7 at positions 0 to 3, and a sub-lookup over it.
+class SubLookUps : public LookUpFixture {
+protected:
+    void SetUp() override
+    {
+        LookUpFixture::SetUp();
+        Fill(Source, { { u"pięć", u"", 5 }, { u"jeden", u"", 1 }, { u"cztery", u"", 4 }, { u"siedem", u"", 7 } });
+    }
+    void ShowIds(std::initializer_list<Integer> ids)
+    {
+        for (Integer id : ids) Sub.GetItemsSubSet()->Set().Include(id);
+        Sub.SetLookUp(&Source);
+    }
+
+    TLookUp Source { nullptr };
+    TSubLookUp Sub { nullptr };
+};
+
+TEST_F(SubLookUps, IdsTheSourceLacksLeaveTheSubset)
+{
+    ShowIds({ 1, 2, 4 });
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1, 4 }));
+    EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 1, 4 }));
+    EXPECT_TRUE(Sub.HasId(4));
+    EXPECT_FALSE(Sub.HasId(2));
+}
+
+TEST_F(SubLookUps, ItemsKeepTheSourcesOrder)
+{
+    ShowIds({ 7, 1, 5 });
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 5, 1, 7 }));
+    EXPECT_EQ(Sub.GetItem(0), Source.GetItem(0)) << "the source's own items";
+}
+
+TEST_F(SubLookUps, SwitchingTheTypeTurnsIdsIntoPositionsAndBack)
+{
+    ShowIds({ 5, 7 });
+    Sub.SetSubSetType(ss_OrdSubset);
+    EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 0, 3 }));
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 5, 7 }));
+    Sub.AddItemId(9);   // a position beyond the source
+    EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 0, 3 }));
+    Sub.SetSubSetType(ss_IdSubset);
+    EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 5, 7 }));
+}
+
+TEST_F(SubLookUps, TheSubLookUpFollowsItsSource)
+{
+    ShowIds({ 1, 4 });
+    TCountingClient client;
+    client.Show(&Sub);
+    Source.GetItem(1)->SetCaption(u"raz");
+    EXPECT_EQ(client.Changes, 1);
+    EXPECT_EQ(Sub.GetItem(0)->GetCaption(), u"raz");
+    TLookUpItem* extra = Source.AddItem(u"nowy", u"", 4, u"");   // a second item of id 4
+    EXPECT_EQ(client.Changes, 2);
+    EXPECT_EQ(Sub.GetCount(), 2) << "an id names the first item that has it";
+    std::unique_ptr<TCustomLookUpItem> removed(Source.GetItem(2));
+    Source.RemoveItem(removed.get());
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1, 4 }));
+    EXPECT_EQ(Sub.GetItem(1), extra);
+    Source.ClearItems();
+    EXPECT_EQ(Sub.GetCount(), 0);
+    EXPECT_TRUE(MembersOf(Sub).empty());
+}
+
+TEST_F(LookUpFixture, FreeingTheSourceLeavesTheSubLookUpEmpty)
+{
+    TSubLookUp sub(nullptr);
+    TCountingClient client;
+    {
+        TLookUp source(nullptr);
+        Fill(source, { { u"a", u"", 1 }, { u"b", u"", 2 } });
+        sub.SetLookUp(&source);
+        sub.AddItemId(2);
+        client.Show(&sub);
+        ASSERT_EQ(sub.GetCount(), 1);
+    }
+    EXPECT_EQ(sub.GetLookUp(), nullptr);
+    EXPECT_EQ(sub.GetCount(), 0);
+    EXPECT_TRUE(MembersOf(sub).empty());
+    EXPECT_GE(client.Changes, 1);
+    sub.UpdateItems();
+    EXPECT_EQ(sub.GetCount(), 0);
+}
+
+TEST_F(SubLookUps, ASubLookUpIsNotItsOwnSource)
+{
+    Sub.SetLookUp(&Sub);
+    EXPECT_EQ(Sub.GetLookUp(), nullptr);
+    EXPECT_EQ(Source.ClientCount(), 0);
+    Sub.SetLookUp(&Source);
+    EXPECT_TRUE(Source.HasClient(&Sub));
+    TLookUp other(nullptr);
+    Sub.SetLookUp(&other);
+    EXPECT_FALSE(Source.HasClient(&Sub));
+    EXPECT_TRUE(other.HasClient(&Sub));
+}
+
+TEST_F(SubLookUps, RemovingAndClearingChangeOnlyTheSubset)
+{
+    ShowIds({ 1, 4, 7 });
+    Sub.RemoveItemById(4);
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1, 7 }));
+    Sub.ClearItems();
+    EXPECT_EQ(Sub.GetCount(), 0);
+    EXPECT_EQ(Source.GetCount(), 4);
+}
+
+TEST_F(SubLookUps, TheItemEventSuppliesItemsForIds)
+{
+    TLookUpItem own;
+    own.SetCaption(u"z zewnątrz");
+    own.SetId(100);
+    Sub.OnGetItemFromLookUp = [&](TObject* sender, Integer id, TCustomLookUpItem*& item) {
+        EXPECT_EQ(sender, &Sub);
+        item = id == 100 ? static_cast<TCustomLookUpItem*>(&own) : Source.FindItemById(id);
+    };
+    ShowIds({ 100, 1, 3 });
+    EXPECT_EQ(Sub.GetCount(), 2);
+    EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 1, 100 }));
+    Sub.GetItemsSubSet()->Set().Include(NoIntValue);
+    Sub.Changed();
+    EXPECT_FALSE(Sub.GetItemsSubSet()->Set().GetHasNoValue()) << "the source has no item without id";
+}
+
+TEST_F(SubLookUps, SizesFallBackOnTheSourcesStoredOnes)
+{
+    ShowIds({ 1 });
+    Source.SetPictureWidth(21);
+    Source.SetItemHeight(33);
+    EXPECT_EQ(Sub.GetPictureWidth(), 21) << "a width of 0 is already the source's";
+    TBitmap probe(1, 1);
+    Sub.SetDisplayStyle(dsCaption);
+    EXPECT_EQ(Sub.GetItemHeight(), probe.Canvas().TextHeight(u"Śy")) << "a height of 0 is computed";
+    Sub.SetItemHeight(-1);
+    EXPECT_EQ(Sub.GetItemHeight(), 33);
+    Sub.SetPictureWidth(5);
+    EXPECT_EQ(Sub.GetPictureWidth(), 5);
+    Integer textWidth = 0;
+    Integer itemHeight = 0;
+    Integer pictureWidth = 0;
+    Sub.SetPictureWidth(0);
+    Sub.MeasureItem(nullptr, probe.Canvas(), dsCaption, 0, textWidth, itemHeight, pictureWidth);
+    EXPECT_EQ(pictureWidth, 21);
+    EXPECT_EQ(itemHeight, 33);
+}
+
+TEST_F(SubLookUps, ImagesAreTheSources)
+{
+    TImageList images(nullptr);
+    Source.SetImages(&images);
+    EXPECT_EQ(Sub.GetImages(), nullptr);
+    ShowIds({});
+    EXPECT_EQ(Sub.GetImages(), &images);
+}
+
+// An action list of three actions, two of them shown by an action lookup.
+class ActionLookUps : public LookUpFixture {
+protected:
+    void SetUp() override
+    {
+        LookUpFixture::SetUp();
+        TBitmap picture(16, 16);
+        picture.Canvas().Brush().SetColor(clBlue);
+        picture.Canvas().FillRect({ 0, 0, 16, 16 });
+        Images.Add(picture);
+        Actions.SetImages(&Images);
+        for (TAction* action : { &Save, &Print }) action->SetActionList(&Actions);
+        Save.Caption = u"Zapisz";
+        Save.Hint = u"Zapisuje projekt";
+        Save.ImageIndex = 0;
+        Print.Caption = u"Drukuj";
+        Print.ImageIndex = 3;   // beyond the image list
+        LookUp.AddAction(&Save);
+        LookUp.AddAction(&Print);
+    }
+
+    TImageList Images { nullptr, 16, 16 };
+    TActionList Actions { nullptr };
+    TAction Save { nullptr };
+    TAction Print { nullptr };
+    TActionsLookUp LookUp { nullptr };
+};
+
+TEST_F(ActionLookUps, AnItemShowsItsActionsState)
+{
+    ASSERT_EQ(LookUp.GetCount(), 2);
+    TCustomLookUpItem* save = LookUp.GetItem(0);
+    EXPECT_EQ(save->GetCaption(), u"Zapisz");
+    EXPECT_EQ(save->GetHint(), u"Zapisuje projekt");
+    EXPECT_TRUE(save->GetEnabled());
+    ASSERT_NE(save->GetGlyph(), nullptr);
+    EXPECT_EQ(save->GetGlyph()->Canvas().GetPixel(8, 8), clBlue);
+    EXPECT_EQ(save->GetGlyphId(), MakeImageKey(static_cast<Cardinal>(Images.LiveId()), 0));
+    EXPECT_EQ(save->GetImageIndex(), -1);
+    TCustomLookUpItem* print = LookUp.GetItem(1);
+    EXPECT_EQ(print, save) << "one shared item";
+    EXPECT_EQ(print->GetCaption(), u"Drukuj");
+    EXPECT_EQ(print->GetHint(), u"Drukuj");
+    EXPECT_EQ(print->GetGlyph(), nullptr);
+    EXPECT_EQ(print->GetGlyphId(), -1);
+    EXPECT_EQ(LookUp.IndexOfCaption(u"drukuj"), 1) << "found by the base rules";
+}
+
+TEST_F(ActionLookUps, TheActionIsUpdatedFirstAndShowsDisabledOrHidden)
+{
+    bool enabled = true;
+    Save.OnUpdate = [&](TObject*) { Save.Enabled = enabled; };
+    enabled = false;
+    EXPECT_FALSE(LookUp.GetItem(0)->GetEnabled());
+    EXPECT_FALSE(LookUp.Entry(0)->LastEnabled);
+    enabled = true;
+    EXPECT_TRUE(LookUp.GetItem(0)->GetEnabled());
+    EXPECT_TRUE(LookUp.Entry(0)->LastEnabled);
+    Print.Visible = false;
+    EXPECT_FALSE(LookUp.GetItem(1)->GetEnabled());
+    LookUp.SetDesigning(true);
+    EXPECT_TRUE(LookUp.GetItem(1)->GetEnabled()) << "while designing every action shows enabled";
+}
+
+TEST_F(ActionLookUps, AnEntryWithoutActionShowsAnEmptyDisabledItem)
+{
+    auto* gone = new TAction(nullptr);
+    gone->Caption = u"Usuń";
+    LookUp.AddAction(gone);
+    EXPECT_EQ(LookUp.GetItem(2)->GetCaption(), u"Usuń");
+    delete gone;
+    TCustomLookUpItem* item = LookUp.GetItem(2);
+    EXPECT_EQ(item->GetCaption(), u"");
+    EXPECT_FALSE(item->GetEnabled());
+    EXPECT_EQ(item->GetGlyph(), nullptr);
+    EXPECT_EQ(LookUp.GetItem(7)->GetCaption(), u"") << "an index beyond the entries";
+}
+
+TEST_F(ActionLookUps, ClearingTellsTheClients)
+{
+    TCountingClient client;
+    client.Show(&LookUp);
+    LookUp.ClearItems();
+    EXPECT_EQ(LookUp.GetCount(), 0);
+    EXPECT_EQ(client.Changes, 1);
+}
+
+// A picked entry's action runs when it is enabled.
+TEST_F(ActionLookUps, AnActionExecutesOnlyWhenEnabled)
+{
+    Integer runs = 0;
+    Save.OnExecute = [&](TObject*) { ++runs; };
+    EXPECT_TRUE(LookUp.Entry(0)->Action()->Execute());
+    Save.Enabled = false;
+    EXPECT_FALSE(LookUp.Entry(0)->Action()->Execute());
+    EXPECT_EQ(runs, 1);
+}
+
+} // namespace
