@@ -2,6 +2,7 @@
 
 #include "records/BooleanLetters.h"
 #include "records/FieldHintResolver.h"
+#include "records/LookUpUnit.h"
 #include "records/QNDBRecord.h"
 #include "records/RefreshNesting.h"
 #include "records/StringField.h"
@@ -16,6 +17,7 @@ constexpr TProgramUnit kRecordUnits[] = {
     { "FieldHintResolver", &InitializeFieldHintResolverUnit, &FinalizeFieldHintResolverUnit },
     { "RefreshNesting", &InitializeRefreshNestingUnit, nullptr },
     { "QNDBRecord", &InitializeQNDBRecordUnit, &FinalizeQNDBRecordUnit },
+    { "LookUpCtrls", &InitializeLookUpUnit, &FinalizeLookUpUnit },
     { "StringField", &InitializeStringFieldUnit, &FinalizeStringFieldUnit },
     { "BooleanLetters", &LoadBooleanLetters, &FreeBooleanLetters },
 };
