@@ -11,6 +11,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/WindowStacking.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -155,14 +156,11 @@ TWinControl* DeepestAt(TWinControl& window, TPoint point)
     return &window;
 }
 
-std::vector<TCustomForm*> FormsInZOrder()
+// A window that answers HTTRANSPARENT (a hint window) lets the point through
+// to the windows below it.
+bool LetsPointThrough(TWinControl& window, TPoint point)
 {
-    std::vector<TCustomForm*> forms;
-    if (!Screen) return forms;
-    if (TCustomForm* active = Screen->ActiveForm()) forms.push_back(active);
-    for (Integer i = Screen->FormCount(); i-- > 0;)
-        if (Screen->Forms(i) != Screen->ActiveForm()) forms.push_back(Screen->Forms(i));
-    return forms;
+    return window.Perform(WM_NCHITTEST, 0, MAKELPARAM(point.X, point.Y)) == HTTRANSPARENT;
 }
 
 // The character a key types; 0 for keys that type none.
@@ -241,8 +239,9 @@ void InjectMouseWheel(Integer wheelDelta, TPoint point, TShiftState shift)
 
 HWND WindowFromPoint(TPoint point)
 {
-    for (TCustomForm* form : FormsInZOrder())
-        if (Usable(*form, point)) return DeepestAt(*form, point)->GetHandle();
+    const std::vector<TWinControl*> windows = TopLevelWindowsBottomUp();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (Usable(**it, point) && !LetsPointThrough(**it, point)) return DeepestAt(**it, point)->GetHandle();
     return 0;
 }
 
