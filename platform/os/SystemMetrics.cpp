@@ -156,6 +156,7 @@ HMONITOR FallbackMonitor(const TRect& rect, Cardinal flags)
 
 std::size_t MonitorIndexOfRect(const TRect& rect)
 {
+    if (rect.IsEmpty()) return MonitorIndexAt(rect.TopLeft());
     const std::ptrdiff_t found = MostOverlapped(rect);
     return found >= 0 ? static_cast<std::size_t>(found) : PrimaryIndex();
 }

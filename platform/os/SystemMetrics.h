@@ -38,12 +38,13 @@ struct MONITORINFO {
     Cardinal dwFlags { 0 };
 };
 HMONITOR MonitorFromPoint(TPoint point, Cardinal flags);
-// The monitor that has the largest part of Rect.
+// The monitor that has the largest part of Rect; an empty one stands for its
+// top-left corner.
 HMONITOR MonitorFromRect(const TRect& rect, Cardinal flags);
 // False for a handle that names no monitor.
 bool GetMonitorInfoW(HMONITOR monitor, MONITORINFO& info);
 // The index in DisplayMonitors of the monitor with the largest part of Rect, the
-// primary one when none has any.
+// primary one when none has any; an empty Rect stands for its top-left corner.
 std::size_t MonitorIndexOfRect(const TRect& rect);
 
 // The platform's system metrics; an index without a value gives 0. The screen is the
