@@ -63,7 +63,7 @@ TEST_F(ComboBoxTest, AltDownAndF4OpenATopMostListBelowTheControl)
         Word Key;
         TShiftState Shift;
     };
-    const TCase cases[] = { { "Alt+Down", VK_DOWN, { ssAlt } }, { "F4", VK_F1 + 3, {} } };
+    const TCase cases[] = { { "Alt+Down", VK_DOWN, { ssAlt } }, { "F4", VK_F4, {} } };
     for (const TCase& c : cases) {
         FLog.clear();
         Key(c.Key, c.Shift);
