@@ -185,6 +185,30 @@ bool ControlTakesKey(const TMsg& msg)
     return control && control->Perform(CN_BASE + msg.message, msg.wParam, msg.lParam) != 0;
 }
 
+bool IsButtonPress(Cardinal msg)
+{
+    for (const TButtonMessages& button : kButtonMessages)
+        if (msg == button.Down || msg == button.DoubleClick || msg == button.Down - kNonClientOffset ||
+            msg == button.DoubleClick - kNonClientOffset)
+            return true;
+    return false;
+}
+
+// A press on a form that is not active makes it the active form, with the focus
+// back in it, before the press reaches its window. A press that a mouse hook
+// took never gets here.
+void ActivateOnPress(const TMsg& msg)
+{
+    if (!Screen || !IsButtonPress(msg.message)) return;
+    TWinControl* window = FindControl(msg.hwnd);
+    while (window && window->GetParent()) window = window->GetParent();
+    auto* form = As<TCustomForm>(window);
+    if (!form || form == Screen->ActiveForm() || !form->GetVisible() || !form->GetEnabled()) return;
+    form->Show();
+    const TControl* focused = FindControl(GetFocus());
+    if ((!focused || !form->ContainsControl(focused)) && form->CanFocus()) form->SetFocus();
+}
+
 } // namespace
 
 void InjectKeyDown(Word virtualKey, TShiftState shift)
@@ -255,6 +279,7 @@ bool TranslateMessage(const TMsg& msg)
 void HandleQueuedMessage(const TMsg& msg)
 {
     if (ControlTakesKey(msg)) return;
+    ActivateOnPress(msg);
     TranslateMessage(msg);
     DispatchMessage(msg);
     RequestHelpAfterKey(msg);

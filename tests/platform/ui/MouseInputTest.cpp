@@ -112,6 +112,35 @@ TEST_F(MouseInputTest, CancelModeEndsTheCaptureOfTheWindowThatHasIt)
     EXPECT_EQ(GetCapture(), 0);
 }
 
+TEST_F(MouseInputTest, APressOnAFormThatIsNotActiveActivatesItWithItsFocus)
+{
+    auto* first = Add<TMessageLog>(Rect(10, 10, 60, 40));
+    auto* second = Add<TMessageLog>(Rect(110, 10, 160, 40));
+    FForm->Show();
+    second->SetFocus();
+    auto* other = new TForm(Application);
+    other->SetBounds(500, 100, 200, 150);
+    other->Show();
+    ASSERT_EQ(Screen->ActiveForm(), other);
+
+    {
+        // A press that a hook takes (a pop-up list's) activates nothing.
+        THookGuard swallow(WH_MOUSE, [](Integer, WPARAM, LPARAM) -> LRESULT { return 1; });
+        ClickAt(*first, { 5, 5 });
+    }
+    EXPECT_EQ(Screen->ActiveForm(), other);
+
+    first->Received.clear();
+    ClickAt(*first, { 25, 20 });
+    EXPECT_EQ(Screen->ActiveForm(), FForm);
+    EXPECT_EQ(GetFocus(), second->GetHandle()) << "the focus comes back where it was";
+    EXPECT_TRUE(first->Got(WM_LBUTTONDOWN)) << "and the press still arrives";
+
+    // A right press activates as well.
+    Press(*other, { 10, 10 }, mbRight);
+    EXPECT_EQ(Screen->ActiveForm(), other);
+}
+
 TEST_F(MouseInputTest, PendingMouseMessagesOfARangeCanBeTakenOffTheQueue)
 {
     auto* target = Add<TMessageLog>(Rect(10, 10, 60, 40));
