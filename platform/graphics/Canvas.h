@@ -13,6 +13,11 @@
 
 class TBitmap;
 class TCanvasRecorder;
+
+// Text output flags of the platform's ExtTextOut, as a canvas keeps them.
+constexpr Cardinal ETO_OPAQUE = 0x0002;
+constexpr Cardinal ETO_CLIPPED = 0x0004;
+constexpr Cardinal ETO_RTLREADING = 0x0080;
 class TSurface;
 
 // Drawing with the platform's pixel rules onto a surface: lines and shapes are not
@@ -37,6 +42,11 @@ class TCanvas : public TPersistent {
     const TPen& Pen() const { return FPen; }
     TBrush& Brush() { return FBrush; }
     const TBrush& Brush() const { return FBrush; }
+
+    // ETO_* flags for code that writes text the platform's way; a control's canvas
+    // takes its reading order here (UpdateTextFlags). TextOut lays text out left
+    // to right whatever they say.
+    Cardinal TextFlags { 0 };
 
     TPoint GetPenPos() const { return FPenPos; }
     void SetPenPos(TPoint value) { FPenPos = value; }

@@ -14,6 +14,8 @@
 constexpr Cardinal SND_SYNC = 0x0000;
 constexpr Cardinal SND_ASYNC = 0x0001;
 constexpr Cardinal SND_NODEFAULT = 0x0002;
+constexpr Cardinal SND_NOSTOP = 0x0010;
+constexpr Cardinal SND_NOWAIT = 0x00002000;
 constexpr Cardinal SND_ALIAS = 0x00010000;
 
 // One sound: a beep of a message-box type (MB_OK or an MB_ICON* value) or a

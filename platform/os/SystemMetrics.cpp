@@ -97,6 +97,95 @@ std::size_t MonitorIndexAt(TPoint point)
     return static_cast<std::size_t>(found - monitors.begin());
 }
 
+namespace {
+
+Int64 OverlapArea(const TRect& a, const TRect& b)
+{
+    const Int64 width = std::min(a.Right, b.Right) - std::max(a.Left, b.Left);
+    const Int64 height = std::min(a.Bottom, b.Bottom) - std::max(a.Top, b.Top);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+// How far Rect lies from Monitor, by the larger of the gaps on the two axes.
+Int64 Distance(const TRect& rect, const TRect& monitor)
+{
+    const Int64 dx = std::max({ Int64 { monitor.Left } - rect.Right, Int64 { rect.Left } - monitor.Right, Int64 { 0 } });
+    const Int64 dy = std::max({ Int64 { monitor.Top } - rect.Bottom, Int64 { rect.Top } - monitor.Bottom, Int64 { 0 } });
+    return std::max(dx, dy);
+}
+
+// The index of the monitor with the largest part of Rect; -1 for none.
+std::ptrdiff_t MostOverlapped(const TRect& rect)
+{
+    const auto& monitors = Monitors();
+    std::ptrdiff_t best = -1;
+    Int64 bestArea = 0;
+    for (std::size_t i = 0; i < monitors.size(); ++i)
+        if (const Int64 area = OverlapArea(rect, monitors[i].BoundsRect); area > bestArea) {
+            best = static_cast<std::ptrdiff_t>(i);
+            bestArea = area;
+        }
+    return best;
+}
+
+std::size_t PrimaryIndex()
+{
+    const auto& monitors = Monitors();
+    return static_cast<std::size_t>(std::find_if(monitors.begin(), monitors.end(), [](const TMonitorInfo& m) { return m.Primary; }) - monitors.begin());
+}
+
+std::size_t NearestIndex(const TRect& rect)
+{
+    const auto& monitors = Monitors();
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < monitors.size(); ++i)
+        if (Distance(rect, monitors[i].BoundsRect) < Distance(rect, monitors[nearest].BoundsRect)) nearest = i;
+    return nearest;
+}
+
+HMONITOR MonitorHandle(std::size_t index) { return static_cast<HMONITOR>(index) + 1; }
+
+HMONITOR FallbackMonitor(const TRect& rect, Cardinal flags)
+{
+    if (flags == MONITOR_DEFAULTTOPRIMARY) return MonitorHandle(PrimaryIndex());
+    if (flags == MONITOR_DEFAULTTONEAREST) return MonitorHandle(NearestIndex(rect));
+    return 0;
+}
+
+} // namespace
+
+std::size_t MonitorIndexOfRect(const TRect& rect)
+{
+    if (rect.IsEmpty()) return MonitorIndexAt(rect.TopLeft());
+    const std::ptrdiff_t found = MostOverlapped(rect);
+    return found >= 0 ? static_cast<std::size_t>(found) : PrimaryIndex();
+}
+
+HMONITOR MonitorFromPoint(TPoint point, Cardinal flags)
+{
+    const auto& monitors = Monitors();
+    for (std::size_t i = 0; i < monitors.size(); ++i)
+        if (monitors[i].BoundsRect.Contains(point)) return MonitorHandle(i);
+    return FallbackMonitor(Rect(point.X, point.Y, point.X + 1, point.Y + 1), flags);
+}
+
+HMONITOR MonitorFromRect(const TRect& rect, Cardinal flags)
+{
+    // An empty rectangle still names the monitor of its corner.
+    if (rect.IsEmpty()) return MonitorFromPoint(rect.TopLeft(), flags);
+    const std::ptrdiff_t found = MostOverlapped(rect);
+    return found >= 0 ? MonitorHandle(static_cast<std::size_t>(found)) : FallbackMonitor(rect, flags);
+}
+
+bool GetMonitorInfoW(HMONITOR monitor, MONITORINFO& info)
+{
+    const auto& monitors = Monitors();
+    if (monitor < 1 || static_cast<std::size_t>(monitor) > monitors.size()) return false;
+    const TMonitorInfo& found = monitors[static_cast<std::size_t>(monitor - 1)];
+    info = { found.BoundsRect, found.WorkareaRect, found.Primary ? MONITORINFOF_PRIMARY : 0 };
+    return true;
+}
+
 void SetDisplayMonitors(std::vector<TMonitorInfo> monitors)
 {
     // Every caller may take the first monitor as its fallback, so there is always one.

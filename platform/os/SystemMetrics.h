@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Geometry.h"
 
+#include <cstdint>
 #include <vector>
 
 // The display configuration: the monitors the window system shows its windows on.
@@ -22,6 +23,29 @@ std::size_t MonitorIndexAt(TPoint point);
 void SetDisplayMonitors(std::vector<TMonitorInfo> monitors);
 // Back to the headless default.
 void ResetDisplayMonitors();
+
+// The monitor functions of the platform. A monitor's handle is its index in
+// DisplayMonitors plus 1, valid until the configuration changes; 0 is none.
+using HMONITOR = std::intptr_t;
+// Where none holds the point or meets the rectangle: none, the primary one, or the nearest.
+constexpr Cardinal MONITOR_DEFAULTTONULL = 0;
+constexpr Cardinal MONITOR_DEFAULTTOPRIMARY = 1;
+constexpr Cardinal MONITOR_DEFAULTTONEAREST = 2;
+constexpr Cardinal MONITORINFOF_PRIMARY = 1;
+struct MONITORINFO {
+    TRect rcMonitor;
+    TRect rcWork;
+    Cardinal dwFlags { 0 };
+};
+HMONITOR MonitorFromPoint(TPoint point, Cardinal flags);
+// The monitor that has the largest part of Rect; an empty one stands for its
+// top-left corner.
+HMONITOR MonitorFromRect(const TRect& rect, Cardinal flags);
+// False for a handle that names no monitor.
+bool GetMonitorInfoW(HMONITOR monitor, MONITORINFO& info);
+// The index in DisplayMonitors of the monitor with the largest part of Rect, the
+// primary one when none has any; an empty Rect stands for its top-left corner.
+std::size_t MonitorIndexOfRect(const TRect& rect);
 
 // The platform's system metrics; an index without a value gives 0. The screen is the
 // primary monitor; the virtual screen is the union of all monitors' bounds.

@@ -7,12 +7,10 @@
 
 namespace {
 
-constexpr Word kF4 = VK_F1 + 3;
-
 // F4, Alt+Down and Alt+Up open and close the drop-down list.
 bool IsDropDownKey(Word key, TShiftState shift)
 {
-    return key == kF4 || (shift.Contains(ssAlt) && (key == VK_DOWN || key == VK_UP));
+    return key == VK_F4 || (shift.Contains(ssAlt) && (key == VK_DOWN || key == VK_UP));
 }
 
 } // namespace

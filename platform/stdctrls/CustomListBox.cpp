@@ -98,6 +98,7 @@ Integer TCustomListBox::GetSelCount() const { return FMultiSelect ? List().Selec
 void TCustomListBox::SetTopIndex(Integer value)
 {
     value = std::clamp(value, 0, std::max(0, Count() - 1));
+    if (MultiColumn()) value = ColumnLayout().ColumnStart(value);
     if (value == FTopIndex) return;
     FTopIndex = value;
     Invalidate();
@@ -124,14 +125,54 @@ void TCustomListBox::SetStyle(TListBoxStyle value)
     Invalidate();
 }
 
+void TCustomListBox::SetColumns(Integer value)
+{
+    value = std::max(0, value);
+    if (value == FColumns) return;
+    FColumns = value;
+    SetTopIndex(FTopIndex);
+    Invalidate();
+}
+
+Integer TCustomListBox::ColumnWidth() const { return MultiColumn() ? (GetWidth() + FColumns - 3) / FColumns : 0; }
+
+TItemColumns TCustomListBox::ColumnLayout() const
+{
+    return TItemColumns(Count(), FTopIndex, ColumnWidth(), GetItemHeight(), ClientHeight());
+}
+
+Integer TCustomListBox::ItemUnder(TPoint point)
+{
+    if (MultiColumn()) return ColumnLayout().ItemAt(point);
+    return point.Y < 0 ? FTopIndex - 1 : Rows().ItemAtY(point.Y);
+}
+
 Integer TCustomListBox::ItemAtPos(TPoint pos, bool existing)
 {
     if (!GetClientRect().Contains(pos)) return -1;
-    const Integer index = Rows().ItemAtY(pos.Y);
+    const Integer index = ItemUnder(pos);
     return index >= Count() && existing ? -1 : index;
 }
 
-TRect TCustomListBox::ItemRect(Integer index) { return Rows().ItemRect(index, ClientWidth()); }
+TRect TCustomListBox::ItemRect(Integer index)
+{
+    if (MultiColumn()) return ColumnLayout().ItemRect(index);
+    return Rows().ItemRect(index, ClientWidth());
+}
+
+void TCustomListBox::ForEachVisibleItem(const std::function<void(Integer index, const TRect& rect)>& paint)
+{
+    const TRect client = GetClientRect();
+    if (MultiColumn()) {
+        const TItemColumns columns = ColumnLayout();
+        for (Integer index = FTopIndex, last = columns.LastVisible(client.Width()); index <= last; ++index)
+            paint(index, columns.ItemRect(index));
+        return;
+    }
+    TItemRows rows = Rows();
+    for (Integer index = FTopIndex, last = rows.LastVisible(client.Height()); index <= last; ++index)
+        paint(index, rows.ItemRect(index, client.Width()));
+}
 
 void TCustomListBox::DrawItem(Integer index, const TRect& rect, TOwnerDrawState state)
 {
@@ -177,15 +218,12 @@ void TCustomListBox::PaintWindow(TCanvas& dc)
     dc.Brush().SetStyle(bsSolid);
     dc.Brush().SetColor(GetColor());
     dc.FillRect(client);
-    TItemRows rows = Rows();
-    const Integer last = rows.LastVisible(client.Height());
-    for (Integer index = FTopIndex; index <= last; ++index) {
-        const TRect rect = rows.ItemRect(index, client.Width());
+    ForEachVisibleItem([&](Integer index, const TRect& rect) {
         if (OwnerDrawn())
             SendDrawItem(*this, ODT_LISTBOX, dc, index, rect, ItemState(index));
         else
             PaintStandardItem(dc, rect, Items().Strings(index), ItemState(index), GetFont(), GetColor());
-    }
+    });
 }
 
 void TCustomListBox::WMGetDlgCode(TMessage& message) { message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; }
@@ -244,5 +282,5 @@ void TCustomListBox::ItemsChanged()
 void TCustomListBox::ScrollIntoView(Integer index)
 {
     if (index < 0) return;
-    SetTopIndex(Rows().TopShowing(index, ClientHeight()));
+    SetTopIndex(MultiColumn() ? ColumnLayout().TopShowing(index, ClientWidth()) : Rows().TopShowing(index, ClientHeight()));
 }

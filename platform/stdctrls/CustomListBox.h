@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/graphics/Canvas.h"
+#include "platform/stdctrls/ItemColumns.h"
 #include "platform/stdctrls/ItemHeights.h"
 #include "platform/stdctrls/ListItems.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/OwnerDraw.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,8 +66,21 @@ class TCustomListBox : public TWinControl {
     TListBoxStyle GetStyle() const { return FStyle; }
     void SetStyle(TListBoxStyle value);
 
+    // Above 0 the items stand in columns side by side, each column filled top to
+    // bottom with as many items of ItemHeight as the client height holds, and the
+    // list scrolls sideways a column at a time (TopIndex is always a column's
+    // first item); Left and Right move a column. 0 is one column as wide as the
+    // control. Items are all ItemHeight high across columns, whatever the style.
+    // Negative values become 0.
+    Integer GetColumns() const { return FColumns; }
+    void SetColumns(Integer value);
+    // The width of a column, the platform's (Width + Columns - 3) div Columns; 0
+    // without columns.
+    Integer ColumnWidth() const;
+
     // The item at a client point; -1 outside the client area, and for a point
-    // below the last item -1 when Existing, else Count.
+    // on no item (below the last one, or past the last column's rows) -1 when
+    // Existing, else Count.
     Integer ItemAtPos(TPoint pos, bool existing);
     // The item's rectangle in client coordinates; empty for an index out of range.
     TRect ItemRect(Integer index);
@@ -107,6 +122,12 @@ private:
     const TListItems& List() const { return *FItems; }
     // Measuring asks the control (CN_MEASUREITEM), so laying out is not const.
     TItemRows Rows();
+    bool MultiColumn() const { return FColumns > 0; }
+    TItemColumns ColumnLayout() const;
+    // The item at a client point, Count past the last one; the point may lie outside.
+    Integer ItemUnder(TPoint point);
+    // Rect of each visible item, in order, for painting.
+    void ForEachVisibleItem(const std::function<void(Integer index, const TRect& rect)>& paint);
     bool OwnerDrawn() const { return FStyle != lbStandard; }
     TOwnerDrawState ItemState(Integer index) const;
     void ItemsChanged();
@@ -124,6 +145,7 @@ private:
     std::unique_ptr<TListItems> FItems;
     TCanvas FCanvas;
     TListBoxStyle FStyle { lbStandard };
+    Integer FColumns { 0 };
     Integer FTopIndex { 0 };
     Integer FAnchor { -1 };
     bool FMultiSelect { false };

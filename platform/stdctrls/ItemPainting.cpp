@@ -83,6 +83,7 @@ void DrawDefaultItem(TCanvas& canvas, const TRect& rect, const String& text)
 void DrawOwnerDrawnItem(const TDrawItemEvent& onDrawItem, TWinControl* control, TCanvas& canvas, Integer index,
     const TRect& rect, TOwnerDrawState state, const TStrings& items)
 {
+    control->UpdateTextFlags(canvas);
     if (onDrawItem) {
         onDrawItem(control, index, rect, state);
         return;

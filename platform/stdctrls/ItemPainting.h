@@ -33,7 +33,8 @@ void DrawDefaultItem(TCanvas& canvas, const TRect& rect, const String& text);
 
 class TStrings;
 
-// An owner-drawn item as the platform's lists draw it: the OnDrawItem handler
-// when there is one, else DrawDefaultItem with the item's text.
+// An owner-drawn item as the platform's lists draw it: the canvas takes the
+// control's text flags, then the OnDrawItem handler draws when there is one,
+// else DrawDefaultItem with the item's text.
 void DrawOwnerDrawnItem(const TDrawItemEvent& onDrawItem, TWinControl* control, TCanvas& canvas, Integer index,
     const TRect& rect, TOwnerDrawState state, const TStrings& items);

@@ -19,7 +19,9 @@ std::vector<bool> SelectionOf(const TListItems& items)
 Integer TCustomListBox::KeyTarget(Word key)
 {
     const Integer caret = List().CaretIndex();
-    const Integer page = Rows().PageRows(ClientHeight());
+    // Across columns a page is a column, and Left and Right step over one.
+    const Integer column = MultiColumn() ? ColumnLayout().RowsPerColumn() : 0;
+    const Integer page = MultiColumn() ? column + 1 : Rows().PageRows(ClientHeight());
     struct TMove {
         Word Key;
         Integer Target;
@@ -27,9 +29,10 @@ Integer TCustomListBox::KeyTarget(Word key)
     const TMove moves[] = {
         { VK_UP, caret - 1 }, { VK_DOWN, caret + 1 }, { VK_HOME, 0 }, { VK_END, Count() - 1 },
         { VK_PRIOR, caret - std::max(1, page - 1) }, { VK_NEXT, caret + std::max(1, page - 1) },
+        { VK_LEFT, column > 0 ? caret - column : -1 }, { VK_RIGHT, column > 0 ? caret + column : -1 },
     };
     auto found = std::ranges::find(moves, key, &TMove::Key);
-    if (found == std::end(moves)) return -1;
+    if (found == std::end(moves) || (column == 0 && (key == VK_LEFT || key == VK_RIGHT))) return -1;
     return std::clamp(found->Target, 0, Count() - 1);
 }
 
@@ -74,8 +77,7 @@ void TCustomListBox::MouseMove(TShiftState shift, Integer x, Integer y)
 {
     // Dragging with the button down moves a single or extended selection along.
     if (FMouseSelecting && Count() > 0 && (!FMultiSelect || FExtendedSelect) && !shift.Contains(ssCtrl)) {
-        const Integer row = y < 0 ? FTopIndex - 1 : Rows().ItemAtY(y);
-        const Integer index = std::clamp(row, 0, Count() - 1);
+        const Integer index = std::clamp(ItemUnder({ x, y }), 0, Count() - 1);
         if (index != List().CaretIndex()) UserSelect(index, FMultiSelect ? TShiftState { ssShift } : TShiftState {}, true);
     }
     inherited::MouseMove(shift, x, y);

@@ -53,8 +53,11 @@ void TApplication::Run()
 {
     if (FMainForm) FMainForm->Show();
     // Headless the loop ends when the queue is empty; a display keeps it waiting for input.
-    while (!FTerminated)
-        if (!ProcessMessage() && !DisplayIdle()) break;
+    while (!FTerminated) {
+        if (ProcessMessage()) continue;
+        Idle();
+        if (!DisplayIdle()) break;
+    }
 }
 
 bool TApplication::ProcessMessage()
@@ -76,7 +79,10 @@ void TApplication::ProcessMessages()
     }
 }
 
-void TApplication::HandleMessage() { ProcessMessage(); }
+void TApplication::HandleMessage()
+{
+    if (!ProcessMessage()) Idle();
+}
 
 String TApplication::GetTitle() const
 {

@@ -66,8 +66,13 @@ class TApplication : public TComponent {
     // Handles every queued message, also those posted meanwhile. A handler may
     // call it again. WM_QUIT terminates the application.
     void ProcessMessages();
-    // Handles one message when there is one; headless there is nothing to wait for.
+    // Handles one message when there is one, else runs the idle step (Idle);
+    // headless there is nothing to wait for.
     void HandleMessage();
+    // What the application does when the queue is empty: the control under the
+    // cursor is looked up again, so one that the mouse left while its messages
+    // went elsewhere (a pop-up's mouse hook took them) hears CM_MOUSELEAVE.
+    void Idle();
     // Marks the application terminated; Run returns at its next message.
     void Terminate() { FTerminated = true; }
     bool Terminated() const { return FTerminated; }

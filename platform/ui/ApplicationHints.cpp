@@ -160,6 +160,13 @@ void TApplication::HintMouseMove(TPoint screenPoint)
     StartHintTimer(wasActive ? FHintShortPause : FHintPause, THintTimerMode::Show);
 }
 
+void TApplication::Idle()
+{
+    TPoint cursor;
+    GetCursorPos(cursor);
+    SetMouseControl(ControlAtPoint(cursor));
+}
+
 void TApplication::SetMouseControl(TControl* control)
 {
     if (control == FMouseControl) return;

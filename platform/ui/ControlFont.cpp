@@ -1,5 +1,7 @@
-#include "platform/graphics/DrawText.h"
 #include "platform/ui/Controls.h"
+
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/DrawText.h"
 
 // Font, colour, the hint switch and the BiDi mode, each with its Parent* flag:
 // the parent's value reaches its children through CM_PARENT*CHANGED, and a
@@ -133,4 +135,12 @@ Cardinal TControl::DrawTextBiDiModeFlags(Cardinal flags) const
 Cardinal TControl::DrawTextBiDiModeFlagsReadingOnly() const
 {
     return UseRightToLeftReading() ? DT_RTLREADING : 0;
+}
+
+void TControl::UpdateTextFlags(TCanvas& canvas) const
+{
+    if (UseRightToLeftReading())
+        canvas.TextFlags |= ETO_RTLREADING;
+    else
+        canvas.TextFlags &= ~ETO_RTLREADING;
 }

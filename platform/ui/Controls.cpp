@@ -5,6 +5,7 @@
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/NonClient.h"
 #include "platform/ui/Painting.h"
+#include "platform/ui/WindowStacking.h"
 
 #include <algorithm>
 
@@ -185,7 +186,10 @@ TPoint TControl::ScreenToClient(TPoint point) const
 
 void TControl::BringToFront()
 {
-    if (!FParent) return;
+    if (!FParent) {
+        if (auto* window = As<TWinControl>(this); window && window->HandleAllocated()) RaiseTopLevelWindow(window->GetHandle());
+        return;
+    }
     auto& siblings = FParent->FControls;
     std::erase(siblings, this);
     siblings.push_back(this);
@@ -194,7 +198,10 @@ void TControl::BringToFront()
 
 void TControl::SendToBack()
 {
-    if (!FParent) return;
+    if (!FParent) {
+        if (auto* window = As<TWinControl>(this); window && window->HandleAllocated()) LowerTopLevelWindow(window->GetHandle());
+        return;
+    }
     auto& siblings = FParent->FControls;
     std::erase(siblings, this);
     siblings.insert(siblings.begin(), this);

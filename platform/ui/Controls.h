@@ -139,7 +139,8 @@ class TControl : public TComponent {
     TPoint ScreenToClient(TPoint point) const;
 
     // Moves the control to the top or the bottom of its parent's z-order (the
-    // last child is on top).
+    // last child is on top); a window without a parent moves within its layer of
+    // the top-level windows (WindowStacking.h).
     void BringToFront();
     void SendToBack();
 
@@ -219,6 +220,9 @@ class TControl : public TComponent {
     // right-to-left alignment, DT_RTLREADING added under right-to-left reading.
     Cardinal DrawTextBiDiModeFlags(Cardinal flags) const;
     Cardinal DrawTextBiDiModeFlagsReadingOnly() const;
+    // The control's canvas takes its reading order: ETO_RTLREADING is set in the
+    // canvas's TextFlags under right-to-left reading and cleared otherwise.
+    void UpdateTextFlags(TCanvas& canvas) const;
 
     // While a control has the mouse capture, all mouse input comes to it; a
     // control without a window captures through its parent's.
@@ -382,6 +386,11 @@ class TWinControl : public TControl {
     // Makes the window anew with fresh CreateParams; nothing happens while there
     // is no window.
     void RecreateWnd();
+    // Hides the control and posts its window CM_RELEASE, which frees it when the
+    // message loop comes to it: code running in one of its own handlers (a form's
+    // button, a pop-up list's click) can still finish. Releasing twice frees it
+    // once.
+    void Release();
 
     // The styles the window was made with (0 while there is none).
     const TCreateParams& WindowParams() const { return FWindowParams; }
@@ -484,6 +493,7 @@ private:
     friend class TControl;
     friend bool CalculateWindowFrame(HWND handle);
     friend TFrameInsets WindowFrame(const TControl& control);
+    friend Integer SetWindowLongW(HWND handle, Integer index, Integer value);
     void InsertChild(TControl* control);
     void RemoveChild(TControl* control);
     void CreateHandle();
@@ -491,6 +501,7 @@ private:
     // The window and those of the children leave the window table, without messages.
     void ReleaseHandles();
     void CMRecreateWnd(TMessage& message);
+    void CMRelease(TMessage& message);
     void WMPaint(TMessage& message);
     void WMSetFocus(TMessage& message);
     void CMEnter(TMessage& message);
@@ -546,6 +557,10 @@ bool IsWindowVisible(HWND handle);
 bool IsWindowEnabled(HWND handle);
 // GWL_STYLE (with WS_VISIBLE and WS_DISABLED as the control is now) or GWL_EXSTYLE.
 Integer GetWindowLongW(HWND handle, Integer index);
+// Changes GWL_STYLE (WS_VISIBLE and WS_DISABLED stay as the control is) or
+// GWL_EXSTYLE; answers the value before, 0 for an unknown handle. The styles last
+// until the window is made anew.
+Integer SetWindowLongW(HWND handle, Integer index, Integer value);
 // The window's rectangle in screen coordinates.
 bool GetWindowRect(HWND handle, TRect& rect);
 // What the platform does with a message no handler took.

@@ -9,6 +9,7 @@
 #include "platform/ui/ScreenImage.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowHandles.h"
+#include "platform/ui/WindowStacking.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +40,8 @@ struct TDisplayState {
     // The top-level windows as the backend was last told of them.
     std::map<HWND, TDisplayWindow> Shown;
     std::set<HWND> Painted;
+    // Their z-order as the backend was last told of it, bottom first.
+    std::vector<HWND> Stacking;
     std::optional<TClock::time_point> ClockFollowed;
 };
 
@@ -65,6 +68,7 @@ TDisplayWindow DisplayWindowOf(HWND handle, const TWinControl& window)
     GetWindowRect(shown.Handle, shown.Bounds);
     shown.Caption = window.GetCaption();
     shown.Popup = !As<TCustomForm>(&window);
+    shown.Topmost = (window.WindowParams().ExStyle & WS_EX_TOPMOST) != 0;
     return shown;
 }
 
@@ -104,6 +108,16 @@ void PresentWindows(TDisplayBackend& backend, const std::vector<HWND>& handles, 
         backend.Present(handle, *screen, OffsetRect(shown.at(handle).Bounds, -desktop.X, -desktop.Y));
 }
 
+void TellStacking(TDisplayBackend& backend, TDisplayState& state)
+{
+    std::vector<HWND> stacking;
+    for (TWinControl* window : TopLevelWindowsBottomUp())
+        if (state.Shown.contains(window->GetHandle())) stacking.push_back(window->GetHandle());
+    if (stacking == state.Stacking) return;
+    state.Stacking = stacking;
+    backend.WindowsRestacked(stacking);
+}
+
 void FollowRealTime()
 {
     TDisplayState& state = DisplayState();
@@ -132,6 +146,7 @@ std::unique_ptr<TDisplayBackend> SetDisplayBackend(std::unique_ptr<TDisplayBacke
     state.Backend = std::move(backend);
     state.Shown.clear();
     state.Painted.clear();
+    state.Stacking.clear();
     state.ClockFollowed.reset();
     return previous;
 }
@@ -162,6 +177,7 @@ void SyncDisplay()
     std::vector<HWND> presented;
     std::ranges::copy_if(toPresent, std::back_inserter(presented), [&now](HWND handle) { return now.contains(handle); });
     state.Shown = std::move(now);
+    TellStacking(backend, state);
     PresentWindows(backend, presented, state.Shown);
 }
 

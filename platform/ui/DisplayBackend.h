@@ -4,6 +4,7 @@
 #include "platform/ui/Messages.h"
 
 #include <memory>
+#include <vector>
 
 class TSurface;
 
@@ -21,6 +22,8 @@ struct TDisplayWindow {
     String Caption;
     // A hint or drop-down window: not a form, so no window manager frame and no activation.
     bool Popup { false };
+    // In the layer above all other windows (WS_EX_TOPMOST).
+    bool Topmost { false };
 
     friend bool operator==(const TDisplayWindow&, const TDisplayWindow&) = default;
 };
@@ -38,6 +41,8 @@ public:
     // Moved, resized or both.
     virtual void WindowMoved(HWND handle, const TRect& bounds) = 0;
     virtual void WindowRetitled(HWND handle, const String& caption) = 0;
+    // The z-order of the shown windows changed; BottomUp holds them all, lowest first.
+    virtual void WindowsRestacked(const std::vector<HWND>& bottomUp) { (void)bottomUp; }
     // The window's pixels changed. Screen is the composed screen (ScreenImage.h);
     // Window is where the window lies on it, in its pixels.
     virtual void Present(HWND handle, const TSurface& screen, const TRect& window) = 0;
@@ -55,8 +60,8 @@ std::unique_ptr<TDisplayBackend> SetDisplayBackend(std::unique_ptr<TDisplayBacke
 // The window (or a child of it) is being painted, or the display lost its
 // pixels: its top-level window is presented at the next sync.
 void NoteWindowPainted(HWND handle);
-// Tells the backend which top-level windows were shown, hidden, moved or
-// retitled since the last sync, and presents those that were painted.
+// Tells the backend which top-level windows were shown, hidden, moved,
+// retitled or restacked since the last sync, and presents those that were painted.
 void SyncDisplay();
 // The message loop's idle step: syncs the display and, when the backend is
 // interactive, waits a little for input and moves the window system's clock on

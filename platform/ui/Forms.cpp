@@ -7,9 +7,11 @@
 #include "platform/ui/NonClient.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/WindowPos.h"
 
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -122,7 +124,6 @@ TCustomForm::~TCustomForm()
 const TMessageMap& TCustomForm::MessageMap()
 {
     static const TMessageMap map { &inherited::MessageMap(), {
-        On<&TCustomForm::CMRelease>(CM_RELEASE),
         On<&TCustomForm::CMDialogKey>(CM_DIALOGKEY),
         On<&TCustomForm::WMSetFocus>(WM_SETFOCUS),
         On<&TCustomForm::WMHelp>(WM_HELP),
@@ -144,6 +145,12 @@ void TCustomForm::Show()
         return;
     }
     if (Screen) Screen->FormActivated(this);
+}
+
+void TCustomForm::SendCancelMode(TControl* sender)
+{
+    if (Screen && Screen->ActiveForm() == this && FActiveControl)
+        FActiveControl->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(sender));
 }
 
 void TCustomForm::Close()
@@ -177,19 +184,6 @@ bool TCustomForm::CloseQuery()
     return canClose;
 }
 
-void TCustomForm::Release()
-{
-    // Hidden at once so that it no longer counts as shown; freed later.
-    Hide();
-    PostMessage(GetHandle(), CM_RELEASE);
-}
-
-void TCustomForm::CMRelease(TMessage&)
-{
-    // The message loop touches nothing of the form after this handler.
-    delete this;
-}
-
 void TCustomForm::CreateParams(TCreateParams& params)
 {
     inherited::CreateParams(params);
@@ -213,8 +207,24 @@ void TCustomForm::VisibleChanged()
     DoShow();
     if (!GetVisible()) return;
     ApplyPosition();
+    if (FShowingInactive) {
+        if (Screen) Screen->FormShownInactive(this);
+        return;
+    }
     if (Screen) Screen->FormActivated(this);
     SetWindowFocus();
+}
+
+void ShowWindowWithoutActivation(TWinControl& window)
+{
+    auto* form = As<TCustomForm>(&window);
+    if (!form) {
+        window.SetVisible(true);
+        return;
+    }
+    const bool before = std::exchange(form->FShowingInactive, true);
+    form->SetVisible(true);
+    form->FShowingInactive = before;
 }
 
 void TCustomForm::DoShow()

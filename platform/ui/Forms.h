@@ -85,6 +85,11 @@ class TCustomForm : public TWinControl {
     // move from one of their handlers takes over, and this one stops.
     void SetFocusedControl(TWinControl* control);
 
+    // Ends what the active control is in the middle of, such as an open drop-down
+    // list: while the form is active its active control gets CM_CANCELMODE
+    // (lParam: Sender).
+    void SendCancelMode(TControl* sender);
+
     // Makes the form visible and the screen's active form.
     void Show();
     // Asks CloseQuery, then OnClose with the default action (caHide, caMinimize for
@@ -104,11 +109,6 @@ class TCustomForm : public TWinControl {
     TModalResult GetModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult value) { FModalResult = value; }
     bool IsModal() const { return FModal; }
-    // Hides the form and posts it CM_RELEASE, which frees it when the message loop
-    // comes to it: code running in one of the form's own handlers can still
-    // finish. Releasing twice frees it once.
-    void Release();
-
     // The controls on the form that Root owns, then, when the form is the root, its
     // owned components that do not lie inside another one.
     void GetChildren(const TGetChildProc& proc, TComponent* root) override;
@@ -136,8 +136,8 @@ protected:
 
 private:
     friend class TWinControl;
+    friend void ShowWindowWithoutActivation(TWinControl& window);
     void ApplyPosition();
-    void CMRelease(TMessage& message);
     void CMDialogKey(TMessage& message);
     void WMSetFocus(TMessage& message);
     // A help request: the context of the item's control or its nearest parent with
@@ -172,6 +172,8 @@ private:
     TFormBorderStyle FBorderStyle { bsSizeable };
     TFormStyle FFormStyle { fsNormal };
     bool FCreated { false };
+    // Being shown without becoming the active form.
+    bool FShowingInactive { false };
     // The modal loop's state: the answer, and whether ShowModal runs.
     TModalResult FModalResult { mrNone };
     bool FModal { false };

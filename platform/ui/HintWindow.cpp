@@ -6,6 +6,12 @@
 
 KELVO_DEFINE_CLASS(THintWindow, TCustomControl)
 
+const TMessageMap& THintWindow::MessageMap()
+{
+    static const TMessageMap map { &inherited::MessageMap(), { On<&THintWindow::WMNCHitTest>(WM_NCHITTEST) } };
+    return map;
+}
+
 namespace {
 
 // Shifts one axis into [low, high); a span longer than the range keeps its start on low.

@@ -7,6 +7,7 @@
 // class info of its HintWindowClass, so descendants change how hints look.
 class THintWindow : public TCustomControl {
     KELVO_CLASS(THintWindow, TCustomControl)
+    KELVO_MESSAGE_MAP()
 
     // Hidden until a hint is activated; the hint text's font, on the info colour.
     explicit THintWindow(TComponent* owner);
@@ -33,4 +34,8 @@ protected:
     static constexpr Integer HintExtraWidth = 6;
     static constexpr Integer HintExtraHeight = 2;
     static constexpr Integer HintTextInset = 2;
+
+private:
+    // The mouse goes through to the window below, as if the hint were not there.
+    void WMNCHitTest(TMessage& message) { message.Result = HTTRANSPARENT; }
 };

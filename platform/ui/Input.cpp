@@ -11,6 +11,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/WindowStacking.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -155,14 +156,11 @@ TWinControl* DeepestAt(TWinControl& window, TPoint point)
     return &window;
 }
 
-std::vector<TCustomForm*> FormsInZOrder()
+// A window that answers HTTRANSPARENT (a hint window) lets the point through
+// to the windows below it.
+bool LetsPointThrough(TWinControl& window, TPoint point)
 {
-    std::vector<TCustomForm*> forms;
-    if (!Screen) return forms;
-    if (TCustomForm* active = Screen->ActiveForm()) forms.push_back(active);
-    for (Integer i = Screen->FormCount(); i-- > 0;)
-        if (Screen->Forms(i) != Screen->ActiveForm()) forms.push_back(Screen->Forms(i));
-    return forms;
+    return window.Perform(WM_NCHITTEST, 0, MAKELPARAM(point.X, point.Y)) == HTTRANSPARENT;
 }
 
 // The character a key types; 0 for keys that type none.
@@ -185,6 +183,30 @@ bool ControlTakesKey(const TMsg& msg)
     if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
     TWinControl* control = FindControl(msg.hwnd);
     return control && control->Perform(CN_BASE + msg.message, msg.wParam, msg.lParam) != 0;
+}
+
+bool IsButtonPress(Cardinal msg)
+{
+    for (const TButtonMessages& button : kButtonMessages)
+        if (msg == button.Down || msg == button.DoubleClick || msg == button.Down - kNonClientOffset ||
+            msg == button.DoubleClick - kNonClientOffset)
+            return true;
+    return false;
+}
+
+// A press on a form that is not active makes it the active form, with the focus
+// back in it, before the press reaches its window. A press that a mouse hook
+// took never gets here.
+void ActivateOnPress(const TMsg& msg)
+{
+    if (!Screen || !IsButtonPress(msg.message)) return;
+    TWinControl* window = FindControl(msg.hwnd);
+    while (window && window->GetParent()) window = window->GetParent();
+    auto* form = As<TCustomForm>(window);
+    if (!form || form == Screen->ActiveForm() || !form->GetVisible() || !form->GetEnabled()) return;
+    form->Show();
+    const TControl* focused = FindControl(GetFocus());
+    if ((!focused || !form->ContainsControl(focused)) && form->CanFocus()) form->SetFocus();
 }
 
 } // namespace
@@ -241,8 +263,9 @@ void InjectMouseWheel(Integer wheelDelta, TPoint point, TShiftState shift)
 
 HWND WindowFromPoint(TPoint point)
 {
-    for (TCustomForm* form : FormsInZOrder())
-        if (Usable(*form, point)) return DeepestAt(*form, point)->GetHandle();
+    const std::vector<TWinControl*> windows = TopLevelWindowsBottomUp();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (Usable(**it, point) && !LetsPointThrough(**it, point)) return DeepestAt(**it, point)->GetHandle();
     return 0;
 }
 
@@ -256,6 +279,7 @@ bool TranslateMessage(const TMsg& msg)
 void HandleQueuedMessage(const TMsg& msg)
 {
     if (ControlTakesKey(msg)) return;
+    ActivateOnPress(msg);
     TranslateMessage(msg);
     DispatchMessage(msg);
     RequestHelpAfterKey(msg);

@@ -38,6 +38,7 @@ HWND WindowFromPoint(TPoint point);
 // it. True when it posted one.
 bool TranslateMessage(const TMsg& msg);
 // One step of a message loop: key messages first go to their control as CN_*
-// notifications (dialog keys such as Tab are taken there); what is left is
-// translated and dispatched.
+// notifications (dialog keys such as Tab are taken there); a button press on a
+// form that is not active activates it; what is left is translated and
+// dispatched.
 void HandleQueuedMessage(const TMsg& msg);

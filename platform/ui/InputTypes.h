@@ -51,8 +51,19 @@ constexpr Word VK_EXECUTE = 0x2B;
 constexpr Word VK_INSERT = 0x2D;
 constexpr Word VK_DELETE = 0x2E;
 constexpr Word VK_APPS = 0x5D;
+// The function keys F1..F12 follow each other.
 constexpr Word VK_F1 = 0x70;
+constexpr Word VK_F2 = 0x71;
+constexpr Word VK_F3 = 0x72;
+constexpr Word VK_F4 = 0x73;
+constexpr Word VK_F5 = 0x74;
+constexpr Word VK_F6 = 0x75;
+constexpr Word VK_F7 = 0x76;
+constexpr Word VK_F8 = 0x77;
+constexpr Word VK_F9 = 0x78;
 constexpr Word VK_F10 = 0x79;
+constexpr Word VK_F11 = 0x7A;
+constexpr Word VK_F12 = 0x7B;
 
 // WM_GETDLGCODE's answers: the keys a control handles itself instead of leaving
 // them to the dialog navigation.

@@ -171,6 +171,13 @@ TCanvas* GetWindowDC(HWND handle)
     return dc.Canvas.get();
 }
 
+TCanvas* GetDC(HWND handle)
+{
+    if (!FindControl(handle)) return nullptr;
+    auto& dc = WindowDCs().emplace_back(TWindowDC { handle, std::make_unique<TCanvas>(ClientSurface(handle)) });
+    return dc.Canvas.get();
+}
+
 bool ReleaseDC(HWND, TCanvas* dc)
 {
     return std::erase_if(WindowDCs(), [dc](const TWindowDC& open) { return open.Canvas.get() == dc; }) > 0;

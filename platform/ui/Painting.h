@@ -47,6 +47,10 @@ bool EndPaint(HWND handle, const PAINTSTRUCT& paint);
 // surface. nullptr for a handle that names no window. Every one handed out goes
 // back through ReleaseDC; a window destroyed before leaves it drawing nowhere.
 TCanvas* GetWindowDC(HWND handle);
+// A canvas on the client area, in client coordinates; before the window has a
+// surface it draws nothing but measures text. nullptr for a handle that names no
+// window. It goes back through ReleaseDC too.
+TCanvas* GetDC(HWND handle);
 bool ReleaseDC(HWND handle, TCanvas* dc);
 
 // RedrawWindow's flags.

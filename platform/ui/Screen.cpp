@@ -5,6 +5,7 @@
 #include "platform/ui/CursorPos.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowHandles.h"
 
 #include <algorithm>
@@ -29,6 +30,14 @@ void EraseAll(std::vector<TCustomForm*>& list, TCustomForm* form)
 
 } // namespace
 
+TScreen::TScreen(TComponent* owner) : TComponent(owner), FMenuFont(std::make_unique<TFont>())
+{
+    FMenuFont->SetName(u"Tahoma");
+    FMenuFont->SetSize(8);
+}
+
+TScreen::~TScreen() = default;
+
 Integer TScreen::MonitorCount() const { return static_cast<Integer>(DisplayMonitors().size()); }
 
 TMonitor TScreen::Monitors(Integer index) const
@@ -52,6 +61,29 @@ TMonitor TScreen::MonitorFromPoint(TPoint point) const
     return TMonitor(static_cast<Integer>(index), DisplayMonitors()[index]);
 }
 
+TMonitor TScreen::MonitorFromRect(const TRect& rect) const
+{
+    const std::size_t index = MonitorIndexOfRect(rect);
+    return TMonitor(static_cast<Integer>(index), DisplayMonitors()[index]);
+}
+
+TMonitor TScreen::MonitorFromWindow(HWND handle) const
+{
+    TRect rect;
+    GetWindowRect(handle, rect);
+    return MonitorFromRect(rect);
+}
+
+HMONITOR MonitorFromWindow(HWND handle, Cardinal flags)
+{
+    TRect rect;
+    if (GetWindowRect(handle, rect)) return MonitorFromRect(rect, flags);
+    if (flags == MONITOR_DEFAULTTONULL) return 0;
+    const auto& monitors = DisplayMonitors();
+    const auto primary = std::find_if(monitors.begin(), monitors.end(), [](const TMonitorInfo& m) { return m.Primary; });
+    return static_cast<HMONITOR>(primary - monitors.begin()) + 1;
+}
+
 Integer TScreen::DesktopLeft() const { return GetSystemMetrics(SM_XVIRTUALSCREEN); }
 Integer TScreen::DesktopTop() const { return GetSystemMetrics(SM_YVIRTUALSCREEN); }
 Integer TScreen::DesktopWidth() const { return GetSystemMetrics(SM_CXVIRTUALSCREEN); }
@@ -70,17 +102,56 @@ TCustomForm* TScreen::Forms(Integer index) const
 
 void TScreen::RemoveForm(TCustomForm* form)
 {
+    TCustomForm* previous = ActiveForm();
     EraseAll(FForms, form);
     EraseAll(FActivation, form);
+    // A form being freed hears nothing more.
+    ActivationChanged(previous == form ? nullptr : previous);
 }
 
 void TScreen::FormActivated(TCustomForm* form)
 {
+    TCustomForm* previous = ActiveForm();
     EraseAll(FActivation, form);
     FActivation.push_back(form);
+    ActivationChanged(previous);
 }
 
-void TScreen::FormHidden(TCustomForm* form) { EraseAll(FActivation, form); }
+void TScreen::FormShownInactive(TCustomForm* form)
+{
+    if (std::ranges::find(FActivation, form) != FActivation.end()) return;
+    if (FActivation.empty()) {
+        FormActivated(form);
+        return;
+    }
+    FActivation.insert(FActivation.begin(), form);
+}
+
+void TScreen::FormHidden(TCustomForm* form)
+{
+    TCustomForm* previous = ActiveForm();
+    EraseAll(FActivation, form);
+    ActivationChanged(previous);
+}
+
+namespace {
+
+HWND WindowOf(TCustomForm* form) { return form && form->HandleAllocated() ? form->GetHandle() : 0; }
+
+} // namespace
+
+void TScreen::ActivationChanged(TCustomForm* previous)
+{
+    TCustomForm* active = ActiveForm();
+    if (active == previous) return;
+    const HWND activeWindow = WindowOf(active);
+    const HWND previousWindow = WindowOf(previous);
+    // Sent, so the thread's call-window-procedure hooks see the change.
+    if (previousWindow) SendMessage(previousWindow, WM_ACTIVATE, WA_INACTIVE, static_cast<LPARAM>(activeWindow));
+    if (activeWindow && ActiveForm() == active) SendMessage(activeWindow, WM_ACTIVATE, WA_ACTIVE, static_cast<LPARAM>(previousWindow));
+}
+
+HWND GetActiveWindow() { return Screen ? WindowOf(Screen->ActiveForm()) : 0; }
 
 // --- Cursors
 

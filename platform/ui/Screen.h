@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class TCustomForm;
@@ -40,7 +41,8 @@ private:
 class TScreen : public TComponent {
     KELVO_CLASS(TScreen, TComponent)
 
-    explicit TScreen(TComponent* owner) : TComponent(owner) {}
+    explicit TScreen(TComponent* owner);
+    ~TScreen() override;
 
     Integer MonitorCount() const;
     // Index 0..MonitorCount-1; EListError otherwise.
@@ -48,6 +50,14 @@ class TScreen : public TComponent {
     TMonitor PrimaryMonitor() const;
     // The monitor that holds Point, the primary one when none does.
     TMonitor MonitorFromPoint(TPoint point) const;
+    // The monitor with the largest part of Rect (or of the window's rectangle),
+    // the primary one when none has any.
+    TMonitor MonitorFromRect(const TRect& rect) const;
+    TMonitor MonitorFromWindow(HWND handle) const;
+
+    // The font of menus and of lists that pop up like them: the system's menu
+    // font. Code may change it for the whole program.
+    TFont& MenuFont() { return *FMenuFont; }
 
     // The virtual desktop: the rectangle around all monitors.
     Integer DesktopLeft() const;
@@ -88,7 +98,11 @@ private:
     void AddForm(TCustomForm* form) { FForms.push_back(form); }
     void RemoveForm(TCustomForm* form);
     void FormActivated(TCustomForm* form);
+    // A form shown without activation goes below the visible forms.
+    void FormShownInactive(TCustomForm* form);
     void FormHidden(TCustomForm* form);
+    // The active form changed from Previous: WM_ACTIVATE tells both (lParam: the other one).
+    void ActivationChanged(TCustomForm* previous);
 
     std::vector<TCustomForm*> FForms;
     // Visible forms, the most recently activated last.
@@ -96,7 +110,15 @@ private:
     TCursor FCursor { crDefault };
     // Cursors that replace or add to the stock ones.
     std::map<TCursor, HCURSOR> FCursors;
+    std::unique_ptr<TFont> FMenuFont;
 };
+
+// The window of Screen's active form; 0 when no form is active.
+HWND GetActiveWindow();
+// The monitor of a window's rectangle (SystemMetrics.h); MONITOR_DEFAULTTO* for a
+// window on none. A handle that names no window gives the primary monitor, or 0
+// with MONITOR_DEFAULTTONULL.
+HMONITOR MonitorFromWindow(HWND handle, Cardinal flags);
 
 // The program's screen object; created and freed with the application object
 // (InitializeFormsUnit, FinalizeFormsUnit).

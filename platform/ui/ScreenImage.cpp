@@ -5,12 +5,11 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Forms.h"
 #include "platform/ui/NonClient.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/RectMath.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/SurfaceCopy.h"
+#include "platform/ui/WindowStacking.h"
 #include "platform/ui/WindowSurface.h"
 
 #include <algorithm>
@@ -18,35 +17,6 @@
 #include <vector>
 
 namespace {
-
-bool IsTopmost(const TWinControl& window) { return (window.WindowParams().ExStyle & WS_EX_TOPMOST) != 0; }
-
-// Bottom to top within a layer: forms in the order they were made with the active
-// form last, then other top-level windows in the order their windows were made.
-Integer StackingRank(const TWinControl& window)
-{
-    const auto* form = As<TCustomForm>(&window);
-    if (!form || !Screen) return Screen ? Screen->FormCount() + 1 : 0;
-    if (form == Screen->ActiveForm()) return Screen->FormCount();
-    for (Integer i = 0; i < Screen->FormCount(); ++i)
-        if (Screen->Forms(i) == form) return i;
-    return Screen->FormCount() + 1;
-}
-
-std::vector<TWinControl*> TopLevelWindowsBottomUp()
-{
-    std::vector<HWND> handles = PaintedWindows();
-    std::sort(handles.begin(), handles.end());
-    std::vector<TWinControl*> windows;
-    for (HWND handle : handles)
-        if (TWinControl* window = FindControl(handle); window && !window->GetParent() && IsWindowVisible(handle))
-            windows.push_back(window);
-    std::stable_sort(windows.begin(), windows.end(), [](const TWinControl* a, const TWinControl* b) {
-        if (IsTopmost(*a) != IsTopmost(*b)) return !IsTopmost(*a);
-        return StackingRank(*a) < StackingRank(*b);
-    });
-    return windows;
-}
 
 // Places Source with its top-left at Origin (desktop pixels), within Clip.
 void Place(const TSurface& source, TPoint origin, const TRect& clip, TSurface& desktop)

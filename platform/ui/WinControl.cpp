@@ -3,6 +3,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/Painting.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ const TMessageMap& TWinControl::MessageMap()
 {
     static const TMessageMap map { &inherited::MessageMap(), {
         On<&TWinControl::CMRecreateWnd>(CM_RECREATEWND),
+        On<&TWinControl::CMRelease>(CM_RELEASE),
         On<&TWinControl::WMPaint>(WM_PAINT),
         On<&TWinControl::WMSetFocus>(WM_SETFOCUS),
         On<&TWinControl::CMEnter>(CM_ENTER),
@@ -41,6 +43,19 @@ const TMessageMap& TWinControl::MessageMap()
         On<&TWinControl::WMCaptureChanged>(WM_CAPTURECHANGED),
     } };
     return map;
+}
+
+void TWinControl::Release()
+{
+    // Hidden at once so that it no longer counts as shown; freed later.
+    Hide();
+    PostMessage(GetHandle(), CM_RELEASE);
+}
+
+void TWinControl::CMRelease(TMessage&)
+{
+    // The message loop touches nothing of the control after this handler.
+    delete this;
 }
 
 TControl* TWinControl::Controls(Integer index) const

@@ -1,5 +1,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/ContextMenu.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/ControlScreen.h"
 #include "platform/ui/HelpRequest.h"
 #include "platform/ui/Painting.h"
@@ -32,6 +33,21 @@ Integer GetWindowLongW(HWND handle, Integer index)
     return static_cast<Integer>(style);
 }
 
+Integer SetWindowLongW(HWND handle, Integer index, Integer value)
+{
+    TWinControl* control = FindControl(handle);
+    if (!control || (index != GWL_STYLE && index != GWL_EXSTYLE)) return 0;
+    const Integer previous = GetWindowLongW(handle, index);
+    TCreateParams& params = control->FWindowParams;
+    if (index == GWL_EXSTYLE) {
+        params.ExStyle = static_cast<Cardinal>(value);
+    } else {
+        constexpr Cardinal kKept = WS_VISIBLE | WS_DISABLED;
+        params.Style = (static_cast<Cardinal>(value) & ~kKept) | (params.Style & kKept);
+    }
+    return previous;
+}
+
 bool GetWindowRect(HWND handle, TRect& rect)
 {
     const TControl* control = FindControl(handle);
@@ -46,6 +62,11 @@ bool GetWindowRect(HWND handle, TRect& rect)
 LRESULT DefWindowProcW(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_HELP) return PassHelpToParent(handle, wParam, lParam);
+    // Whatever the window was in the middle of ends, and with it its hold on the mouse.
+    if (msg == WM_CANCELMODE) {
+        if (GetCapture() == handle) ReleaseCapture();
+        return 0;
+    }
     if (LRESULT result = 0; DefaultContextMenuMessage(handle, msg, wParam, lParam, result)) return result;
     if (LRESULT result = 0; DefaultPaintMessage(handle, msg, wParam, lParam, result)) return result;
     return 0;

@@ -2,7 +2,9 @@
 
 #include "platform/ui/Controls.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -45,6 +47,17 @@ TWinControl* FindControl(HWND handle)
 }
 
 bool IsWindow(HWND handle) { return Find(handle) != nullptr; }
+
+std::vector<TWinControl*> TopLevelWindowControls()
+{
+    std::vector<std::pair<HWND, TWinControl*>> windows;
+    for (const auto& [handle, entry] : WindowTable().Windows)
+        if (entry.Control && !entry.Control->GetParent()) windows.emplace_back(handle, entry.Control);
+    std::sort(windows.begin(), windows.end());
+    std::vector<TWinControl*> controls;
+    for (const auto& window : windows) controls.push_back(window.second);
+    return controls;
+}
 
 HWND AllocateHWnd(TWndMethod method) { return WindowTable().Add({ nullptr, std::move(method) }); }
 

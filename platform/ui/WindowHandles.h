@@ -3,6 +3,7 @@
 #include "platform/ui/Messages.h"
 
 #include <functional>
+#include <vector>
 
 class TWinControl;
 
@@ -17,6 +18,8 @@ using TWndMethod = std::function<void(TMessage& message)>;
 // that was destroyed, and a utility window.
 TWinControl* FindControl(HWND handle);
 bool IsWindow(HWND handle);
+// The controls of the windows without a parent window, oldest window first.
+std::vector<TWinControl*> TopLevelWindowControls();
 
 // A window without a control that hands its messages to Method (timers use one).
 HWND AllocateHWnd(TWndMethod method);

@@ -20,6 +20,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,7 @@ public:
     void WindowHidden(HWND handle) override;
     void WindowMoved(HWND handle, const TRect& bounds) override;
     void WindowRetitled(HWND handle, const String& caption) override;
+    void WindowsRestacked(const std::vector<HWND>& bottomUp) override;
     void Present(HWND handle, const TSurface& screen, const TRect& window) override;
     void WaitForEvents(Cardinal timeoutMs) override;
 
@@ -201,6 +203,19 @@ void TX11Backend::WindowRetitled(HWND handle, const String& caption)
 {
     const auto found = FWindows.find(handle);
     if (found != FWindows.end() && !found->second.Popup) SetTitle(found->second.Id, caption);
+}
+
+void TX11Backend::WindowsRestacked(const std::vector<HWND>& bottomUp)
+{
+    // XRestackWindows takes the windows from the top down. Pop-ups are
+    // override-redirect windows and keep the order; the window manager may keep
+    // its own for the forms.
+    std::vector<Window> topDown;
+    for (auto it = bottomUp.rbegin(); it != bottomUp.rend(); ++it)
+        if (const auto found = FWindows.find(*it); found != FWindows.end()) topDown.push_back(found->second.Id);
+    if (topDown.empty()) return;
+    XRestackWindows(FDisplay, topDown.data(), static_cast<int>(topDown.size()));
+    XFlush(FDisplay);
 }
 
 void TX11Backend::SetTitle(Window id, const String& caption)

@@ -18,7 +18,7 @@ TEST_F(SoundTest, HeadlessBeepsAndSystemSoundsAreRecordedInOrder)
 {
     const Cardinal types[] = { MB_OK, MB_ICONHAND, MB_ICONASTERISK, MB_ICONEXCLAMATION, MB_ICONQUESTION };
     for (Cardinal type : types) EXPECT_TRUE(MessageBeep(type));
-    EXPECT_TRUE(PlaySoundW(u"MenuPopup", 0, SND_ALIAS | SND_ASYNC | SND_NODEFAULT));
+    EXPECT_TRUE(PlaySoundW(u"MenuPopup", 0, SND_ALIAS | SND_ASYNC | SND_NODEFAULT | SND_NOSTOP | SND_NOWAIT));
 
     const std::vector<TSoundRequest>& sounds = SoundRequests();
     ASSERT_EQ(sounds.size(), 6u);
@@ -26,7 +26,7 @@ TEST_F(SoundTest, HeadlessBeepsAndSystemSoundsAreRecordedInOrder)
         EXPECT_EQ(sounds[i].Kind, TSoundRequest::Beep);
         EXPECT_EQ(sounds[i].BeepType, types[i]);
     }
-    EXPECT_EQ(sounds[5], (TSoundRequest { TSoundRequest::Named, 0, u"MenuPopup", SND_ALIAS | SND_ASYNC | SND_NODEFAULT }));
+    EXPECT_EQ(sounds[5], (TSoundRequest { TSoundRequest::Named, 0, u"MenuPopup", SND_ALIAS | SND_ASYNC | SND_NODEFAULT | SND_NOSTOP | SND_NOWAIT }));
 
     ClearSoundRequests();
     EXPECT_TRUE(SoundRequests().empty());

@@ -108,4 +108,34 @@ TEST_F(SystemMetricsTest, ResetRestoresTheHeadlessDefault)
     EXPECT_EQ(GetSystemMetrics(SM_CXVIRTUALSCREEN), 1920);
 }
 
+TEST_F(SystemMetricsTest, MonitorFunctionsFallBackAsTheirFlagsSay)
+{
+    // Left: a primary monitor; right: a second one that stands lower.
+    SetDisplayMonitors({ Monitor(Bounds(0, 0, 1024, 768), true), Monitor(Bounds(1024, 300, 800, 600)) });
+    struct TCase {
+        const char* Name;
+        TPoint Point;
+        HMONITOR Null, Primary, Nearest;
+    };
+    const TCase cases[] = {
+        { "on the second", { 1100, 400 }, 2, 2, 2 },
+        { "above the second, nearer to it", { 1700, 100 }, 0, 1, 2 },
+        { "left of everything", { -50, 100 }, 0, 1, 1 },
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(MonitorFromPoint(c.Point, MONITOR_DEFAULTTONULL), c.Null) << c.Name;
+        EXPECT_EQ(MonitorFromPoint(c.Point, MONITOR_DEFAULTTOPRIMARY), c.Primary) << c.Name;
+        EXPECT_EQ(MonitorFromPoint(c.Point, MONITOR_DEFAULTTONEAREST), c.Nearest) << c.Name;
+    }
+    EXPECT_EQ(MonitorFromRect(Bounds(1700, 0, 100, 100), MONITOR_DEFAULTTONULL), 0);
+    EXPECT_EQ(MonitorFromRect(Bounds(1700, 0, 100, 100), MONITOR_DEFAULTTONEAREST), 2);
+
+    MONITORINFO info;
+    ASSERT_TRUE(GetMonitorInfoW(1, info));
+    EXPECT_EQ(info.rcMonitor, Bounds(0, 0, 1024, 768));
+    EXPECT_EQ(info.dwFlags, MONITORINFOF_PRIMARY);
+    EXPECT_FALSE(GetMonitorInfoW(0, info));
+    EXPECT_FALSE(GetMonitorInfoW(3, info));
+}
+
 } // namespace

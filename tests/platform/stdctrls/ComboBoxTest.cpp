@@ -63,7 +63,7 @@ TEST_F(ComboBoxTest, AltDownAndF4OpenATopMostListBelowTheControl)
         Word Key;
         TShiftState Shift;
     };
-    const TCase cases[] = { { "Alt+Down", VK_DOWN, { ssAlt } }, { "F4", VK_F1 + 3, {} } };
+    const TCase cases[] = { { "Alt+Down", VK_DOWN, { ssAlt } }, { "F4", VK_F4, {} } };
     for (const TCase& c : cases) {
         FLog.clear();
         Key(c.Key, c.Shift);
@@ -236,6 +236,52 @@ TEST_F(ComboBoxTest, WmCancelModePostedFromOnDropDownKeepsTheListShut)
         PostMessage(FCombo->GetHandle(), WM_CANCELMODE, 0, 0);
     };
     Key(VK_DOWN, { ssAlt });
+    EXPECT_FALSE(FCombo->GetDroppedDown());
+    EXPECT_EQ(FLog, (Log { "dropdown", "closeup" }));
+}
+
+TEST_F(ComboBoxTest, AVariableStyleAsksEachItemsHeightAndLaysTheListOutByIt)
+{
+    FCombo->SetStyle(csOwnerDrawVariable);
+    FCombo->SetItemIndex(2);
+    std::vector<Integer> asked;
+    FCombo->OnMeasureItem = [&](TWinControl*, Integer index, Integer& height) {
+        asked.push_back(index);
+        EXPECT_EQ(height, 16) << "starts at ItemHeight";
+        height = 10 + 5 * index;
+    };
+    Log drawn;
+    FCombo->OnDrawItem = [&](TWinControl*, Integer index, TRect rect, TOwnerDrawState state) {
+        std::string text = std::to_string(index) + " " + std::to_string(rect.Top) + "-" + std::to_string(rect.Bottom);
+        if (state.Contains(odComboBoxEdit)) text += " edit";
+        drawn.push_back(text);
+    };
+    Key(VK_DOWN, { ssAlt });
+    ASSERT_TRUE(ListShowing());
+    drawn.clear();
+    DropDownList()->Invalidate();
+    DropDownList()->Update();
+    FCombo->Invalidate();
+    FCombo->Update();
+
+    EXPECT_EQ(asked, (std::vector<Integer> { 0, 1, 2, 3, 4 })) << "each item once";
+    EXPECT_EQ(DropDownList()->GetHeight(), 10 + 15 + 20 + 2) << "three rows of their own heights and the border";
+    EXPECT_EQ(drawn, (Log { "0 0-10", "1 10-25", "2 25-45", "2 1-19 edit" }));
+
+    asked.clear();
+    FCombo->Items().Add(u"Foxtrot");
+    FCombo->Invalidate();
+    FCombo->Update();
+    Key(VK_ESCAPE);
+    Key(VK_DOWN, { ssAlt });
+    EXPECT_EQ(asked.size(), 6u) << "a change of the items measures them again";
+}
+
+TEST_F(ComboBoxTest, TheFormsCancelModeClosesTheListOfItsActiveControl)
+{
+    Key(VK_DOWN, { ssAlt });
+    ASSERT_TRUE(FCombo->GetDroppedDown());
+    FForm->SendCancelMode(nullptr);
     EXPECT_FALSE(FCombo->GetDroppedDown());
     EXPECT_EQ(FLog, (Log { "dropdown", "closeup" }));
 }

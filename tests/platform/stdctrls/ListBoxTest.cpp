@@ -6,6 +6,7 @@
 #include "platform/stdctrls/ListMessages.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowSurface.h"
+#include "tests/platform/ui/TestOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,76 @@ TEST_F(ListBoxTest, TheStandardStylePaintsTheSelectionItself)
     EXPECT_EQ(pixels.Pixel(100, rowHeight / 2), ColorToRGB(clHighlight));
     EXPECT_EQ(pixels.Pixel(100, rowHeight + rowHeight / 2), ColorToRGB(clWindow));
     EXPECT_EQ(FList->ItemRect(1), Rect(0, rowHeight, 116, 2 * rowHeight));
+}
+
+// Three columns of (120 + 3 - 3) div 3 = 40 pixels, six rows of 16 in the
+// 96-pixel client height; two whole columns fit in the client width of 116.
+TEST_F(ListBoxTest, ColumnsStandSideBySideAndFillTopToBottom)
+{
+    FList->SetColumns(3);
+    EXPECT_EQ(FList->ColumnWidth(), 40);
+    FList->SetItemIndex(7);
+    const Log log = DrawLog();
+    ASSERT_EQ(log.size(), 18u) << "the third column shows in part";
+    EXPECT_EQ(log[0], "0 0,0,40,16");
+    EXPECT_EQ(log[5], "5 0,80,40,96");
+    EXPECT_EQ(log[6], "6 40,0,80,16");
+    EXPECT_EQ(log[7], "7 40,16,80,32 selected focused");
+    EXPECT_EQ(log[17], "17 80,80,120,96");
+    EXPECT_EQ(FList->ItemRect(13), Rect(80, 16, 120, 32));
+    FList->Invalidate();
+    EXPECT_TRUE(WriteScreenForViewing("ListBox-columns.png"));
+
+    FList->SetColumns(-2);
+    EXPECT_EQ(FList->GetColumns(), 0);
+    EXPECT_EQ(FList->ColumnWidth(), 0);
+    EXPECT_EQ(DrawLog()[1], "1 0,16,116,32") << "back to one column";
+}
+
+TEST_F(ListBoxTest, ItemAtPosAcrossColumnsTellsItemsFromEmptyCells)
+{
+    FList->SetColumns(3);
+    FList->Items().Clear();
+    for (Integer i = 0; i < 14; ++i) FList->Items().Add(u"Item " + IntToStringU(i));
+    struct TCase {
+        const char* Name;
+        TPoint Point;
+        Integer Existing;
+        Integer Any;
+    };
+    const TCase cases[] = {
+        { "first cell", { 5, 5 }, 0, 0 },
+        { "second column", { 45, 20 }, 7, 7 },
+        { "last item, third column", { 85, 20 }, 13, 13 },
+        { "an empty cell after the last item", { 85, 40 }, -1, 14 },
+        { "outside the client area", { 200, 5 }, -1, -1 },
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(FList->ItemAtPos(c.Point, true), c.Existing) << c.Name;
+        EXPECT_EQ(FList->ItemAtPos(c.Point, false), c.Any) << c.Name;
+    }
+}
+
+TEST_F(ListBoxTest, ColumnsScrollSidewaysAWholeColumnAtATime)
+{
+    FList->SetColumns(3);
+    FList->SetItemIndex(15);
+    EXPECT_EQ(FList->GetTopIndex(), 6) << "item 15's column comes in as the second whole one";
+    EXPECT_EQ(FList->ItemRect(15), Rect(40, 48, 80, 64));
+
+    Key(VK_LEFT);
+    EXPECT_EQ(FList->GetItemIndex(), 9);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    EXPECT_EQ(FList->GetItemIndex(), 19) << "at most the last item";
+    EXPECT_EQ(FList->GetTopIndex(), 12);
+    EXPECT_EQ(FClicks, 3);
+
+    FList->SetTopIndex(8);
+    EXPECT_EQ(FList->GetTopIndex(), 6) << "a column's first item";
+    FList->SetColumns(0);
+    Key(VK_LEFT);
+    EXPECT_EQ(FList->GetItemIndex(), 19) << "one column: Left moves nothing";
 }
 
 } // namespace

@@ -409,6 +409,22 @@ TEST_F(ApplicationHintsTest, MouseEnterAndLeaveFollowTheInnermostControlInOrder)
                            "Open enter" }));
 }
 
+TEST_F(ApplicationHintsTest, TheIdleStepFindsTheControlTheMouseLeftWhileAHookTookItsMoves)
+{
+    MoveTo(*FSave);
+    FLog.clear();
+    {
+        // As while a pop-up list holds the mouse.
+        THookGuard swallow(WH_MOUSE, [](Integer, WPARAM, LPARAM) -> LRESULT { return 1; });
+        MoveTo(*FOpen);
+        EXPECT_EQ(FLog, Log {}) << "the application saw no move";
+        Application->HandleMessage();
+    }
+    EXPECT_EQ(FLog, (Log { "Save leave", "Open enter" }));
+    Application->HandleMessage();
+    EXPECT_EQ(FLog.size(), 2u) << "nothing new while the mouse stays";
+}
+
 TEST_F(ApplicationHintsTest, HintIsTheLongHintOfTheControlUnderTheMouse)
 {
     Log hints;

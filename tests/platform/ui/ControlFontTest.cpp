@@ -3,6 +3,7 @@
 #include "FormsUnitFixture.h"
 #include "WindowTestSupport.h"
 
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/ui/Forms.h"
 
@@ -162,6 +163,25 @@ TEST_F(ControlFontTest, DrawTextFlagsSwapTheSidesUnderRightToLeftAlignmentAndKee
     for (const TCase& c : cases) {
         FControl->SetBiDiMode(c.Mode);
         EXPECT_EQ(FControl->DrawTextBiDiModeFlags(c.Flags), c.Adjusted) << c.Name;
+    }
+}
+
+TEST_F(ControlFontTest, ACanvasTakesTheReadingOrderAsItsTextFlags)
+{
+    TCanvas canvas;
+    canvas.TextFlags = ETO_CLIPPED;
+    const struct {
+        TBiDiMode Mode;
+        Cardinal Flags;
+    } cases[] = {
+        { bdRightToLeftReadingOnly, ETO_CLIPPED | ETO_RTLREADING },
+        { bdRightToLeft, ETO_CLIPPED | ETO_RTLREADING },
+        { bdLeftToRight, ETO_CLIPPED },
+    };
+    for (const auto& c : cases) {
+        FControl->SetBiDiMode(c.Mode);
+        FControl->UpdateTextFlags(canvas);
+        EXPECT_EQ(canvas.TextFlags, c.Flags) << "mode " << c.Mode << ": other flags stay";
     }
 }
 

@@ -46,6 +46,7 @@ public:
         FLog.push_back("present " + Text(window));
         LastPixel = screen.Pixel(window.Left + window.Width() / 2, window.Top + window.Height() / 2);
     }
+    void WindowsRestacked(const std::vector<HWND>& bottomUp) override { Stackings.push_back(bottomUp); }
     void WaitForEvents(Cardinal timeoutMs) override
     {
         ++Waits;
@@ -54,6 +55,7 @@ public:
 
     TColor LastPixel { clNone };
     Integer Waits { 0 };
+    std::vector<std::vector<HWND>> Stackings;
 
 private:
     std::vector<std::string>& FLog;
@@ -142,6 +144,27 @@ TEST_F(DisplayBackendTest, AHintWindowIsAPopup)
     const Log told = Sync();
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.front(), "shown Podpowiedź 40,50 80x20 popup");
+}
+
+TEST_F(DisplayBackendTest, TheBackendFollowsTheZOrderWithPopupsOnTop)
+{
+    FForm->Show();
+    auto* hint = new THintWindow(Application);
+    hint->ActivateHint(Bounds(40, 50, 80, 20), u"Podpowiedź");
+    auto* other = new TForm(Application);
+    other->Show();
+    Sync();
+    const HWND form = FForm->GetHandle(), shownHint = hint->GetHandle(), later = other->GetHandle();
+    ASSERT_FALSE(FBackend->Stackings.empty());
+    EXPECT_EQ(FBackend->Stackings.back(), (std::vector<HWND> { form, later, shownHint }))
+        << "the pop-up stays above the form shown after it";
+
+    FBackend->Stackings.clear();
+    FForm->Show();
+    Sync();
+    EXPECT_EQ(FBackend->Stackings, (std::vector<std::vector<HWND>> { { later, form, shownHint } }));
+    Sync();
+    EXPECT_EQ(FBackend->Stackings.size(), 1u) << "told only of a change";
 }
 
 TEST_F(DisplayBackendTest, HeadlessTheIdleStepEndsTheLoop)

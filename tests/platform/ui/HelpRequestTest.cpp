@@ -108,7 +108,7 @@ TEST_F(HelpRequestTest, F1SendsOneWindowRequestForTheFocusedControlWhetherOrNotI
 
 TEST_F(HelpRequestTest, OtherKeysSendNoRequest)
 {
-    for (const Word key : { Word { 'A' }, VK_RETURN, VK_ESCAPE, Word { VK_F1 + 1 } }) Press(key);
+    for (const Word key : { Word { 'A' }, VK_RETURN, VK_ESCAPE, VK_F2 }) Press(key);
     EXPECT_TRUE(FEdit->Requests.empty());
     EXPECT_TRUE(FContexts.empty());
 }

@@ -91,6 +91,81 @@ TEST_F(MouseInputTest, TheWindowThatLosesTheCaptureHearsOfIt)
     EXPECT_TRUE(b->Got(WM_CAPTURECHANGED));
 }
 
+TEST_F(MouseInputTest, CancelModeEndsTheCaptureOfTheWindowThatHasIt)
+{
+    auto* holder = Add<TMessageLog>(Rect(10, 10, 60, 40));
+    auto* other = Add<TMessageLog>(Rect(110, 10, 160, 40));
+    FForm->Show();
+    holder->SetMouseCapture(true);
+
+    SendMessage(other->GetHandle(), WM_CANCELMODE);
+    EXPECT_EQ(GetCapture(), holder->GetHandle()) << "another window's cancel mode leaves the capture alone";
+    SendMessage(GetCapture(), WM_CANCELMODE);
+    EXPECT_EQ(GetCapture(), 0);
+    EXPECT_TRUE(holder->Got(WM_CAPTURECHANGED));
+
+    // Part of what a pop-up does before it opens: the holder is told, and the capture goes.
+    holder->SetMouseCapture(true);
+    SendMessage(GetCapture(), CM_CANCELMODE);
+    ReleaseCapture();
+    EXPECT_TRUE(holder->Got(CM_CANCELMODE));
+    EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(MouseInputTest, APressOnAFormThatIsNotActiveActivatesItWithItsFocus)
+{
+    auto* first = Add<TMessageLog>(Rect(10, 10, 60, 40));
+    auto* second = Add<TMessageLog>(Rect(110, 10, 160, 40));
+    FForm->Show();
+    second->SetFocus();
+    auto* other = new TForm(Application);
+    other->SetBounds(500, 100, 200, 150);
+    other->Show();
+    ASSERT_EQ(Screen->ActiveForm(), other);
+
+    {
+        // A press that a hook takes (a pop-up list's) activates nothing.
+        THookGuard swallow(WH_MOUSE, [](Integer, WPARAM, LPARAM) -> LRESULT { return 1; });
+        ClickAt(*first, { 5, 5 });
+    }
+    EXPECT_EQ(Screen->ActiveForm(), other);
+
+    first->Received.clear();
+    ClickAt(*first, { 25, 20 });
+    EXPECT_EQ(Screen->ActiveForm(), FForm);
+    EXPECT_EQ(GetFocus(), second->GetHandle()) << "the focus comes back where it was";
+    EXPECT_TRUE(first->Got(WM_LBUTTONDOWN)) << "and the press still arrives";
+
+    // A right press activates as well.
+    Press(*other, { 10, 10 }, mbRight);
+    EXPECT_EQ(Screen->ActiveForm(), other);
+}
+
+TEST_F(MouseInputTest, PendingMouseMessagesOfARangeCanBeTakenOffTheQueue)
+{
+    auto* target = Add<TMessageLog>(Rect(10, 10, 60, 40));
+    FForm->Show();
+    Application->ProcessMessages();
+    const TPoint point = target->ClientToScreen({ 5, 5 });
+    InjectMouseMove(point);
+    InjectMouseDown(mbLeft, point);
+    InjectMouseUp(mbLeft, point);
+    InjectMouseDown(mbRight, point);
+    PostMessage(target->GetHandle(), WM_USER, 0, 0);
+
+    // What a pop-up list does once an item is picked.
+    TMsg msg;
+    Integer removed = 0;
+    while (PeekMessage(msg, 0, WM_MOUSEMOVE, WM_LBUTTONUP, PM_REMOVE)) ++removed;
+    EXPECT_EQ(removed, 3);
+    Application->ProcessMessages();
+    EXPECT_FALSE(target->Got(WM_MOUSEMOVE));
+    EXPECT_FALSE(target->Got(WM_LBUTTONDOWN));
+    EXPECT_FALSE(target->Got(WM_LBUTTONUP));
+    EXPECT_TRUE(target->Got(WM_RBUTTONDOWN)) << "outside the range";
+    EXPECT_TRUE(target->Got(WM_USER));
+}
+
 // --- Double clicks: two presses soon after each other and close together.
 
 struct TDoubleClickCase {

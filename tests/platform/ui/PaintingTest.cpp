@@ -116,6 +116,28 @@ TEST_F(PaintingTest, AShownControlIsPaintedOnceWhenTheLoopIsIdle)
     EXPECT_FALSE(GetUpdateRect(FControl->GetHandle(), update));
 }
 
+TEST_F(PaintingTest, TheClientDcDrawsInClientCoordinatesAndMeasuresWithoutASurface)
+{
+    TCanvas* dc = GetDC(FControl->GetHandle());
+    ASSERT_NE(dc, nullptr);
+    dc->Brush().SetColor(clBlue);
+    dc->FillRect(Rect(0, 0, 5, 5));
+    EXPECT_EQ(ControlPixel(2, 2), ColorToRGB(clBlue));
+    EXPECT_TRUE(ReleaseDC(FControl->GetHandle(), dc));
+    EXPECT_FALSE(ReleaseDC(FControl->GetHandle(), dc)) << "given back once";
+
+    // A window that was never painted: measuring still works, as a list measuring its items needs.
+    auto* hidden = new TPaintRecorder(FForm);
+    hidden->SetVisible(false);
+    hidden->SetParent(FForm);
+    TCanvas* measure = GetDC(hidden->GetHandle());
+    ASSERT_NE(measure, nullptr);
+    measure->Font().Assign(&hidden->GetFont());
+    EXPECT_GT(measure->TextHeight(u"Wy"), 0);
+    ReleaseDC(hidden->GetHandle(), measure);
+    EXPECT_EQ(GetDC(987654321), nullptr);
+}
+
 TEST_F(PaintingTest, UpdatePaintsAtOnceAndOnlyWhatIsInvalid)
 {
     FControl->Update();

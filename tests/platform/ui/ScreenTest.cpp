@@ -1,11 +1,17 @@
 #include "platform/ui/Screen.h"
 
 #include "FormsUnitFixture.h"
+#include "WindowTestSupport.h"
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Hooks.h"
+#include "platform/ui/WindowPos.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +104,89 @@ TEST_F(ScreenTest, ActiveFormIsTheVisibleFormShownLast)
 
     b.Hide();
     EXPECT_EQ(Screen->ActiveForm(), nullptr);
+}
+
+TEST_F(ScreenTest, EveryChangeOfTheActiveFormIsSentAsWmActivate)
+{
+    std::vector<std::string> log;
+    TForm a(nullptr), b(nullptr);
+    const auto name = [&](LPARAM handle) -> std::string {
+        if (handle == 0) return "none";
+        return handle == static_cast<LPARAM>(a.GetHandle()) ? "a" : handle == static_cast<LPARAM>(b.GetHandle()) ? "b" : "other";
+    };
+    // Through the call-window-procedure hook, where a pop-up list watches for it.
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, [&](Integer code, WPARAM wParam, LPARAM lParam) {
+        const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (call.message == WM_ACTIVATE)
+            log.push_back(name(static_cast<LPARAM>(call.hwnd)) + (call.wParam == WA_INACTIVE ? " inactive, " : " active, ") + name(call.lParam));
+        return CallNextHookEx(0, code, wParam, lParam);
+    }, 0, GetCurrentThreadId());
+
+    a.Show();
+    b.Show();
+    b.Show(); // already active
+    TPopupLog popup(nullptr);
+    ShowWindow(popup.GetHandle(), SW_SHOWNOACTIVATE);
+    b.Hide();
+    {
+        TForm temporary(nullptr);
+        temporary.Show();
+    }
+    UnhookWindowsHookEx(hook);
+
+    EXPECT_EQ(log, (std::vector<std::string> {
+        "a active, none",
+        "a inactive, b", "b active, a",
+        "b inactive, a", "a active, b",
+        "a inactive, other", "other active, a",
+        "a active, none", // the form being freed hears nothing more
+    }));
+}
+
+TEST_F(ScreenTest, MonitorsAnswerForPointsRectanglesAndWindows)
+{
+    const TMonitorInfo primary { Bounds(0, 0, 1600, 900), Bounds(0, 0, 1600, 860), true, 96 };
+    const TMonitorInfo right { Bounds(1600, 100, 1280, 1024), Bounds(1640, 100, 1240, 1024), false, 96 };
+    SetDisplayMonitors({ primary, right });
+
+    struct TCase {
+        const char* Name;
+        TRect Rect;
+        Integer Monitor;
+    };
+    const TCase cases[] = {
+        { "inside the right one", Bounds(2000, 500, 50, 50), 1 },
+        { "mostly on the right one", Bounds(1500, 300, 300, 50), 1 },
+        { "mostly on the primary", Bounds(1400, 300, 300, 50), 0 },
+        { "on neither", Bounds(-500, -500, 20, 20), 0 },
+        { "empty, at a corner on the right one", Bounds(1700, 200, 0, 0), 1 },
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(Screen->MonitorFromRect(c.Rect).MonitorNum(), c.Monitor) << c.Name;
+        EXPECT_EQ(MonitorFromRect(c.Rect, MONITOR_DEFAULTTOPRIMARY), c.Monitor + 1) << c.Name;
+    }
+    EXPECT_EQ(Screen->MonitorFromPoint({ 1700, 200 }).MonitorNum(), 1);
+    EXPECT_EQ(Screen->MonitorFromPoint({ 1700, 50 }).MonitorNum(), 0) << "above the right one: on none";
+
+    TForm form(nullptr);
+    form.SetBounds(1900, 400, 300, 200);
+    EXPECT_EQ(Screen->MonitorFromWindow(form.GetHandle()).MonitorNum(), 1);
+    EXPECT_EQ(Screen->MonitorFromWindow(form.GetHandle()).WorkareaRect(), Bounds(1640, 100, 1240, 1024));
+    MONITORINFO info;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(form.GetHandle(), MONITOR_DEFAULTTONULL), info));
+    EXPECT_EQ(info.rcMonitor, right.BoundsRect);
+    EXPECT_EQ(info.rcWork, right.WorkareaRect);
+    EXPECT_EQ(info.dwFlags, 0u);
+    EXPECT_EQ(MonitorFromWindow(987654321, MONITOR_DEFAULTTONULL), 0);
+    EXPECT_EQ(MonitorFromWindow(987654321, MONITOR_DEFAULTTONEAREST), 1) << "an unknown window: the primary monitor";
+}
+
+TEST_F(ScreenTest, TheMenuFontIsTheSystemsAndCanBeChanged)
+{
+    EXPECT_EQ(Screen->MenuFont().GetName(), u"Tahoma");
+    EXPECT_EQ(Screen->MenuFont().GetSize(), 8);
+    Screen->MenuFont().SetSize(10);
+    EXPECT_EQ(Screen->MenuFont().GetSize(), 10);
 }
 
 } // namespace

@@ -250,3 +250,36 @@ TEST_F(WinControlTest, DestroyHandleTakesTheChildWindowsFirst)
 }
 
 } // namespace
+
+namespace {
+
+// A pop-up that frees itself from its own click, as a pop-up list does when an item is picked.
+TEST_F(WinControlTest, AReleasedWindowGoesWhenTheQueueComesToItsRelease)
+{
+    bool freed = false;
+    struct TWatched : TPopupLog {
+        explicit TWatched(bool& freed) : TPopupLog(nullptr), Freed(freed) {}
+        ~TWatched() override { Freed = true; }
+        bool& Freed;
+    };
+    auto* popup = new TWatched(freed);
+    popup->Show();
+    const HWND handle = popup->GetHandle();
+    popup->OnMessage = [popup](TMessage& message) {
+        if (message.Msg != WM_LBUTTONUP) return;
+        popup->Release();
+        popup->Release();
+        // Still whole while its own handler runs.
+        EXPECT_FALSE(popup->GetVisible());
+        EXPECT_TRUE(IsWindow(popup->GetHandle()));
+        popup->OnMessage = nullptr;
+    };
+    SendMessage(handle, WM_LBUTTONUP);
+    EXPECT_FALSE(freed);
+
+    PumpMessages();
+    EXPECT_TRUE(freed);
+    EXPECT_FALSE(IsWindow(handle));
+}
+
+} // namespace

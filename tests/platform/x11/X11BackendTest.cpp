@@ -4,12 +4,34 @@
 
 #include "platform/os/SystemMetrics.h"
 #include "platform/rtl/Utf.h"
+#include "platform/ui/HintWindow.h"
 
 #include <X11/keysym.h>
 
 namespace {
 
-class X11BackendTest : public X11BackendFixture {};
+class X11BackendTest : public X11BackendFixture {
+protected:
+    // True when the X server stacks a viewable override-redirect window (a
+    // pop-up) above Window.
+    bool APopupLiesAbove(Window window) const
+    {
+        Display* person = FPerson->Connection();
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        XQueryTree(person, DefaultRootWindow(person), &root, &parent, &children, &count);
+        bool seen = false, popupAbove = false;
+        // Bottom first.
+        for (unsigned int i = 0; i < count; ++i) {
+            if (children[i] == window) seen = true;
+            XWindowAttributes attributes;
+            XGetWindowAttributes(person, children[i], &attributes);
+            if (seen && attributes.override_redirect && attributes.map_state == IsViewable) popupAbove = true;
+        }
+        if (children) XFree(children);
+        return popupAbove;
+    }
+};
 
 TEST_F(X11BackendTest, TheMonitorIsTheXScreen)
 {
@@ -38,6 +60,18 @@ TEST_F(X11BackendTest, TheCloseRequestClosesTheForm)
     FPerson->RequestClose(FindWindow());
     EXPECT_TRUE(RunUntil([this] { return !FForm->GetVisible(); }));
     EXPECT_TRUE(RunUntil([this] { return FindWindow() == 0; }));
+}
+
+TEST_F(X11BackendTest, APopupStaysAboveAFormShownAfterIt)
+{
+    auto* hint = new THintWindow(Application);
+    hint->ActivateHint(Bounds(60, 60, 80, 20), u"Podpowiedź");
+    auto* second = new TForm(Application);
+    second->SetCaption(u"Druga");
+    second->SetBounds(40, 40, 200, 120);
+    second->Show();
+    ASSERT_TRUE(RunUntil([this] { return FPerson->FindWindow("Druga") != 0; }));
+    EXPECT_TRUE(RunUntil([this] { return APopupLiesAbove(FPerson->FindWindow("Druga")); }));
 }
 
 TEST_F(X11BackendTest, MovingTheXWindowMovesTheForm)

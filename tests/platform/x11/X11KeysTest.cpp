@@ -22,7 +22,7 @@ TEST(X11KeysTest, KeySymsBecomeVirtualKeys)
         { "capital letter", XK_Z, 'Z' },
         { "digit", XK_7, '7' },
         { "first function key", XK_F1, VK_F1 },
-        { "twelfth function key", XK_F12, VK_F1 + 11 },
+        { "twelfth function key", XK_F12, VK_F12 },
         { "return", XK_Return, VK_RETURN },
         { "keypad enter", XK_KP_Enter, VK_RETURN },
         { "shift tab", XK_ISO_Left_Tab, VK_TAB },

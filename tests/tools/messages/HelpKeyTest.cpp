@@ -138,7 +138,7 @@ TEST_F(HelpKeyTest, OtherKeysDoNothing)
 {
     TScriptedMessageBoxes boxes { IDCANCEL };
     FEdit->Hint = u"a|b";
-    for (const Word pressed : { Word { 'A' }, VK_RETURN, Word { VK_F1 + 1 }, Word { 0 } }) {
+    for (const Word pressed : { Word { 'A' }, VK_RETURN, VK_F2, Word { 0 } }) {
         Word key = pressed;
         EXPECT_EQ(HandleHelpKey(FEdit, key), 1);
         EXPECT_EQ(key, pressed);
