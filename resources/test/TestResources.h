@@ -9,3 +9,5 @@ std::string_view DM_TestResourceText();
 std::string_view DM_StylesResourceText();
 // The host's glyph module of the boolean glyphs (resources/test/DM_Glyphs.txt).
 std::string_view DM_GlyphsResourceText();
+// A form with a record of string fields and a plain field (resources/test/F_Adres.txt).
+std::string_view F_AdresResourceText();
