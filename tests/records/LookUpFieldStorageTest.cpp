@@ -61,6 +61,7 @@ TEST_F(LookUpFieldStorage, TheValueIsTypeByte11AndAnInteger)
     EXPECT_EQ(Stored([&](TObjectStream& s) { ById->StoreToStream(s); }),
         (TStoredBytes { 0x0B,                       // type byte: lookup
             0x0C, 0x00, 0x00, 0x00 }));             // 12
+    ByIndex->LookUpReturnStr = rsHint;
     ByIndex->SetAsString(u"pustynny");
     EXPECT_EQ(Stored([&](TObjectStream& s) { ByIndex->StoreToStream(s); }),
         (TStoredBytes { 0x0B, 0xFF, 0xFF, 0xFF, 0xFF }));   // -1: no item by position
