@@ -339,6 +339,10 @@ protected:
     // The width display texts are aligned to: DisplayLength, or 255 while the
     // export text is built.
     Integer DisplayWidth() const { return FExporting ? 255 : FDisplayLength; }
+    // The stored format applied to Text; Text itself when the format does not fit a text.
+    static String FormatValue(const String& format, const String& text);
+    // Text aligned to Width by Alignment.
+    String AlignToWidth(const String& text, Integer width) const;
 
     mutable Byte FState { 0 };
     mutable bool FReadingThrough { false };
@@ -356,9 +360,6 @@ private:
     void CopyInheritedProperties(const TCustomQNField& source);
     // A text of the field with "%U" as the units followed by "!=".
     String WithUnits(const String& text) const;
-    // The stored format applied to Text; Text itself when the format does not fit a text.
-    static String FormatValue(const String& format, const String& text);
-    String AlignToWidth(const String& text, Integer width) const;
     String AlignComposed(const String& text, Integer width) const;
     // The lookup text of Style into Text, which dsGlyph leaves as it is.
     void LookUpTextInto(TDisplayStyle style, String& text) const;

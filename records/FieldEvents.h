@@ -28,3 +28,4 @@ using TQNFieldCehckTextEvent = std::function<void(TCustomQNField* sender, bool s
     const String& text, Byte& result, bool& useDefaultProc)>;
 using TQNFieldSetTextEvent = std::function<void(TCustomQNField* sender, const String& text, bool& useDefaultProc)>;
 using TQNFieldGetDefaultTextEvent = std::function<void(TCustomQNField* sender, String& text)>;
+using TQNFieldGetIntegerValue = std::function<void(TCustomQNField* sender, Integer& value)>;

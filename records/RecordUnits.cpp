@@ -2,6 +2,7 @@
 
 #include "records/BooleanLetters.h"
 #include "records/FieldHintResolver.h"
+#include "records/LookUpField.h"
 #include "records/LookUpUnit.h"
 #include "records/QNDBRecord.h"
 #include "records/RefreshNesting.h"
@@ -18,6 +19,7 @@ constexpr TProgramUnit kRecordUnits[] = {
     { "RefreshNesting", &InitializeRefreshNestingUnit, nullptr },
     { "QNDBRecord", &InitializeQNDBRecordUnit, &FinalizeQNDBRecordUnit },
     { "LookUpCtrls", &InitializeLookUpUnit, &FinalizeLookUpUnit },
+    { "LookUpField", &InitializeLookUpFieldUnit, &FinalizeLookUpFieldUnit },
     { "StringField", &InitializeStringFieldUnit, &FinalizeStringFieldUnit },
     { "BooleanLetters", &LoadBooleanLetters, &FreeBooleanLetters },
 };
