@@ -3,6 +3,7 @@
 #include "platform/classes/PublishedEvents.h"
 #include "platform/os/MessageBox.h"
 #include "platform/rtl/Utf.h"
+#include "records/QNDBRecord.h"
 #include "records/QNField.h"
 #include "records/RecordUnits.h"
 #include "records/StringField.h"
