@@ -1,6 +1,7 @@
 #include "records/RecordUnits.h"
 
 #include "records/BooleanLetters.h"
+#include "records/DMLanguages.h"
 #include "records/FieldHintResolver.h"
 #include "records/LookUpUnit.h"
 #include "records/QNDBRecord.h"
@@ -18,6 +19,7 @@ constexpr TProgramUnit kRecordUnits[] = {
     { "RefreshNesting", &InitializeRefreshNestingUnit, nullptr },
     { "QNDBRecord", &InitializeQNDBRecordUnit, &FinalizeQNDBRecordUnit },
     { "LookUpCtrls", &InitializeLookUpUnit, &FinalizeLookUpUnit },
+    { "DMLanguages", &InitializeDMLanguagesUnit, &FinalizeDMLanguagesUnit },
     { "StringField", &InitializeStringFieldUnit, &FinalizeStringFieldUnit },
     { "BooleanLetters", &LoadBooleanLetters, &FreeBooleanLetters },
 };
