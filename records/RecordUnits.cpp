@@ -1,6 +1,7 @@
 #include "records/RecordUnits.h"
 
 #include "records/BooleanLetters.h"
+#include "records/DMLanguages.h"
 #include "records/FieldHintResolver.h"
 #include "records/LookUpField.h"
 #include "records/LookUpUnit.h"
@@ -20,6 +21,7 @@ constexpr TProgramUnit kRecordUnits[] = {
     { "QNDBRecord", &InitializeQNDBRecordUnit, &FinalizeQNDBRecordUnit },
     { "LookUpCtrls", &InitializeLookUpUnit, &FinalizeLookUpUnit },
     { "LookUpField", &InitializeLookUpFieldUnit, &FinalizeLookUpFieldUnit },
+    { "DMLanguages", &InitializeDMLanguagesUnit, &FinalizeDMLanguagesUnit },
     { "StringField", &InitializeStringFieldUnit, &FinalizeStringFieldUnit },
     { "BooleanLetters", &LoadBooleanLetters, &FreeBooleanLetters },
 };

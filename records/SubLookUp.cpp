@@ -71,7 +71,8 @@ void TSubLookUp::SetLookUp(TCustomLookUp* value)
     if (TCustomLookUp* old = GetLookUp()) old->RemoveClient(this);
     FItems->LookUp = value;
     if (value) value->AddClient(this);
-    Changed();
+    // While loading the subset may not be read yet; Loaded rebuilds.
+    if (!IsLoading()) Changed();
 }
 
 void TSubLookUp::SetItemsSubSet(const TSubSetItems* value)
@@ -206,6 +207,13 @@ Integer TSubLookUp::GetItemHeight() const
 {
     if (StoredItemHeight() < 0 && GetLookUp()) return GetLookUp()->StoredItemHeight();
     return TCustomLookUp::GetItemHeight();
+}
+
+// Without a source the stored subset waits for one.
+void TSubLookUp::Loaded()
+{
+    TCustomLookUp::Loaded();
+    if (GetLookUp()) Changed();
 }
 
 void TSubLookUp::LookUpChanged(TCustomLookUp* lookUp)

@@ -54,6 +54,8 @@ class TSubLookUp : public TCustomLookUp, public ILookUpClient {
     void LookUpDestroying(TCustomLookUp* lookUp) override;
 
 protected:
+    // Read from a resource: shows the source's items in the stored subset.
+    void Loaded() override;
     void Notification(TComponent* component, TOperation operation) override;
     const TCustomLookUp* MeasureSource() const override { return GetLookUp(); }
 

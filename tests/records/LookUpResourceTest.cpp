@@ -8,6 +8,7 @@
 #include "tools/numbers/NoValues.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -369,6 +370,55 @@ end
     EXPECT_EQ(ordinal->GetSubSetType(), ss_OrdSubset);
     EXPECT_TRUE(ordinal->GetItemsSubSet()->Set().Contains(0));
     EXPECT_TRUE(ordinal->GetItemsSubSet()->Set().Contains(776));
+}
+
+// Sub-lookup S over L = {a 1, b 3, c 9}, showing ids 1 and 9 (Subset holds the bits).
+std::string SubLookUpForm(bool sourceFirst, std::string_view subset)
+{
+    const std::string source = R"(  object L: TLookUp
+    Items.Items = (
+      'a' '' '' 1 True -1 False
+      'b' '' '' 3 True -1 False
+      'c' '' '' 9 True -1 False)
+  end
+)";
+    const std::string sub = "  object S: TSubLookUp\n    LookUp = L\n    ItemsSubSet.SubSet = {\n      "
+        + std::string(subset) + "}\n  end\n";
+    return "object F: TLookUpTestForm\n" + (sourceFirst ? source + sub : sub + source) + "end\n";
+}
+
+std::vector<String> CaptionsOf(const TCustomLookUp& lookUp)
+{
+    std::vector<String> captions;
+    for (Integer i = 0; i < lookUp.GetCount(); ++i) captions.push_back(lookUp.GetItem(i)->GetCaption());
+    return captions;
+}
+
+constexpr std::string_view kIds1And9 = "0202000000000000000000000000000000000000000000000000000000000000";
+
+// Once loading ends the sub-lookup shows the source's items in its subset, whatever
+// the order of the two, and also when a descendant's resource changes only the subset.
+TEST_F(LookUpFixture, ASubLookUpReadFromAResourceShowsItsSubset)
+{
+    for (const bool sourceFirst : { true, false }) {
+        TLookUpTestForm form(nullptr);
+        ReadResourceText(form, SubLookUpForm(sourceFirst, kIds1And9));
+        auto* sub = As<TSubLookUp>(form.FindComponent(u"S"));
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(CaptionsOf(*sub), (std::vector<String> { u"a", u"c" })) << "source first: " << sourceFirst;
+    }
+    TLookUpTestForm form(nullptr);
+    ReadResourceText(form, SubLookUpForm(true, kIds1And9));
+    ReadResourceText(form, R"(inherited F: TLookUpTestForm
+  inherited S: TSubLookUp
+    ItemsSubSet.SubSet = {
+      0A02000000000000000000000000000000000000000000000000000000000000}
+  end
+end
+)");
+    auto* sub = As<TSubLookUp>(form.FindComponent(u"S"));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(CaptionsOf(*sub), (std::vector<String> { u"a", u"b", u"c" })) << "the descendant's subset";
 }
 
 } // namespace
