@@ -35,17 +35,6 @@ KELVO_DEFINE_CLASS_WITH_PROPERTIES(TLookUpEventsForm, TLookUpTestForm, LookUpEve
 
 namespace {
 
-String WrittenText(TComponent& root)
-{
-    TMemoryStream binary;
-    TWriter(binary).WriteDescendent(root);
-    binary.SetPosition(0);
-    TMemoryStream text;
-    ObjectBinaryToText(binary, text);
-    return Utf8ToString(
-        std::string(reinterpret_cast<const char*>(text.Memory()), static_cast<std::size_t>(text.GetSize())));
-}
-
 // As the writer writes it: a character outside ASCII as its number.
 constexpr std::string_view kForm = R"(object Form: TLookUpEventsForm
   object Pictures: TImageList
@@ -133,7 +122,7 @@ TEST_F(LookUpProperties, EveryPublishedPropertyIsReadAndWrittenBack)
     kolory->EditItems(kolory, nullptr);
     EXPECT_EQ(form.Updates, 1);
     EXPECT_EQ(form.Edits, 1);
-    EXPECT_EQ(StringToUtf8(WrittenText(form)), kForm);
+    EXPECT_EQ(StringToUtf8(WrittenResourceText(form)), kForm);
 }
 
 } // namespace

@@ -84,22 +84,12 @@ TEST_F(RecordFixture, ADuplicateNameIsRefusedWithMessage1945)
 
 namespace {
 
-String WrittenText(TComponent& root)
-{
-    TMemoryStream binary;
-    TWriter(binary).WriteDescendent(root);
-    binary.SetPosition(0);
-    TMemoryStream text;
-    ObjectBinaryToText(binary, text);
-    return Utf8ToString(std::string(reinterpret_cast<const char*>(text.Memory()), static_cast<std::size_t>(text.GetSize())));
-}
-
 TEST_F(RecordFixture, TheRecordIsWrittenWithItsFieldsInside)
 {
     Rec->SetHint(u"Dane osoby");
     Rec->SetFontColor(clRed);
     Rec->SetProjectParts(WordToProjectParts(0x0006));
-    const String written = WrittenText(*Form);
+    const String written = WrittenResourceText(*Form);
     TTestRecordForm copy(nullptr);
     ReadResourceText(copy, StringToUtf8(written));
     auto* rec = static_cast<TQNDBRecord*>(copy.FindComponent(u"Rec"));

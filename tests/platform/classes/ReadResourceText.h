@@ -4,6 +4,10 @@
 #include "platform/classes/Reader.h"
 #include "platform/classes/ResourceText.h"
 #include "platform/classes/Streams.h"
+#include "platform/classes/Writer.h"
+#include "platform/rtl/Utf.h"
+
+#include <string>
 
 #include <string_view>
 
@@ -17,4 +21,16 @@ inline void ReadResourceText(TComponent& root, std::string_view text)
     ObjectTextToBinary(source, binary);
     binary.SetPosition(0);
     TReader(binary).ReadRootComponent(&root);
+}
+
+// Root as the writer writes it, in the text form.
+inline String WrittenResourceText(TComponent& root)
+{
+    TMemoryStream binary;
+    TWriter(binary).WriteDescendent(root);
+    binary.SetPosition(0);
+    TMemoryStream text;
+    ObjectBinaryToText(binary, text);
+    return Utf8ToString(
+        std::string(reinterpret_cast<const char*>(text.Memory()), static_cast<std::size_t>(text.GetSize())));
 }
