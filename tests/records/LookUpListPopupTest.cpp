@@ -139,6 +139,19 @@ TEST_F(LookUpListPopup, AClickOnAnItemPicksIt)
     EXPECT_EQ(Target->Clicks, 0) << "the click was the list's";
 }
 
+TEST_F(LookUpListPopup, TheMouseOverACellMakesItHotAndShowsItsHint)
+{
+    TCustomLookUpList* list = DropDown(5);
+    InjectMouseMove(CellPoint(*list, 2));
+    Pump();
+    EXPECT_EQ(list->GetHotIndex(), 2);
+    EXPECT_EQ(list->Hint, u"Hint 2");
+    EXPECT_TRUE(list->GetShowHint());
+    EXPECT_TRUE(Picked.empty());
+    list->Perform(CM_MOUSELEAVE);
+    EXPECT_EQ(list->GetHotIndex(), -1);
+}
+
 TEST_F(LookUpListPopup, AClickOutsideClosesItAndReachesTheControl)
 {
     DropDown(5);
