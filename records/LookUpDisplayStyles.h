@@ -9,3 +9,5 @@ inline bool IsGlyphStyle(TDisplayStyle style)
     return style == dsGlyph || style == dsCaptionGlyph || style == dsIdStrGlyph || style == dsIdGlyph;
 }
 inline bool IsPictureStyle(TDisplayStyle style) { return style >= dsPicture; }
+// A column for a glyph or a picture.
+inline bool IsImageStyle(TDisplayStyle style) { return IsGlyphStyle(style) || IsPictureStyle(style); }

@@ -4,7 +4,11 @@
 #include "platform/ui/Focus.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowPos.h"
 #include "records/CustomLookUp.h"
+#include "records/LookUp.h"
+#include "records/LookUpList.h"
+#include "tools/numbers/NoValues.h"
 
 namespace {
 
@@ -25,19 +29,55 @@ Word PopupColumns(Integer columns)
 // window that holds the mouse.
 void CancelModes(TWinControl* control)
 {
-    if (auto* form = As<TCustomForm>(control))
-        if (TWinControl* active = form->GetActiveControl()) active->Perform(CM_CANCELMODE, 0, 0);
+    if (auto* form = As<TCustomForm>(control)) form->SendCancelMode(nullptr);
     if (const HWND capture = GetCapture()) {
         SendMessage(capture, CM_CANCELMODE);
         ReleaseCapture();
     }
 }
 
+// Shows the pop-up above all windows, where its window's creation placed it,
+// without taking the activation from the form.
+void ShowPopup(TLookUpList& list, Cardinal flags)
+{
+    list.HandleNeeded();
+    SetWindowPos(list.GetHandle(), HWND_TOPMOST, list.GetLeft(), list.GetTop(), 0, 0,
+        flags | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
 } // namespace
 
-void OpenLookUpPopupList(const TLookUpPopupRequest&) {}
+void OpenLookUpPopupList(const TLookUpPopupRequest& request)
+{
+    auto* list = new TLookUpList(request.Control);
+    if (!request.Control) list->AnchorRect = request.Anchor;
+    list->LookUpReturnStr = request.ReturnStr;
+    list->OnSetText = request.OnSetText;
+    list->SetDisplayStyle(request.DisplayStyle);
+    list->SetColumns(request.Columns);
+    list->SetLookUp(request.LookUp);
+    if (request.Control) {
+        list->PictureWidth = request.PictureWidth;
+        list->SetItemHeight(request.ItemHeight);
+    }
+    list->SetShowHint(request.ShowHint);
+    ShowPopup(*list, request.Control ? SWP_NOMOVE : 0);
+}
 
-bool IsLookUpPopupList(const TControl*) { return false; }
+bool IsLookUpPopupList(const TControl* control) { return As<TCustomLookUpList>(control) != nullptr; }
+
+void PopupTextPair(TControl* control, const String& first, const String& second, const TSetTextEvent& onSetText)
+{
+    CancelModes(As<TWinControl>(control));
+    auto* list = new TLookUpList(control);
+    list->OnSetText = onSetText;
+    auto* lookUp = new TLookUp(list);
+    lookUp->PopupOwned = true;
+    lookUp->AddItem(second, u"", NoIntValue, u"");
+    lookUp->AddItem(first, u"", NoIntValue, u"");
+    list->SetLookUp(lookUp);
+    ShowPopup(*list, SWP_NOMOVE);
+}
 
 void TCustomLookUp::PopupAt(Integer x, Integer y, Integer width, Integer height, TReturnStr returnStr,
                             const TSetTextEvent& onSetText)

@@ -26,9 +26,8 @@ struct TLookUpPopupRequest {
     bool ShowHint { false };
 };
 
-// The pop-up list control has not been built yet: opening one is the seam it
-// fills, and until then nothing opens (the request is dropped).
+// Opens a pop-up list (TLookUpList) as the request says, shown above all
+// windows without activation.
 void OpenLookUpPopupList(const TLookUpPopupRequest& request);
-// Whether Control is a pop-up list, which draws the glyphs of items itself. No
-// control is one until the pop-up list control exists.
+// Whether Control is a lookup list control, which draws the glyphs of items itself.
 bool IsLookUpPopupList(const TControl* control);

@@ -5,6 +5,7 @@
 #include "records/CustomLookUpGroup.h"
 #include "records/LookUp.h"
 #include "records/LookUpItem.h"
+#include "records/LookUpList.h"
 #include "records/SubLookUp.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ std::unique_ptr<TLookUpItem> SearchItem;
 
 const TClassInfo* const kLookUpClasses[] = {
     &TLookUp0::ClassInfo(), &TLookUp::ClassInfo(), &TSubLookUp::ClassInfo(), &TCustomLookUpGroup::ClassInfo(),
-    &TActionsLookUp::ClassInfo(),
+    &TActionsLookUp::ClassInfo(), &TLookUpList::ClassInfo(),
 };
 
 } // namespace
@@ -28,6 +29,8 @@ void InitializeLookUpUnit()
 
 void FinalizeLookUpUnit()
 {
+    // A pop-up left open at the end goes with the unit.
+    delete TCustomLookUpList::OpenPopup();
     for (const TClassInfo* info : kLookUpClasses) UnRegisterClass(*info);
     SearchItem.reset();
 }
