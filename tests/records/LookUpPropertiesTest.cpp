@@ -35,7 +35,7 @@ KELVO_DEFINE_CLASS_WITH_PROPERTIES(TLookUpEventsForm, TLookUpTestForm, LookUpEve
 
 namespace {
 
-String WrittenText(TComponent& root)
+String WrittenLookUpText(TComponent& root)
 {
     TMemoryStream binary;
     TWriter(binary).WriteDescendent(root);
@@ -133,7 +133,7 @@ TEST_F(LookUpProperties, EveryPublishedPropertyIsReadAndWrittenBack)
     kolory->EditItems(kolory, nullptr);
     EXPECT_EQ(form.Updates, 1);
     EXPECT_EQ(form.Edits, 1);
-    EXPECT_EQ(StringToUtf8(WrittenText(form)), kForm);
+    EXPECT_EQ(StringToUtf8(WrittenLookUpText(form)), kForm);
 }
 
 } // namespace
