@@ -49,14 +49,7 @@ TLookUpComboBox0::~TLookUpComboBox0()
 
 void TLookUpComboBox0::SetLookUp(TCustomLookUp* value)
 {
-    if (value != FLookUp) {
-        if (FLookUp) FLookUp->RemoveClient(this);
-        FLookUp = value;
-        if (value) {
-            value->AddClient(this);
-            value->FreeNotification(this);
-        }
-    }
+    if (value != FLookUp) SwitchLookUp(*this, FLookUp, value);
     UpdateItems();
 }
 
@@ -72,11 +65,6 @@ void TLookUpComboBox0::Notification(TComponent* component, TOperation operation)
     if (operation == TOperation::opRemove && component == FLookUp) FLookUp = nullptr;
 }
 
-TCustomLookUpItem* TLookUpComboBox0::ItemAt(Integer index) const
-{
-    return FLookUp && index >= 0 && index < GetItemCount() ? FLookUp->GetItem(index) : nullptr;
-}
-
 bool TLookUpComboBox0::GetAddEditItem() const { return FLookUp && FLookUp->GetAddEditItem(); }
 
 Integer TLookUpComboBox0::GetPictureWidth() const
@@ -89,43 +77,43 @@ Integer TLookUpComboBox0::GetItemCount() const { return FLookUp ? FLookUp->GetCo
 
 String TLookUpComboBox0::GetItemCaption(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     return item ? RemoveAmpersands(item->GetCaption()) : inherited::GetItemCaption(index);
 }
 
 String TLookUpComboBox0::GetItemHint(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     return item ? item->GetHint() : inherited::GetItemHint(index);
 }
 
 TBitmap* TLookUpComboBox0::GetItemGlyph(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     return item ? item->GetGlyph() : inherited::GetItemGlyph(index);
 }
 
 TBitmap* TLookUpComboBox0::GetItemPicture(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     return item ? dynamic_cast<TBitmap*>(item->GetPicture()) : inherited::GetItemPicture(index);
 }
 
 String TLookUpComboBox0::GetItemIdStr(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     return item ? item->GetIdStr() : inherited::GetItemIdStr(index);
 }
 
 Integer TLookUpComboBox0::GetItemId(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     return item ? item->GetId() : inherited::GetItemId(index);
 }
 
 bool TLookUpComboBox0::IsItemEnabled(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     if (!item) return inherited::IsItemEnabled(index);
     return GetEnabled() && item->GetEnabled();
 }

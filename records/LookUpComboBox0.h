@@ -54,8 +54,5 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    // The lookup's item at Index; nullptr without a lookup or for an index of none.
-    class TCustomLookUpItem* ItemAt(Integer index) const;
-
     TCustomLookUp* FLookUp { nullptr };
 };

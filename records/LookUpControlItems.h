@@ -9,7 +9,9 @@
 class TBitmap;
 class TCanvas;
 class TFont;
+class TComponent;
 class TCustomLookUp;
+class TCustomLookUpItem;
 class TImageList;
 class TWinControl;
 
@@ -37,6 +39,12 @@ void DrawLookUpControlItem(TCanvas& canvas, Integer spacing, const TRect& rect, 
 // drawing an item meanwhile, so the measuring takes a canvas of its own.
 void MeasureLookUpControlItem(TWinControl& control, TCustomLookUp& lookUp, TDisplayStyle style, Integer index,
                               Integer pictureWidth, Integer itemHeight, Integer& height);
+
+// The item of LookUp at Index; nullptr without a lookup or for an index of none.
+TCustomLookUpItem* LookUpItemAt(const TCustomLookUp* lookUp, Integer index);
+
+// Client leaves Held's clients and joins Value's, which it then holds.
+void SwitchLookUp(TComponent& client, TCustomLookUp*& held, TCustomLookUp* value);
 
 // The program's shared glyph images, whose image 96 is the edit entry's glyph;
 // nullptr (no glyph) unless the program sets them.

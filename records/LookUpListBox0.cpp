@@ -46,12 +46,7 @@ TLookUpListBox0::~TLookUpListBox0()
 void TLookUpListBox0::SetLookUp(TCustomLookUp* value)
 {
     if (value == FLookUp) return;
-    if (FLookUp) FLookUp->RemoveClient(this);
-    FLookUp = value;
-    if (value) {
-        value->AddClient(this);
-        value->FreeNotification(this);
-    }
+    SwitchLookUp(*this, FLookUp, value);
     UpdateItems();
 }
 
@@ -67,11 +62,6 @@ void TLookUpListBox0::Notification(TComponent* component, TOperation operation)
     if (operation == TOperation::opRemove && component == FLookUp) FLookUp = nullptr;
 }
 
-TCustomLookUpItem* TLookUpListBox0::ItemAt(Integer index) const
-{
-    return FLookUp && index >= 0 && index < GetItemCount() ? FLookUp->GetItem(index) : nullptr;
-}
-
 Integer TLookUpListBox0::GetPictureWidth() const
 {
     if (StoredPictureWidth() < 1 && FLookUp) return FLookUp->StoredPictureWidth();
@@ -82,43 +72,43 @@ Integer TLookUpListBox0::GetItemCount() const { return FLookUp ? FLookUp->GetCou
 
 String TLookUpListBox0::GetItemCaption(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     return item ? RemoveAmpersands(item->GetCaption()) : inherited::GetItemCaption(index);
 }
 
 String TLookUpListBox0::GetItemHint(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     return item ? item->GetHint() : inherited::GetItemHint(index);
 }
 
 TBitmap* TLookUpListBox0::GetItemGlyph(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     return item ? item->GetGlyph() : inherited::GetItemGlyph(index);
 }
 
 TBitmap* TLookUpListBox0::GetItemPicture(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     return item ? dynamic_cast<TBitmap*>(item->GetPicture()) : inherited::GetItemPicture(index);
 }
 
 String TLookUpListBox0::GetItemIdStr(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     return item ? item->GetIdStr() : inherited::GetItemIdStr(index);
 }
 
 Integer TLookUpListBox0::GetItemId(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     return item ? item->GetId() : inherited::GetItemId(index);
 }
 
 bool TLookUpListBox0::IsItemEnabled(Integer index) const
 {
-    const TCustomLookUpItem* item = ItemAt(index);
+    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
     if (!item) return inherited::IsItemEnabled(index);
     return GetEnabled() && item->GetEnabled();
 }

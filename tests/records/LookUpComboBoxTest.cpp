@@ -1,6 +1,8 @@
 #include "tests/records/LookUpControlsFixture.h"
 
 #include "platform/graphics/CanvasRecorder.h"
+#include "platform/classes/PublishedProperties.h"
+#include "platform/rtl/Utf.h"
 #include "platform/stdctrls/ListMessages.h"
 #include "platform/ui/Painting.h"
 #include "tests/platform/ui/TestOutput.h"
@@ -288,6 +290,41 @@ TEST_F(LookUpComboBox, AnotherLookUpTakesTheOldOnesPlace)
     EXPECT_EQ(Strings(Combo->Items()), (std::vector<String> { u"Jeden" }));
     LookUp->AddItem(u"Biały", u"W", 5, u"");
     EXPECT_EQ(Combo->Items().Count(), 1) << "the old lookup no longer tells it";
+}
+
+} // namespace
+
+namespace {
+
+TEST(LookUpControlsPublished, TheControlsPublishTheirListsButNotTheLookUp)
+{
+    struct TCase {
+        const TPersistent* Control;
+        std::vector<const char16_t*> Published, NotPublished;
+    };
+    TLookUpComboBox0 combo(nullptr);
+    TLookUpListBox0 list(nullptr);
+    const TCase cases[] = {
+        { &combo,
+          { u"AddEditItem", u"DisplayStyle", u"Alignment", u"BorderStyle", u"BevelKind", u"PictureWidth",
+            u"LookUpDropDown", u"Anchors", u"BiDiMode", u"Color", u"Constraints", u"Ctl3D", u"DropDownCount",
+            u"Enabled", u"Font", u"ItemHeight", u"MaxLength", u"ParentBiDiMode", u"ParentColor", u"ParentFont",
+            u"ParentShowHint", u"PopupMenu", u"ShowHint", u"TabOrder", u"TabStop", u"Text", u"Visible", u"OnChange",
+            u"OnClick", u"OnDblClick", u"OnDrawItem", u"OnDropDown", u"OnEnter", u"OnExit", u"OnKeyDown",
+            u"OnKeyPress", u"OnKeyUp", u"OnMeasureItem", u"ReadOnly" },
+          { u"LookUp", u"Style", u"Items" } },
+        { &list,
+          { u"DisplayStyle", u"Alignment", u"PictureWidth", u"Anchors", u"BevelEdges", u"Color", u"Columns",
+            u"Constraints", u"Ctl3D", u"Font", u"ItemHeight", u"MultiSelect", u"ParentFont", u"PopupMenu",
+            u"ShowHint", u"TabOrder", u"TabStop", u"Visible", u"OnClick", u"OnDblClick", u"OnDrawItem", u"OnEnter",
+            u"OnExit", u"OnKeyDown", u"OnKeyPress", u"OnKeyUp", u"OnMeasureItem", u"OnMouseDown", u"OnMouseMove",
+            u"OnMouseUp" },
+          { u"LookUp", u"Style", u"Items", u"AddEditItem" } },
+    };
+    for (const TCase& c : cases) {
+        for (const char16_t* name : c.Published) EXPECT_TRUE(IsPublishedProp(*c.Control, name)) << StringToUtf8(name);
+        for (const char16_t* name : c.NotPublished) EXPECT_FALSE(IsPublishedProp(*c.Control, name)) << StringToUtf8(name);
+    }
 }
 
 } // namespace
