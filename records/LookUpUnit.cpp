@@ -4,8 +4,10 @@
 #include "records/ActionsLookUp.h"
 #include "records/CustomLookUpGroup.h"
 #include "records/LookUp.h"
+#include "records/LookUpComboBox0.h"
 #include "records/LookUpItem.h"
 #include "records/LookUpList.h"
+#include "records/LookUpListBox0.h"
 #include "records/SubLookUp.h"
 
 #include <memory>
@@ -17,6 +19,8 @@ std::unique_ptr<TLookUpItem> SearchItem;
 const TClassInfo* const kLookUpClasses[] = {
     &TLookUp0::ClassInfo(), &TLookUp::ClassInfo(), &TSubLookUp::ClassInfo(), &TCustomLookUpGroup::ClassInfo(),
     &TActionsLookUp::ClassInfo(), &TLookUpList::ClassInfo(),
+    // The controls that show a lookup.
+    &TLookUpComboBox0::ClassInfo(), &TLookUpListBox0::ClassInfo(),
 };
 
 } // namespace
