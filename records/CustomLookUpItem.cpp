@@ -6,11 +6,14 @@
 #include "tools/numbers/NumberText.h"
 #include "tools/text/TextUtils.h"
 
+#include <utility>
+
 KELVO_DEFINE_STREAMABLE(TCustomLookUpItem, TLinesItem)
 
 TCustomLookUpItem::~TCustomLookUpItem()
 {
-    if (FLookUp) FLookUp->RemoveItem(this);
+    // Letting go first tells the list that the item is on its way out already.
+    if (TCustomLookUp* lookUp = std::exchange(FLookUp, nullptr)) lookUp->RemoveItem(this);
 }
 
 void TCustomLookUpItem::SetBitmap(const TBitmap*) {}
