@@ -50,6 +50,16 @@ TObject* TCustomLookUpItem::GetPicture() const { return FLookUp ? nullptr : GetG
 
 Int64 TCustomLookUpItem::GetPictureId() const { return FLookUp ? -1 : GetGlyphId(); }
 
+StringView TCustomLookUpItem::ShownText(TShownText text, String& buffer) const
+{
+    switch (text) {
+    case TShownText::Caption: buffer = GetCaption(); break;
+    case TShownText::Hint: buffer = GetHint(); break;
+    case TShownText::IdStr: buffer = GetIdStr(); break;
+    }
+    return buffer;
+}
+
 void TCustomLookUpItem::SetOption(Word option, bool value)
 {
     FOptions = value ? (FOptions | option) : (FOptions & ~option);
