@@ -18,16 +18,16 @@ TCustomLookUp::~TCustomLookUp()
     // A client may leave the list itself as it lets go of this one.
     while (!FClients.empty()) {
         const TClient client = FClients.front();
-        if (client.Client) client.Client->LookUpDestroying(this);
+        client.Client->LookUpDestroying(this);
         RemoveClient(client.Component);
     }
 }
 
-void TCustomLookUp::AddClient(TComponent* control)
+void TCustomLookUp::AddClient(TComponent* component, ILookUpClient* client)
 {
-    if (!control || HasClient(control)) return;
-    FClients.push_back({ control, dynamic_cast<ILookUpClient*>(control) });
-    control->FreeNotification(this);
+    if (!component || HasClient(component)) return;
+    FClients.push_back({ component, client });
+    component->FreeNotification(this);
 }
 
 void TCustomLookUp::RemoveClient(TComponent* control)
@@ -45,7 +45,7 @@ void TCustomLookUp::NotifyClients()
     // A client told may join or leave; those of the moment are told once each.
     const std::vector<TClient> clients = FClients;
     for (const TClient& client : clients)
-        if (client.Client && HasClient(client.Component)) client.Client->LookUpChanged(this);
+        if (HasClient(client.Component)) client.Client->LookUpChanged(this);
 }
 
 void TCustomLookUp::Changed()

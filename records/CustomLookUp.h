@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/classes/Component.h"
+#include "records/LookUpClient.h"
 #include "records/LookUpEvents.h"
 #include "tools/pick/LookUpSource.h"
 
+#include <concepts>
 #include <vector>
 
-class ILookUpClient;
 class TCustomLookUpGroup;
 class TImageList;
 class TLookUpItem;
@@ -56,7 +57,7 @@ class TCustomLookUp : public TComponent, public TLookUpSource {
     virtual bool GetFlagA() const { return false; }
     virtual void AddItemsFrom(TCustomLookUp* source);
     virtual void AddStrings(const TStrings& strings, bool asIdStr);
-    // Takes Item out without freeing it.
+    // Takes Item out and frees it: a list owns its items.
     virtual void RemoveItem(TCustomLookUpItem* item);
     virtual void RemoveItemById(Integer id);
     Integer IndexOfCaption(const String& text) const override;
@@ -78,7 +79,13 @@ class TCustomLookUp : public TComponent, public TLookUpSource {
     void CutIdStrsAtBar();
 
     // --- clients: controls and lists that show this one
-    void AddClient(TComponent* control);
+    // Only a client joins: it hears of every change and of the list's end.
+    template <typename TClientControl>
+        requires std::derived_from<TClientControl, TComponent> && std::derived_from<TClientControl, ILookUpClient>
+    void AddClient(TClientControl* control)
+    {
+        AddClient(control, control);
+    }
     void RemoveClient(TComponent* control);
     void NotifyClients();
     bool IsUpdating() const { return FUpdateCount > 0; }
@@ -165,8 +172,10 @@ private:
 
     struct TClient {
         TComponent* Component;
-        ILookUpClient* Client;   // nullptr: a client that is not told
+        ILookUpClient* Client;
     };
+
+    void AddClient(TComponent* component, ILookUpClient* client);
 
     // The index of the item whose id is Id for the TLookUpSource answers, -1 for none.
     Integer IdOfIndex(Integer index) const;

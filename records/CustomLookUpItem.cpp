@@ -6,11 +6,14 @@
 #include "tools/numbers/NumberText.h"
 #include "tools/text/TextUtils.h"
 
+#include <utility>
+
 KELVO_DEFINE_STREAMABLE(TCustomLookUpItem, TLinesItem)
 
 TCustomLookUpItem::~TCustomLookUpItem()
 {
-    if (FLookUp) FLookUp->RemoveItem(this);
+    // Letting go first tells the list that the item is on its way out already.
+    if (TCustomLookUp* lookUp = std::exchange(FLookUp, nullptr)) lookUp->RemoveItem(this);
 }
 
 void TCustomLookUpItem::SetBitmap(const TBitmap*) {}
@@ -46,6 +49,16 @@ Int64 TCustomLookUpItem::GetGlyphId() const
 TObject* TCustomLookUpItem::GetPicture() const { return FLookUp ? nullptr : GetGlyph(); }
 
 Int64 TCustomLookUpItem::GetPictureId() const { return FLookUp ? -1 : GetGlyphId(); }
+
+StringView TCustomLookUpItem::ShownText(TShownText text, String& buffer) const
+{
+    switch (text) {
+    case TShownText::Caption: buffer = GetCaption(); break;
+    case TShownText::Hint: buffer = GetHint(); break;
+    case TShownText::IdStr: buffer = GetIdStr(); break;
+    }
+    return buffer;
+}
 
 void TCustomLookUpItem::SetOption(Word option, bool value)
 {

@@ -48,6 +48,11 @@ class TCustomLookUpItem : public TLinesItem {
     void SetCaption(const String& text) override;
     void SetHint(const String& text) override;
 
+    // GetCaption, GetHint or GetIdStr without a copy where the item keeps the text
+    // as it shows it; otherwise Buffer holds a copy. Sorted lists compare by it.
+    enum class TShownText { Caption, Hint, IdStr };
+    virtual StringView ShownText(TShownText text, String& buffer) const;
+
     void SetId(Integer id);
     void SetIdStr(const String& text);
     void SetEnabled(bool value);

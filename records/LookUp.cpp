@@ -33,7 +33,15 @@ void TLookUp0::AddStrings(const TStrings& strings, bool asIdStr)
     }
 }
 
-void TLookUp0::RemoveItem(TCustomLookUpItem* item) { FItems->Remove(item); }
+// The list owns its items: one taken out is freed, unless it is being destroyed
+// already (it let go of the list first).
+void TLookUp0::RemoveItem(TCustomLookUpItem* item)
+{
+    if (!item) return;
+    const bool owned = item->LookUp() == this;
+    FItems->Remove(item);
+    if (owned) delete item;
+}
 
 void TLookUp0::RemoveItemById(Integer id)
 {

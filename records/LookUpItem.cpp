@@ -72,6 +72,18 @@ String TLookUpItem::GetCaption() const { return StripCaretPrefix(FCaption); }
 
 String TLookUpItem::GetHint() const { return FHint.empty() ? GetCaption() : FHint; }
 
+StringView TLookUpItem::ShownText(TShownText text, String&) const
+{
+    StringView caption = FCaption;
+    if (!caption.empty() && caption.front() == u'^') caption.remove_prefix(1);
+    switch (text) {
+    case TShownText::Caption: return caption;
+    case TShownText::Hint: return FHint.empty() ? caption : StringView(FHint);
+    case TShownText::IdStr: return FIdStr;
+    }
+    return {};
+}
+
 void TLookUpItem::LoadStored(const String& caption, const String& hint, const String& idStr, Integer id,
                              bool enabled, Integer imageIndex, std::unique_ptr<TBitmap> bitmap)
 {

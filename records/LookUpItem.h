@@ -34,6 +34,7 @@ class TLookUpItem : public TCustomLookUpItem {
     String GetCaption() const override;
     // The stored hint, or the caption when there is none.
     String GetHint() const override;
+    StringView ShownText(TShownText text, String& buffer) const override;
 
     // The texts as stored, which resources keep.
     const String& StoredCaption() const { return FCaption; }

@@ -16,10 +16,13 @@ Integer CompareIds(TSortKey a, TSortKey b)
     return idA > idB ? 1 : idA != idB ? -1 : 0;
 }
 
-template <String (TCustomLookUpItem::*Text)() const>
+// Compared in place: a sorted search makes no copies of the texts.
+template <TCustomLookUpItem::TShownText Text>
 Integer CompareTexts(TSortKey a, TSortKey b)
 {
-    return AnsiCompareStr((ItemKey(a).*Text)(), (ItemKey(b).*Text)());
+    String bufferA;
+    String bufferB;
+    return AnsiCompareStr(ItemKey(a).ShownText(Text, bufferA), ItemKey(b).ShownText(Text, bufferB));
 }
 
 Integer CompareIdStrsNoCase(TSortKey a, TSortKey b)
@@ -32,9 +35,9 @@ TCompareKeysEvent CompareFor(TLookUpSortMethod method)
     switch (method) {
     case lsNoSort: return nullptr;
     case lsSortById: return &CompareIds;
-    case lsSortByIdStr: return &CompareTexts<&TCustomLookUpItem::GetIdStr>;
-    case lsSortByCaption: return &CompareTexts<&TCustomLookUpItem::GetCaption>;
-    case lsSortByHint: return &CompareTexts<&TCustomLookUpItem::GetHint>;
+    case lsSortByIdStr: return &CompareTexts<TCustomLookUpItem::TShownText::IdStr>;
+    case lsSortByCaption: return &CompareTexts<TCustomLookUpItem::TShownText::Caption>;
+    case lsSortByHint: return &CompareTexts<TCustomLookUpItem::TShownText::Hint>;
     }
     return nullptr;
 }

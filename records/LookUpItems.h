@@ -24,7 +24,7 @@ class TLookUpItems : public TPersistent {
 
     // Item goes to its sorted place (the end while unsorted) and belongs to the list.
     void Add(TCustomLookUpItem* item);
-    // Takes Item out without freeing it.
+    // Takes Item out without freeing it (the lookup list's RemoveItem frees it).
     void Remove(TCustomLookUpItem* item);
     // Frees every item.
     void Clear();

@@ -158,20 +158,18 @@ TCustomLookUpItem* TSubLookUp::ItemFor(Integer id)
 
 void TSubLookUp::Collect(TCustomLookUpItem* item) { FItems->Insert(item); }
 
+// An id the source lacks stays in the subset (a source being refilled gets it
+// back); an item that answers for an id under another id takes its place.
 void TSubLookUp::CollectIds()
 {
     TIntSet& set = FItemsSubSet->Set();
-    if (set.GetHasNoValue()) {
-        if (TCustomLookUpItem* item = ItemFor(NoIntValue))
+    if (set.GetHasNoValue())
+        if (TCustomLookUpItem* item = ItemFor(NoIntValue)) Collect(item);
+    for (const Integer id : MembersOf(set))
+        if (TCustomLookUpItem* item = ItemFor(id)) {
+            if (item->GetId() != id) set.Exclude(id);
             Collect(item);
-        else
-            set.Exclude(NoIntValue);
-    }
-    for (const Integer id : MembersOf(set)) {
-        TCustomLookUpItem* item = ItemFor(id);
-        if (!item || item->GetId() != id) set.Exclude(id);
-        if (item) Collect(item);
-    }
+        }
     for (Integer i = 0; i < FItems->GetCount(); ++i) set.Include(GetItem(i)->GetId());
 }
 
@@ -179,13 +177,17 @@ void TSubLookUp::CollectPositions()
 {
     TIntSet& set = FItemsSubSet->Set();
     const TCustomLookUp* source = GetLookUp();
-    for (const Integer position : MembersOf(set)) {
-        if (position < 0) continue;
-        if (position >= source->GetCount())
-            set.Exclude(position);
-        else
-            Collect(source->GetItem(position));
-    }
+    // A position beyond the source's items stays, as an id the source lacks does.
+    for (const Integer position : MembersOf(set))
+        if (position >= 0 && position < source->GetCount()) Collect(source->GetItem(position));
+}
+
+// The subset is read after the source may have been set: the items follow now.
+// A source still to come (from another module) finds the subset as stored.
+void TSubLookUp::Loaded()
+{
+    inherited::Loaded();
+    if (GetLookUp()) Changed();
 }
 
 void TSubLookUp::RemoveItemById(Integer id)
@@ -209,12 +211,6 @@ Integer TSubLookUp::GetItemHeight() const
     return TCustomLookUp::GetItemHeight();
 }
 
-// Without a source the stored subset waits for one.
-void TSubLookUp::Loaded()
-{
-    TCustomLookUp::Loaded();
-    if (GetLookUp()) Changed();
-}
 
 void TSubLookUp::LookUpChanged(TCustomLookUp* lookUp)
 {

@@ -43,7 +43,8 @@ class TSubLookUp : public TCustomLookUp, public ILookUpClient {
     // Empties the subset; the source keeps its items.
     void ClearItems() override;
     void Changed() override;
-    // Collects the source's items that are in the subset; ids the source lacks leave it.
+    // Collects the source's items that are in the subset; the subset keeps the ids
+    // the source lacks.
     void UpdateItems() override;
     void RemoveItemById(Integer id) override;
     bool HasId(Integer id) const override;

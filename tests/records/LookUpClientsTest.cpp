@@ -7,6 +7,8 @@
 #include "tools/numbers/NoValues.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -47,17 +49,9 @@ const TChangeCase kChangeCases[] = {
     { "MarkedTellsNobody", [](TLookUp& l) { First(l).SetMarked(true); }, 0 },
     { "CutIdStrs", [](TLookUp& l) { First(l).SetIdStr(u"A|B"); l.CutIdStrsAtBar(); }, 2 },
     { "AddItem", [](TLookUp& l) { l.AddItem(u"d", u"", 4, u""); }, 1 },
-    { "RemoveItem", [](TLookUp& l) {
-        TCustomLookUpItem* item = l.GetItem(1);
-        l.RemoveItem(item);
-        delete item;
-    }, 1 },
-    { "RemoveItemById", [](TLookUp& l) {
-        TCustomLookUpItem* item = l.FindItemById(3);
-        l.RemoveItemById(3);
-        EXPECT_EQ(item->LookUp(), nullptr);
-        delete item;
-    }, 1 },
+    { "RemoveItem", [](TLookUp& l) { l.RemoveItem(l.GetItem(1)); }, 1 },
+    { "RemoveItemById", [](TLookUp& l) { l.RemoveItemById(3); }, 1 },
+    { "DeleteItem", [](TLookUp& l) { delete l.GetItem(0); }, 1 },
     { "RemoveMissingId", [](TLookUp& l) { l.RemoveItemById(7); }, 0 },
     { "ClearItems", [](TLookUp& l) { l.ClearItems(); }, 1 },
     { "AddItemsFrom", [](TLookUp& l) {
@@ -92,6 +86,86 @@ TEST_P(LookUpChangeKinds, TellTheClientsOfRealChangesOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LookUpChangeKinds, ::testing::ValuesIn(kChangeCases), CaseName());
+
+// An item that says when it is freed.
+class TWatchedItem : public TLookUpItem {
+public:
+    explicit TWatchedItem(bool& freed) : FFreed(freed) {}
+    ~TWatchedItem() override { FFreed = true; }
+
+private:
+    bool& FFreed;
+};
+
+// The list owns its items: taking one out frees it, once.
+TEST_F(LookUpClients, RemovingAnItemFreesIt)
+{
+    struct TRemoveCase {
+        const char* Name;
+        std::function<void(TLookUp&, TCustomLookUpItem*)> Remove;
+    };
+    const TRemoveCase cases[] = {
+        { "RemoveItem", [](TLookUp& l, TCustomLookUpItem* item) { l.RemoveItem(item); } },
+        { "RemoveItemById", [](TLookUp& l, TCustomLookUpItem*) { l.RemoveItemById(42); } },
+    };
+    for (const TRemoveCase& c : cases) {
+        bool freed = false;
+        auto* item = new TWatchedItem(freed);
+        item->SetId(42);
+        LookUp.GetItems()->Add(item);
+        c.Remove(LookUp, item);
+        EXPECT_TRUE(freed) << c.Name;
+        EXPECT_EQ(LookUp.GetCount(), 3) << c.Name;
+        EXPECT_EQ(LookUp.IndexOfId(42), -1) << c.Name;
+    }
+    TLookUp other(nullptr);
+    bool freed = false;
+    TWatchedItem foreign(freed);
+    other.GetItems()->Add(&foreign);
+    LookUp.RemoveItem(&foreign);
+    EXPECT_EQ(foreign.LookUp(), &other) << "another list's item is left alone";
+    other.GetItems()->Remove(&foreign);
+    EXPECT_FALSE(freed);
+}
+
+// What can join a list's clients: only what the list can tell.
+template <typename T>
+concept CanJoin = requires(TLookUp& lookUp, T* client) { lookUp.AddClient(client); };
+
+TEST(LookUpClientKinds, OnlyAClientOfTheInterfaceJoins)
+{
+    EXPECT_TRUE(CanJoin<TCountingClient>);
+    EXPECT_TRUE(CanJoin<TSubLookUp>);
+    EXPECT_FALSE(CanJoin<TComponent>) << "a component the list could not tell would keep stale items";
+}
+
+// A client that frees another client of the list as the list goes.
+class TFreeingClient : public TCountingClient {
+public:
+    TCountingClient* Other { nullptr };
+    void LookUpDestroying(TCustomLookUp* lookUp) override
+    {
+        TCountingClient::LookUpDestroying(lookUp);
+        delete std::exchange(Other, nullptr);
+    }
+};
+
+TEST_F(LookUpFixture, ClientsMayLeaveAndFreeEachOtherAsTheListGoes)
+{
+    auto lookUp = std::make_unique<TLookUp>(nullptr);
+    TFreeingClient freeing;
+    freeing.Other = new TCountingClient;
+    TCountingClient last;
+    TSubLookUp sub(nullptr);
+    freeing.Show(lookUp.get());
+    freeing.Other->Show(lookUp.get());
+    sub.SetLookUp(lookUp.get());
+    last.Show(lookUp.get());
+    lookUp.reset();
+    EXPECT_EQ(freeing.Destroyings, 1);
+    EXPECT_EQ(last.Destroyings, 1);
+    EXPECT_EQ(sub.GetLookUp(), nullptr);
+}
 
 TEST_F(LookUpClients, AClientJoinsOnceAndIsToldInOrder)
 {

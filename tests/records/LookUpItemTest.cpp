@@ -1,9 +1,12 @@
 #include "tests/records/LookUpFixture.h"
 
+#include "platform/classes/LiveObjects.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
 #include "tools/drawing/ImageListBitmap.h"
 #include "tools/numbers/NoValues.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -71,9 +74,13 @@ TEST_F(LookUpFixture, AnImageIndexAndAnOwnBitmapExcludeEachOther)
     ASSERT_NE(item.Bitmap(), nullptr);
     EXPECT_NE(item.Bitmap(), &red) << "a copy";
     EXPECT_EQ(item.GetGlyph(), item.Bitmap());
+    // The glyph id names the live bitmap, not its address, and dies with it.
     const Int64 glyphId = item.GetGlyphId();
     EXPECT_GT(glyphId, 0);
+    EXPECT_NE(static_cast<UInt64>(glyphId), reinterpret_cast<std::uintptr_t>(item.Bitmap()));
+    EXPECT_EQ(FindLiveObject(static_cast<TLiveObjectId>(glyphId)), item.Bitmap());
     item.SetImageIndex(1);
+    EXPECT_EQ(FindLiveObject(static_cast<TLiveObjectId>(glyphId)), nullptr);
     EXPECT_EQ(item.Bitmap(), nullptr);
     EXPECT_EQ(item.GetImageIndex(), 1);
     EXPECT_EQ(item.GetGlyph(), nullptr) << "no list, no image";

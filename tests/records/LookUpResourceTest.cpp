@@ -320,6 +320,82 @@ end
     EXPECT_EQ(lookUp->IndexOfId(2), 1);
 }
 
+// A list sorted before its records are read: each record fills its own item,
+// wherever the sorting puts it.
+TEST_F(LookUpFixture, EachRecordFillsTheItemItMakes)
+{
+    TLookUpTestForm form(nullptr);
+    ReadResourceText(form, R"(object F: TLookUpTestForm
+  object L: TLookUp
+    RuntimeSortMethod = lsSortByCaption
+    Items.Items = (
+      'Zielony' 'trawa' 'G' 3 True -1 False
+      'Czerwony' '' 'R' 1 False -1 False
+      'Niebieski' '' 'B' 2 True 4 False)
+  end
+end
+)");
+    auto* lookUp = As<TLookUp>(form.FindComponent(u"L"));
+    ASSERT_NE(lookUp, nullptr);
+    struct TExpected {
+        const char16_t* Caption;
+        const char16_t* Hint;
+        const char16_t* IdStr;
+        Integer Id;
+        bool Enabled;
+        Integer ImageIndex;
+    };
+    const TExpected expected[] = {
+        { u"Czerwony", u"Czerwony", u"R", 1, false, -1 },
+        { u"Niebieski", u"Niebieski", u"B", 2, true, 4 },
+        { u"Zielony", u"trawa", u"G", 3, true, -1 },
+    };
+    ASSERT_EQ(lookUp->GetCount(), 3);
+    for (Integer i = 0; i < 3; ++i) {
+        const TCustomLookUpItem* item = lookUp->GetItem(i);
+        const TExpected& e = expected[i];
+        EXPECT_EQ(item->GetCaption(), e.Caption) << i;
+        EXPECT_EQ(item->GetHint(), e.Hint) << i;
+        EXPECT_EQ(item->GetIdStr(), e.IdStr) << i;
+        EXPECT_EQ(item->GetId(), e.Id) << i;
+        EXPECT_EQ(item->GetEnabled(), e.Enabled) << i;
+        EXPECT_EQ(item->GetImageIndex(), e.ImageIndex) << i;
+    }
+}
+
+// An inherited form: the ancestor's resource gives the sub-lookup its source, the
+// form's own resource then only its subset. The items follow once loading ends.
+TEST_F(LookUpFixture, ASubLookUpWhoseSubsetIsReadLaterShowsItsItems)
+{
+    TLookUpTestForm form(nullptr);
+    ReadResourceText(form, R"(object F: TLookUpTestForm
+  object L: TLookUp
+    Items.Items = (
+      'a' '' '' 1 True -1 False
+      'b' '' '' 3 True -1 False
+      'c' '' '' 9 True -1 False)
+  end
+  object S: TSubLookUp
+    LookUp = L
+  end
+end
+)");
+    auto* sub = As<TSubLookUp>(form.FindComponent(u"S"));
+    ASSERT_NE(sub, nullptr);
+    ASSERT_EQ(sub->GetCount(), 0);
+    ReadResourceText(form, R"(inherited F: TLookUpTestForm
+  inherited S: TSubLookUp
+    ItemsSubSet.SubSet = {
+      0202000000000000000000000000000000000000000000000000000000000000}
+  end
+end
+)");
+    ASSERT_EQ(sub->GetLookUp(), form.FindComponent(u"L"));
+    ASSERT_EQ(sub->GetCount(), 2);
+    EXPECT_EQ(sub->GetItem(0)->GetCaption(), u"a");
+    EXPECT_EQ(sub->GetItem(1)->GetCaption(), u"c");
+}
+
 // "ItemsSubSet.SubSet": the integer set's short form (size 32 and the bitmap of
 // 0..255), or its long form (size 73: the bitmap, the no-value flag, one chunk
 // of base 3 holding 776).
@@ -352,8 +428,9 @@ TEST_F(LookUpFixture, ASubsetIsStoredInTheIntegerSetForm)
     ASSERT_EQ(readSub->GetCount(), 2);
     EXPECT_EQ(readSub->GetItem(1)->GetCaption(), u"c");
 
-    sub->AddItemId(1000);   // the source lacks it: it leaves the subset again
-    EXPECT_FALSE(sub->HasId(1000));
+    sub->AddItemId(1000);   // the source lacks it: kept, not shown
+    EXPECT_TRUE(sub->HasId(1000));
+    EXPECT_EQ(sub->GetCount(), 2);
     TLookUpTestForm other(nullptr);
     ReadResourceText(other, R"(object F: TLookUpTestForm
   object S: TSubLookUp

@@ -7,7 +7,6 @@
 #include "tools/intset/IntSet.h"
 #include "tools/numbers/NoValues.h"
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -44,13 +43,42 @@ protected:
     TSubLookUp Sub { nullptr };
 };
 
-TEST_F(SubLookUps, IdsTheSourceLacksLeaveTheSubset)
+// Only what the source has is shown; the stored subset stays as it is.
+TEST_F(SubLookUps, IdsTheSourceLacksStayInTheSubset)
 {
     ShowIds({ 1, 2, 4 });
     EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1, 4 }));
-    EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 1, 4 }));
-    EXPECT_TRUE(Sub.HasId(4));
-    EXPECT_FALSE(Sub.HasId(2));
+    EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 1, 2, 4 }));
+    EXPECT_TRUE(Sub.HasId(2)) << "the subset holds it";
+    Source.AddItem(u"dwa", u"", 2, u"");
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1, 4, 2 }));
+}
+
+// A source emptied and filled again shows the same subset again.
+TEST_F(SubLookUps, ARefilledSourceShowsTheSameSubset)
+{
+    ShowIds({ 1, 7 });
+    Source.ClearItems();
+    EXPECT_EQ(Sub.GetCount(), 0);
+    Fill(Source, { { u"siedem", u"", 7 }, { u"osiem", u"", 8 }, { u"jeden", u"", 1 } });
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 7, 1 }));
+    EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 1, 7 }));
+}
+
+// An update visits the subset's members, not every number between its bounds.
+TEST_F(SubLookUps, AnUpdateCostsTheMembersNotTheRange)
+{
+    const std::vector<Integer> far = { NoIntValue + 1, -3, 1, 100000, 2147483647 };
+    Integer asked = 0;
+    Sub.OnGetItemFromLookUp = [&](TObject*, Integer id, TCustomLookUpItem*& item) {
+        ++asked;
+        item = Source.FindItemById(id);
+    };
+    for (Integer id : far) Sub.GetItemsSubSet()->Set().Include(id);
+    Sub.SetLookUp(&Source);
+    EXPECT_EQ(asked, static_cast<Integer>(far.size()));
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1 }));
+    EXPECT_EQ(MembersOf(Sub), far);
 }
 
 TEST_F(SubLookUps, ItemsKeepTheSourcesOrder)
@@ -66,8 +94,9 @@ TEST_F(SubLookUps, SwitchingTheTypeTurnsIdsIntoPositionsAndBack)
     Sub.SetSubSetType(ss_OrdSubset);
     EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 0, 3 }));
     EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 5, 7 }));
-    Sub.AddItemId(9);   // a position beyond the source
-    EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 0, 3 }));
+    Sub.AddItemId(9);   // a position beyond the source stays, unshown
+    EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 0, 3, 9 }));
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 5, 7 }));
     Sub.SetSubSetType(ss_IdSubset);
     EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 5, 7 }));
 }
@@ -83,13 +112,11 @@ TEST_F(SubLookUps, TheSubLookUpFollowsItsSource)
     TLookUpItem* extra = Source.AddItem(u"nowy", u"", 4, u"");   // a second item of id 4
     EXPECT_EQ(client.Changes, 2);
     EXPECT_EQ(Sub.GetCount(), 2) << "an id names the first item that has it";
-    std::unique_ptr<TCustomLookUpItem> removed(Source.GetItem(2));
-    Source.RemoveItem(removed.get());
+    Source.RemoveItem(Source.GetItem(2));
     EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1, 4 }));
     EXPECT_EQ(Sub.GetItem(1), extra);
     Source.ClearItems();
     EXPECT_EQ(Sub.GetCount(), 0);
-    EXPECT_TRUE(MembersOf(Sub).empty());
 }
 
 TEST_F(LookUpFixture, FreeingTheSourceLeavesTheSubLookUpEmpty)
@@ -146,10 +173,11 @@ TEST_F(SubLookUps, TheItemEventSuppliesItemsForIds)
     };
     ShowIds({ 100, 1, 3 });
     EXPECT_EQ(Sub.GetCount(), 2);
-    EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 1, 100 }));
+    EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 1, 3, 100 }));
     Sub.GetItemsSubSet()->Set().Include(NoIntValue);
     Sub.Changed();
-    EXPECT_FALSE(Sub.GetItemsSubSet()->Set().GetHasNoValue()) << "the source has no item without id";
+    EXPECT_EQ(Sub.GetCount(), 2) << "the source has no item without id";
+    EXPECT_TRUE(Sub.GetItemsSubSet()->Set().GetHasNoValue());
 }
 
 TEST_F(SubLookUps, SizesFallBackOnTheSourcesStoredOnes)
