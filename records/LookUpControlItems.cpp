@@ -52,12 +52,3 @@ TCustomLookUpItem* LookUpItemAt(const TCustomLookUp* lookUp, Integer index)
     return lookUp && index >= 0 && index < lookUp->GetCount() ? lookUp->GetItem(index) : nullptr;
 }
 
-void SwitchLookUp(TComponent& client, TCustomLookUp*& held, TCustomLookUp* value)
-{
-    if (held) held->RemoveClient(&client);
-    held = value;
-    if (!value) return;
-    value->AddClient(&client);
-    // The reference goes when the lookup does, whatever it tells its clients.
-    value->FreeNotification(&client);
-}

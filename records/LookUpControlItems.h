@@ -4,6 +4,7 @@
 #include "platform/rtl/Types.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/OwnerDraw.h"
+#include "records/CustomLookUp.h"
 #include "tools/pick/DisplayStyle.h"
 
 class TBitmap;
@@ -44,7 +45,16 @@ void MeasureLookUpControlItem(TWinControl& control, TCustomLookUp& lookUp, TDisp
 TCustomLookUpItem* LookUpItemAt(const TCustomLookUp* lookUp, Integer index);
 
 // Client leaves Held's clients and joins Value's, which it then holds.
-void SwitchLookUp(TComponent& client, TCustomLookUp*& held, TCustomLookUp* value);
+template <typename TClientControl>
+void SwitchLookUp(TClientControl& client, TCustomLookUp*& held, TCustomLookUp* value)
+{
+    if (held) held->RemoveClient(&client);
+    held = value;
+    if (!value) return;
+    value->AddClient(&client);
+    // The reference goes when the lookup does, whatever it tells its clients.
+    value->FreeNotification(&client);
+}
 
 // The program's shared glyph images, whose image 96 is the edit entry's glyph;
 // nullptr (no glyph) unless the program sets them.
