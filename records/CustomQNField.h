@@ -331,6 +331,8 @@ protected:
     bool HasStateBit(Byte bit) const { return (FState & bit) != 0; }
     // Raises the checking depth for its lifetime.
     class TCheckingScope;
+    // Fills the check result with kind 1 (no value), shown when ShowErrMsg; answers 1.
+    Byte ReportNoValue(bool showErrMsg);
     void SetOwnFontColor(TColor value) { FFontColor = value; }
     // The validation run whose cache IsDefaultValue reads and fills; nil outside one.
     TValidatingData* ValidatingData() const { return FValidatingData; }

@@ -59,7 +59,11 @@ Byte TCustomQNField::CheckRequiredText(const String& text, bool showErrMsg)
 {
     TCheckingScope depth(*this);
     if (!IsBlank(text)) return CheckText(text, true, showErrMsg);
+    return ReportNoValue(showErrMsg);
+}
 
+Byte TCustomQNField::ReportNoValue(bool showErrMsg)
+{
     CheckResult->Clear();
     CheckResult->SetKind(ckNoValue);
     CheckResult->DataType = GetDataType();

@@ -69,12 +69,5 @@ Byte TCustomLookUpField::CheckRequiredText(const String& text, bool showErrMsg)
 {
     TCheckingScope depth(*this);
     if (GetAsInteger() != NoIntegerValue) return inherited::CheckRequiredText(text, showErrMsg);
-    CheckResult->Clear();
-    CheckResult->SetKind(ckNoValue);
-    CheckResult->DataType = GetDataType();
-    if (showErrMsg) {
-        CheckResult->FieldName = GetCaption();
-        ShowCheckResult();
-    }
-    return ckNoValue;
+    return ReportNoValue(showErrMsg);
 }
