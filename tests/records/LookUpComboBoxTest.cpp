@@ -234,7 +234,7 @@ TEST_F(LookUpComboBox, ALookUpThatDrawsDrawsTheItemsItself)
         EXPECT_EQ(style, dsCaptionGlyph);
         EXPECT_EQ(index, 1);
         EXPECT_EQ(margin, 2);
-        EXPECT_EQ(rect, TRect(2, 2, 178, 18)) << "inflated by -2";
+        EXPECT_EQ(rect, (TRect { 2, 2, 178, 18 })) << "inflated by -2";
     };
     DrawnItem(1);
     EXPECT_EQ(drawn, 1);
