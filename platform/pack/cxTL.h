@@ -70,6 +70,8 @@ class TcxTreeList : public TCustomControl {
     // The width a cell's value has: the cell less the indent and the margins.
     Integer CellContentWidth(const TcxTreeListNode* node, const TcxTreeListColumn* column) const;
     TRect ExpandButtonRect(TcxTreeListNode* node);
+    // The row shown at a client y, nullptr for none.
+    TcxTreeListNode* RowAt(Integer y, TRect* rowRect = nullptr);
     // Where the value goes inside a cell's rectangle.
     TRect ContentRect(const TcxTreeListNode* node, const TcxTreeListColumn* column, const TRect& cellRect) const;
     const TFont& CellFont() const { return GetFont(); }
@@ -113,8 +115,6 @@ private:
     Integer ColumnLeft(const TcxTreeListColumn* column) const;
     Integer Indent(const TcxTreeListNode* node, const TcxTreeListColumn* column) const;
     TRect ExpandButtonBox(const TcxTreeListNode* node, const TRect& rowRect) const;
-    // The row under a client y, nullptr for none.
-    TcxTreeListNode* RowAt(Integer y, TRect* rowRect = nullptr);
     TcxTreeListColumn* ColumnAt(Integer x) const;
     void MakeVisible(TcxTreeListNode* node);
     void MoveFocus(Integer visibleIndex);
