@@ -135,7 +135,10 @@ void TcxCustomEdit::LayoutInnerEdit()
     // The text part keeps the height of one line; the vertical alignment places it.
     const Integer height = std::min(area.Height(), std::abs(GetFont().GetHeight()) + 6);
     Integer top = area.Top;
-    switch (GetActiveProperties()->Alignment().GetVert()) {
+    // Made in the constructor, the editor has no properties yet: they are made of
+    // the class's properties class on first use, which a constructor cannot ask.
+    const TcxCustomEditProperties* properties = FInplaceProperties ? FInplaceProperties.get() : FProperties.get();
+    switch (properties ? properties->Alignment().GetVert() : taTopJustify) {
     case taTopJustify: break;
     case taBottomJustify: top = area.Bottom - height; break;
     case taVCenter: top = area.Top + (area.Height() - height) / 2; break;
