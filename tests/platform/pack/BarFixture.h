@@ -1,0 +1,80 @@
+#pragma once
+
+#include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/ui/TestOutput.h"
+
+#include "platform/graphics/Surface.h"
+#include "platform/pack/PackUnit.h"
+#include "platform/pack/dxBarButton.h"
+#include "platform/pack/dxBarCombo.h"
+#include "platform/pack/dxBarControl.h"
+#include "platform/pack/dxBarManager.h"
+#include "platform/stdctrls/ComboDropDown.h"
+#include "platform/stdctrls/CustomComboBox.h"
+#include "platform/stdctrls/Menus.h"
+#include "platform/ui/ScreenImage.h"
+#include "platform/ui/SurfaceCopy.h"
+#include "platform/ui/Timers.h"
+
+#include <filesystem>
+#include <memory>
+
+// A shown form with a bar manager and one bar at its top, with the pack's
+// classes and bar items registered.
+class BarFixture : public ShownFormFixture {
+protected:
+    void SetUp() override
+    {
+        ShownFormFixture::SetUp();
+        InitializePackUnit();
+        FForm->SetBounds(100, 100, 420, 200);
+        FManager = new TdxBarManager(FForm);
+        FBar = Add<TdxBarControl>(Rect(0, 0, 400, 26));
+        FBar->SetBarManager(FManager);
+    }
+
+    void TearDown() override
+    {
+        FinalizePackUnit();
+        ShownFormFixture::TearDown();
+    }
+
+    template <typename Item>
+    Item* AddItem(const String& caption)
+    {
+        auto* item = new Item(FForm);
+        item->SetCaption(caption);
+        FBar->AddItem(item);
+        return item;
+    }
+
+    void ShowForm()
+    {
+        FForm->Show();
+        Application->ProcessMessages();
+    }
+
+    TRect RectOf(const TdxBarItem& item, Integer link = 0) const { return FBar->ItemRect(*item.Links(link)); }
+    static TPoint Centre(const TRect& rect) { return { (rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2 }; }
+
+    void ClickItem(const TdxBarItem& item)
+    {
+        AdvanceClock(1000);
+        ClickAt(*FBar, Centre(RectOf(item)));
+    }
+
+    std::filesystem::path WriteFormPng(const char* name) const
+    {
+        const std::filesystem::path file = TestOutputFile(name);
+        std::filesystem::remove(file);
+        const std::unique_ptr<TSurface> screen = ComposeScreen();
+        const TRect bounds = FForm->GetBoundsRect();
+        TSurface picture(bounds.Width(), bounds.Height());
+        CopySurfaceRect(*screen, bounds, picture, {});
+        cairo_surface_write_to_png(picture.Handle(), file.string().c_str());
+        return file;
+    }
+
+    TdxBarManager* FManager { nullptr };
+    TdxBarControl* FBar { nullptr };
+};
