@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/platform/ui/ShownFormFixture.h"
-#include "tests/platform/ui/TestOutput.h"
+#include "tests/platform/pack/FormPicture.h"
 
 #include "platform/graphics/Surface.h"
 #include "platform/pack/PackUnit.h"
@@ -63,17 +63,7 @@ protected:
         ClickAt(*FBar, Centre(RectOf(item)));
     }
 
-    std::filesystem::path WriteFormPng(const char* name) const
-    {
-        const std::filesystem::path file = TestOutputFile(name);
-        std::filesystem::remove(file);
-        const std::unique_ptr<TSurface> screen = ComposeScreen();
-        const TRect bounds = FForm->GetBoundsRect();
-        TSurface picture(bounds.Width(), bounds.Height());
-        CopySurfaceRect(*screen, bounds, picture, {});
-        cairo_surface_write_to_png(picture.Handle(), file.string().c_str());
-        return file;
-    }
+    std::filesystem::path WriteFormPng(const char* name) const { return WriteFormPicture(*FForm, name); }
 
     TdxBarManager* FManager { nullptr };
     TdxBarControl* FBar { nullptr };
