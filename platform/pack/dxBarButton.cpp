@@ -22,19 +22,9 @@ TdxBarButton::TdxBarButton(TComponent* owner) : TdxBarItem(owner) {}
 
 TdxBarButton::~TdxBarButton() { SetDropDownMenu(nullptr); }
 
-void TdxBarButton::SetButtonStyle(TdxBarButtonStyle value)
-{
-    if (value == FButtonStyle) return;
-    FButtonStyle = value;
-    Update();
-}
+void TdxBarButton::SetButtonStyle(TdxBarButtonStyle value) { SetAndUpdate(FButtonStyle, value); }
 
-void TdxBarButton::SetDown(bool value)
-{
-    if (value == FDown) return;
-    FDown = value;
-    Update();
-}
+void TdxBarButton::SetDown(bool value) { SetAndUpdate(FDown, value); }
 
 void TdxBarButton::SetDropDownMenu(TPopupMenu* value)
 {
@@ -45,12 +35,7 @@ void TdxBarButton::SetDropDownMenu(TPopupMenu* value)
     Update();
 }
 
-void TdxBarButton::SetDropDownEnabled(bool value)
-{
-    if (value == FDropDownEnabled) return;
-    FDropDownEnabled = value;
-    Update();
-}
+void TdxBarButton::SetDropDownEnabled(bool value) { SetAndUpdate(FDropDownEnabled, value); }
 
 void TdxBarButton::Click()
 {

@@ -50,35 +50,13 @@ void TdxBarCustomCombo::SetItemIndex(Integer value)
     if (OnChange) OnChange(this);
 }
 
-void TdxBarCustomCombo::SetText(const String& value)
-{
-    if (value == FText) return;
-    FText = value;
-    Update();
-}
+void TdxBarCustomCombo::SetText(const String& value) { SetAndUpdate(FText, value); }
 
-void TdxBarCustomCombo::SetItemHeight(Integer value)
-{
-    value = std::max(value, 1);
-    if (value == FItemHeight) return;
-    FItemHeight = value;
-    Update();
-}
+void TdxBarCustomCombo::SetItemHeight(Integer value) { SetAndUpdate(FItemHeight, std::max(value, 1)); }
 
-void TdxBarCustomCombo::SetReadOnly(bool value)
-{
-    if (value == FReadOnly) return;
-    FReadOnly = value;
-    Update();
-}
+void TdxBarCustomCombo::SetReadOnly(bool value) { SetAndUpdate(FReadOnly, value); }
 
-void TdxBarCustomCombo::SetWidth(Integer value)
-{
-    value = std::max(value, 20);
-    if (value == FWidth) return;
-    FWidth = value;
-    Update();
-}
+void TdxBarCustomCombo::SetWidth(Integer value) { SetAndUpdate(FWidth, std::max(value, 20)); }
 
 void TdxBarCustomCombo::DrawItem(Integer index, const TRect& rect, TOwnerDrawState state)
 {

@@ -38,19 +38,9 @@ TdxBarItem::~TdxBarItem()
     for (TdxBarItemLink* link : links) link->BarControl().RemoveLink(link);
 }
 
-void TdxBarItem::SetCaption(const String& value)
-{
-    if (value == FCaption) return;
-    FCaption = value;
-    Update();
-}
+void TdxBarItem::SetCaption(const String& value) { SetAndUpdate(FCaption, value); }
 
-void TdxBarItem::SetEnabled(bool value)
-{
-    if (value == FEnabled) return;
-    FEnabled = value;
-    Update();
-}
+void TdxBarItem::SetEnabled(bool value) { SetAndUpdate(FEnabled, value); }
 
 void TdxBarItem::Update()
 {

@@ -65,6 +65,16 @@ class TdxBarItem : public TComponent {
     virtual void Click();
     TNotifyEvent OnClick;
 
+protected:
+    // A setter's common step: stores a changed value and sends the change notice.
+    template <typename T>
+    void SetAndUpdate(T& field, const T& value)
+    {
+        if (field == value) return;
+        field = value;
+        Update();
+    }
+
 private:
     friend class TdxBarItemLink;
     String FCaption;
