@@ -1,7 +1,10 @@
 #include "platform/pack/PackUnit.h"
 
 #include "platform/classes/ClassInfo.h"
+#include "platform/pack/cxButtonEdit.h"
+#include "platform/pack/cxCheckBoxProperties.h"
 #include "platform/pack/cxPC.h"
+#include "platform/pack/cxSpinEdit.h"
 #include "platform/pack/cxStyles.h"
 #include "platform/pack/cxTL.h"
 #include "platform/pack/dxBarButton.h"
@@ -14,6 +17,9 @@ const TClassInfo* const kPackClasses[] = {
     &TcxPageControl::ClassInfo(), &TcxTabSheet::ClassInfo(), &TcxStyleRepository::ClassInfo(),
     &TcxStyle::ClassInfo(), &TcxTreeList::ClassInfo(), &TcxTreeListColumn::ClassInfo(),
     &TdxBarManager::ClassInfo(), &TdxBarButton::ClassInfo(), &TdxBarCombo::ClassInfo(),
+    &TcxCustomEditProperties::ClassInfo(), &TcxCustomButtonEditProperties::ClassInfo(),
+    &TcxCheckBoxProperties::ClassInfo(), &TcxSpinEditProperties::ClassInfo(), &TcxButtonEdit::ClassInfo(),
+    &TcxSpinEdit::ClassInfo(),
 };
 
 struct TPackBarItem {

@@ -56,6 +56,13 @@ TcxTreeListColumn* TcxTreeList::CreateColumn(const TClassInfo& columnClass)
     return column;
 }
 
+void TcxTreeList::GetChildren(const TGetChildProc& proc, TComponent* root)
+{
+    inherited::GetChildren(proc, root);
+    for (TcxTreeListColumn* column : FColumns)
+        if (column->Owner() == root) proc(column);
+}
+
 void TcxTreeList::ColumnAdded(TcxTreeListColumn* column)
 {
     FColumns.push_back(column);

@@ -87,6 +87,9 @@ class TcxTreeList : public TCustomControl {
 
     TNotifyEvent OnFocusedNodeChanged;
 
+    // A resource keeps the columns inside the tree list, after its child controls.
+    void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+
 protected:
     void Paint() override;
     void KeyDown(Word& key, TShiftState shift) override;

@@ -2,10 +2,26 @@
 
 #include "platform/pack/cxEditRepositoryItems.h"
 #include "platform/pack/cxTL.h"
+#include "platform/classes/PublishedProperties.h"
+#include "platform/rtl/Exceptions.h"
 
 #include <algorithm>
 
-KELVO_DEFINE_CLASS(TcxTreeListColumn, TComponent)
+namespace {
+
+const TPublishedProperties& ColumnProperties()
+{
+    static const TPublishedProperties properties { {
+        Property(u"Caption", &TcxTreeListColumn::Caption),
+        Property(u"Width", &TcxTreeListColumn::GetWidth, &TcxTreeListColumn::SetWidth).WithDefault(100),
+        Property(u"PropertiesClassName", &TcxTreeListColumn::GetPropertiesClassName, &TcxTreeListColumn::SetPropertiesClassName),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TcxTreeListColumn, TComponent, ColumnProperties)
 
 TcxTreeListColumn::TcxTreeListColumn(TComponent* owner)
     : TComponent(owner), FPropertiesClass(&TcxCustomEditProperties::ClassInfo())
@@ -67,6 +83,17 @@ void TcxTreeListColumn::SetPropertiesClass(const TClassInfo& value)
     FProperties.reset();
     properties.reset();
     if (FTreeList) FTreeList->Changed();
+}
+
+void TcxTreeListColumn::SetPropertiesClassName(const String& value) { SetPropertiesClass(FindClass(value)); }
+
+TComponent* TcxTreeListColumn::GetParentComponent() const { return FTreeList; }
+
+void TcxTreeListColumn::SetParentComponent(TComponent* parent)
+{
+    if (parent && !parent->Is<TcxTreeList>())
+        throw EInvalidOperation(u"Column '" + GetName() + u"' lies in no tree list");
+    SetTreeList(static_cast<TcxTreeList*>(parent));
 }
 
 TcxCustomEditProperties* TcxTreeListColumn::GetEditProperties(TcxTreeListNode* node)

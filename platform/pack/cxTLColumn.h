@@ -59,6 +59,10 @@ class TcxTreeListColumn : public TComponent {
     TcxCustomEditProperties* GetProperties();
     const TClassInfo& GetPropertiesClass() const { return *FPropertiesClass; }
     void SetPropertiesClass(const TClassInfo& value);
+    // The class by its registered name, as a resource keeps it; an unknown name
+    // raises EClassNotFound.
+    String GetPropertiesClassName() const { return FPropertiesClass->Name; }
+    void SetPropertiesClassName(const String& value);
 
     // The properties of Node's cell: the column's own, or what OnGetEditProperties puts there.
     virtual TcxCustomEditProperties* GetEditProperties(TcxTreeListNode* node);
@@ -75,6 +79,11 @@ class TcxTreeListColumn : public TComponent {
     void SetValue(TcxTreeListNode* node, const Variant& value);
 
     TcxTLGetEditPropertiesEvent OnGetEditProperties;
+
+    // In a resource a column lies inside its tree list.
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* parent) override;
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
