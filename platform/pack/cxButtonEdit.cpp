@@ -1,10 +1,28 @@
 #include "platform/pack/cxButtonEdit.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/FrameControl.h"
 
+namespace {
+
+const TPublishedProperties& ButtonEditProperties()
+{
+    static const TPublishedProperties properties { {
+        Property(u"BeepOnEnter", &TcxButtonEdit::BeepOnEnter).WithDefault(true),
+        ObjectProperty(u"Style", &TcxButtonEdit::GetStyle),
+        ObjectProperty(u"StyleDisabled", &TcxButtonEdit::GetStyleDisabled),
+        ObjectProperty(u"StyleFocused", &TcxButtonEdit::GetStyleFocused),
+        ObjectProperty(u"StyleHot", &TcxButtonEdit::GetStyleHot),
+        Property(u"Text", &TcxButtonEdit::GetEditText, &TcxButtonEdit::SetEditText),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
 KELVO_DEFINE_CLASS(TcxCustomButtonEdit, TcxCustomEdit)
-KELVO_DEFINE_CLASS(TcxButtonEdit, TcxCustomButtonEdit)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TcxButtonEdit, TcxCustomButtonEdit, ButtonEditProperties)
 
 TcxCustomButtonEdit::TcxCustomButtonEdit(TComponent* owner) : TcxCustomEdit(owner) {}
 

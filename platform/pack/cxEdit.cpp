@@ -3,12 +3,24 @@
 #include "platform/pack/cxButtonEditProperties.h"
 #include "platform/pack/cxEditRepositoryItems.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/InputTypes.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 KELVO_DEFINE_CLASS(TcxCustomInnerEdit, TCustomEdit)
 KELVO_DEFINE_CLASS(TcxCustomEdit, TCustomControl)
+
+const TMessageMap& TcxCustomEdit::MessageMap()
+{
+    static const TMessageMap map { &inherited::MessageMap(),
+        {
+            On<&TcxCustomEdit::CMMouseEnter>(CM_MOUSEENTER),
+            On<&TcxCustomEdit::CMMouseLeave>(CM_MOUSELEAVE),
+            On<&TcxCustomEdit::CMEnabledChanged>(CM_ENABLEDCHANGED),
+        } };
+    return map;
+}
 
 TcxCustomInnerEdit::TcxCustomInnerEdit(TcxCustomEdit& container) : TCustomEdit(&container), FContainer(container)
 {
@@ -35,9 +47,16 @@ void TcxCustomInnerEdit::KeyPress(WideChar& key)
     if (key != 0) inherited::KeyPress(key);
 }
 
+void TcxCustomInnerEdit::DoEnter()
+{
+    inherited::DoEnter();
+    FContainer.StyleChanged();
+}
+
 void TcxCustomInnerEdit::DoExit()
 {
     inherited::DoExit();
+    FContainer.StyleChanged();
     if (FContainer.InplaceExit) FContainer.InplaceExit(&FContainer);
 }
 
@@ -46,8 +65,13 @@ TcxCustomEdit::TcxCustomEdit(TComponent* owner) : TCustomControl(owner), FInnerE
     SetBounds(0, 0, 121, 21);
     SetColor(clWindow);
     SetParentColor(false);
+    for (auto& style : FStyles) {
+        style = std::make_unique<TcxEditStyle>();
+        style->OnChanged = [this](TObject*) { StyleChanged(); };
+    }
     FInnerEdit->SetParent(this);
     LayoutInnerEdit();
+    StyleChanged();
 }
 
 TcxCustomEdit::~TcxCustomEdit()
@@ -105,6 +129,66 @@ void TcxCustomEdit::SetEditValue(const Variant& value)
 {
     SetEditText(EditTextOf(value));
     FInnerEdit->SetModified(false);
+    FEditingAsked = false;
+}
+
+bool TcxCustomEdit::CanEdit()
+{
+    if (FEditingAsked) return FEditingAllowed;
+    FEditingAsked = true;
+    FEditingAllowed = true;
+    if (OnEditing) OnEditing(this, FEditingAllowed);
+    return FEditingAllowed;
+}
+
+TcxEditStyleState TcxCustomEdit::StyleState() const
+{
+    if (!GetEnabled()) return essDisabled;
+    if (FInnerEdit->Focused()) return essFocused;
+    return FHot ? essHot : essNormal;
+}
+
+TColor TcxCustomEdit::ShownColor() const
+{
+    const TColor own = FStyles[StyleState()]->GetColor();
+    const TColor plain = own != clDefault ? own : GetStyle()->GetColor();
+    return plain != clDefault ? plain : !GetEnabled() ? clBtnFace : clWindow;
+}
+
+TColor TcxCustomEdit::ShownTextColor() const
+{
+    const TColor own = FStyles[StyleState()]->GetTextColor();
+    const TColor plain = own != clDefault ? own : GetStyle()->GetTextColor();
+    return plain != clDefault ? plain : !GetEnabled() ? clGrayText : clWindowText;
+}
+
+void TcxCustomEdit::StyleChanged()
+{
+    SetColor(ShownColor());
+    FInnerEdit->SetColor(ShownColor());
+    FInnerEdit->GetFont().SetColor(ShownTextColor());
+    Invalidate();
+}
+
+void TcxCustomEdit::CMMouseEnter(TMessage& message)
+{
+    DispatchInherited(inherited::MessageMap(), message);
+    FHot = true;
+    StyleChanged();
+}
+
+void TcxCustomEdit::CMMouseLeave(TMessage& message)
+{
+    DispatchInherited(inherited::MessageMap(), message);
+    FHot = false;
+    StyleChanged();
+}
+
+void TcxCustomEdit::CMEnabledChanged(TMessage& message)
+{
+    DispatchInherited(inherited::MessageMap(), message);
+    FInnerEdit->SetEnabled(GetEnabled());
+    StyleChanged();
 }
 
 String TcxCustomEdit::EditTextOf(const Variant& value) { return GetActiveProperties()->GetDisplayText(value); }
@@ -152,7 +236,21 @@ void TcxCustomEdit::KeyDown(Word& key, TShiftState shift)
         key = 0;
         return;
     }
+    if (key == VK_DELETE && !CanEdit()) {
+        key = 0;
+        return;
+    }
     inherited::KeyDown(key, shift);
+}
+
+void TcxCustomEdit::KeyPress(WideChar& key)
+{
+    // Every typed character but Enter and Esc changes the text.
+    if (key != u'\r' && key != 27 && !CanEdit()) {
+        key = 0;
+        return;
+    }
+    inherited::KeyPress(key);
 }
 
 void TcxCustomEdit::Resize()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/pack/cxEditProperties.h"
+#include "platform/pack/cxEditStyle.h"
 #include "platform/stdctrls/CustomEdit.h"
 #include "platform/ui/CustomControl.h"
 
@@ -8,6 +9,12 @@
 #include <memory>
 
 class TcxCustomEdit;
+
+// The user is about to change the editor's text; CanEdit False keeps it as it is.
+using TcxEditEditingEvent = std::function<void(TObject* sender, bool& canEdit)>;
+
+// The states an editor has a style for.
+enum TcxEditStyleState { essNormal, essDisabled, essFocused, essHot };
 
 // The text part of a pack editor: a border-less edit inside the editor that
 // hands its keys to the editor first.
@@ -20,6 +27,7 @@ protected:
     void KeyDown(Word& key, TShiftState shift) override;
     void KeyUp(Word& key, TShiftState shift) override;
     void KeyPress(WideChar& key) override;
+    void DoEnter() override;
     void DoExit() override;
 
 private:
@@ -32,6 +40,7 @@ private:
 // properties do not reach an editor that is open.
 class TcxCustomEdit : public TCustomControl {
     KELVO_CLASS(TcxCustomEdit, TCustomControl)
+    KELVO_MESSAGE_MAP()
 
     explicit TcxCustomEdit(TComponent* owner);
     ~TcxCustomEdit() override;
@@ -53,6 +62,21 @@ class TcxCustomEdit : public TCustomControl {
 
     void SetFocus() override;
     bool Focused() const;
+
+    // The looks by state; the plain Style stands in for what another leaves at clDefault.
+    TcxEditStyle* GetStyle() const { return FStyles[essNormal].get(); }
+    TcxEditStyle* GetStyleDisabled() const { return FStyles[essDisabled].get(); }
+    TcxEditStyle* GetStyleFocused() const { return FStyles[essFocused].get(); }
+    TcxEditStyle* GetStyleHot() const { return FStyles[essHot].get(); }
+    TcxEditStyleState StyleState() const;
+    // The colours the editor shows now.
+    TColor ShownColor() const;
+    TColor ShownTextColor() const;
+
+    // Enter beeps as in a plain edit.
+    bool BeepOnEnter { true };
+    // Asked once before the user's first change after each value set.
+    TcxEditEditingEvent OnEditing;
 
     // Keys the cell that opened the editor takes before the editor does
     // (Enter, Esc); True when taken.
@@ -78,14 +102,27 @@ protected:
     void LayoutInnerEdit();
 
     void KeyDown(Word& key, TShiftState shift) override;
+    void KeyPress(WideChar& key) override;
     void Resize() override;
     void Paint() override;
 
 private:
+    void CMMouseEnter(TMessage& message);
+    void CMMouseLeave(TMessage& message);
+    void CMEnabledChanged(TMessage& message);
+    // OnEditing's answer, asked once until the next value is set.
+    bool CanEdit();
+    void StyleChanged();
+
     void WatchProperties(TcxCustomEditProperties& properties);
 
     std::unique_ptr<TcxCustomEditProperties> FProperties;
     std::unique_ptr<TcxCustomEditProperties> FInplaceProperties;
     TcxCustomInnerEdit* FInnerEdit;
+    std::unique_ptr<TcxEditStyle> FStyles[4];
     bool FReadBefore { false };
+    bool FHot { false };
+    // OnEditing was asked since the value was set, with this answer.
+    bool FEditingAsked { false };
+    bool FEditingAllowed { true };
 };
