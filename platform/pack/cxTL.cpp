@@ -119,6 +119,7 @@ const std::vector<TcxTreeListNode*>& TcxTreeList::VisibleNodes()
     while (!pending.empty()) {
         TcxTreeListNode* node = pending.back();
         pending.pop_back();
+        node->FVisibleIndex = static_cast<Integer>(FVisibleNodes.size());
         FVisibleNodes.push_back(node);
         if (!node->GetExpanded()) continue;
         for (Integer i = node->Count() - 1; i >= 0; --i) pending.push_back(node->Items(i));
@@ -139,9 +140,12 @@ TcxTreeListNode* TcxTreeList::VisibleNode(Integer index)
 
 Integer TcxTreeList::VisibleIndexOf(const TcxTreeListNode* node)
 {
+    if (!node) return -1;
     const auto& nodes = VisibleNodes();
-    const auto at = std::ranges::find(nodes, node);
-    return at == nodes.end() ? -1 : static_cast<Integer>(at - nodes.begin());
+    // A row under a collapsed parent keeps the index it had when it was shown.
+    const Integer index = node->FVisibleIndex;
+    const bool shown = index >= 0 && index < static_cast<Integer>(nodes.size()) && nodes[static_cast<std::size_t>(index)] == node;
+    return shown ? index : -1;
 }
 
 void TcxTreeList::SetFocusedNode(TcxTreeListNode* node)

@@ -50,5 +50,7 @@ private:
     TcxTreeListNode* FParent;
     std::vector<std::unique_ptr<TcxTreeListNode>> FChildren;
     std::vector<Variant> FValues;
+    // Where the tree list's list of shown rows had the row when it was last made.
+    Integer FVisibleIndex { -1 };
     bool FExpanded { false };
 };
