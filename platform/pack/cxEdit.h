@@ -61,6 +61,7 @@ class TcxCustomEdit : public TCustomControl {
     bool GetModified() const { return FInnerEdit->GetModified(); }
 
     void SetFocus() override;
+    // The editor counts as focused while its text part has the focus.
     bool Focused() const;
 
     // The looks by state; the plain Style stands in for what another leaves at clDefault.

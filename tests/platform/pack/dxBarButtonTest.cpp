@@ -112,6 +112,16 @@ TEST_F(dxBarButtonTest, AChangedItemIsLaidOutAndDrawnAnewOnEveryBar)
     EXPECT_EQ(second->ItemLinkCount(), 0);
 }
 
+TEST_F(dxBarButtonTest, AButtonFreedByItsOwnClickLeavesTheBarWhole)
+{
+    FSave->OnClick = [this](TObject*) { delete FSave; };
+    ClickItem(*FSave);
+    EXPECT_EQ(FBar->ItemLinkCount(), 1);
+    EXPECT_EQ(FBar->ActiveControl(), nullptr);
+    ClickItem(*FOpen);
+    EXPECT_EQ(FLog, (std::vector<std::string> { "Open click" }));
+}
+
 // Records the roles the bar calls on it.
 class RecordingControl : public TdxBarButtonControl {
     KELVO_CLASS(RecordingControl, TdxBarButtonControl)
