@@ -85,6 +85,13 @@ class TcxTreeList : public TCustomControl {
     bool IsEditing() const { return FEditor != nullptr; }
     TcxCustomEdit* InplaceEditor() const { return FEditor; }
 
+    // --- The vertical scroll bar at the right, shown while not every row fits.
+    bool ScrollBarVisible();
+    // Client coordinates; empty while it is hidden.
+    TRect ScrollBarRect();
+    TRect ScrollThumbRect();
+    static constexpr Integer ScrollBarWidth = 16;
+
     TNotifyEvent OnFocusedNodeChanged;
 
     // A resource keeps the columns inside the tree list, after its child controls.
@@ -95,6 +102,8 @@ protected:
     void KeyDown(Word& key, TShiftState shift) override;
     void KeyPress(WideChar& key) override;
     void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+    void MouseMove(TShiftState shift, Integer x, Integer y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
     bool DoMouseWheelDown(TShiftState shift, TPoint mousePos) override;
     bool DoMouseWheelUp(TShiftState shift, TPoint mousePos) override;
     void Notification(TComponent* component, TOperation operation) override;
@@ -124,6 +133,10 @@ private:
     void ToggleCheckBox();
     TcxCustomEditProperties* FocusedCellProperties();
 
+    // A press on the scroll bar at a client point; True when it took it.
+    bool ScrollBarMouseDown(TPoint point);
+    void DragThumbTo(Integer y);
+    void PaintScrollBar();
     void PaintHeader();
     void PaintRow(TcxTreeListNode* node, const TRect& rowRect);
     void PaintCell(TcxTreeListNode* node, TcxTreeListColumn* column, const TRect& cellRect);
@@ -140,6 +153,8 @@ private:
     TcxCustomEdit* FEditor { nullptr };
     TcxTreeListNode* FEditingNode { nullptr };
     TcxTreeListColumn* FEditingColumn { nullptr };
+    // While the thumb is dragged: where in it the press was, else -1.
+    Integer FThumbGrip { -1 };
     // What the editor showed when it opened; a different text is written back.
     String FEditStartText;
 };

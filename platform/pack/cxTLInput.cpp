@@ -75,7 +75,7 @@ void TcxTreeList::MouseDown(TMouseButton button, TShiftState shift, Integer x, I
 {
     if (CanFocus() && !Focused()) SetFocus();
     inherited::MouseDown(button, shift, x, y);
-    if (button != mbLeft) return;
+    if (button != mbLeft || ScrollBarMouseDown({ x, y })) return;
     TcxTreeListNode* node = RowAt(y);
     if (!node) return;
     if (ExpandButtonRect(node).Contains({ x, y })) {

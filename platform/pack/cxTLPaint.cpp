@@ -51,6 +51,7 @@ void TcxTreeList::Paint()
         PaintRow(node, row);
         top = row.Bottom;
     }
+    PaintScrollBar();
 }
 
 void TcxTreeList::PaintHeader()

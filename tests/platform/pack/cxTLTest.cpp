@@ -81,6 +81,44 @@ TEST_F(cxTreeListTest, TheWheelScrollsThreeRowsANotchWithinTheRows)
     EXPECT_EQ(FTree->GetTopVisibleIndex(), Rows - 1);
 }
 
+TEST_F(cxTreeListTest, TheScrollBarScrollsByRowPageAndThumb)
+{
+    const TRect bar = FTree->ScrollBarRect();
+    ASSERT_FALSE(bar.IsEmpty()) << "not every row fits";
+    EXPECT_EQ(bar.Right, FTree->ClientWidth());
+    const Integer page = FTree->RowsInView();
+    const Integer middle = (bar.Left + bar.Right) / 2;
+    struct Case {
+        const char* Name;
+        Integer Y;
+        Integer Top;
+    };
+    const Case cases[] = {
+        { "down arrow", bar.Bottom - 3, 1 },
+        { "track below the thumb", bar.Bottom - TcxTreeList::ScrollBarWidth - 2, 1 + page },
+        { "up arrow", bar.Top + 3, page },
+        { "track above the thumb", bar.Top + TcxTreeList::ScrollBarWidth + 1, 0 },
+    };
+    for (const Case& c : cases) {
+        AdvanceClock(1000);
+        ClickAt(*FTree, { middle, c.Y });
+        EXPECT_EQ(FTree->GetTopVisibleIndex(), c.Top) << c.Name;
+    }
+    EXPECT_EQ(FTree->GetFocusedNode(), nullptr) << "the scroll bar moves no focus";
+
+    const TRect thumb = FTree->ScrollThumbRect();
+    Press(*FTree, { middle, thumb.Top + 1 });
+    InjectMouseMove(FTree->ClientToScreen({ middle, bar.Bottom + 40 }));
+    Application->ProcessMessages();
+    Release(*FTree, { middle, bar.Bottom + 40 });
+    EXPECT_EQ(FTree->GetTopVisibleIndex() + page, Rows) << "the thumb dragged past the end shows the last rows";
+    EXPECT_EQ(FTree->ScrollThumbRect().Bottom, bar.Bottom - TcxTreeList::ScrollBarWidth);
+
+    FTree->SetHeight(2000);
+    FTree->SetTopVisibleIndex(0);
+    EXPECT_TRUE(FTree->ScrollBarRect().IsEmpty()) << "all rows fit";
+}
+
 TEST_F(cxTreeListTest, AClickOpensTheCellsEditorEnterWritesAndEscDrops)
 {
     ClickCell(Row(2), FName);
