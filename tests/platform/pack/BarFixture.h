@@ -1,10 +1,9 @@
 #pragma once
 
-#include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/pack/PackFormFixture.h"
 #include "tests/platform/pack/FormPicture.h"
 
 #include "platform/graphics/Surface.h"
-#include "platform/pack/PackUnit.h"
 #include "platform/pack/dxBarButton.h"
 #include "platform/pack/dxBarCombo.h"
 #include "platform/pack/dxBarControl.h"
@@ -21,22 +20,15 @@
 
 // A shown form with a bar manager and one bar at its top, with the pack's
 // classes and bar items registered.
-class BarFixture : public ShownFormFixture {
+class BarFixture : public PackFormFixture {
 protected:
     void SetUp() override
     {
-        ShownFormFixture::SetUp();
-        InitializePackUnit();
+        PackFormFixture::SetUp();
         FForm->SetBounds(100, 100, 420, 200);
         FManager = new TdxBarManager(FForm);
         FBar = Add<TdxBarControl>(Rect(0, 0, 400, 26));
         FBar->SetBarManager(FManager);
-    }
-
-    void TearDown() override
-    {
-        FinalizePackUnit();
-        ShownFormFixture::TearDown();
     }
 
     template <typename Item>

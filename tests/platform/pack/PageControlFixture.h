@@ -1,10 +1,9 @@
 #pragma once
 
-#include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/pack/PackFormFixture.h"
 #include "tests/platform/pack/FormPicture.h"
 
 #include "platform/graphics/Surface.h"
-#include "platform/pack/PackUnit.h"
 #include "platform/pack/cxPC.h"
 #include "platform/pack/cxPCPainters.h"
 #include "platform/ui/ScreenImage.h"
@@ -16,23 +15,16 @@
 
 // A pack page control with the sheets "First", "Second" and "Third" on a shown
 // form, with the pack's classes registered.
-class PageControlFixture : public ShownFormFixture {
+class PageControlFixture : public PackFormFixture {
 protected:
     void SetUp() override
     {
-        ShownFormFixture::SetUp();
-        InitializePackUnit();
+        PackFormFixture::SetUp();
         FForm->SetBounds(100, 100, 320, 220);
         FPages = Add<TcxPageControl>(Rect(10, 10, 290, 180));
         for (const char16_t* caption : { u"First", u"Second", u"Third" }) AddSheet(caption);
         FForm->Show();
         Application->ProcessMessages();
-    }
-
-    void TearDown() override
-    {
-        FinalizePackUnit();
-        ShownFormFixture::TearDown();
     }
 
     TcxTabSheet* AddSheet(const String& caption)

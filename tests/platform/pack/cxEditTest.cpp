@@ -1,7 +1,6 @@
 #include "tests/platform/classes/ReadResourceText.h"
-#include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/pack/PackFormFixture.h"
 
-#include "platform/pack/PackUnit.h"
 #include "platform/pack/cxButtonEdit.h"
 
 #include <gtest/gtest.h>
@@ -28,20 +27,18 @@ protected:
 };
 KELVO_DEFINE_CLASS(FirstReadEdit, TcxButtonEdit)
 
-class cxEditTest : public ShownFormFixture {
+class cxEditTest : public PackFormFixture {
 protected:
     void SetUp() override
     {
-        ShownFormFixture::SetUp();
-        InitializePackUnit();
+        PackFormFixture::SetUp();
         RegisterClass(FirstReadEdit::ClassInfo());
     }
 
     void TearDown() override
     {
         UnRegisterClass(FirstReadEdit::ClassInfo());
-        FinalizePackUnit();
-        ShownFormFixture::TearDown();
+        PackFormFixture::TearDown();
     }
 };
 

@@ -1,8 +1,7 @@
 #include "tests/platform/classes/ReadResourceText.h"
-#include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/pack/PackFormFixture.h"
 
 #include "platform/classes/Writer.h"
-#include "platform/pack/PackUnit.h"
 #include "platform/pack/cxSpinEditProperties.h"
 #include "platform/pack/cxTL.h"
 
@@ -13,20 +12,7 @@
 
 namespace {
 
-class cxTreeListColumnTest : public ShownFormFixture {
-protected:
-    void SetUp() override
-    {
-        ShownFormFixture::SetUp();
-        InitializePackUnit();
-    }
-
-    void TearDown() override
-    {
-        FinalizePackUnit();
-        ShownFormFixture::TearDown();
-    }
-};
+class cxTreeListColumnTest : public PackFormFixture {};
 
 constexpr std::string_view kTreeListForm = R"(object Form: TForm
   Left = 100
