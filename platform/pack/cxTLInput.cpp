@@ -48,7 +48,7 @@ void TcxTreeList::KeyDown(Word& key, TShiftState shift)
         if (FFocusedNode && FFocusedNode->GetExpanded()) FFocusedNode->Collapse();
         else if (focusedColumnIndex() > 0) SetFocusedColumn(Columns(focusedColumnIndex() - 1));
         break;
-    case VK_F2: ShowEditor(); break;
+    case VK_F2:
     case VK_RETURN: ShowEditor(); break;
     default: return;
     }
