@@ -1,5 +1,6 @@
 #include "records/CustomQNField.h"
 
+#include "platform/rtl/StrUtils.h"
 #include "tools/messages/CheckResult.h"
 #include "tools/text/TextUtils.h"
 
@@ -41,6 +42,35 @@ Byte TCustomQNField::CheckText(const String& text, bool validateStrict, bool sho
     CheckResult->DataType = GetDataType();
     CheckResult->SetEnteredText(checked);
     return result | kHandlerResultBit;
+}
+
+Byte TCustomQNField::HandlerOrDefaultCheckText(const String& text, bool validateStrict, bool showErrMsg)
+{
+    TCheckingScope depth(*this);
+    if (!OnCheckText) return DefaultCheckText(text, validateStrict, showErrMsg);
+
+    String checked = text;
+    Byte result = 0;
+    bool useDefaultProc = false;
+    auto runHandler = [&] {
+        CheckResult->Clear();
+        result = 0;
+        useDefaultProc = false;
+        OnCheckText(this, showErrMsg, validateStrict, Trim(checked), result, useDefaultProc);
+    };
+    runHandler();
+    // The handler may ask once to judge the field's own text instead.
+    if (result != 0 && CheckResult->RetryWithFieldText) {
+        checked = GetText();
+        runHandler();
+    }
+    if (result != 0) {
+        if (CheckResult->Kind() != result) CheckResult->SetKind(result);
+        CheckResult->DataType = GetDataType();
+        CheckResult->SetEnteredText(checked);
+    }
+    if (useDefaultProc) return DefaultCheckText(checked, validateStrict, showErrMsg);
+    return result == 0 ? 0 : result | kHandlerResultBit;
 }
 
 Byte TCustomQNField::DefaultCheckText(const String&, bool, bool)
