@@ -159,6 +159,8 @@ protected:
         InstallStringTable(StringTableSource());
         InitializeLookUpUnit();
         CreateGlyphs();
+        // After the string table, which gives the default texts.
+        FField = std::make_unique<TDataBooleanField>(nullptr);
     }
 
     void TearDown() override
@@ -168,7 +170,7 @@ protected:
         HostModulesFixture::TearDown();
     }
 
-    std::unique_ptr<TDataBooleanField> FField { std::make_unique<TDataBooleanField>(nullptr) };
+    std::unique_ptr<TDataBooleanField> FField;
 };
 
 struct TGlyphRow {
