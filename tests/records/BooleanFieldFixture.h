@@ -1,16 +1,8 @@
 #pragma once
 
-#include "platform/os/MessageBox.h"
-#include "platform/os/StringTable.h"
 #include "records/BooleanField.h"
 #include "records/LookUpCtrls.h"
-#include "resources/ProgramResources.h"
-#include "tests/records/RecordFixture.h"
-#include "tools/formula/CalcExpress.h"
-#include "tools/messages/CheckResult.h"
-#include "tools/messages/Messages.h"
-
-#include <memory>
+#include "tests/records/FieldServicesFixture.h"
 
 // Heating and cooling exclude each other (group 1); ventilation is in no group
 // and lighting in a group of its own. A yes/no list has its items by id 1 and 0.
@@ -47,16 +39,11 @@ end
 
 // The record of kOptionsForm, read from its text form, with a bound control
 // and a change count for each field; boxes are shown and recorded.
-class BooleanFieldFixture : public ::testing::Test {
+class BooleanFieldFixture : public FieldServicesFixture {
 protected:
     void SetUp() override
     {
-        InstallStringTable(StringTableSource());
-        CreateCheckResult();
-        CreateCalcExpress();
-        FSavedMessagesEnabled = MessagesEnabled;
-        MessagesEnabled = true;
-        InitializeQNDBRecordUnit();
+        FieldServicesFixture::SetUp();
         InitializeLookUpUnit();
         InitializeBooleanFieldUnit();
         ReadResourceText(*Form, kOptionsForm);
@@ -77,23 +64,15 @@ protected:
         Form.reset();
         FinalizeBooleanFieldUnit();
         FinalizeLookUpUnit();
-        FinalizeQNDBRecordUnit();
-        MessagesEnabled = FSavedMessagesEnabled;
-        FreeCalcExpress();
-        FreeCheckResult();
+        FieldServicesFixture::TearDown();
     }
 
     TDataBooleanField& Heating() { return *Fields[0]; }
     TDataBooleanField& Cooling() { return *Fields[1]; }
     TDataBooleanField& Ventilation() { return *Fields[2]; }
 
-    std::unique_ptr<TTestRecordForm> Form { std::make_unique<TTestRecordForm>(nullptr) };
-    TScriptedMessageBoxes Boxes;
     TLookUp* YesNo { nullptr };
     TDataBooleanField* Fields[4] {};
     TFakeBoundControl Controls[4];
     Integer Changes[4] {};
-
-private:
-    bool FSavedMessagesEnabled { true };
 };

@@ -2,7 +2,6 @@
 #include "tests/records/ScratchStreamFile.h"
 
 #include "objects/XmlRecordForms.h"
-#include "platform/classes/Writer.h"
 #include "platform/rtl/Utf.h"
 #include "platform/xml/XmlDocument.h"
 #include "tests/tools/startup/ProgramFixture.h"
@@ -58,16 +57,6 @@ TEST_F(BooleanFieldStorage, TheXmlFormIsABooleanNamedAfterTheField)
     }
 }
 
-String WrittenForm(TComponent& root)
-{
-    TMemoryStream binary;
-    TWriter(binary).WriteDescendent(root);
-    binary.SetPosition(0);
-    TMemoryStream text;
-    ObjectBinaryToText(binary, text);
-    return Utf8ToString(std::string(reinterpret_cast<const char*>(text.Memory()), static_cast<std::size_t>(text.GetSize())));
-}
-
 // The value is always written; the other properties only away from their defaults.
 TEST_F(BooleanFieldStorage, TheFormWritesTheFieldsPublishedProperties)
 {
@@ -75,7 +64,7 @@ TEST_F(BooleanFieldStorage, TheFormWritesTheFieldsPublishedProperties)
     Heating().SetReadOnly(true);
     Heating().SetLookUp(YesNo);
     Heating().SetDisplayValues(u"Tak;Nie");
-    const String written = WrittenForm(*Form);
+    const String written = WrittenResourceText(*Form);
     EXPECT_NE(written.find(uR"(    object Grzanie: TDataBooleanField
       Caption = 'Grzanie'
       ReadOnly = True

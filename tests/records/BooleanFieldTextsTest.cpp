@@ -1,3 +1,4 @@
+#include "tests/controls/GlyphPictures.h"
 #include "tests/controls/HostModulesFixture.h"
 #include "tests/records/BooleanFieldFixture.h"
 
@@ -137,19 +138,6 @@ TEST_F(BooleanFieldTexts, ThePictureOfAListItemIsNone)
     }
 }
 
-// The colours of the pictures of resources/test/DM_Glyphs.txt.
-constexpr TColor kCheckGreen = 0x00A000;
-constexpr TColor kRingGrey = 0x606060;
-
-bool Holds(const TBitmap* bitmap, TColor color)
-{
-    if (!bitmap) return false;
-    for (Integer y = 0; y < bitmap->GetHeight(); ++y)
-        for (Integer x = 0; x < bitmap->GetWidth(); ++x)
-            if (bitmap->Canvas().GetPixel(x, y) == color) return true;
-    return false;
-}
-
 // A boolean field with the host's glyph module.
 class BooleanFieldGlyphs : public HostModulesFixture {
 protected:
@@ -206,8 +194,9 @@ TEST_P(BooleanFieldGlyphTable, ShowTheState)
         EXPECT_EQ(glyph, nullptr);
         return;
     }
-    EXPECT_TRUE(Holds(glyph, row.Picture));
-    EXPECT_FALSE(Holds(glyph, row.Picture == kCheckGreen ? kRingGrey : kCheckGreen));
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_TRUE(Holds(*glyph, row.Picture));
+    EXPECT_FALSE(Holds(*glyph, row.Picture == kCheckGreen ? kRingGrey : kCheckGreen));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BooleanFieldGlyphTable, ::testing::ValuesIn(kGlyphRows), CaseName());

@@ -1,6 +1,5 @@
 #include "tests/records/LookUpListFixture.h"
 
-#include "controls/FSimpleTextEditor.h"
 #include "controls/QNCustomMemo.h"
 #include "platform/graphics/Font.h"
 #include "platform/os/MessageBox.h"
@@ -11,6 +10,7 @@
 #include "records/BooleanField.h"
 #include "records/LookUpField.h"
 #include "records/StringField.h"
+#include "tests/controls/SimpleTextEditorScript.h"
 #include "tests/platform/ui/CaseName.h"
 #include "tests/records/RecordFixture.h"
 #include "tools/messages/HelpKey.h"
@@ -273,26 +273,13 @@ protected:
 
     void TearDown() override
     {
-        FTimer.reset();
+        Editor.Stop();
         FinalizeSimpleTextEditorUnit();
         FinalizeQNMemoUnit();
         FieldPullDown::TearDown();
     }
 
-    // Runs Action on the dialog once its modal loop waits.
-    void WhileShown(std::function<void(TF_SimpleTextEditor&)> action)
-    {
-        FTimer = std::make_unique<TTimer>(nullptr);
-        FTimer->SetInterval(50);
-        FTimer->SetOnTimer([this, action](TObject*) {
-            FTimer->SetEnabled(false);
-            auto* dialog = As<TF_SimpleTextEditor>(Screen->ActiveForm());
-            ASSERT_NE(dialog, nullptr);
-            action(*dialog);
-        });
-    }
-
-    std::unique_ptr<TTimer> FTimer;
+    TSimpleTextEditorScript Editor;
 };
 
 TEST_F(FieldPullDownEditor, AReadOnlyStringFieldOpensTheEditorReadOnly)
@@ -306,7 +293,7 @@ TEST_F(FieldPullDownEditor, AReadOnlyStringFieldOpensTheEditorReadOnly)
     Integer maxLength = 0;
     Integer charset = 0;
     String shown;
-    WhileShown([&](TF_SimpleTextEditor& dialog) {
+    Editor.WhileShown([&](TF_SimpleTextEditor& dialog) {
         readOnly = dialog.M_Text->GetReadOnly();
         maxLength = dialog.M_Text->GetMaxLength();
         charset = dialog.M_Text->GetFont().GetCharset();
@@ -324,7 +311,7 @@ TEST_F(FieldPullDownEditor, AReadOnlyStringFieldOpensTheEditorReadOnly)
 TEST_F(FieldPullDownEditor, TheEditedTextComesBackThroughThePickHandler)
 {
     TCustomQNField& field = Make(TFieldKind::String);
-    WhileShown([](TF_SimpleTextEditor& dialog) {
+    Editor.WhileShown([](TF_SimpleTextEditor& dialog) {
         dialog.M_Text->SetText(u"nowy");
         dialog.Btn_Ok->Click();
     });
