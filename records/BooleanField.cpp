@@ -10,8 +10,6 @@ namespace {
 constexpr Byte BooleanFieldDataType = 6;
 constexpr Byte ThreeStateFieldDataType = 12;
 
-bool IsBooleanDataType(Byte type) { return type == BooleanFieldDataType || type == ThreeStateFieldDataType; }
-
 const TPublishedProperties& CustomBooleanFieldProperties()
 {
     using F = TCustomBooleanField;
@@ -30,6 +28,11 @@ const TPublishedProperties& CustomBooleanFieldProperties()
 
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TCustomBooleanField, TQNField, CustomBooleanFieldProperties)
 KELVO_DEFINE_CLASS(TDataBooleanField, TCustomBooleanField)
+
+bool IsBooleanDataType(Byte dataType)
+{
+    return dataType == BooleanFieldDataType || dataType == ThreeStateFieldDataType;
+}
 
 void InitializeBooleanFieldUnit() { RegisterClass(TDataBooleanField::ClassInfo()); }
 

@@ -100,6 +100,9 @@ private:
     bool FValue { false };
 };
 
+// Data types 6 (boolean) and 12 (boolean with a third state).
+bool IsBooleanDataType(Byte dataType);
+
 // Registers the boolean field class that forms hold.
 void InitializeBooleanFieldUnit();
 void FinalizeBooleanFieldUnit();

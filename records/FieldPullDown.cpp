@@ -15,12 +15,10 @@ namespace {
 
 constexpr Byte PullDownStringDataType = 1;
 
-// The two texts of a boolean field (data types 6 and 12); nil for any other field.
+// The field with two boolean texts; nil for a field of any other data type.
 const TCustomBooleanField* BooleanPairOf(const TCustomQNField& field)
 {
-    const Byte type = field.GetDataType();
-    if (type != 6 && type != 12) return nullptr;
-    return As<TCustomBooleanField>(&field);
+    return IsBooleanDataType(field.GetDataType()) ? As<TCustomBooleanField>(&field) : nullptr;
 }
 
 void PopupBooleanPair(const TCustomBooleanField& field, TControl* control, const TSetTextEvent& onSetText)

@@ -1,6 +1,7 @@
 #include "tests/records/BooleanFieldFixture.h"
 
 #include "platform/rtl/Utf.h"
+#include "records/RecordUnits.h"
 #include "tools/pick/PickEvents.h"
 
 #include <string>
@@ -159,6 +160,14 @@ TEST_F(BooleanFieldTest, ABlankTextIsAChangeToFalse)
     EXPECT_FALSE(Heating().GetAsBoolean());
     EXPECT_EQ(Changes[0], 1);
     EXPECT_EQ(Controls[0].Values, 1);
+}
+
+TEST(BooleanFieldUnit, TheRecordUnitsRegisterTheField)
+{
+    InitializeRecordUnits();
+    EXPECT_EQ(GetClass(u"TDataBooleanField"), &TDataBooleanField::ClassInfo());
+    FinalizeRecordUnits();
+    EXPECT_EQ(GetClass(u"TDataBooleanField"), nullptr);
 }
 
 } // namespace
