@@ -180,6 +180,8 @@ class TCustomQNField : public TQNField0 {
     bool CanPullDown() const;
     // What DefaultPullDown opens.
     TFieldPullDownKind DefaultPullDownKind() const;
+    // PullDownDisplayStyle asks for a tree list (always, or for many lookup items).
+    bool WantsTreeListPullDown() const;
 
     // Nothing while the refresh nesting count is above 0, unless Force.
     void RefreshControls(bool onlyProps, bool recreateWnd, bool force);

@@ -9,8 +9,6 @@
 #include "tools/pick/LookUpSource.h"
 #include "tools/text/TextUtils.h"
 
-TFieldTreeListPullDown FieldTreeListPullDown;
-
 namespace {
 
 constexpr Byte PullDownStringDataType = 1;
@@ -34,14 +32,16 @@ bool TCustomQNField::CanPullDown() const
     return GetDataType() == PullDownStringDataType || !IsBlank(GetHint());
 }
 
+bool TCustomQNField::WantsTreeListPullDown() const
+{
+    return PullDownDisplayStyle == pdsTreeList ||
+        (PullDownDisplayStyle == pdsTreeListIfManyItems && LookUp() && LookUp()->GetCount() >= TreeListPullDownMinItems);
+}
+
 TFieldPullDownKind TCustomQNField::DefaultPullDownKind() const
 {
     const bool readOnly = GetReadOnly();
-    if (LookUp() && !readOnly) {
-        const bool treeList = PullDownDisplayStyle == pdsTreeList ||
-            (PullDownDisplayStyle == pdsTreeListIfManyItems && LookUp()->GetCount() >= TreeListPullDownMinItems);
-        return treeList ? pdkTreeList : pdkLookUpList;
-    }
+    if (LookUp() && !readOnly && !WantsTreeListPullDown()) return pdkLookUpList;
     if (BooleanPairOf(*this) && !readOnly) return pdkTextPair;
     if (GetDataType() == PullDownStringDataType) return pdkTextEditor;
     return pdkHelp;
@@ -60,16 +60,11 @@ bool TCustomQNField::PullDown(TControl* control, const String& text, Integer x, 
     return true;
 }
 
-bool TCustomQNField::DefaultPullDown(TControl* control, const String& text, Integer x, Integer y, Integer w,
-    Integer h, const TSetTextEvent& onSetText)
+// Every default opens at its control, so the rectangle is not needed here.
+bool TCustomQNField::DefaultPullDown(TControl* control, const String& text, Integer /*x*/, Integer /*y*/,
+    Integer /*w*/, Integer /*h*/, const TSetTextEvent& onSetText)
 {
     switch (DefaultPullDownKind()) {
-    case pdkTreeList:
-        if (FieldTreeListPullDown) {
-            FieldTreeListPullDown(*this, control, text, x, y, w, h, onSetText);
-            return true;
-        }
-        [[fallthrough]];
     case pdkLookUpList:
         LookUp()->PopupFor(As<TWinControl>(control), LookUpReturnStr, onSetText, text, 0);
         return true;

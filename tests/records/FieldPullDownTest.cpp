@@ -28,12 +28,6 @@ enum class TFieldKind { String, Boolean, LookUp, Plain };
 // when it has items.
 class FieldPullDown : public LookUpListFixture {
 protected:
-    void TearDown() override
-    {
-        FieldTreeListPullDown = nullptr;
-        LookUpListFixture::TearDown();
-    }
-
     TCustomQNField& Make(TFieldKind kind)
     {
         TCustomQNField* field = nullptr;
@@ -95,9 +89,11 @@ const TKindRow kKindRows[] = {
     { "ReadOnlyLookUpFieldShowsHelp", TFieldKind::LookUp, 3, true, pdsStandard, pdkHelp },
     { "LookUpFieldWithoutListShowsHelp", TFieldKind::LookUp, -1, false, pdsStandard, pdkHelp },
     { "SixtyItemsAreNotMany", TFieldKind::LookUp, 60, false, pdsTreeListIfManyItems, pdkLookUpList },
-    { "SixtyOneItemsAreMany", TFieldKind::LookUp, 61, false, pdsTreeListIfManyItems, pdkTreeList },
-    { "TreeListAlways", TFieldKind::LookUp, 2, false, pdsTreeList, pdkTreeList },
-    { "TreeListNeedsALookUp", TFieldKind::String, -1, false, pdsTreeList, pdkTextEditor },
+    { "SixtyOneItemsAreManyAndGoToHelp", TFieldKind::LookUp, 61, false, pdsTreeListIfManyItems, pdkHelp },
+    { "TreeListAlwaysGoesToHelp", TFieldKind::LookUp, 2, false, pdsTreeList, pdkHelp },
+    { "TreeListStringWithLookUpOpensTheEditor", TFieldKind::String, 3, false, pdsTreeList, pdkTextEditor },
+    { "TreeListBooleanWithLookUpOpensItsPair", TFieldKind::Boolean, 2, false, pdsTreeList, pdkTextPair },
+    { "TreeListWithoutLookUpOpensTheEditor", TFieldKind::String, -1, false, pdsTreeList, pdkTextEditor },
     { "UntypedFieldShowsHelp", TFieldKind::Plain, -1, false, pdsStandard, pdkHelp },
 };
 
@@ -228,30 +224,6 @@ TEST_F(FieldPullDown, ALookUpOpensItsPopupListUnderTheControl)
     EXPECT_EQ(list->GetTop(), target.Bottom);
 }
 
-// Until a tree-list pull-down is installed, many items still get the pop-up list.
-TEST_F(FieldPullDown, ManyItemsGoToTheTreeListWhenThereIsOne)
-{
-    TCustomQNField& field = MakeWithItems(TFieldKind::LookUp, 61);
-    field.PullDownDisplayStyle = pdsTreeListIfManyItems;
-    EXPECT_TRUE(PullDownAtTarget(field));
-    const auto* list = As<TLookUpList>(TCustomLookUpList::OpenPopup());
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetLookUp(), LookUp);
-    delete TCustomLookUpList::OpenPopup();
-    Pump();
-
-    std::vector<String> asked;
-    FieldTreeListPullDown = [&](TCustomQNField& f, TControl* control, const String& text, Integer x, Integer y,
-                                Integer w, Integer h, const TSetTextEvent&) {
-        EXPECT_EQ(&f, &field);
-        EXPECT_EQ(control, Target);
-        asked.push_back(text + u"@" + IntToStr(x) + u"," + IntToStr(y) + u"," + IntToStr(w) + u"," + IntToStr(h));
-    };
-    EXPECT_TRUE(PullDownAtTarget(field, u"Item 7"));
-    EXPECT_EQ(asked, std::vector<String> { u"Item 7@110,130,100,20" });
-    EXPECT_EQ(TCustomLookUpList::OpenPopup(), nullptr);
-}
-
 // The pair pop-up offers the true text first.
 TEST_F(FieldPullDown, ABooleanFieldOffersItsTwoTexts)
 {
@@ -306,6 +278,22 @@ TEST_F(FieldPullDownEditor, AReadOnlyStringFieldOpensTheEditorReadOnly)
     EXPECT_EQ(charset, 238);
     EXPECT_EQ(shown, u"druga");
     EXPECT_TRUE(Picked.empty());
+}
+
+// A tree-list pull-down is not the pop-up list: a string field with many lookup
+// items gets its text editor instead.
+TEST_F(FieldPullDownEditor, ManyItemsLeaveThePopupListOut)
+{
+    TCustomQNField& field = MakeWithItems(TFieldKind::String, 61);
+    field.PullDownDisplayStyle = pdsTreeListIfManyItems;
+    bool editorShown = false;
+    Editor.WhileShown([&](TF_SimpleTextEditor& dialog) {
+        editorShown = true;
+        EXPECT_EQ(TCustomLookUpList::OpenPopup(), nullptr);
+        dialog.Btn_Close->Click();
+    });
+    EXPECT_TRUE(PullDownAtTarget(field, u"Item 7"));
+    EXPECT_TRUE(editorShown);
 }
 
 TEST_F(FieldPullDownEditor, TheEditedTextComesBackThroughThePickHandler)
