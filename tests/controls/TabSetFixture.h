@@ -14,6 +14,7 @@
 #include "tools/drawing/ImageListBitmap.h"
 #include "tools/startup/ToolsUnit.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <vector>
 
@@ -92,6 +93,21 @@ protected:
     static TShownPixels PixelsOf(const TControl& control)
     {
         return { ComposeScreen(), control.ClientToScreen({ 0, 0 }) };
+    }
+
+    // Writes the form's part of the screen, each pixel Scale x Scale, into the
+    // drawing tests' output folder; True when the file is there.
+    bool WriteFormForViewing(const char* name, Integer scale = 3) const
+    {
+        const std::unique_ptr<TSurface> screen = ComposeScreen();
+        const TRect area = FForm->GetBoundsRect();
+        TBitmap picture(area.Width() * scale, area.Height() * scale);
+        for (Integer y = 0; y < picture.GetHeight(); ++y)
+            for (Integer x = 0; x < picture.GetWidth(); ++x)
+                picture.Canvas().SetPixel(x, y, screen->Pixel(area.Left + x / scale, area.Top + y / scale));
+        const std::filesystem::path file = TestOutputFile(name);
+        picture.SaveToPngFile(String(file.u16string()));
+        return std::filesystem::exists(file);
     }
 
     // A 16 x 16 glyph: a square of Color on a clFuchsia ground (the transparent colour).
