@@ -128,6 +128,18 @@ TEST_F(CustomQNTabSet0Test, WantsAllKeysAndSelectsByAccelerator)
     EXPECT_EQ(strip->Perform(CM_DIALOGCHAR, u'x'), 0);
 }
 
+TEST_F(CustomQNTabSet0Test, ATypedKeyReachesTheStripAsADialogCharacter)
+{
+    auto* strip = NewStrip({});
+    for (const char16_t* entry : { u"&Dane", u"&Wyniki" }) strip->GetTabs()->Add(entry);
+    FForm->Show();
+    strip->SetFocus();
+    PressKey(u'W');
+    EXPECT_EQ(strip->CurrentPosition(), 1);
+    PressKey(u'D');
+    EXPECT_EQ(strip->CurrentPosition(), 0);
+}
+
 TEST_F(CustomQNTabSet0Test, FreeingTheImagesLeavesTheStripWithout)
 {
     auto* strip = NewStrip({ 30 });
