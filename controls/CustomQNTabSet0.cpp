@@ -12,6 +12,7 @@
 #include "tools/startup/CurrentControl.h"
 
 #include <algorithm>
+#include <vector>
 
 KELVO_DEFINE_CLASS(TCustomQNTabSet0, TCustomControl)
 
@@ -53,10 +54,12 @@ TCustomQNTabSet0::~TCustomQNTabSet0()
 
 void TCustomQNTabSet0::SetTabs(const TStrings* value)
 {
+    // Taken first, so that the list may be given its own strings.
+    std::vector<String> entries;
+    for (Integer i = 0; value && i < value->Count(); ++i) entries.push_back(value->Strings(i));
     FTabs->BeginUpdate();
     FTabs->Clear();
-    if (value)
-        for (Integer i = 0; i < value->Count(); ++i) FTabs->Add(value->Strings(i));
+    for (const String& entry : entries) FTabs->Add(entry);
     FTabs->EndUpdate();
     FCurrent = -1;
     if (FTabs->Count() > 0)

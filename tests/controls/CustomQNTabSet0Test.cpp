@@ -114,6 +114,9 @@ TEST_F(CustomQNTabSet0Test, SettingTabsCopiesTheStringsAndSelectsTheFirst)
     EXPECT_NE(strip->GetTabs()->Objects(1), other.Objects(1));
     EXPECT_TRUE(strip->GetTabs()->TabObject(1)->GetEnabled()) << "the strings only";
     EXPECT_EQ(strip->CurrentPosition(), 0);
+
+    strip->SetTabs(strip->GetTabs());
+    EXPECT_EQ(strip->GetTabs()->Count(), 2) << "its own strings";
 }
 
 TEST_F(CustomQNTabSet0Test, WantsAllKeysAndSelectsByAccelerator)
