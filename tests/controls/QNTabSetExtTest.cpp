@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class QNTabSetExtTest : public TabSetFixture {};
@@ -44,6 +46,14 @@ end
     EXPECT_EQ(strip->GetSelTabHeight(), 21);
     EXPECT_EQ(strip->GetTabIndex(), 1);
     EXPECT_EQ(strip->GetTabs()->TabObject(1)->GetImageIndex(), 1);
+
+    // The Hint as loaded comes back whenever the mouse leaves the tabs.
+    Paint();
+    for (const auto& [x, hint] : { std::pair { 20, u"Dane" }, { 190, u"Pasek" }, { 60, u"Wyniki" }, { 190, u"Pasek" } }) {
+        InjectMouseMove(strip->ClientToScreen({ x, 5 }));
+        Application->ProcessMessages();
+        EXPECT_EQ(strip->Hint, hint) << x;
+    }
 }
 
 TEST_F(QNTabSetExtTest, AStoredStripReadsBackEqual)
