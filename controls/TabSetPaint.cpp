@@ -60,7 +60,7 @@ std::array<TPoint, 6> TabOutline(const TRect& r, Integer m, TQNTabPosition posit
         { rt, r.Top } };
 }
 
-Integer LineCount(const String& caption) { return CountOccurrences(u"\r\n", caption) + 1; }
+Integer CaptionLineCount(const String& caption) { return CountOccurrences(u"\r\n", caption) + 1; }
 
 } // namespace
 
@@ -226,7 +226,7 @@ void TCustomQNTabSetExt::PaintTabContent(TCanvas& canvas, Integer index, TRect r
         return;
     }
     const String caption = GetTabs()->GetTabCaption(index);
-    const Integer textHeight = canvas.TextHeight(u"WY") * LineCount(caption);
+    const Integer textHeight = canvas.TextHeight(u"WY") * CaptionLineCount(caption);
     if (GetPaintStyle() != psCaption)
         if (const TBitmap* glyph = TabGlyph(index)) PaintTabGlyph(canvas, *glyph, r, enabled);
     r.Top += RoundedHalf(GetTabPosition() == tpTop ? r.Bottom - r.Top - textHeight : r.Bottom - textHeight);
