@@ -2,6 +2,8 @@
 
 #include "platform/classes/Strings.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/ui/MessageQueue.h"
+#include "records/LookUpList.h"
 #include "records/QNDBRecord.h"
 #include "tests/platform/ui/CaseName.h"
 #include "tools/numbers/NoValues.h"
@@ -304,7 +306,7 @@ TEST_F(LookUpFixture, EditItemsFiresTheEvent)
     EXPECT_TRUE(handlerPassed);
 }
 
-// The pop-up list is not built yet: opening one checks what it is handed and opens nothing.
+// Opening a pop-up refills the items first and refuses a column count past 16 bits.
 TEST_F(LookUpFixture, OpeningAPopupUpdatesTheItemsAndChecksTheColumnCount)
 {
     TLookUp lookUp(nullptr);
@@ -316,6 +318,9 @@ TEST_F(LookUpFixture, OpeningAPopupUpdatesTheItemsAndChecksTheColumnCount)
     lookUp.Columns = 65536;
     EXPECT_THROW(lookUp.PopupAt(10, 10, 100, 20, rsCaption, nullptr), ERangeError);
     EXPECT_THROW(lookUp.DropDown(nullptr, rsCaption, nullptr), ERangeError);
+    // The list set aside by the second opening is freed by the message loop.
+    delete TCustomLookUpList::OpenPopup();
+    PumpMessages();
 }
 
 } // namespace
