@@ -30,6 +30,19 @@ Integer CompareIdStrsNoCase(TSortKey a, TSortKey b)
     return AnsiCompareStr(AnsiLowerCase(ItemKey(a).GetIdStr()), AnsiLowerCase(ItemKey(b).GetIdStr()));
 }
 
+// The text a method sorts by; false for the methods that sort by none.
+bool SortText(TLookUpSortMethod method, TCustomLookUpItem::TShownText& text)
+{
+    switch (method) {
+    case lsSortByIdStr: text = TCustomLookUpItem::TShownText::IdStr; return true;
+    case lsSortByCaption: text = TCustomLookUpItem::TShownText::Caption; return true;
+    case lsSortByHint: text = TCustomLookUpItem::TShownText::Hint; return true;
+    case lsNoSort:
+    case lsSortById: return false;
+    }
+    return false;
+}
+
 TCompareKeysEvent CompareFor(TLookUpSortMethod method)
 {
     switch (method) {
@@ -55,8 +68,14 @@ TLookUpItems::~TLookUpItems()
     for (Integer i = 0; i < FItems->GetCount(); ++i) Item(i)->SetLookUp(nullptr);
 }
 
+void TLookUpItems::OrderChanged() const
+{
+    if (FLookUp) FLookUp->KeysChanged();
+}
+
 void TLookUpItems::ItemsChanged() const
 {
+    OrderChanged();
     if (FLookUp && !FLookUp->IsUpdating()) FLookUp->NotifyClients();
 }
 
@@ -92,14 +111,37 @@ void TLookUpItems::SetSortMethod(TLookUpSortMethod method)
 {
     if (method == FSortMethod) return;
     FSortMethod = method;
+    FOrderedBy = method;
     FItems->OnCompare = CompareFor(method);
     FItems->SetSorted(false);
     if (method != lsNoSort) FItems->SetSorted(true);
+    OrderChanged();
+}
+
+void TLookUpItems::StoreSortMethod(TLookUpSortMethod method)
+{
+    FSortMethod = method;
+    OrderChanged();
+}
+
+const TLookUpKeyCache* TLookUpItems::KeyCache() const
+{
+    TCustomLookUpItem::TShownText text {};
+    // Without a lookup no item can tell of its changes; a stored method that the
+    // collection is not ordered by leaves the search to the collection's own rules.
+    if (!FLookUp || FSortMethod != FOrderedBy || !SortText(FSortMethod, text)) return nullptr;
+    return FKeyCache.Refresh(*this, text, FLookUp->KeyGeneration()) ? &FKeyCache : nullptr;
 }
 
 Integer TLookUpItems::FindIndex(const TCustomLookUpItem& key) const
 {
-    return FSortMethod == lsNoSort ? -1 : FItems->FindIndex(&key);
+    if (FSortMethod == lsNoSort) return -1;
+    const TLookUpKeyCache* cache = KeyCache();
+    if (!cache) return FItems->FindIndex(&key);
+    TCustomLookUpItem::TShownText text {};
+    SortText(FSortMethod, text);
+    String buffer;
+    return cache->FindIndex(key.ShownText(text, buffer));
 }
 
 Integer TLookUpItems::FindIndexIdStrNoCase(const TCustomLookUpItem& key) const
