@@ -32,7 +32,11 @@ bool TLookUpKeyCache::Build(const TLookUpItems& items, TCustomLookUpItem::TShown
         FTexts.insert(FTexts.end(), key.begin(), key.end());
         FStarts.push_back(static_cast<Cardinal>(FTexts.size()));
     }
-    if (FStarts.size() == static_cast<std::size_t>(count) + 1) return true;
+    if (FStarts.size() == static_cast<std::size_t>(count) + 1) {
+        // The block lives as long as the list stays unchanged: it gives back what growing left over.
+        FTexts.shrink_to_fit();
+        return true;
+    }
     Clear();
     return false;
 }
