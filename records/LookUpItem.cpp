@@ -101,8 +101,12 @@ StringView TLookUpItem::ShownText(TShownText text, String&) const
 void TLookUpItem::LoadStored(const String& caption, const String& hint, const String& idStr, Integer id,
                              bool enabled, Integer imageIndex, std::unique_ptr<TBitmap> bitmap)
 {
-    TCustomLookUpItem::StoreIdStr(idStr);
-    ChangeKeys([&](TKeys& keys) { keys = { caption, hint, idStr, id }; });
+    ChangeKeys([&](TKeys& keys) {
+        keys.Caption = caption;
+        keys.Hint = hint;
+        keys.Id = id;
+    });
+    StoreIdStr(idStr);
     SetOption(OptionEnabled, enabled);
     FImageIndex = imageIndex;
     FBitmapEntry.reset();

@@ -5,6 +5,8 @@
 #include "records/CustomLookUp.h"
 #include "records/CustomLookUpItem.h"
 
+#include <optional>
+
 namespace {
 
 const TCustomLookUpItem& ItemKey(TSortKey key) { return *static_cast<const TCustomLookUpItem*>(key); }
@@ -30,17 +32,17 @@ Integer CompareIdStrsNoCase(TSortKey a, TSortKey b)
     return AnsiCompareStr(AnsiLowerCase(ItemKey(a).GetIdStr()), AnsiLowerCase(ItemKey(b).GetIdStr()));
 }
 
-// The text a method sorts by; false for the methods that sort by none.
-bool SortText(TLookUpSortMethod method, TCustomLookUpItem::TShownText& text)
+// The text a method sorts by; none for the methods that sort by no text.
+std::optional<TCustomLookUpItem::TShownText> SortText(TLookUpSortMethod method)
 {
     switch (method) {
-    case lsSortByIdStr: text = TCustomLookUpItem::TShownText::IdStr; return true;
-    case lsSortByCaption: text = TCustomLookUpItem::TShownText::Caption; return true;
-    case lsSortByHint: text = TCustomLookUpItem::TShownText::Hint; return true;
+    case lsSortByIdStr: return TCustomLookUpItem::TShownText::IdStr;
+    case lsSortByCaption: return TCustomLookUpItem::TShownText::Caption;
+    case lsSortByHint: return TCustomLookUpItem::TShownText::Hint;
     case lsNoSort:
-    case lsSortById: return false;
+    case lsSortById: return std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 TCompareKeysEvent CompareFor(TLookUpSortMethod method)
@@ -124,24 +126,22 @@ void TLookUpItems::StoreSortMethod(TLookUpSortMethod method)
     OrderChanged();
 }
 
-const TLookUpKeyCache* TLookUpItems::KeyCache() const
+const TLookUpKeyCache* TLookUpItems::KeyCache(TCustomLookUpItem::TShownText text) const
 {
-    TCustomLookUpItem::TShownText text {};
     // Without a lookup no item can tell of its changes; a stored method that the
     // collection is not ordered by leaves the search to the collection's own rules.
-    if (!FLookUp || FSortMethod != FOrderedBy || !SortText(FSortMethod, text)) return nullptr;
+    if (!FLookUp || FSortMethod != FOrderedBy) return nullptr;
     return FKeyCache.Refresh(*this, text, FLookUp->KeyGeneration()) ? &FKeyCache : nullptr;
 }
 
 Integer TLookUpItems::FindIndex(const TCustomLookUpItem& key) const
 {
     if (FSortMethod == lsNoSort) return -1;
-    const TLookUpKeyCache* cache = KeyCache();
+    const auto text = SortText(FSortMethod);
+    const TLookUpKeyCache* cache = text ? KeyCache(*text) : nullptr;
     if (!cache) return FItems->FindIndex(&key);
-    TCustomLookUpItem::TShownText text {};
-    SortText(FSortMethod, text);
     String buffer;
-    return cache->FindIndex(key.ShownText(text, buffer));
+    return cache->FindIndex(key.ShownText(*text, buffer));
 }
 
 Integer TLookUpItems::FindIndexIdStrNoCase(const TCustomLookUpItem& key) const

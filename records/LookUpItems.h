@@ -50,11 +50,12 @@ class TLookUpItems : public TPersistent {
     std::size_t KeyCacheByteSize() const { return FKeyCache.ByteSize(); }
 
 private:
-    // The order or the items changed: the clients hear of it unless the list is updating.
+    // Items came or went: the clients hear of it unless the list is updating.
     void ItemsChanged() const;
+    // Whatever the list worked out from the items' order is stale, also while updating.
     void OrderChanged() const;
     // The keys in one block when the search by the sort method may read them there.
-    const TLookUpKeyCache* KeyCache() const;
+    const TLookUpKeyCache* KeyCache(TCustomLookUpItem::TShownText text) const;
 
     TCustomLookUp* FLookUp;
     TLookUpSortMethod FSortMethod { lsNoSort };
