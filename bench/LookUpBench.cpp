@@ -3,7 +3,8 @@
 // write over the same strings in the same run: std::lower_bound over a vector
 // sorted by the same locale compare, and a linear std::find_if with the same
 // comparison without case that the unsorted list makes. Every probe names an
-// item that is there; "per_lookup" is the time of one look-up. The rows
+// item that is there; "per_lookup" is the time of one look-up, and
+// "key_bytes_per_item" what a sorted list's copy of its keys takes. The rows
 // "OverItems" run std::lower_bound over the list's own items, to tell the search
 // apart from the way to each item's text. (Opening the pop-up list is not here:
 // that control is not built yet.)
@@ -106,6 +107,12 @@ void RunProbes(benchmark::State& state, const std::vector<String>& probes, TLook
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+void CountKeyBytes(benchmark::State& state, const TLookUp& lookUp)
+{
+    state.counters["key_bytes_per_item"] =
+        static_cast<double>(lookUp.GetItems()->KeyCacheByteSize()) / static_cast<double>(lookUp.GetCount());
+}
+
 bool LowerBoundFinds(const std::vector<String>& sorted, const String& probe)
 {
     const auto at = std::lower_bound(sorted.begin(), sorted.end(), probe,
@@ -143,6 +150,7 @@ void BM_IdStrSortedLookUp(benchmark::State& state)
 {
     const TFixture& f = Fixture();
     RunProbes(state, f.IdStrs.SortedProbes, [&](const String& p) { return f.ByIdStr.IndexOfIdStr(p) >= 0; });
+    CountKeyBytes(state, f.ByIdStr);
 }
 BENCHMARK(BM_IdStrSortedLookUp);
 
@@ -182,6 +190,7 @@ void BM_CaptionSortedLookUp(benchmark::State& state)
 {
     const TFixture& f = Fixture();
     RunProbes(state, f.Captions.SortedProbes, [&](const String& p) { return f.ByCaption.IndexOfCaption(p) >= 0; });
+    CountKeyBytes(state, f.ByCaption);
 }
 BENCHMARK(BM_CaptionSortedLookUp);
 

@@ -92,6 +92,11 @@ class TCustomLookUp : public TComponent, public TLookUpSource {
     bool HasClient(const TComponent* control) const;
     Integer ClientCount() const { return static_cast<Integer>(FClients.size()); }
 
+    // --- key generation: moves on with every change of an item's texts or id and of
+    // the items' order, so that what was worked out from the keys can tell it is stale.
+    void KeysChanged() { ++FKeyGeneration; }
+    UInt64 KeyGeneration() const { return FKeyGeneration; }
+
     // --- properties
     bool HasHiddenItems() const { return FHasHiddenItems; }
     // The values as set; the getters above compute the working ones.
@@ -181,6 +186,7 @@ private:
     Integer IdOfIndex(Integer index) const;
 
     Integer FUpdateCount { 0 };
+    UInt64 FKeyGeneration { 0 };
     bool FHasHiddenItems { false };
     Integer FPictureWidth { 0 };
     Integer FItemHeight { 0 };

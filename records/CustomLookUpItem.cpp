@@ -65,6 +65,11 @@ void TCustomLookUpItem::SetOption(Word option, bool value)
     FOptions = value ? (FOptions | option) : (FOptions & ~option);
 }
 
+void TCustomLookUpItem::KeysChanged() const
+{
+    if (FLookUp) FLookUp->KeysChanged();
+}
+
 void TCustomLookUpItem::SetVisible(bool value)
 {
     if (value == GetVisible()) return;

@@ -80,6 +80,8 @@ protected:
     static constexpr Word OptionVisible = 8;
 
     void SetOption(Word option, bool value);
+    // The owning list hears that a text or the id of the item changed.
+    void KeysChanged() const;
 
 private:
     TCustomLookUp* FLookUp { nullptr };

@@ -22,7 +22,7 @@ const TImageList* ImagesHolding(const TCustomLookUpItem& item, Integer imageInde
 
 } // namespace
 
-TLookUpItem::TLookUpItem() : FId(NoIntValue) {}
+TLookUpItem::TLookUpItem() = default;
 
 TLookUpItem::~TLookUpItem() = default;
 
@@ -37,12 +37,26 @@ void TLookUpItem::SetBitmap(const TBitmap* bitmap)
     FImageIndex = -1;
 }
 
-void TLookUpItem::StoreHint(const String& text) { FHint = text == GetCaption() ? String() : text; }
+void TLookUpItem::StoreCaption(const String& text)
+{
+    ChangeKeys([&](TKeys& keys) { keys.Caption = text; });
+}
+
+void TLookUpItem::StoreHint(const String& text)
+{
+    const bool isCaption = text == GetCaption();
+    ChangeKeys([&](TKeys& keys) { keys.Hint = isCaption ? String() : text; });
+}
+
+void TLookUpItem::StoreId(Integer id)
+{
+    ChangeKeys([&](TKeys& keys) { keys.Id = id; });
+}
 
 void TLookUpItem::StoreIdStr(const String& text)
 {
     TCustomLookUpItem::StoreIdStr(text);
-    FIdStr = text;
+    ChangeKeys([&](TKeys& keys) { keys.IdStr = text; });
 }
 
 void TLookUpItem::SetImageIndex(Integer index)
@@ -68,18 +82,18 @@ Int64 TLookUpItem::GetGlyphId() const
     return images ? MakeImageKey(static_cast<Cardinal>(images->LiveId()), FImageIndex) : -1;
 }
 
-String TLookUpItem::GetCaption() const { return StripCaretPrefix(FCaption); }
+String TLookUpItem::GetCaption() const { return StripCaretPrefix(FKeys.Caption); }
 
-String TLookUpItem::GetHint() const { return FHint.empty() ? GetCaption() : FHint; }
+String TLookUpItem::GetHint() const { return FKeys.Hint.empty() ? GetCaption() : FKeys.Hint; }
 
 StringView TLookUpItem::ShownText(TShownText text, String&) const
 {
-    StringView caption = FCaption;
+    StringView caption = FKeys.Caption;
     if (!caption.empty() && caption.front() == u'^') caption.remove_prefix(1);
     switch (text) {
     case TShownText::Caption: return caption;
-    case TShownText::Hint: return FHint.empty() ? caption : StringView(FHint);
-    case TShownText::IdStr: return FIdStr;
+    case TShownText::Hint: return FKeys.Hint.empty() ? caption : StringView(FKeys.Hint);
+    case TShownText::IdStr: return FKeys.IdStr;
     }
     return {};
 }
@@ -87,10 +101,12 @@ StringView TLookUpItem::ShownText(TShownText text, String&) const
 void TLookUpItem::LoadStored(const String& caption, const String& hint, const String& idStr, Integer id,
                              bool enabled, Integer imageIndex, std::unique_ptr<TBitmap> bitmap)
 {
-    FCaption = caption;
-    FHint = hint;
+    ChangeKeys([&](TKeys& keys) {
+        keys.Caption = caption;
+        keys.Hint = hint;
+        keys.Id = id;
+    });
     StoreIdStr(idStr);
-    FId = id;
     SetOption(OptionEnabled, enabled);
     FImageIndex = imageIndex;
     FBitmapEntry.reset();

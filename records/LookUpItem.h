@@ -2,6 +2,7 @@
 
 #include "platform/classes/LiveObjects.h"
 #include "records/CustomLookUpItem.h"
+#include "tools/numbers/NoValues.h"
 
 #include <memory>
 
@@ -17,16 +18,16 @@ class TLookUpItem : public TCustomLookUpItem {
 
     // A copy of Bitmap becomes the item's own (the image index goes); nullptr drops it.
     void SetBitmap(const TBitmap* bitmap) override;
-    void StoreCaption(const String& text) override { FCaption = text; }
+    void StoreCaption(const String& text) override;
     // A hint equal to the caption is kept empty.
     void StoreHint(const String& text) override;
-    void StoreId(Integer id) override { FId = id; }
+    void StoreId(Integer id) override;
     void StoreIdStr(const String& text) override;
     // The own bitmap goes.
     void SetImageIndex(Integer index) override;
     Integer GetImageIndex() const override { return FImageIndex; }
-    Integer GetId() const override { return FId; }
-    String GetIdStr() const override { return FIdStr; }
+    Integer GetId() const override { return FKeys.Id; }
+    String GetIdStr() const override { return FKeys.IdStr; }
     // The own bitmap, else the image of the list's image list; not the item's to free.
     TBitmap* GetGlyph() const override;
     Int64 GetGlyphId() const override;
@@ -37,8 +38,8 @@ class TLookUpItem : public TCustomLookUpItem {
     StringView ShownText(TShownText text, String& buffer) const override;
 
     // The texts as stored, which resources keep.
-    const String& StoredCaption() const { return FCaption; }
-    const String& StoredHint() const { return FHint; }
+    const String& StoredCaption() const { return FKeys.Caption; }
+    const String& StoredHint() const { return FKeys.Hint; }
     TBitmap* Bitmap() const { return FBitmap.get(); }
 
     // The resource reader's way in: the fields as a record of the resource holds them.
@@ -46,14 +47,27 @@ class TLookUpItem : public TCustomLookUpItem {
                     Integer imageIndex, std::unique_ptr<TBitmap> bitmap);
 
 private:
-    String FCaption;
-    String FHint;
+    // What a sorted list orders the item by.
+    struct TKeys {
+        String Caption;
+        String Hint;
+        String IdStr;
+        Integer Id { NoIntValue };
+    };
+
+    // Every change of a key goes through here, so the owning list hears of each one.
+    template <typename TChange>
+    void ChangeKeys(TChange change)
+    {
+        change(FKeys);
+        KeysChanged();
+    }
+
+    TKeys FKeys;
     std::unique_ptr<TBitmap> FBitmap;
     // The number that stands for the own bitmap in glyph ids.
     std::unique_ptr<TLiveObjectEntry> FBitmapEntry;
     Integer FImageIndex { -1 };
-    Integer FId;
-    String FIdStr;
 };
 
 // An item whose glyph and picture come from elsewhere: their ids are set by its

@@ -5,6 +5,8 @@
 #include "records/CustomLookUp.h"
 #include "records/CustomLookUpItem.h"
 
+#include <optional>
+
 namespace {
 
 const TCustomLookUpItem& ItemKey(TSortKey key) { return *static_cast<const TCustomLookUpItem*>(key); }
@@ -28,6 +30,19 @@ Integer CompareTexts(TSortKey a, TSortKey b)
 Integer CompareIdStrsNoCase(TSortKey a, TSortKey b)
 {
     return AnsiCompareStr(AnsiLowerCase(ItemKey(a).GetIdStr()), AnsiLowerCase(ItemKey(b).GetIdStr()));
+}
+
+// The text a method sorts by; none for the methods that sort by no text.
+std::optional<TCustomLookUpItem::TShownText> SortText(TLookUpSortMethod method)
+{
+    switch (method) {
+    case lsSortByIdStr: return TCustomLookUpItem::TShownText::IdStr;
+    case lsSortByCaption: return TCustomLookUpItem::TShownText::Caption;
+    case lsSortByHint: return TCustomLookUpItem::TShownText::Hint;
+    case lsNoSort:
+    case lsSortById: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 TCompareKeysEvent CompareFor(TLookUpSortMethod method)
@@ -55,8 +70,14 @@ TLookUpItems::~TLookUpItems()
     for (Integer i = 0; i < FItems->GetCount(); ++i) Item(i)->SetLookUp(nullptr);
 }
 
+void TLookUpItems::OrderChanged() const
+{
+    if (FLookUp) FLookUp->KeysChanged();
+}
+
 void TLookUpItems::ItemsChanged() const
 {
+    OrderChanged();
     if (FLookUp && !FLookUp->IsUpdating()) FLookUp->NotifyClients();
 }
 
@@ -92,14 +113,35 @@ void TLookUpItems::SetSortMethod(TLookUpSortMethod method)
 {
     if (method == FSortMethod) return;
     FSortMethod = method;
+    FOrderedBy = method;
     FItems->OnCompare = CompareFor(method);
     FItems->SetSorted(false);
     if (method != lsNoSort) FItems->SetSorted(true);
+    OrderChanged();
+}
+
+void TLookUpItems::StoreSortMethod(TLookUpSortMethod method)
+{
+    FSortMethod = method;
+    OrderChanged();
+}
+
+const TLookUpKeyCache* TLookUpItems::KeyCache(TCustomLookUpItem::TShownText text) const
+{
+    // Without a lookup no item can tell of its changes; a stored method that the
+    // collection is not ordered by leaves the search to the collection's own rules.
+    if (!FLookUp || FSortMethod != FOrderedBy) return nullptr;
+    return FKeyCache.Refresh(*this, text, FLookUp->KeyGeneration()) ? &FKeyCache : nullptr;
 }
 
 Integer TLookUpItems::FindIndex(const TCustomLookUpItem& key) const
 {
-    return FSortMethod == lsNoSort ? -1 : FItems->FindIndex(&key);
+    if (FSortMethod == lsNoSort) return -1;
+    const auto text = SortText(FSortMethod);
+    const TLookUpKeyCache* cache = text ? KeyCache(*text) : nullptr;
+    if (!cache) return FItems->FindIndex(&key);
+    String buffer;
+    return cache->FindIndex(key.ShownText(*text, buffer));
 }
 
 Integer TLookUpItems::FindIndexIdStrNoCase(const TCustomLookUpItem& key) const
