@@ -149,6 +149,7 @@ void TQNDBRecord0::Notification(TComponent* component, TOperation operation)
     const auto it = std::find(FFields.begin(), FFields.end(), component);
     if (it == FFields.end()) return;
     TQNField0* field = *it;
+    DetachFieldFormats(); // while the field still counts as attached
     FFields.erase(it);
     UnindexField(*field, field->GetName());
     RebuildViewFormat();
