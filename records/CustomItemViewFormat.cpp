@@ -2,13 +2,32 @@
 
 #include "objects/ObjectCollection.h"
 #include "platform/classes/Component.h"
+#include "platform/classes/PublishedProperties.h"
 #include "platform/rtl/IntConversions.h"
 #include "records/ViewFormatObjectLink.h"
 
 #include <algorithm>
 #include <vector>
 
-KELVO_DEFINE_STREAMABLE(TCustomItemViewFormat, TCustomTreeItem)
+namespace {
+
+// A format's caption and hint are those of what it describes: never stored.
+const TPublishedProperties& ItemViewFormatProperties()
+{
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all;
+        for (const char16_t* name : { u"Caption", u"Hint" }) {
+            TPropertyInfo info = *FindPropInfo(TLinesItem::ClassInfo(), name);
+            all.Properties.push_back(info.StoredWhen([](const TPersistent&) { return false; }));
+        }
+        return all;
+    }();
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_STREAMABLE_WITH_PROPERTIES(TCustomItemViewFormat, TCustomTreeItem, ItemViewFormatProperties)
 
 TCustomItemViewFormat* ChildFormat(TStreamableObject* child)
 {

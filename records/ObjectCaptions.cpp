@@ -6,23 +6,20 @@
 
 namespace {
 
-struct TObjectTexts {
-    String Caption;
-    String Hint;
-};
-
-bool TextsOf(const TObject* object, TObjectTexts& texts)
+// One text of a field, a record or a control, each asked only for that text.
+template <typename FieldText, typename RecordText, typename ControlText>
+bool TextOf(const TObject* object, String& text, FieldText ofField, RecordText ofRecord, ControlText ofControl)
 {
     if (const auto* field = As<TCustomQNField>(object)) {
-        texts = { field->GetCaption(), field->GetHint() };
+        text = ofField(*field);
         return true;
     }
     if (const auto* record = As<TCustomQNDBRecord>(object)) {
-        texts = { record->GetCaption(), record->GetHint() };
+        text = ofRecord(*record);
         return true;
     }
     if (const auto* control = As<TControl>(object)) {
-        texts = { control->GetText(), control->Hint };
+        text = ofControl(*control);
         return true;
     }
     return false;
@@ -32,16 +29,12 @@ bool TextsOf(const TObject* object, TObjectTexts& texts)
 
 bool DescribedObjectCaption(const TObject* object, String& caption)
 {
-    TObjectTexts texts;
-    if (!TextsOf(object, texts)) return false;
-    caption = texts.Caption;
-    return true;
+    return TextOf(object, caption, [](const TCustomQNField& f) { return f.GetCaption(); },
+        [](const TCustomQNDBRecord& r) { return r.GetCaption(); }, [](const TControl& c) { return c.GetText(); });
 }
 
 bool DescribedObjectHint(const TObject* object, String& hint)
 {
-    TObjectTexts texts;
-    if (!TextsOf(object, texts)) return false;
-    hint = texts.Hint;
-    return true;
+    return TextOf(object, hint, [](const TCustomQNField& f) { return f.GetHint(); },
+        [](const TCustomQNDBRecord& r) { return r.GetHint(); }, [](const TControl& c) { return c.Hint; });
 }
