@@ -60,6 +60,7 @@ TEST_F(RecordViewFormatTest, DetachKeepsLinksThatAreNotToItsFields)
     link->SetParent(Rec->GetViewFormat());
     Rec->DetachFieldFormats();
     EXPECT_EQ(LinkedFields(), (std::vector<TCustomQNField*> { Loose }));
+    delete link; // before the format it points to
 }
 
 TEST_F(RecordViewFormatTest, DisplayedFieldsOfEachOutputFollowTheFieldFormats)
