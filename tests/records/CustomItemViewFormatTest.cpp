@@ -7,7 +7,37 @@
 
 namespace {
 
-class CustomItemViewFormatTest : public ViewFormatTreeFixture {};
+class CustomItemViewFormatTest : public ViewFormatTreeFixture {
+protected:
+    // Root with four linked formats: one that hides itself (with one below it), one
+    // shown only on the printer, and one that hides its children (one below it).
+    struct TFlaggedTree {
+        TCustomItemViewVisibilityFormat& Root;
+        TCustomItemViewVisibilityFormat& NoSelf;
+        TCustomItemViewVisibilityFormat& Below;
+        TCustomItemViewVisibilityFormat& PrinterOnly;
+        TCustomItemViewVisibilityFormat& NoChildren;
+        TCustomItemViewVisibilityFormat& UnderNoChildren;
+    };
+
+    // PrinterOnly is so in the format control, or with ByVisibility in Visibility.
+    TFlaggedTree MakeFlaggedTree(bool byVisibility)
+    {
+        TFlaggedTree tree { MakeFormat(), MakeFormat(), MakeFormat(), MakeFormat(), MakeFormat(), MakeFormat() };
+        Link(tree.Root, tree.NoSelf);
+        Link(tree.NoSelf, tree.Below);
+        Link(tree.Root, tree.PrinterOnly);
+        Link(tree.Root, tree.NoChildren);
+        Link(tree.NoChildren, tree.UnderNoChildren);
+        SetControl(tree.NoSelf, { iv_All, iv_DontAddSelf });
+        SetControl(tree.NoChildren, { iv_All, iv_DontAddChildren });
+        if (byVisibility)
+            tree.PrinterOnly.SetVisibility(TVisibility { iv_Printer });
+        else
+            SetControl(tree.PrinterOnly, { iv_Printer });
+        return tree;
+    }
+};
 
 struct TOutputCase {
     const char* Name;
@@ -86,28 +116,14 @@ std::vector<TVisit> Walk(TCustomItemViewFormat& root, bool skip = false)
 
 TEST_F(CustomItemViewFormatTest, ForEachVisibleReportsWhatTheFormatControlShows)
 {
-    auto& root = MakeFormat();
-    auto& noSelf = MakeFormat();
-    auto& below = MakeFormat();
-    auto& hidden = MakeFormat();
-    auto& noChildren = MakeFormat();
-    auto& underNoChildren = MakeFormat();
-    Link(root, noSelf);
-    Link(noSelf, below);
-    Link(root, hidden);
-    Link(root, noChildren);
-    Link(noChildren, underNoChildren);
-    SetControl(noSelf, { iv_All, iv_DontAddSelf });
-    SetControl(hidden, { iv_Printer });
-    SetControl(noChildren, { iv_All, iv_DontAddChildren });
-
+    TFlaggedTree tree = MakeFlaggedTree(false);
     // The linked formats are roots of their own trees: each child is at level 1.
-    const std::vector<TVisit> expected { { 0, &root }, { 1, &below }, { 1, &noChildren } };
-    EXPECT_EQ(Walk(root), expected);
-    EXPECT_EQ(Walk(root, true), std::vector<TVisit>(expected.begin() + 1, expected.end()));
+    const std::vector<TVisit> expected { { 0, &tree.Root }, { 1, &tree.Below }, { 1, &tree.NoChildren } };
+    EXPECT_EQ(Walk(tree.Root), expected);
+    EXPECT_EQ(Walk(tree.Root, true), std::vector<TVisit>(expected.begin() + 1, expected.end()));
 
-    root.SetDisplayDevice(iv_Printer);
-    EXPECT_EQ(Walk(root).size(), 4u) << "the printer shows the hidden one too";
+    tree.Root.SetDisplayDevice(iv_Printer);
+    EXPECT_EQ(Walk(tree.Root).size(), 4u) << "the printer shows the printer-only one too";
 }
 
 TEST_F(CustomItemViewFormatTest, ForEachVisibleCountsTheTargetsOwnDepth)
@@ -165,32 +181,19 @@ TEST_F(CustomItemViewFormatTest, BuildLinkTreeMirrorsTheTree)
 
 TEST_F(CustomItemViewFormatTest, BuildLinkTreeHonoursTheChecksOnlyWhenAsked)
 {
-    auto& root = MakeFormat();
-    auto& noSelf = MakeFormat();
-    auto& below = MakeFormat();
-    auto& notOnScreen = MakeFormat();
-    auto& noChildren = MakeFormat();
-    auto& underNoChildren = MakeFormat();
-    Link(root, noSelf);
-    Link(noSelf, below);
-    Link(root, notOnScreen);
-    Link(root, noChildren);
-    Link(noChildren, underNoChildren);
-    SetControl(noSelf, { iv_All, iv_DontAddSelf });
-    SetControl(noChildren, { iv_All, iv_DontAddChildren });
-    notOnScreen.SetVisibility(TVisibility { iv_Printer });
-
+    TFlaggedTree tree = MakeFlaggedTree(true);
     TCustomTreeItem inControl;
-    root.BuildLinkTree(&inControl, true, false);
-    const std::vector<TVisit> control { { 0, &root }, { 1, &below }, { 1, &notOnScreen }, { 1, &noChildren } };
+    tree.Root.BuildLinkTree(&inControl, true, false);
+    const std::vector<TVisit> control { { 0, &tree.Root }, { 1, &tree.Below }, { 1, &tree.PrinterOnly },
+        { 1, &tree.NoChildren } };
     EXPECT_EQ(LinkTreeOf(inControl), control);
 
     TCustomTreeItem visible;
-    root.BuildLinkTree(&visible, false, true);
+    tree.Root.BuildLinkTree(&visible, false, true);
     EXPECT_EQ(LinkTreeOf(visible).size(), 5u) << "all but the format the screen does not show";
 
     TCustomTreeItem all;
-    root.BuildLinkTree(&all, false, false);
+    tree.Root.BuildLinkTree(&all, false, false);
     EXPECT_EQ(LinkTreeOf(all).size(), 6u);
 }
 

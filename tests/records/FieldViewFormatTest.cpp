@@ -1,20 +1,13 @@
 #include "tests/records/RecordFixture.h"
 
-#include "records/ViewFormat.h"
+#include "tests/records/ViewFormatTreeFixture.h"
 
 namespace {
 
 class FieldViewFormatTest : public RecordFixture {
 protected:
     // The fields the record's format links to, in order.
-    std::vector<TCustomQNField*> LinkedFields() const
-    {
-        std::vector<TCustomQNField*> fields;
-        Rec->GetViewFormat()->ForEachChildFormat([&](TCustomItemViewFormat& format) {
-            fields.push_back(static_cast<TQNFieldViewVisibilityFormat&>(format).GetDescribedField());
-        });
-        return fields;
-    }
+    std::vector<TCustomQNField*> LinkedFields() const { return FieldsLinkedBy(*Rec); }
 };
 
 struct TDisplayCase {

@@ -1,19 +1,12 @@
 #include "tests/records/RecordFixture.h"
 
-#include "records/ViewFormat.h"
+#include "tests/records/ViewFormatTreeFixture.h"
 
 namespace {
 
 class RecordViewFormatTest : public RecordFixture {
 protected:
-    std::vector<TCustomQNField*> LinkedFields() const
-    {
-        std::vector<TCustomQNField*> fields;
-        Rec->GetViewFormat()->ForEachChildFormat([&](TCustomItemViewFormat& format) {
-            fields.push_back(static_cast<TQNFieldViewVisibilityFormat&>(format).GetDescribedField());
-        });
-        return fields;
-    }
+    std::vector<TCustomQNField*> LinkedFields() const { return FieldsLinkedBy(*Rec); }
 
     std::vector<TCustomQNField*> Displayed(TDisplayDevice output) const
     {

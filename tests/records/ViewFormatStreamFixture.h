@@ -36,17 +36,6 @@ protected:
         Field->SetRecord(Record);
     }
 
-    template <typename TWrite>
-    TBytes Written(const TWrite& write)
-    {
-        {
-            TObjectStream stream(FileName(), ObjectStreamCreateMode);
-            write(stream);
-            stream.Flush();
-        }
-        return FileBytes();
-    }
-
     std::unique_ptr<TObjectStream> Reading(const TBytes& bytes)
     {
         SetFileBytes(bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/CustomQNField.h"
+#include "records/QNDBRecord.h"
 #include "records/ViewFormat.h"
 
 #include <gtest/gtest.h>
@@ -34,3 +36,13 @@ protected:
 
     std::vector<std::unique_ptr<TCustomItemViewVisibilityFormat>> Formats;
 };
+
+// The fields whose formats the record's format links to, in link order.
+inline std::vector<TCustomQNField*> FieldsLinkedBy(const TCustomQNDBRecord& record)
+{
+    std::vector<TCustomQNField*> fields;
+    record.GetViewFormat()->ForEachChildFormat([&](TCustomItemViewFormat& format) {
+        fields.push_back(static_cast<TQNFieldViewVisibilityFormat&>(format).GetDescribedField());
+    });
+    return fields;
+}
