@@ -10,7 +10,7 @@ protected:
     std::vector<TCustomQNField*> LinkedFields() const { return FieldsLinkedBy(*Rec); }
 };
 
-struct TDisplayCase {
+struct TFieldDisplayCase {
     const char* Name;
     bool HasFormat;
     bool Visible;
@@ -23,7 +23,7 @@ struct TDisplayCase {
     bool ShownAsColumn;
 };
 
-const TDisplayCase DisplayCases[] = {
+const TFieldDisplayCase FieldDisplayCases[] = {
     { "NoFormatVisible", false, true, true, {}, iv_No, true, true, true, true },
     { "NoFormatHidden", false, false, true, {}, iv_No, false, false, false, false },
     { "PrinterOnlyOnScreen", true, true, true, { iv_Printer }, iv_No, false, false, true, true },
@@ -32,11 +32,11 @@ const TDisplayCase DisplayCases[] = {
     { "NoColumn", true, true, false, { iv_All }, iv_No, true, false, true, false },
 };
 
-class FieldDisplayTest : public RecordFixture, public ::testing::WithParamInterface<TDisplayCase> {};
+class FieldDisplayTest : public RecordFixture, public ::testing::WithParamInterface<TFieldDisplayCase> {};
 
 TEST_P(FieldDisplayTest, FollowsVisibleAndTheFormat)
 {
-    const TDisplayCase& c = GetParam();
+    const TFieldDisplayCase& c = GetParam();
     Name->SetVisible(c.Visible);
     Name->SetColumnVisible(c.ColumnVisible);
     if (c.HasFormat) {
@@ -50,7 +50,7 @@ TEST_P(FieldDisplayTest, FollowsVisibleAndTheFormat)
     EXPECT_EQ(Name->IsShownAsColumn(), c.ShownAsColumn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FieldDisplayTest, ::testing::ValuesIn(DisplayCases),
+INSTANTIATE_TEST_SUITE_P(Cases, FieldDisplayTest, ::testing::ValuesIn(FieldDisplayCases),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FieldViewFormatTest, HasViewFormatCreatesAFormatDescribingTheFieldAndFreesIt)
