@@ -61,8 +61,13 @@ bool TCustomQNFieldViewVisibilityFormat::GetVisible() const
 
 bool TCustomQNFieldViewVisibilityFormat::IsVisible(TDisplayDevice output) const
 {
-    if (FVisiblityParentQNField) return FVisiblityParentQNField->IsDisplayedIn(output);
-    return inherited::IsVisible(output);
+    if (!FVisiblityParentQNField || FAskingParent) return inherited::IsVisible(output);
+    FAskingParent = true;
+    struct TDone {
+        bool& Flag;
+        ~TDone() { Flag = false; }
+    } done { FAskingParent };
+    return FVisiblityParentQNField->IsDisplayedIn(output);
 }
 
 String TCustomQNFieldViewVisibilityFormat::GetCaptionText() const

@@ -13,7 +13,8 @@ class TCustomQNFieldViewVisibilityFormat : public TCustomObjectViewVisibilityFor
 
     TCustomQNField* GetDescribedField() const;
     TCustomQNField* GetVisiblityParentQNField() const { return FVisiblityParentQNField; }
-    // The described field hears when Value goes and forgets it.
+    // The described field hears when Value goes and forgets it. A chain of parent
+    // fields that comes round again is followed once.
     void SetVisiblityParentQNField(TCustomQNField* value);
 
     String GetName() const override;
@@ -24,6 +25,9 @@ class TCustomQNFieldViewVisibilityFormat : public TCustomObjectViewVisibilityFor
 
 private:
     TCustomQNField* FVisiblityParentQNField { nullptr };
+    // Set while the parent field is asked: a chain of parents that comes back here
+    // ends at this format's own rule.
+    mutable bool FAskingParent { false };
 };
 
 // The format a field owns (HasViewFormat, ViewFormat).

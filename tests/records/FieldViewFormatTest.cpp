@@ -103,6 +103,19 @@ TEST_F(FieldViewFormatTest, AParentFieldsFormatDecidesTheOutputs)
     EXPECT_FALSE(Name->IsDisplayedIn(iv_Screen));
 }
 
+TEST_F(FieldViewFormatTest, ParentFieldsInACircleEndAtTheFormatsOwnRule)
+{
+    Name->SetHasViewFormat(true);
+    City->SetHasViewFormat(true);
+    Name->GetViewFormat()->SetVisibility(TVisibility { iv_Printer });
+    Name->GetViewFormat()->SetVisiblityParentQNField(City);
+    City->GetViewFormat()->SetVisiblityParentQNField(Name);
+    EXPECT_TRUE(Name->IsDisplayedIn(iv_Printer));
+    EXPECT_FALSE(Name->IsDisplayedIn(iv_Screen));
+    Name->GetViewFormat()->SetVisiblityParentQNField(Name);
+    EXPECT_FALSE(Name->IsDisplayedIn(iv_File));
+}
+
 TEST_F(FieldViewFormatTest, AFreedParentFieldIsForgotten)
 {
     auto* parent = new TTestField(nullptr);
