@@ -12,13 +12,6 @@ namespace {
 
 constexpr Integer LinkNotAssignedTextId = 64490;
 
-[[noreturn]] void RaiseLinkNotAssigned()
-{
-    String text = ObjectsText(LinkNotAssignedTextId);
-    if (text.empty()) text = u"StreamableObject object not assigned to TTreeItemObjectLink";
-    throw EObjectStream(text);
-}
-
 // Every child that is a tree item, in index order.
 template <typename Action>
 void ForEachTreeChild(const TObjectCollection& children, Action action)
@@ -29,6 +22,13 @@ void ForEachTreeChild(const TObjectCollection& children, Action action)
 }
 
 } // namespace
+
+void RaiseLinkNotAssigned()
+{
+    String text = ObjectsText(LinkNotAssignedTextId);
+    if (text.empty()) text = u"StreamableObject object not assigned to TTreeItemObjectLink";
+    throw EObjectStream(text);
+}
 
 // --- TCustomTreeItem
 

@@ -149,3 +149,7 @@ private:
     TObject* FLinked { nullptr };
     std::unique_ptr<TStreamableObject> FOwnedLinked; // set when the link read FLinked
 };
+
+// EObjectStream "StreamableObject object not assigned to TTreeItemObjectLink": a link
+// was to be stored or loaded without an object it can stream.
+[[noreturn]] void RaiseLinkNotAssigned();

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/CaseMapping.h"
 #include "records/CustomQNField.h"
+#include "records/DBRecordViewFormat.h"
 #include "records/RefreshNesting.h"
 #include "tools/drawing/ControlPages.h"
 
@@ -132,8 +133,6 @@ bool TCustomQNDBRecord::FindDisplayedRecord(Integer& index, TCustomQNDBRecord*& 
 // The base widths of the fields are not kept yet: no columns to fit.
 Integer TCustomQNDBRecord::GetColumnsWidth() const { return 0; }
 void TCustomQNDBRecord::FitColumns(Integer, std::span<TCustomQNField* const>) {}
-
-TDBRecordViewFormat* TCustomQNDBRecord::GetViewFormat() const { return nullptr; }
 
 Integer TCustomQNDBRecord::AddClient(TObject* client)
 {

@@ -7,6 +7,7 @@
 #include "platform/ui/Messages.h"
 #include "records/QNBoundControl.h"
 #include "records/QNDBRecord.h"
+#include "records/QNFieldViewVisibilityFormat.h"
 #include "records/RefreshNesting.h"
 #include "tools/drawing/ColorUtils.h"
 #include "tools/pick/LookUpSource.h"
@@ -35,6 +36,7 @@ TCustomQNField::TCustomQNField(TComponent* owner) : TQNField0(owner)
 TCustomQNField::~TCustomQNField()
 {
     SetRecord(nullptr);
+    ReplaceViewFormat(nullptr);
     ReleaseControls();
 }
 
@@ -369,6 +371,8 @@ void TCustomQNField::Notification(TComponent* component, TOperation operation)
     } else if (component == FLookUpComponent) {
         FLookUpComponent = nullptr;
         FLookUp = nullptr;
+    } else if (FViewFormat && component == FViewFormat->GetVisiblityParentQNField()) {
+        FViewFormat->SetVisiblityParentQNField(nullptr);
     }
 }
 

@@ -8,16 +8,20 @@
 #include "records/FieldPullDown.h"
 #include "records/FieldTypes.h"
 #include "records/QNField0.h"
+#include "records/ViewFormatTypes.h"
 #include "tools/drawing/EditButtonDrawing.h"
 #include "tools/messages/Messages.h"
 #include "tools/numbers/NoValues.h"
 #include "tools/pick/DisplayStyle.h"
 #include "tools/pick/PickEvents.h"
 
+#include <memory>
+
 class TBitmap;
 class TControl;
 class TLookUpSource;
 class TObjectStream;
+class TQNFieldViewVisibilityFormat;
 class TValidatingData;
 class TXmlCursor;
 
@@ -212,6 +216,20 @@ class TCustomQNField : public TQNField0 {
     // Reads and drops all that this field's StoreToStream writes.
     virtual void SkipStoredValue(TObjectStream& stream) const;
 
+    // The field's view format. Setting HasViewFormat True gives the field a format
+    // describing it; False frees it. SetViewFormat acts only while the field has a
+    // format and Value is another one: the old one goes, Value is kept (moved from)
+    // and made to describe the field; otherwise Value is left as it was.
+    bool GetHasViewFormat() const { return FViewFormat != nullptr; }
+    void SetHasViewFormat(bool value);
+    TQNFieldViewVisibilityFormat* GetViewFormat() const { return FViewFormat.get(); }
+    void SetViewFormat(std::unique_ptr<TQNFieldViewVisibilityFormat>&& value);
+    // Visible, and shown by the format (when there is one) in its current output.
+    bool IsDisplayed() const;
+    bool IsColumnDisplayed() const;
+    bool IsDisplayedIn(TDisplayDevice output) const;
+    bool IsShownAsColumn() const;
+
     // Colours of the bound controls.
     TColor FieldColor() const;
     TColor FieldFontColor() const;
@@ -387,6 +405,8 @@ private:
     void RefreshProps() { RefreshControls(true, false, false); }
     void RefreshValues() { RefreshControls(false, false, false); }
     void ChangeOption(Cardinal bit, bool value, bool onlyProps);
+    // The record's links to its field formats follow the change.
+    void ReplaceViewFormat(std::unique_ptr<TQNFieldViewVisibilityFormat> value);
 
     TFieldTextExtDisplayStyle FTabTextDisplayStyle { texds_Text };
     TAlignmentEx FAlignment { TAlignmentEx::taLeftJustify };
@@ -419,6 +439,7 @@ private:
     TComponent* FLookUpComponent { nullptr };
     TLookUpSource* FLookUp { nullptr };
     TLiveObjectEntry FLive { this };
+    std::unique_ptr<TQNFieldViewVisibilityFormat> FViewFormat;
 };
 
 // The IsDefaultValue answer that a validation run keeps for its field: True with

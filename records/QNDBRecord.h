@@ -4,8 +4,10 @@
 #include "platform/classes/Component.h"
 #include "platform/graphics/Colors.h"
 #include "platform/rtl/CaseMapping.h"
+#include "records/ViewFormatTypes.h"
 
 #include <functional>
+#include <array>
 #include <map>
 #include <memory>
 #include <span>
@@ -72,8 +74,24 @@ class TCustomQNDBRecord : public TComponent {
 
     TObject* LinkedObject() const { return FLinkedObject; }
     bool GetVisible() const { return FVisible; }
-    // Shown in the current output: Visible, while there are no view formats.
-    bool IsDisplayed() const { return FVisible; }
+    // Visible, and shown by the view format (when there is one) in its current output.
+    bool IsDisplayed() const;
+
+    // The record's view format. Setting HasViewFormat creates (True) or frees the
+    // format, then rebuilds the links. SetViewFormat acts only while the record has
+    // a format and Value is another one: the old one goes, Value is kept (moved
+    // from) and made to describe the record; otherwise Value is left as it was.
+    bool GetHasViewFormat() const { return FViewFormat != nullptr; }
+    void SetHasViewFormat(bool value);
+    void SetViewFormat(std::unique_ptr<TDBRecordViewFormat>&& value);
+    // The screen without a view format, else the format's current output, which must
+    // be one of the four outputs (ERangeError otherwise).
+    TDisplayDevice CurrentOutput() const;
+    // The fields shown in an output (iv_Screen..iv_Excel), built on first need: the
+    // Visible and ColumnVisible fields that the output shows, each given a view format.
+    // While the record is loaded every field counts; while it updates, none.
+    Integer DisplayedFieldCount(TDisplayDevice output);
+    TCustomQNField* DisplayedField(TDisplayDevice output, Integer index);
     const std::vector<TObject*>& Clients() const { return FClients; }
 
     // A leading "^" is dropped.
@@ -107,14 +125,20 @@ protected:
     void IndexField(TQNField0& field);
     void UnindexField(TQNField0& field, StringView name);
     void DropNameIndex() { FNameIndex.reset(); }
+    void DropDisplayedFields() { FDisplayedFields.reset(); }
 
 private:
     friend class TQNField0;
     void FieldRenamed(TQNField0& field, StringView oldName);
     void StoreLinkedObject(TObject* value);
+    using TDisplayedFields = std::array<std::vector<TCustomQNField*>, 4>;
+    // Nullptr while the lists do not apply (loading, updating).
+    const std::vector<TCustomQNField*>* DisplayedFields(TDisplayDevice output);
 
     std::vector<TObject*> FClients;
     std::unique_ptr<std::vector<TObject*>> FLinkStack;
+    std::unique_ptr<TDisplayedFields> FDisplayedFields;
+    std::unique_ptr<TDBRecordViewFormat> FViewFormat;
     bool FVisible { true };
     TObject* FLinkedObject { nullptr };
     // A count, so that a change made inside another one leaves the outer one guarded.
@@ -153,6 +177,12 @@ class TQNDBRecord0 : public TCustomQNDBRecord {
     void RemoveField(TQNField0* field);
     void MoveField(Integer from, Integer to);
 
+    // The record format's children that link to formats of this record's fields go.
+    void DetachFieldFormats() override;
+    // Drops the displayed-field lists and, unless loading, designing or destroying,
+    // links every field format under the record's format in field order.
+    void RebuildViewFormat() override;
+
     void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 
 protected:
@@ -160,6 +190,8 @@ protected:
 
 private:
     void CheckIndex(Integer index) const;
+    // A field's format hung straight under the record's format leaves it.
+    void TakeOutFieldFormat(TQNField0& field);
 
     std::vector<TQNField0*> FFields;
 };

@@ -6,6 +6,7 @@
 #include "platform/rtl/IntConversions.h"
 #include "records/CustomQNField.h"
 #include "records/ProjectPartNames.h"
+#include "records/ViewFormat.h"
 #include "tools/messages/Messages.h"
 
 #include <algorithm>
@@ -30,8 +31,11 @@ const TPublishedProperties& QNDBRecordProperties()
             &TCustomQNDBRecord::SetBackGroundColor).WithDefault(clNone));
         all.Properties.push_back(ColorProperty(u"FontColor", &TCustomQNDBRecord::GetFontColor,
             &TCustomQNDBRecord::SetFontColor).WithDefault(clNone));
+        all.Properties.push_back(Property(u"HasViewFormat", &TCustomQNDBRecord::GetHasViewFormat,
+            &TCustomQNDBRecord::SetHasViewFormat).WithDefault(0));
         all.Properties.push_back(
             Property(u"Visible", &TCustomQNDBRecord::GetVisible, &TCustomQNDBRecord::SetVisible).WithDefault(1));
+        all.Properties.push_back(ObjectProperty(u"ViewFormat", &TCustomQNDBRecord::GetViewFormat));
         all.Properties.push_back(TypedEventProperty(u"OnLinkObject", &TCustomQNDBRecord::OnLinkObject,
             &TCustomQNDBRecord::OnLinkObjectMethod));
         all.Properties.push_back(TypedEventProperty(u"OnFLinkObject", &TCustomQNDBRecord::OnFLinkObject,
@@ -54,6 +58,7 @@ KELVO_DEFINE_CLASS(TQNDBRecord, TQNDBRecord0)
 
 void InitializeQNDBRecordUnit()
 {
+    RegisterViewFormatClasses();
     RegisterClass(TQNDBRecord0::ClassInfo());
     RegisterClass(TQNDBRecord::ClassInfo());
 }
@@ -66,6 +71,7 @@ void FinalizeQNDBRecordUnit()
 
 TQNDBRecord0::~TQNDBRecord0()
 {
+    DetachFieldFormats();
     while (!FFields.empty()) {
         TQNField0* field = FFields.back();
         field->FRecord = nullptr;
@@ -113,6 +119,7 @@ void TQNDBRecord0::RemoveField(TQNField0* field)
     const auto it = std::find(FFields.begin(), FFields.end(), field);
     if (it != FFields.end()) {
         FFields.erase(it);
+        TakeOutFieldFormat(*field);
         field->FRecord = nullptr;
         UnindexField(*field, field->GetName());
     }
@@ -142,6 +149,7 @@ void TQNDBRecord0::Notification(TComponent* component, TOperation operation)
     const auto it = std::find(FFields.begin(), FFields.end(), component);
     if (it == FFields.end()) return;
     TQNField0* field = *it;
+    DetachFieldFormats(); // while the field still counts as attached
     FFields.erase(it);
     UnindexField(*field, field->GetName());
     RebuildViewFormat();

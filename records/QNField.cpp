@@ -3,6 +3,7 @@
 #include "platform/classes/PublishedEvents.h"
 #include "platform/graphics/ColorIdents.h"
 #include "records/ProjectPartNames.h"
+#include "records/QNFieldViewVisibilityFormat.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ const TPublishedProperties& QNFieldProperties()
         Stored(Property(u"Hint", &F::StoredHint, &F::SetHint), &F::IsHintStored),
         Stored(Property(u"Units", &F::StoredUnits, &F::SetUnits), &F::IsUnitsStored),
         OptionProperty(u"Enabled", foEnabled, true, &F::SetEnabled),
+        Property(u"HasViewFormat", &F::GetHasViewFormat, &F::SetHasViewFormat).WithDefault(0),
+        ObjectProperty(u"ViewFormat", &F::GetViewFormat),
         OptionProperty(u"Visible", foVisible, true, &F::SetVisible),
         OptionProperty(u"ColumnVisible", foColumnVisible, true, &F::SetColumnVisible),
         OptionProperty(u"DontCheckIsEmpty", foDontCheckIsEmpty, false),

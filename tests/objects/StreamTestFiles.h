@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/ClassRegistry.h"
+#include "objects/ObjectStream.h"
 #include "platform/rtl/Types.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,18 @@ protected:
     {
         std::ifstream file(FPath, std::ios::binary);
         return TBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    // The bytes that Write puts in a new stream on the scratch file.
+    template <typename TWrite>
+    TBytes Written(const TWrite& write)
+    {
+        {
+            TObjectStream stream(FileName(), ObjectStreamCreateMode);
+            write(stream);
+            stream.Flush();
+        }
+        return FileBytes();
     }
 
     void SetFileBytes(const TBytes& bytes) const

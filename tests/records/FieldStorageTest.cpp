@@ -95,18 +95,6 @@ protected:
 
     std::unique_ptr<TObjectStream> OpenForReading() const { return std::make_unique<TObjectStream>(FileName(), 0); }
 
-    // The bytes that Write puts in a stream.
-    template <typename TWrite>
-    TBytes Written(const TWrite& write)
-    {
-        {
-            TObjectStream stream(FileName(), ObjectStreamCreateMode);
-            write(stream);
-            stream.Flush();
-        }
-        return FileBytes();
-    }
-
     std::unique_ptr<TSetterLogField> Field { std::make_unique<TSetterLogField>(nullptr) };
 };
 

@@ -1,0 +1,123 @@
+// Walks over a tree of view formats linked to one another, 10,000 and 100,000 formats
+// deep at most 5 levels: ForEachVisible reports every format the screen shows, and
+// BuildLinkTree hangs a link to each of them under a tree item (the links are freed
+// in the same iteration). BM_VectorTreeWalk walks a plain tree of std::vector
+// children with the same shape, what a C++ user would write without the object
+// library. The work per format is constant; 1,000 formats are run as well, because
+// at 100,000 the formats, links and their child lists (about 60 MB) no longer fit
+// in the processor's caches and each format then costs a memory access more.
+// "per_item" is the time of one format.
+#include "records/ViewFormat.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int TreeDepth = 5;
+
+// The shape both trees share: Count nodes, breadth first, at most TreeDepth levels.
+// AddChild(parent) adds a node under the node of that index (the root is 0).
+template <typename AddChild>
+void ShapeTree(int count, AddChild addChild)
+{
+    const int fanOut = static_cast<int>(std::ceil(std::pow(count, 1.0 / (TreeDepth - 1))));
+    std::deque<std::pair<int, int>> open { { 0, 1 } }; // index, level
+    int made = 1;
+    while (made < count && !open.empty()) {
+        auto [parent, level] = open.front();
+        open.pop_front();
+        for (int i = 0; i < fanOut && made < count; ++i, ++made) {
+            addChild(parent);
+            if (level + 1 < TreeDepth) open.emplace_back(made, level + 1);
+        }
+    }
+}
+
+// Formats owned in a flat list; every format below the root has one link to it,
+// made by its parent format.
+struct TFormatTree {
+    explicit TFormatTree(int count)
+    {
+        Formats.push_back(std::make_unique<TCustomItemViewVisibilityFormat>());
+        ShapeTree(count, [this](int parent) {
+            Formats.push_back(std::make_unique<TCustomItemViewVisibilityFormat>());
+            auto* link = new TViewFormatObjectLink();
+            link->SetTarget(Formats.back().get());
+            link->SetCreatedByParent(true);
+            link->SetParent(Formats[static_cast<std::size_t>(parent)].get());
+        });
+    }
+    // Children go before their parents, so no link outlives its format.
+    ~TFormatTree()
+    {
+        while (!Formats.empty()) Formats.pop_back();
+    }
+
+    std::vector<std::unique_ptr<TCustomItemViewVisibilityFormat>> Formats;
+};
+
+void BM_ForEachVisible(benchmark::State& state)
+{
+    TFormatTree tree(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Integer visited = 0;
+        tree.Formats.front()->ForEachVisible(0, 0, false, [&](Integer, TLinesItem*) { ++visited; });
+        benchmark::DoNotOptimize(visited);
+    }
+    state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ForEachVisible)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_BuildLinkTree(benchmark::State& state)
+{
+    TFormatTree tree(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TCustomTreeItem dest;
+        tree.Formats.front()->BuildLinkTree(&dest, true, true);
+        benchmark::DoNotOptimize(dest.GetChildren().GetCount());
+    }
+    state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BuildLinkTree)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+struct TPlainNode {
+    bool Visible { true };
+    std::vector<TPlainNode*> Children;
+};
+
+void WalkPlain(const TPlainNode& node, int level, int& visited)
+{
+    if (!node.Visible) return;
+    ++visited;
+    for (const TPlainNode* child : node.Children) WalkPlain(*child, level + 1, visited);
+}
+
+void BM_VectorTreeWalk(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<TPlainNode>> nodes;
+    nodes.push_back(std::make_unique<TPlainNode>());
+    ShapeTree(count, [&nodes](int parent) {
+        nodes.push_back(std::make_unique<TPlainNode>());
+        nodes[static_cast<std::size_t>(parent)]->Children.push_back(nodes.back().get());
+    });
+    for (auto _ : state) {
+        int visited = 0;
+        WalkPlain(*nodes.front(), 0, visited);
+        benchmark::DoNotOptimize(visited);
+    }
+    state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * count),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_VectorTreeWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
