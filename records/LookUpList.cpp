@@ -1,6 +1,7 @@
 #include "records/LookUpList.h"
 
 #include "platform/classes/PublishedEvents.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/os/Sound.h"
 #include "platform/os/StringTable.h"
 #include "platform/ui/Application.h"
