@@ -42,6 +42,12 @@ class TLookUpItem : public TCustomLookUpItem {
     const String& StoredHint() const { return FKeys.Hint; }
     TBitmap* Bitmap() const { return FBitmap.get(); }
 
+    // Caption, hint, id string and id as a new item has them.
+    void ClearKeys()
+    {
+        ChangeKeys([](TKeys& keys) { keys = TKeys(); });
+    }
+
     // The resource reader's way in: the fields as a record of the resource holds them.
     void LoadStored(const String& caption, const String& hint, const String& idStr, Integer id, bool enabled,
                     Integer imageIndex, std::unique_ptr<TBitmap> bitmap);

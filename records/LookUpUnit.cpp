@@ -43,5 +43,7 @@ TLookUpItem& LookUpSearchItem()
 {
     // A list searched before the unit started still has its key.
     if (!SearchItem) SearchItem = std::make_unique<TLookUpItem>();
+    // An empty hint shows the caption: a caption left from the last search would be searched for.
+    SearchItem->ClearKeys();
     return *SearchItem;
 }

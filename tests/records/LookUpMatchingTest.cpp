@@ -127,6 +127,23 @@ TEST_F(LookUpFixture, ASortedListFindsAnExactCaptionByItsOrder)
     EXPECT_EQ(IdAt(lookUp, lookUp.IndexOfCaption(u"ALA")), 2);
 }
 
+// The search item is shared by every list and starts each search empty: a
+// caption searched for in one list must not stand in for the empty hint
+// searched for next in another.
+TEST_F(LookUpFixture, AnEmptyHintIsSearchedForAfterACaption)
+{
+    const std::vector<TItemRow> rows { { u"Czerwony", u"", 1, u"ciepły" }, { u"Zielony", u"", 2 } };
+    TLookUp byCaption(nullptr);
+    Fill(byCaption, rows);
+    byCaption.SetRuntimeSortMethod(lsSortByCaption);
+    TLookUp byHint(nullptr);
+    Fill(byHint, rows);
+    byHint.SetRuntimeSortMethod(lsSortByHint);
+    ASSERT_GE(byCaption.IndexOfCaption(u"Zielony"), 0);
+    // The second item shows its caption as its hint; no item shows an empty one.
+    EXPECT_EQ(byHint.IndexOfHint(u""), NoIntValue);
+}
+
 TEST_F(LookUpFixture, AnItemWithTheNoValueIdIsFound)
 {
     for (TLookUpSortMethod method : { lsNoSort, lsSortById }) {
