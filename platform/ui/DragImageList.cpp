@@ -1,11 +1,15 @@
 #include "platform/ui/DragImageList.h"
 
+#include "platform/ui/Controls.h"
+#include "platform/ui/DisplayBackend.h"
+#include "platform/ui/RectMath.h"
+#include "platform/ui/WindowStacking.h"
+
 namespace {
 
 struct TShownImage {
     TDragImageList* List { nullptr };
     bool Hidden { false };
-    TDragImageListener Listener { nullptr };
 };
 
 TShownImage& Shown()
@@ -14,9 +18,14 @@ TShownImage& Shown()
     return shown;
 }
 
-void Changed()
+// The windows the picture covers are presented anew, with or without it.
+void RepresentWindowsUnder(const TRect& area)
 {
-    if (Shown().Listener) Shown().Listener();
+    for (TWinControl* window : TopLevelWindowsBottomUp()) {
+        TRect bounds, common;
+        if (GetWindowRect(window->GetHandle(), bounds) && IntersectRect(common, bounds, area))
+            NoteWindowPainted(window->GetHandle());
+    }
 }
 
 } // namespace
@@ -28,46 +37,49 @@ TDragImageList::~TDragImageList() { EndDrag(); }
 bool TDragImageList::SetDragImage(Integer index, Integer hotSpotX, Integer hotSpotY)
 {
     if (index < 0 || index >= Count()) return false;
+    const TRect before = DragImageRect();
     FDragIndex = index;
     FHotSpot = { hotSpotX, hotSpotY };
-    if (Dragging()) Changed();
+    Moved(before);
     return true;
 }
 
 void TDragImageList::BeginDrag(TPoint pos)
 {
+    if (TDragImageList* other = Shown().List; other && other != this) other->EndDrag();
+    const TRect before = DragImageRect();
     FPos = pos;
-    Shown().List = this;
-    Shown().Hidden = false;
-    Changed();
+    Shown() = { this, false };
+    Moved(before);
 }
 
 void TDragImageList::DragMove(TPoint pos)
 {
     if (!Dragging() || pos == FPos) return;
+    const TRect before = DragImageRect();
     FPos = pos;
-    if (!Shown().Hidden) Changed();
+    Moved(before);
 }
 
 void TDragImageList::EndDrag()
 {
     if (!Dragging()) return;
-    Shown() = { nullptr, false, Shown().Listener };
-    Changed();
+    Shown() = {};
+    Moved(DragImageRect());
 }
 
 void TDragImageList::HideDragImage()
 {
     if (!Dragging() || Shown().Hidden) return;
     Shown().Hidden = true;
-    Changed();
+    Moved(DragImageRect());
 }
 
 void TDragImageList::ShowDragImage()
 {
     if (!Dragging() || !Shown().Hidden) return;
     Shown().Hidden = false;
-    Changed();
+    Moved(DragImageRect());
 }
 
 bool TDragImageList::Dragging() const { return Shown().List == this; }
@@ -77,10 +89,14 @@ TRect TDragImageList::DragImageRect() const
     return Bounds(FPos.X - FHotSpot.X, FPos.Y - FHotSpot.Y, GetWidth(), GetHeight());
 }
 
+void TDragImageList::Moved(const TRect& before) const
+{
+    RepresentWindowsUnder(before);
+    if (Dragging()) RepresentWindowsUnder(DragImageRect());
+}
+
 const TDragImageList* ShownDragImage()
 {
     const TShownImage& shown = Shown();
     return shown.Hidden ? nullptr : shown.List;
 }
-
-void SetDragImageListener(TDragImageListener listener) { Shown().Listener = listener; }

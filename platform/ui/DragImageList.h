@@ -5,8 +5,10 @@
 
 // The pictures a drag carries under the mouse: one image of the list, with the
 // point of it (the hot spot) that sits at the mouse. While a drag shows it, the
-// screen's picture (ScreenImage.h) and the display backend draw it above every
-// window. One drag image shows at a time.
+// screen's picture (ScreenImage.h) has it above every window, and the display
+// presents the windows it covers again, so a display shows it over the
+// program's windows (not over the desktop between them). One drag image shows
+// at a time.
 class TDragImageList : public TImageList {
     KELVO_CLASS(TDragImageList, TImageList)
 
@@ -34,6 +36,9 @@ class TDragImageList : public TImageList {
     TRect DragImageRect() const;
 
 private:
+    // The picture moves from Before to where it is now (or comes, or goes).
+    void Moved(const TRect& before) const;
+
     Integer FDragIndex { 0 };
     TPoint FHotSpot;
     TPoint FPos;
@@ -41,7 +46,3 @@ private:
 
 // The drag image on the screen now, nullptr for none.
 const TDragImageList* ShownDragImage();
-// Tells the display backend that the drag image appeared, moved or went; it
-// draws ShownDragImage itself. Empty: no backend listens.
-using TDragImageListener = void (*)();
-void SetDragImageListener(TDragImageListener listener);
