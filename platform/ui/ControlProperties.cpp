@@ -99,14 +99,12 @@ std::vector<TPropertyInfo> KeptControlProperties()
 
 } // namespace
 
-std::vector<TPropertyInfo> PublishedControlProperties(std::initializer_list<StringView> names)
+void PublishControlProperties(std::vector<TPropertyInfo>& list, std::initializer_list<StringView> names)
 {
     static const std::vector<TPropertyInfo> kept = KeptControlProperties();
-    std::vector<TPropertyInfo> published;
     for (StringView name : names) {
         auto found = std::ranges::find(kept, name, &TPropertyInfo::Name);
         if (found == kept.end()) throw EPropertyError(u"Property " + String(name) + u" is not kept by the controls");
-        published.push_back(*found);
+        list.push_back(*found);
     }
-    return published;
 }

@@ -14,6 +14,6 @@ std::vector<TPropertyInfo> ControlAppearanceProperties();
 // descendants to publish: Align, DockSite, DragCursor, DragKind, DragMode,
 // ImeMode, ImeName, ParentCtl3D, OnContextPopup, OnDockDrop, OnDockOver,
 // OnDragDrop, OnDragOver, OnEndDock, OnEndDrag, OnStartDock, OnStartDrag. A
-// class names those it publishes, in its declaration order; a name not among
-// them raises EPropertyError.
-std::vector<TPropertyInfo> PublishedControlProperties(std::initializer_list<StringView> names);
+// class names those it publishes, in its declaration order, and they are
+// appended to List; a name not among them raises EPropertyError.
+void PublishControlProperties(std::vector<TPropertyInfo>& list, std::initializer_list<StringView> names);
