@@ -115,7 +115,7 @@ void DragTo(TPoint pos)
     const bool accepted = AskTarget(dsDragMove);
     if (!StillDragging(object)) return;
     ShowImage(session, target, pos);
-    ::SetCursor(Screen->Cursors(object->GetDragCursor(accepted, pos.X, pos.Y)));
+    if (Screen) ::SetCursor(Screen->Cursors(object->GetDragCursor(accepted, pos.X, pos.Y)));
 }
 
 LRESULT EscapeCancelsDrag(Integer code, WPARAM key, LPARAM data)
@@ -149,7 +149,7 @@ void DragDone(bool drop)
     // Gone before the events, so that they may start another drag.
     std::unique_ptr<TDragObject> internalObject = std::move(session.InternalObject);
     session = TDragSession {};
-    ::SetCursor(Screen->CursorOver(FindDragTarget(object->DragPos, true)));
+    if (Screen) ::SetCursor(Screen->CursorOver(FindDragTarget(object->DragPos, true)));
     if (target && docking)
         static_cast<TWinControl*>(target)->DockDrop(static_cast<TDragDockObject*>(object), at.X, at.Y);
     else if (target)
@@ -245,8 +245,9 @@ void TControl::BeginDrag(bool immediate, Integer threshold)
     TDragSession& session = Session();
     if (session.Control) return;
     // The press the control holds ends here, so it does not wait for a release
-    // that the drag will take.
+    // that the drag will take; a press that became a drag is no click.
     if (FControlState.Contains(csLButtonDown)) {
+        FControlState.Exclude(csClicked);
         TPoint point;
         GetCursorPos(point);
         point = ScreenToClient(point);

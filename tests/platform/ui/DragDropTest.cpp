@@ -1,9 +1,9 @@
 #include "ShownFormFixture.h"
 
 #include "CaseName.h"
+#include "SquareImages.h"
 #include "TestOutput.h"
 
-#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Surface.h"
 #include "platform/ui/DragImageList.h"
 #include "platform/ui/DragObject.h"
@@ -123,6 +123,15 @@ const TThresholdCase kThresholdCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DragThreshold, ::testing::ValuesIn(kThresholdCases), CaseName());
+
+TEST_F(DragDropTest, ThePressThatBecomesADragEndsWithoutAClick)
+{
+    LogMouseEvents(*Source, "Source", FLog); // its OnMouseDown begins the drag below
+    PressToDrag(false);
+    EXPECT_EQ(FLog, (Log { "Source up 5,5" })) << "the press is let go at once, and clicks nothing";
+    EXPECT_FALSE(Source->GetControlState().Contains(csLButtonDown));
+    EXPECT_EQ(GetCaptureControl(), Source) << "the drag holds the mouse now";
+}
 
 TEST_F(DragDropTest, TheProgramsThresholdIsTheDefault)
 {
@@ -329,12 +338,7 @@ class TImageSource : public TGraphicControl {
 public:
     explicit TImageSource(TComponent* owner) : TGraphicControl(owner), Images(nullptr, 16, 16)
     {
-        TBitmap square;
-        square.SetSize(16, 16);
-        square.Canvas().Brush().SetColor(clRed);
-        square.Canvas().FillRect(Rect(0, 0, 16, 16));
-        Images.Add(square);
-        Images.SetDragImage(0, 8, 8);
+        Images.SetDragImage(AddSquareImage(Images, clRed), 8, 8);
     }
     TDragImageList* GetDragImages() override { return &Images; }
     TDragImageList Images;

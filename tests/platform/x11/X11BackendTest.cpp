@@ -1,8 +1,8 @@
 #include "platform/x11/X11Backend.h"
 
+#include "tests/platform/ui/SquareImages.h"
 #include "tests/platform/x11/X11BackendFixture.h"
 
-#include "platform/graphics/Bitmap.h"
 #include "platform/os/SystemMetrics.h"
 #include "platform/rtl/Utf.h"
 #include "platform/ui/DragImageList.h"
@@ -52,12 +52,7 @@ class TRedSquareDrag {
 public:
     explicit TRedSquareDrag(TControl& source) : FImages(nullptr, 12, 12)
     {
-        TBitmap square;
-        square.SetSize(12, 12);
-        square.Canvas().Brush().SetColor(clRed);
-        square.Canvas().FillRect(Rect(0, 0, 12, 12));
-        FImages.Add(square);
-        FImages.SetDragImage(0, 6, 6);
+        FImages.SetDragImage(AddSquareImage(FImages, clRed), 6, 6);
         source.OnStartDrag = [this](TObject*, TDragObject*& object) { object = &FObject; };
     }
 
