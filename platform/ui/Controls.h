@@ -295,7 +295,7 @@ class TControl : public TComponent {
     TStartDockEvent OnStartDock;
     TEndDragEvent OnEndDock;
     TContextPopupEvent OnContextPopup;
-    // The root methods a resource bound these events to (ControlPublishing.cpp).
+    // The root methods a resource bound these events to (ControlProperties.h).
     String OnStartDragMethod, OnDragOverMethod, OnDragDropMethod, OnEndDragMethod;
     String OnStartDockMethod, OnEndDockMethod, OnContextPopupMethod;
 
