@@ -5,10 +5,12 @@
 #include "platform/rtl/Utf.h"
 #include "platform/stdctrls/ListMessages.h"
 #include "platform/ui/Painting.h"
+#include "records/LookUpList.h"
 #include "tests/platform/ui/TestOutput.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -329,6 +331,21 @@ TEST(LookUpControlsPublished, TheControlsPublishTheirListsButNotTheLookUp)
         for (const char16_t* name : c.Published) EXPECT_TRUE(IsPublishedProp(*c.Control, name)) << StringToUtf8(name);
         for (const char16_t* name : c.NotPublished) EXPECT_FALSE(IsPublishedProp(*c.Control, name)) << StringToUtf8(name);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LookUpControlsPublished, TheLookUpListPublishesAlignAfterAlignment)
+{
+    std::vector<String> names;
+    for (const TPropertyInfo* info : GetPropertyList(TLookUpList::ClassInfo())) names.push_back(info->Name);
+    const auto alignment = std::find(names.begin(), names.end(), u"Alignment");
+    ASSERT_NE(alignment, names.end());
+    ASSERT_NE(alignment + 1, names.end());
+    EXPECT_EQ(*(alignment + 1), u"Align");
+    EXPECT_EQ(std::find(names.begin(), names.end(), u"DragMode"), names.end()) << "the list publishes no drag settings";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/ui/GraphicControl.h"
 
 #include "CaseName.h"
+#include "ShownFormFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,22 @@ TEST_F(ControlRealign, AnchoredChildrenFollowThePartAlignmentLeavesThemAlone)
     anchored->SetAnchors({ akRight, akBottom });
     Parent.SetBounds(0, 0, 250, 120);
     ExpectBounds({ top, anchored }, { Rect(0, 0, 250, 10), Rect(200, 80, 240, 110) });
+}
+
+} // namespace
+
+namespace {
+
+class FormAlign : public ShownFormFixture {};
+
+TEST_F(FormAlign, AChildFillsTheFormsClientAreaOnceTheWindowsFrameIsKnown)
+{
+    auto* client = Add<TGraphicControl>(Rect(0, 0, 10, 10));
+    client->SetAlign(alClient);
+    FForm->Show();
+    EXPECT_EQ(Show(client->GetBoundsRect()), Show(FForm->GetClientRect())) << "the caption bar is not client area";
+    FForm->SetBounds(100, 100, 400, 250);
+    EXPECT_EQ(Show(client->GetBoundsRect()), Show(FForm->GetClientRect()));
 }
 
 } // namespace
