@@ -25,6 +25,9 @@ const TPublishedProperties& QNLabelProperties()
         published.Properties.push_back(
             Property(u"AddDotsStyle", &TCustomQNLabel::GetAddDotsStyle, &TCustomQNLabel::SetAddDotsStyle)
                 .WithNames({ u"adsNo", u"adsDots" }).WithDefault(adsNo));
+        PublishControlProperties(published.Properties,
+            { u"Align", u"DragCursor", u"DragKind", u"DragMode", u"OnContextPopup", u"OnDragDrop", u"OnDragOver",
+              u"OnEndDock", u"OnEndDrag", u"OnStartDock", u"OnStartDrag" });
         return published;
     }();
     return properties;

@@ -4,6 +4,7 @@
 #include "controls/dxBarForm.h"
 #include "platform/classes/PublishedEvents.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/ui/ControlProperties.h"
 #include "tools/drawing/CheckBoxBitmaps.h"
 #include "tools/markup/MarkupReplacements.h"
 
@@ -16,7 +17,8 @@ constexpr Integer kDefaultStyle = 3;
 const TPublishedProperties& ExtCheckBoxProperties()
 {
     using T = TQNCustomExtCheckBox;
-    static const TPublishedProperties properties { {
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all { {
         Property(u"Alignment", &T::GetAlignment, &T::SetAlignment)
             .WithNames({ u"taLeftJustify", u"taRightJustify" }).WithDefault(taRightJustify),
         Property(u"AllowAllUp", &T::GetAllowAllUp, &T::SetAllowAllUp).WithDefault(1),
@@ -41,7 +43,11 @@ const TPublishedProperties& ExtCheckBoxProperties()
         TypedEventProperty(u"OnMouseDown", static_cast<TMouseEvent T::*>(&TControl::OnMouseDown), &T::OnMouseDownMethod),
         TypedEventProperty(u"OnMouseMove", static_cast<TMouseMoveEvent T::*>(&TControl::OnMouseMove), &T::OnMouseMoveMethod),
         TypedEventProperty(u"OnMouseUp", static_cast<TMouseEvent T::*>(&TControl::OnMouseUp), &T::OnMouseUpMethod),
-    }, {}, {} };
+        }, {}, {} };
+        PublishControlProperties(all.Properties,
+            { u"DragCursor", u"DragMode", u"ParentCtl3D", u"OnDragDrop", u"OnDragOver", u"OnEndDrag", u"OnStartDrag" });
+        return all;
+    }();
     return properties;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/stdctrls/Menus.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ContextMenu.h"
+#include "platform/ui/ControlProperties.h"
 #include "tools/drawing/ControlPages.h"
 #include "tools/files/SpecialFolders.h"
 #include "tools/messages/HelpKey.h"
@@ -35,6 +36,10 @@ const TPublishedProperties& QNMemoProperties()
         all.Properties.push_back(Property(u"ParentColor", &TControl::GetParentColor, &TControl::SetParentColor).WithDefault(0));
         all.Properties.push_back(TypedEventProperty(u"OnPullDown", &TQNCustomMemo::OnPullDown, &TQNCustomMemo::OnPullDownMethod));
         all.Properties.push_back(TypedEventProperty(u"OnHelp", &TQNCustomMemo::OnHelp, &TQNCustomMemo::OnHelpMethod));
+        PublishControlProperties(all.Properties,
+            { u"Align", u"DragCursor", u"DragKind", u"DragMode", u"ImeMode", u"ImeName", u"ParentCtl3D",
+              u"OnContextPopup", u"OnDragDrop", u"OnDragOver", u"OnEndDock", u"OnEndDrag", u"OnStartDock",
+              u"OnStartDrag" });
         return all;
     }();
     return properties;

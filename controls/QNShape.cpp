@@ -3,6 +3,7 @@
 #include "controls/ControlConventions.h"
 #include "platform/classes/PublishedProperties.h"
 #include "platform/rtl/Math.h"
+#include "platform/ui/ControlProperties.h"
 #include "platform/ui/StyleFlags.h"
 
 #include <algorithm>
@@ -11,15 +12,21 @@ namespace {
 
 const TPublishedProperties& ShapeProperties()
 {
-    static const TPublishedProperties properties { {
-        ObjectProperty(u"Brush", &TQNShape::GetBrush),
-        Property(u"ParentShowHint", &TControl::GetParentShowHint, &TControl::SetParentShowHint).WithDefault(1),
-        ObjectProperty(u"Pen", &TQNShape::GetPen),
-        Property(u"Shape", &TQNShape::GetShape, &TQNShape::SetShape)
-            .WithNames({ u"stRectangle", u"stSquare", u"stRoundRect", u"stRoundSquare", u"stEllipse", u"stCircle",
-                         u"stLineLTRB", u"stLineLBRT", u"stLineH", u"stLineV" })
-            .WithDefault(stRectangle),
-    }, {}, {} };
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all { {
+            ObjectProperty(u"Brush", &TQNShape::GetBrush),
+            Property(u"ParentShowHint", &TControl::GetParentShowHint, &TControl::SetParentShowHint).WithDefault(1),
+            ObjectProperty(u"Pen", &TQNShape::GetPen),
+            Property(u"Shape", &TQNShape::GetShape, &TQNShape::SetShape)
+                .WithNames({ u"stRectangle", u"stSquare", u"stRoundRect", u"stRoundSquare", u"stEllipse", u"stCircle",
+                             u"stLineLTRB", u"stLineLBRT", u"stLineH", u"stLineV" })
+                .WithDefault(stRectangle),
+        }, {}, {} };
+        PublishControlProperties(all.Properties,
+            { u"Align", u"DragCursor", u"DragKind", u"DragMode", u"OnContextPopup", u"OnDragDrop", u"OnDragOver",
+              u"OnEndDock", u"OnEndDrag", u"OnStartDock", u"OnStartDrag" });
+        return all;
+    }();
     return properties;
 }
 

@@ -38,6 +38,9 @@ std::vector<TPropertyInfo> PublishedAppearance()
 std::vector<TPropertyInfo> TabSetProperties()
 {
     std::vector<TPropertyInfo> properties = PublishedAppearance();
+    PublishControlProperties(properties,
+        { u"Align", u"DragCursor", u"DragKind", u"DragMode", u"OnDragDrop", u"OnDragOver", u"OnEndDock", u"OnEndDrag",
+          u"OnStartDock", u"OnStartDrag" });
     // Style goes before Margin and TabHeight before SelTabHeight, whose setters
     // read them; Tabs goes before TabIndex, which selects among them.
     const std::vector<TPropertyInfo> own {

@@ -19,19 +19,26 @@ const TPublishedProperties& LookUpComboBox0Properties()
         TPublishedProperties all;
         auto& list = all.Properties;
         for (TPropertyInfo& info : ControlAppearanceProperties()) list.push_back(std::move(info));
+        PublishControlProperties(list, { u"DragCursor", u"DragKind", u"DragMode" });
         list.push_back(Property(u"DropDownCount", &C::GetDropDownCount, &C::SetDropDownCount).WithDefault(8));
+        PublishControlProperties(list, { u"ImeMode", u"ImeName" });
         list.push_back(Property(u"ItemHeight", &C::GetItemHeight, &C::SetItemHeight));
         list.push_back(Property(u"MaxLength", &C::GetMaxLength, &C::SetMaxLength).WithDefault(0));
+        PublishControlProperties(list, { u"ParentCtl3D" });
         // The combo's text is stored, not its caption: they are one text.
         list.push_back(Property(u"Caption", &TControl::GetCaption, &TControl::SetCaption).StoredWhen(NeverStoredControlText));
         list.push_back(Property(u"Text", &TControl::GetText, &TControl::SetText));
         list.push_back(EventProperty<C>(u"OnChange", &TCustomComboBox::OnChange, &C::OnChangeMethod));
         list.push_back(EventProperty<C>(u"OnClick", &TControl::OnClick, &C::OnClickMethod));
+        PublishControlProperties(list, { u"OnContextPopup" });
         list.push_back(EventProperty<C>(u"OnDblClick", &TControl::OnDblClick, &C::OnDblClickMethod));
+        PublishControlProperties(list, { u"OnDragDrop", u"OnDragOver" });
         list.push_back(TypedEventProperty(u"OnDrawItem", static_cast<TDrawItemEvent C::*>(&TCustomComboBox::OnDrawItem), &C::OnDrawItemMethod));
         list.push_back(EventProperty<C>(u"OnDropDown", &TCustomComboBox::OnDropDown, &C::OnDropDownMethod));
+        PublishControlProperties(list, { u"OnEndDock", u"OnEndDrag" });
         AddEntryEvents<C>(list);
         list.push_back(TypedEventProperty(u"OnMeasureItem", static_cast<TMeasureItemEvent C::*>(&TCustomComboBox::OnMeasureItem), &C::OnMeasureItemMethod));
+        PublishControlProperties(list, { u"OnStartDock", u"OnStartDrag" });
         list.push_back(Property(u"ReadOnly", &C::GetReadOnly, &C::SetReadOnly));
         return all;
     }();

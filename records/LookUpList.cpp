@@ -37,6 +37,7 @@ const TPublishedProperties& CustomLookUpListProperties()
         list.push_back(Property(u"Alignment", &L::GetAlignment, &L::SetAlignment)
                            .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" })
                            .WithDefault(taLeftJustify));
+        PublishControlProperties(list, { u"Align" });
         list.push_back(Property(u"DisplayStyle", &L::GetDisplayStyle, &L::SetDisplayStyle)
                            .WithNames(DisplayStyleNames())
                            .WithDefault(dsCaptionGlyph));

@@ -208,7 +208,7 @@ void TCustomListBox::CNCommand(TMessage& message)
 void TCustomListBox::CreateParams(TCreateParams& params)
 {
     inherited::CreateParams(params);
-    params.ExStyle |= WS_EX_CLIENTEDGE;
+    if (FBorderStyle == bsSingle) params.ExStyle |= WS_EX_CLIENTEDGE;
     params.WindowClass.style |= CS_DBLCLKS;
 }
 

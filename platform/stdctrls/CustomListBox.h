@@ -5,6 +5,7 @@
 #include "platform/stdctrls/ItemHeights.h"
 #include "platform/stdctrls/ListItems.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/OwnerDraw.h"
 
 #include <functional>
@@ -85,6 +86,19 @@ class TCustomListBox : public TWinControl {
     // The item's rectangle in client coordinates; empty for an index out of range.
     TRect ItemRect(Integer index);
 
+    // bsSingle (the default) gives the list a sunken client edge, bsNone none;
+    // the form's other kinds count as bsSingle.
+    TBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle value);
+    // Set, the height is cut to whole items (of ItemHeight; a list of measured
+    // items keeps its height), at least one, whenever it is set.
+    bool GetIntegralHeight() const { return FIntegralHeight; }
+    void SetIntegralHeight(bool value);
+    void SetBounds(Integer left, Integer top, Integer width, Integer height) override;
+    // The distance of the tab stops in items, in dialog units; 0 the window
+    // system's own. Kept and streamed: the items draw no tab characters.
+    Integer TabWidth { 0 };
+
     // Outside CN_DRAWITEM the canvas has no surface and draws nothing.
     TCanvas& Canvas() { return FCanvas; }
 
@@ -132,6 +146,8 @@ private:
     TOwnerDrawState ItemState(Integer index) const;
     void ItemsChanged();
     void ScrollIntoView(Integer index);
+    // Height cut to whole items, frame included.
+    Integer IntegralHeightOf(Integer height) const;
 
     // What the user did to Index; each notifies LBN_SELCHANGE when the selection changed.
     void UserSelect(Integer index, TShiftState shift, bool fromMouse);
@@ -152,6 +168,8 @@ private:
     bool FExtendedSelect { true };
     bool FMouseSelecting { false };
     TItemHeights FHeights { *this, ODT_LISTBOX };
+    TBorderStyle FBorderStyle { bsSingle };
+    bool FIntegralHeight { false };
 };
 
 class TListBox : public TCustomListBox {

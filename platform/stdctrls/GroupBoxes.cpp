@@ -2,19 +2,32 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DrawText.h"
+#include "platform/ui/ControlProperties.h"
 #include "platform/ui/RectMath.h"
 #include "platform/ui/StyleFlags.h"
 #include "platform/ui/Themes.h"
 
-KELVO_DEFINE_CLASS(TCustomGroupBox, TCustomControl)
-KELVO_DEFINE_CLASS(TGroupBox, TCustomGroupBox)
-
 namespace {
+
+const TPublishedProperties& GroupBoxProperties()
+{
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all;
+        PublishControlProperties(all.Properties,
+            { u"Align", u"DragCursor", u"DragKind", u"DragMode", u"ParentCtl3D", u"OnContextPopup", u"OnDragDrop",
+              u"OnDragOver", u"OnEndDock", u"OnEndDrag", u"OnStartDock", u"OnStartDrag" });
+        return all;
+    }();
+    return properties;
+}
 
 // Where the caption starts, clear of the frame's corner.
 constexpr Integer kCaptionIndent = 8;
 
 } // namespace
+
+KELVO_DEFINE_CLASS(TCustomGroupBox, TCustomControl)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TGroupBox, TCustomGroupBox, GroupBoxProperties)
 
 TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner)
 {

@@ -3,6 +3,7 @@
 #include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DrawText.h"
+#include "platform/ui/ControlProperties.h"
 #include "platform/ui/Frame3D.h"
 #include "platform/ui/StyleFlags.h"
 #include "platform/ui/Themes.h"
@@ -13,19 +14,26 @@ namespace {
 
 const TPublishedProperties& PanelProperties()
 {
-    static const TPublishedProperties properties { {
-        Property(u"Alignment", &TCustomPanel::GetAlignment, &TCustomPanel::SetAlignment)
-            .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }).WithDefault(taCenter),
-        Property(u"BevelInner", &TCustomPanel::GetBevelInner, &TCustomPanel::SetBevelInner)
-            .WithNames(BevelCutNames()).WithDefault(bvNone),
-        Property(u"BevelOuter", &TCustomPanel::GetBevelOuter, &TCustomPanel::SetBevelOuter)
-            .WithNames(BevelCutNames()).WithDefault(bvRaised),
-        Property(u"BevelWidth", &TCustomPanel::GetBevelWidth, &TCustomPanel::SetBevelWidth).WithDefault(1),
-        Property(u"BorderWidth", &TCustomPanel::GetBorderWidth, &TCustomPanel::SetBorderWidth).WithDefault(0),
-        Property(u"BorderStyle", &TCustomPanel::GetBorderStyle, &TCustomPanel::SetBorderStyle)
-            .WithNames({ u"bsNone", u"bsSingle" }).WithDefault(bsNone),
-        Property(u"ParentBackground", &TCustomPanel::GetParentBackground, &TCustomPanel::SetParentBackground).WithDefault(1),
-    }, {}, {} };
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all { {
+            Property(u"Alignment", &TCustomPanel::GetAlignment, &TCustomPanel::SetAlignment)
+                .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }).WithDefault(taCenter),
+            Property(u"BevelInner", &TCustomPanel::GetBevelInner, &TCustomPanel::SetBevelInner)
+                .WithNames(BevelCutNames()).WithDefault(bvNone),
+            Property(u"BevelOuter", &TCustomPanel::GetBevelOuter, &TCustomPanel::SetBevelOuter)
+                .WithNames(BevelCutNames()).WithDefault(bvRaised),
+            Property(u"BevelWidth", &TCustomPanel::GetBevelWidth, &TCustomPanel::SetBevelWidth).WithDefault(1),
+            Property(u"BorderWidth", &TCustomPanel::GetBorderWidth, &TCustomPanel::SetBorderWidth).WithDefault(0),
+            Property(u"BorderStyle", &TCustomPanel::GetBorderStyle, &TCustomPanel::SetBorderStyle)
+                .WithNames({ u"bsNone", u"bsSingle" }).WithDefault(bsNone),
+            Property(u"ParentBackground", &TCustomPanel::GetParentBackground, &TCustomPanel::SetParentBackground).WithDefault(1),
+        }, {}, {} };
+        PublishControlProperties(all.Properties,
+            { u"Align", u"DockSite", u"DragCursor", u"DragKind", u"DragMode", u"ParentCtl3D", u"OnContextPopup",
+              u"OnDockDrop", u"OnDockOver", u"OnDragDrop", u"OnDragOver", u"OnEndDock", u"OnEndDrag", u"OnStartDock",
+              u"OnStartDrag" });
+        return all;
+    }();
     return properties;
 }
 

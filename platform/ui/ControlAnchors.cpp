@@ -30,7 +30,8 @@ void TControl::KeepAnchorReference()
 
 void TControl::FollowAnchors()
 {
-    if (!FParent || FAnchors == TAnchors { akLeft, akTop }) return;
+    // Alignment places an aligned control, whatever its anchors.
+    if (!FParent || FAlign != alNone || FAnchors == TAnchors { akLeft, akTop }) return;
     Integer left = FAnchorBounds.Left, width = FAnchorBounds.Width();
     Integer top = FAnchorBounds.Top, height = FAnchorBounds.Height();
     FollowAxis(FAnchors.Contains(akLeft), FAnchors.Contains(akRight), FParent->GetWidth() - FAnchorParentSize.cx, left, width);

@@ -18,12 +18,24 @@ void TControl::Notification(TComponent* component, TOperation operation)
 void TControl::WMContextMenu(TMessage& message)
 {
     if (message.Result != 0) return;
-    if (!FPopupMenu || IsDesigning()) return DefaultHandler(message);
+    if (IsDesigning()) return DefaultHandler(message);
     TPoint point = PointFromLParam(message.LParam);
+    bool handled = false;
+    DoContextPopup(point == TPoint { -1, -1 } ? point : ScreenToClient(point), handled);
+    if (handled) {
+        message.Result = 1;
+        return;
+    }
+    if (!FPopupMenu) return DefaultHandler(message);
     // From the keyboard: at the control's top left corner.
     if (point == TPoint { -1, -1 }) point = ClientToScreen({ 0, 0 });
     FPopupMenu->PopupComponent = this;
     FPopupMenu->FreeNotification(this);
     FPopupMenu->Popup(point.X, point.Y);
     message.Result = 1;
+}
+
+void TControl::DoContextPopup(TPoint mousePos, bool& handled)
+{
+    if (OnContextPopup) OnContextPopup(this, mousePos, handled);
 }

@@ -81,7 +81,11 @@ const TPublishedProperties& WinControlProperties()
         Property(u"BevelKind", &TWinControl::GetBevelKind, &TWinControl::SetBevelKind)
             .WithNames({ u"bkNone", u"bkTile", u"bkSoft", u"bkFlat" }).WithDefault(bkNone),
         Property(u"BevelWidth", &TWinControl::GetBevelWidth, &TWinControl::SetBevelWidth).WithDefault(1),
-        Property(u"Ctl3D", &TWinControl::GetCtl3D, &TWinControl::SetCtl3D).WithDefault(1),
+        // Stored whenever it is the control's own, True too, so that it is not
+        // taken from a parent read before it.
+        Property(u"Ctl3D", &TWinControl::GetCtl3D, &TWinControl::SetCtl3D).StoredWhen([](const TPersistent& p) {
+            return !static_cast<const TWinControl&>(p).GetParentCtl3D();
+        }),
     }, {}, {} };
     return properties;
 }

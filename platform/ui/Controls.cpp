@@ -3,6 +3,7 @@
 #include "platform/classes/PublishedProperties.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
+#include "platform/ui/DragSession.h"
 #include "platform/ui/NonClient.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/WindowStacking.h"
@@ -77,6 +78,7 @@ TControl::TControl(TComponent* owner)
 
 TControl::~TControl()
 {
+    DragControlGone(*this);
     // No one may reach the control through the capture after it is gone.
     ForgetCaptureControl(this);
     InvalidateParentArea(GetBoundsRect());
@@ -119,6 +121,10 @@ LRESULT TControl::Perform(Cardinal msg, WPARAM wParam, LPARAM lParam)
 
 void TControl::WndProc(TMessage& message)
 {
+    if (DragSessionTakesMessage(*this, message)) return;
+    // An automatic drag takes the press: the control never sees it.
+    const bool press = message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK;
+    if (press && DragMode == dmAutomatic && !IsDesigning()) return BeginDrag(Mouse().DragImmediate, Mouse().DragThreshold);
     TrackMouseState(message);
     Dispatch(message);
 }
@@ -150,6 +156,7 @@ void TControl::SetBounds(Integer left, Integer top, Integer width, Integer heigh
     if (moved || resized) {
         InvalidateParentArea(GetBoundsRect());
         BoundsChanged(moved, resized);
+        if (FAlign != alNone) RequestAlign();
     }
     if (resized) Resize();
 }
@@ -227,6 +234,8 @@ void TControl::SetParent(TWinControl* parent)
     Perform(CM_PARENTCOLORCHANGED);
     Perform(CM_PARENTFONTCHANGED);
     Perform(CM_PARENTSHOWHINTCHANGED);
+    Perform(CM_PARENTCTL3DCHANGED);
+    if (FAlign != alNone) RequestAlign();
 }
 
 void TControl::SetVisible(bool value)
@@ -240,6 +249,7 @@ void TControl::SetVisible(bool value)
         InvalidateWindow(window->GetHandle());
     InvalidateParentArea(GetBoundsRect());
     Perform(CM_VISIBLECHANGED, value ? 1 : 0);
+    if (FAlign != alNone) RequestAlign();
 }
 
 void TControl::SetEnabled(bool value)

@@ -7,6 +7,7 @@
 #include "platform/rtl/Geometry.h"
 #include "platform/ui/ControlBevels.h"
 #include "platform/ui/ControlStyle.h"
+#include "platform/ui/DragTypes.h"
 #include "platform/ui/InputTypes.h"
 #include "platform/ui/MessageMap.h"
 #include "platform/ui/Messages.h"
@@ -20,6 +21,7 @@
 class TCanvas;
 class TContextMenu;
 class TControl;
+class TDragImageList;
 class TWinControl;
 
 // The mouse cursors by number: 0 and below are the stock ones, the platform's
@@ -248,6 +250,35 @@ class TControl : public TComponent {
     TAnchors GetAnchors() const { return FAnchors; }
     void SetAnchors(TAnchors value);
 
+    // Where the control places itself in its parent (ControlAlign.cpp). An aligned
+    // control keeps only its size across the side it stands on; a change realigns
+    // the parent's children.
+    TAlign GetAlign() const { return FAlign; }
+    void SetAlign(TAlign value);
+
+    // Drag and drop (DragDrop.cpp). DragCursor shows over a control that accepts
+    // the drop, crNoDrop over one that refuses it.
+    TDragMode DragMode { dmManual };
+    TDragKind DragKind { dkDrag };
+    TCursor DragCursor { crDrag };
+    // Starts dragging the control (docking it with DragKind dkDock): at once, or
+    // once the mouse has moved Threshold pixels (-1: Mouse().DragThreshold) from
+    // where it is now. OnStartDrag (or OnStartDock) fires here; the control holds
+    // the mouse capture until the drag ends with a release, EndDrag, CancelDrag or
+    // Esc. A press the control is still holding is released first. A form cannot
+    // be dragged (EInvalidOperation); a second drag does not start while one runs.
+    void BeginDrag(bool immediate, Integer threshold = -1);
+    // Ends this control's drag, dropping on the control under the mouse or not.
+    void EndDrag(bool drop);
+    bool Dragging() const;
+    // The pictures a drag of the control carries; nullptr for none.
+    virtual TDragImageList* GetDragImages() { return nullptr; }
+    // Whether a drop of Source at (X, Y) would be taken: OnDragOver answers, with
+    // Accept starting True; without a handler the drop is refused.
+    virtual void DragOver(TObject* source, Integer x, Integer y, TDragState state, bool& accept);
+    // A drop that DragOver accepted; fires OnDragDrop.
+    virtual void DragDrop(TObject* source, Integer x, Integer y);
+
     TNotifyEvent OnResize;
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -257,8 +288,29 @@ class TControl : public TComponent {
     TMouseWheelEvent OnMouseWheel;
     TMouseWheelUpDownEvent OnMouseWheelDown;
     TMouseWheelUpDownEvent OnMouseWheelUp;
+    TStartDragEvent OnStartDrag;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+    TEndDragEvent OnEndDrag;
+    TStartDockEvent OnStartDock;
+    TEndDragEvent OnEndDock;
+    TContextPopupEvent OnContextPopup;
+    // The root methods a resource bound these events to (ControlProperties.h).
+    String OnStartDragMethod, OnDragOverMethod, OnDragDropMethod, OnEndDragMethod;
+    String OnStartDockMethod, OnEndDockMethod, OnContextPopupMethod;
 
 protected:
+    // A drag of the control begins: OnStartDrag, which may make the drag object.
+    virtual void DoStartDrag(TDragObject*& dragObject);
+    // The drag ended on Target (nullptr and 0, 0 when nothing took it): OnEndDrag.
+    virtual void DoEndDrag(TObject* target, Integer x, Integer y);
+    virtual void DoStartDock(TDragDockObject*& dragObject);
+    // The dock drag ended; Target is the site that took the control, or nullptr.
+    virtual void DoEndDock(TObject* target, Integer x, Integer y);
+    // The drag was cancelled (CancelDrag, Esc, the capture lost), after DoEndDrag.
+    virtual void DragCanceled() {}
+    // A context request: OnContextPopup, before the pop-up menu.
+    virtual void DoContextPopup(TPoint mousePos, bool& handled);
     // A left button press and release inside the control; fires OnClick.
     virtual void Click();
     // A left double click; fires OnDblClick.
@@ -289,12 +341,16 @@ protected:
     virtual void EnabledChanged() {}
     // After SetBounds changed the position or the size, before Resize.
     virtual void BoundsChanged(bool moved, bool resized);
-    // Asks the parent to realign its children; does nothing until there is alignment.
-    virtual void RequestAlign() {}
+    // Asks the parent to realign its children around this one.
+    virtual void RequestAlign();
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
     friend class TSizeConstraints;
+    // The drag reaches the drag and dock events.
+    friend class TDragControlObject;
+    friend class TDragDockObject;
+    friend struct TDragEvents;
     // The limits changed: the current size is brought within them.
     void ConstraintsChanged() { SetBounds(FLeft, FTop, FWidth, FHeight); }
     // A control without a window marks Bounds of its parent's window for repainting.
@@ -317,6 +373,7 @@ private:
     void KeepAnchorReference();
 
     TWinControl* FParent { nullptr };
+    TAlign FAlign { alNone };
     TAnchors FAnchors { akLeft, akTop };
     TRect FAnchorBounds;
     TSize FAnchorParentSize;
@@ -412,9 +469,41 @@ class TWinControl : public TControl {
     void SetBevelWidth(TBevelWidth value);
     // 0 with bkNone, else BevelWidth for each of BevelInner and BevelOuter that is not bvNone.
     Integer BevelExtent() const;
-    // Off, bevels are drawn in one colour (BF_MONO). A change sends CM_CTL3DCHANGED.
+    // Off, bevels are drawn in one colour (BF_MONO). A change sends CM_CTL3DCHANGED
+    // and clears ParentCtl3D; while ParentCtl3D is set the control takes its
+    // parent's Ctl3D, now and at every change of it.
     bool GetCtl3D() const { return FCtl3D; }
     void SetCtl3D(bool value);
+    bool GetParentCtl3D() const { return FParentCtl3D; }
+    void SetParentCtl3D(bool value);
+
+    // The input method's state and name for the control. The window system has no
+    // input methods: they are kept and streamed for the program's resources.
+    TImeMode ImeMode { imDontCare };
+    String ImeName;
+
+    // Child alignment (ControlAlign.cpp): the children with an Align other than
+    // alNone are placed along the client area's sides, top and bottom first,
+    // then left and right, then alClient over the rest; each side in the order
+    // the children stand on it. It runs again when the control is resized, an
+    // aligned child is shown, hidden, moved or sized, and an Align changes.
+    // Between DisableAlign and EnableAlign (nested) it waits, and runs once at the end.
+    void DisableAlign();
+    void EnableAlign();
+    bool AlignDisabled() const { return FAlignLevel != 0; }
+    void Realign();
+
+    // Docking (ControlDocking.cpp): a dock site takes the controls dragged onto it
+    // with DragKind dkDock, when its DockOver accepts them.
+    bool DockSite { false };
+    TDockOverEvent OnDockOver;
+    TDockDropEvent OnDockDrop;
+    String OnDockOverMethod, OnDockDropMethod;
+    // Whether Source may dock here: OnDockOver answers, with Accept starting True.
+    virtual void DockOver(TDragDockObject* source, Integer x, Integer y, TDragState state, bool& accept);
+    // The control moves into this site (its Align the drop's DropAlign when that
+    // is not alNone), then OnDockDrop.
+    virtual void DockDrop(TDragDockObject* source, Integer x, Integer y);
     // Has the window system calculate and paint the frame anew (SWP_FRAMECHANGED),
     // after anything that a WM_NCCALCSIZE handler reads has changed.
     void FrameChanged();
@@ -481,6 +570,14 @@ protected:
     void VisibleChanged() override;
     void EnabledChanged() override;
     void BoundsChanged(bool moved, bool resized) override;
+    void Loaded() override;
+
+    // Places the aligned children inside Rect (the client area). Control, when
+    // not nullptr, is the child that asked: it goes before the children it ties
+    // with on its side.
+    virtual void AlignControls(TControl* control, TRect& rect);
+    // Realigns around Control unless alignment is disabled (then it waits).
+    void AlignControl(TControl* control);
 
     // Frees the child controls and then the owned components while this object is
     // still whole, so their destructors and the Notification calls they cause reach
@@ -516,6 +613,7 @@ private:
     void CMFontChanged(TMessage& message);
     void CMColorChanged(TMessage& message);
     void CMShowHintChanged(TMessage& message);
+    void CMParentCtl3DChanged(TMessage& message);
     void WMCaptureChanged(TMessage& message);
     // Hands a mouse message to the windowless child it concerns; True when it did.
     bool ForwardMouseToChild(TMessage& message);
@@ -542,6 +640,10 @@ private:
     TBevelKind FBevelKind { bkNone };
     TBevelWidth FBevelWidth { 1 };
     bool FCtl3D { true };
+    bool FParentCtl3D { true };
+    Integer FAlignLevel { 0 };
+    // A realignment asked for while alignment was disabled.
+    bool FAlignPending { false };
 };
 
 // The control that has the mouse capture, windowless or not; nullptr for none.

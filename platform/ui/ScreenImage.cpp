@@ -1,10 +1,12 @@
 #include "platform/ui/ScreenImage.h"
 
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/PngEncoder.h"
 #include "platform/graphics/Surface.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DragImageList.h"
 #include "platform/ui/NonClient.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/RectMath.h"
@@ -45,6 +47,14 @@ void ComposeWindow(TWinControl& window, TPoint offset, const TRect& clip, TSurfa
             ComposeWindow(*child, offset, childClip, desktop);
 }
 
+// The image a drag carries, above every window; Offset turns screen into surface pixels.
+void DrawDragImage(const TDragImageList& images, TPoint offset, TSurface& surface)
+{
+    const TRect rect = OffsetRect(images.DragImageRect(), offset.X, offset.Y);
+    TCanvas canvas(&surface);
+    images.Draw(canvas, rect.Left, rect.Top, images.DragIndex());
+}
+
 // Where a top-level window lies on the desktop, frame and client area together.
 TRect WindowArea(const TWinControl& window, TPoint offset)
 {
@@ -79,12 +89,15 @@ TScreenPicture ComposeScreenPicture()
     const std::vector<TWinControl*> windows = TopLevelWindowsBottomUp();
     TRect covered;
     for (const TWinControl* window : windows) UnionRect(covered, covered, WindowArea(*window, desktopOffset));
+    const TDragImageList* dragImage = ShownDragImage();
+    if (dragImage) UnionRect(covered, covered, OffsetRect(dragImage->DragImageRect(), desktopOffset.X, desktopOffset.Y));
     IntersectRect(covered, covered, Rect(0, 0, picture.Width, picture.Height));
     picture.Origin = covered.TopLeft();
     picture.Windows = std::make_unique<TSurface>(covered.Width(), covered.Height(), picture.Background);
     const TPoint offset { desktopOffset.X - covered.Left, desktopOffset.Y - covered.Top };
     const TRect clip = Rect(0, 0, covered.Width(), covered.Height());
     for (TWinControl* window : windows) ComposeWindow(*window, offset, clip, *picture.Windows);
+    if (dragImage) DrawDragImage(*dragImage, offset, *picture.Windows);
     return picture;
 }
 

@@ -40,6 +40,7 @@ const TMessageMap& TWinControl::MessageMap()
         On<&TWinControl::CMFontChanged>(CM_FONTCHANGED),
         On<&TWinControl::CMColorChanged>(CM_COLORCHANGED),
         On<&TWinControl::CMShowHintChanged>(CM_SHOWHINTCHANGED),
+        On<&TWinControl::CMParentCtl3DChanged>(CM_PARENTCTL3DCHANGED),
         On<&TWinControl::WMCaptureChanged>(WM_CAPTURECHANGED),
     } };
     return map;
@@ -146,6 +147,8 @@ void TWinControl::CreateHandle()
 {
     CreateWnd();
     InvalidateWindow(FHandle);
+    // The window's frame is known now, and with it the client area to align in.
+    Realign();
     CreateChildHandles();
 }
 
@@ -204,6 +207,7 @@ void TWinControl::RemoveChild(TControl* control)
         if (auto next = FTabList.erase(place); next != FTabList.end()) following = *next;
     // The form forgets a focus that lay in the departing control.
     if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(control, following);
+    if (control->GetAlign() != alNone && control->GetVisible()) Realign();
 }
 
 void TWinControl::DefaultHandler(TMessage& message)
@@ -226,8 +230,9 @@ void TWinControl::BoundsChanged(bool moved, bool resized)
 {
     if (resized)
         for (TControl* control : std::vector<TControl*>(FControls)) control->FollowAnchors();
+    if (resized && HandleAllocated()) CalculateWindowFrame(FHandle);
+    if (resized) Realign();
     if (!HandleAllocated()) return;
-    if (resized) CalculateWindowFrame(FHandle);
     if (resized) InvalidateWindow(FHandle);
     if (moved) Perform(WM_MOVE, 0, MAKELPARAM(GetLeft(), GetTop()));
     if (resized) Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(GetWidth(), GetHeight()));

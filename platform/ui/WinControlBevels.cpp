@@ -50,8 +50,24 @@ void TWinControl::SetCtl3D(bool value)
 {
     if (value == FCtl3D) return;
     FCtl3D = value;
+    FParentCtl3D = false;
     FrameChanged();
     Perform(CM_CTL3DCHANGED);
+    NotifyControls(CM_PARENTCTL3DCHANGED);
+}
+
+void TWinControl::SetParentCtl3D(bool value)
+{
+    if (value == FParentCtl3D) return;
+    FParentCtl3D = value;
+    if (value && GetParent()) Perform(CM_PARENTCTL3DCHANGED);
+}
+
+void TWinControl::CMParentCtl3DChanged(TMessage&)
+{
+    if (!FParentCtl3D || !GetParent()) return;
+    SetCtl3D(GetParent()->GetCtl3D());
+    FParentCtl3D = true;
 }
 
 void TWinControl::FrameChanged()

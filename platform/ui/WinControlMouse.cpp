@@ -1,5 +1,6 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/ui/DragSession.h"
 #include "platform/ui/Focus.h"
 
 #include <algorithm>
@@ -97,5 +98,6 @@ void TWinControl::WMCaptureChanged(TMessage& message)
 {
     // The window lost the capture, and with it the windowless child it held it for.
     if (TControl* windowless = CaptureControlSlot(); windowless && windowless->GetParent() == this) CaptureControlSlot() = nullptr;
+    DragCaptureLost(*this);
     DefaultHandler(message);
 }

@@ -242,6 +242,9 @@ TEST_F(CustomQNLabelTest, TheLabelStreamsItsSpacingAndLeaderFromAFormResource)
     LineSpaceing = 1.25
     AddDotsStyle = adsDots
     ParentShowHint = False
+    Align = alTop
+    DragKind = dkDock
+    DragMode = dmAutomatic
   end
 end
 )";
@@ -253,8 +256,14 @@ end
     EXPECT_EQ(power->GetAddDotsStyle(), adsDots);
     EXPECT_FALSE(power->GetAutoSize());
     EXPECT_FALSE(power->GetParentShowHint());
+    EXPECT_EQ(power->GetAlign(), alTop);
+    EXPECT_EQ(power->GetWidth(), FForm->ClientWidth());
+    EXPECT_EQ(power->DragKind, dkDock);
+    EXPECT_EQ(power->DragMode, dmAutomatic);
     for (const char16_t* name : { u"Alignment", u"Color", u"Font", u"FocusControl", u"Layout", u"ShowAccelChar",
-                                  u"Transparent", u"WordWrap", u"ParentColor", u"ParentFont", u"BiDiMode", u"ParentBiDiMode" })
+                                  u"Transparent", u"WordWrap", u"ParentColor", u"ParentFont", u"BiDiMode", u"ParentBiDiMode",
+                                  u"DragCursor", u"OnContextPopup", u"OnDragDrop", u"OnDragOver", u"OnEndDock",
+                                  u"OnEndDrag", u"OnStartDock", u"OnStartDrag" })
         EXPECT_NE(FindPropInfo(TQNLabel::ClassInfo(), name), nullptr) << StringToUtf8(name);
 }
 

@@ -437,6 +437,11 @@ class TF_Consent : public TForm {
     void ConsentClick(TObject*) { Log.push_back("click"); }
     void ConsentChange(TObject*, bool checked) { Log.push_back(checked ? "change on" : "change off"); }
     void ConsentKeyDown(TObject*, Word& key, TShiftState) { Log.push_back("key " + std::to_string(key)); }
+    void ConsentDragOver(TObject*, TObject*, Integer x, Integer y, TDragState, bool& accept)
+    {
+        Log.push_back("drag over " + std::to_string(x) + "," + std::to_string(y));
+        accept = false;
+    }
     std::vector<std::string> Log;
 };
 
@@ -445,7 +450,8 @@ const TPublishedProperties& ConsentProperties()
     static const TPublishedProperties properties { {},
         { PublishedMethod(u"ConsentClick", &TF_Consent::ConsentClick),
           TypedPublishedMethod(u"ConsentChange", &TF_Consent::ConsentChange),
-          TypedPublishedMethod(u"ConsentKeyDown", &TF_Consent::ConsentKeyDown) },
+          TypedPublishedMethod(u"ConsentKeyDown", &TF_Consent::ConsentKeyDown),
+          TypedPublishedMethod(u"ConsentDragOver", &TF_Consent::ConsentDragOver) },
         {} };
     return properties;
 }
@@ -470,6 +476,9 @@ constexpr std::string_view kConsentForm = R"(object F_Consent: TF_Consent
     OnClick = ConsentClick
     OnChange = ConsentChange
     OnKeyDown = ConsentKeyDown
+    DragMode = dmAutomatic
+    ParentCtl3D = False
+    OnDragOver = ConsentDragOver
   end
 end
 )";
@@ -482,12 +491,19 @@ TEST_F(QNCheckBoxTest, EventsAreBoundByNameFromTheResource)
     auto* box = As<TQNExtCheckBox>(form->FindComponent(u"Consent"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->OnChangeMethod, u"ConsentChange");
+    EXPECT_EQ(box->OnDragOverMethod, u"ConsentDragOver");
+    EXPECT_FALSE(box->GetParentCtl3D());
+    ASSERT_EQ(box->DragMode, dmAutomatic);
+    box->DragMode = dmManual; // so that the click below clicks
     form->Show();
 
     ClickAt(*box, { 5, 5 });
     InjectKeyDown(u'A');
     Application->ProcessMessages();
-    EXPECT_EQ(form->Log, (std::vector<std::string> { "click", "change on", "key 65" }));
+    bool accept = true;
+    box->DragOver(box, 3, 4, dsDragMove, accept);
+    EXPECT_FALSE(accept) << "the bound method answered";
+    EXPECT_EQ(form->Log, (std::vector<std::string> { "click", "change on", "key 65", "drag over 3,4" }));
     delete form;
     FinalizeQNCheckBoxUnit();
 }

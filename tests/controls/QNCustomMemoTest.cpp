@@ -1,5 +1,6 @@
 #include "controls/QNCustomMemo.h"
 
+#include "tests/platform/classes/ReadResourceText.h"
 #include "tests/platform/ui/FormsUnitFixture.h"
 #include "tests/platform/ui/TestOutput.h"
 #include "tests/tools/startup/ProgramFixture.h"
@@ -298,6 +299,58 @@ TEST_F(QNCustomMemoTest, TheMemoShowsOnTheScreen)
     const std::filesystem::path file = TestOutputFile("qn-memo.png");
     WriteScreenPng(String(file.u16string()));
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QNCustomMemoTest, AlignDragDockAndInputMethodSettingsComeFromTheResource)
+{
+    TQNMemo* memo = LoadMemo("    Align = alClient\n    DragCursor = crHandPoint\n    DragKind = dkDock\n"
+                             "    DragMode = dmAutomatic\n    ImeMode = imSAlpha\n    ImeName = 'Polski (214)'\n"
+                             "    Ctl3D = False\n");
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->GetAlign(), alClient);
+    EXPECT_EQ(memo->GetBoundsRect(), FLoaded->GetClientRect()) << "aligned once loaded";
+    EXPECT_EQ(memo->DragCursor, crHandPoint);
+    EXPECT_EQ(memo->DragKind, dkDock);
+    EXPECT_EQ(memo->DragMode, dmAutomatic);
+    EXPECT_EQ(memo->ImeMode, imSAlpha);
+    EXPECT_EQ(memo->ImeName, u"Polski (214)");
+    EXPECT_FALSE(memo->GetCtl3D());
+    EXPECT_FALSE(memo->GetParentCtl3D()) << "a Ctl3D of its own";
+}
+
+TEST_F(QNCustomMemoTest, AlignDragDockAndInputMethodSettingsAreWrittenAndReadBack)
+{
+    FOther->SetName(u"M_Other");
+    FOther->SetAlign(alBottom);
+    FOther->DragCursor = crHandPoint;
+    FOther->DragKind = dkDock;
+    FOther->DragMode = dmAutomatic;
+    FOther->ImeMode = imHira;
+    FOther->ImeName = u"Polski";
+    const std::string written = StringToUtf8(WrittenResourceText(*FForm));
+    // The cursor goes out as its number (crHandPoint -21), as colours do.
+    for (const char* line : { "    Align = alBottom\n", "    DragCursor = -21\n", "    DragKind = dkDock\n",
+             "    DragMode = dmAutomatic\n", "    ImeMode = imHira\n", "    ImeName = 'Polski'\n" })
+        EXPECT_NE(written.find(line), std::string::npos) << line << written;
+    const std::string defaults = written.substr(0, written.find("M_Other"));
+    for (const char* name : { "Align =", "Drag", "Ime", "ParentCtl3D" })
+        EXPECT_EQ(defaults.find(name), std::string::npos) << name << " of the memo left at its default";
+
+    TdxBar_Form copy(nullptr);
+    copy.SetName(u"F_Memo");
+    ReadResourceText(copy, written);
+    auto* read = As<TQNMemo>(copy.FindComponent(u"M_Other"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetAlign(), alBottom);
+    EXPECT_EQ(read->DragCursor, crHandPoint);
+    EXPECT_EQ(read->DragKind, dkDock);
+    EXPECT_EQ(read->DragMode, dmAutomatic);
+    EXPECT_EQ(read->ImeMode, imHira);
+    EXPECT_EQ(read->ImeName, u"Polski");
 }
 
 } // namespace

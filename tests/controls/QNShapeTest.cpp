@@ -172,6 +172,10 @@ TEST_F(QNShapeTest, AShapeStreamsFromAFormResource)
     Pen.Style = psDot
     Pen.Width = 3
     Shape = stRoundSquare
+    Align = alLeft
+    DragCursor = crHandPoint
+    DragKind = dkDock
+    DragMode = dmAutomatic
   end
 end
 )";
@@ -184,6 +188,11 @@ end
     EXPECT_EQ(marker->GetBrush()->GetStyle(), bsCross);
     EXPECT_EQ(marker->GetPen()->GetStyle(), psDot);
     EXPECT_EQ(marker->GetPen()->GetWidth(), 3);
+    EXPECT_EQ(marker->GetAlign(), alLeft);
+    EXPECT_EQ(marker->GetBoundsRect(), Rect(0, 0, 30, FForm->ClientHeight()));
+    EXPECT_EQ(marker->DragCursor, crHandPoint);
+    EXPECT_EQ(marker->DragKind, dkDock);
+    EXPECT_EQ(marker->DragMode, dmAutomatic);
 }
 
 // The ten figures in rows of pen widths 1, 3 and 6, for a person to look at.

@@ -71,6 +71,9 @@ TEST_F(QNTabSetExtTest, AStoredStripReadsBackEqual)
     for (const char16_t* entry : { u"Dane|Dane ogólne", u"Wyniki" }) strip->GetTabs()->Add(entry);
     strip->GetTabs()->TabObject(1)->SetGlyph(SquareGlyph(clRed).get());
     strip->SetTabIndex(1);
+    strip->SetAlign(alBottom);
+    strip->DragKind = dkDock;
+    strip->DragMode = dmAutomatic;
 
     InitializeQNTabsUnit();
     TMemoryStream stream;
@@ -90,6 +93,9 @@ TEST_F(QNTabSetExtTest, AStoredStripReadsBackEqual)
     EXPECT_EQ(read->GetHotTextColor(), clBlack) << "its stream default is not written";
     EXPECT_EQ(read->GetUnselectedColor(), cl3DLight);
     EXPECT_EQ(read->GetTabIndex(), 1);
+    EXPECT_EQ(read->GetAlign(), alBottom);
+    EXPECT_EQ(read->DragKind, dkDock);
+    EXPECT_EQ(read->DragMode, dmAutomatic);
     ASSERT_EQ(read->GetTabs()->Count(), 2);
     EXPECT_EQ(read->GetTabs()->Strings(0), u"Dane|Dane ogólne");
     const TBitmap* glyph = read->GetTabs()->TabObject(1)->GetGlyph();

@@ -5,10 +5,12 @@
 #include "platform/rtl/Utf.h"
 #include "platform/stdctrls/ListMessages.h"
 #include "platform/ui/Painting.h"
+#include "records/LookUpList.h"
 #include "tests/platform/ui/TestOutput.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -311,20 +313,39 @@ TEST(LookUpControlsPublished, TheControlsPublishTheirListsButNotTheLookUp)
             u"Enabled", u"Font", u"ItemHeight", u"MaxLength", u"ParentBiDiMode", u"ParentColor", u"ParentFont",
             u"ParentShowHint", u"PopupMenu", u"ShowHint", u"TabOrder", u"TabStop", u"Text", u"Visible", u"OnChange",
             u"OnClick", u"OnDblClick", u"OnDrawItem", u"OnDropDown", u"OnEnter", u"OnExit", u"OnKeyDown",
-            u"OnKeyPress", u"OnKeyUp", u"OnMeasureItem", u"ReadOnly" },
-          { u"LookUp", u"Style", u"Items" } },
+            u"OnKeyPress", u"OnKeyUp", u"OnMeasureItem", u"ReadOnly", u"DragCursor", u"DragKind", u"DragMode",
+            u"ImeMode", u"ImeName", u"ParentCtl3D", u"OnContextPopup", u"OnDragDrop", u"OnDragOver", u"OnEndDock",
+            u"OnEndDrag", u"OnStartDock", u"OnStartDrag" },
+          { u"LookUp", u"Style", u"Items", u"Align", u"DockSite" } },
         { &list,
           { u"DisplayStyle", u"Alignment", u"PictureWidth", u"Anchors", u"BevelEdges", u"Color", u"Columns",
             u"Constraints", u"Ctl3D", u"Font", u"ItemHeight", u"MultiSelect", u"ParentFont", u"PopupMenu",
             u"ShowHint", u"TabOrder", u"TabStop", u"Visible", u"OnClick", u"OnDblClick", u"OnDrawItem", u"OnEnter",
             u"OnExit", u"OnKeyDown", u"OnKeyPress", u"OnKeyUp", u"OnMeasureItem", u"OnMouseDown", u"OnMouseMove",
-            u"OnMouseUp" },
-          { u"LookUp", u"Style", u"Items", u"AddEditItem" } },
+            u"OnMouseUp", u"Align", u"BorderStyle", u"DragCursor", u"DragKind", u"DragMode", u"ImeMode", u"ImeName",
+            u"IntegralHeight", u"ParentCtl3D", u"TabWidth", u"OnContextPopup", u"OnDragDrop", u"OnDragOver",
+            u"OnEndDock", u"OnEndDrag", u"OnStartDock", u"OnStartDrag" },
+          { u"LookUp", u"Style", u"Items", u"AddEditItem", u"DockSite" } },
     };
     for (const TCase& c : cases) {
         for (const char16_t* name : c.Published) EXPECT_TRUE(IsPublishedProp(*c.Control, name)) << StringToUtf8(name);
         for (const char16_t* name : c.NotPublished) EXPECT_FALSE(IsPublishedProp(*c.Control, name)) << StringToUtf8(name);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LookUpControlsPublished, TheLookUpListPublishesAlignAfterAlignment)
+{
+    std::vector<String> names;
+    for (const TPropertyInfo* info : GetPropertyList(TLookUpList::ClassInfo())) names.push_back(info->Name);
+    const auto alignment = std::find(names.begin(), names.end(), u"Alignment");
+    ASSERT_NE(alignment, names.end());
+    ASSERT_NE(alignment + 1, names.end());
+    EXPECT_EQ(*(alignment + 1), u"Align");
+    EXPECT_EQ(std::find(names.begin(), names.end(), u"DragMode"), names.end()) << "the list publishes no drag settings";
 }
 
 } // namespace

@@ -354,3 +354,56 @@ TEST_F(ListBoxTest, ColumnsScrollSidewaysAWholeColumnAtATime)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListBoxTest, BorderStyleNoneTakesTheClientEdgeAway)
+{
+    EXPECT_EQ(FList->GetBorderStyle(), bsSingle);
+    EXPECT_EQ(FList->ClientHeight(), 96);
+    FList->SetBorderStyle(bsNone);
+    EXPECT_EQ(FList->ClientHeight(), 100);
+    FList->SetBorderStyle(bsSizeable);
+    EXPECT_EQ(FList->GetBorderStyle(), bsSingle) << "a list knows only the two";
+    EXPECT_EQ(FList->ClientHeight(), 96);
+}
+
+TEST_F(ListBoxTest, IntegralHeightCutsTheHeightToWholeItems)
+{
+    struct TCase {
+        const char* Name;
+        Integer Height, Expected;
+    };
+    // Items of 16 in a frame of 2 + 2.
+    const TCase cases[] = {
+        { "whole items stay", 100, 100 },
+        { "a part of an item goes", 115, 100 },
+        { "the next whole item", 116, 116 },
+        { "at least one item", 10, 20 },
+    };
+    FList->SetIntegralHeight(true);
+    for (const TCase& c : cases) {
+        FList->SetHeight(c.Height);
+        EXPECT_EQ(FList->GetHeight(), c.Expected) << c.Name;
+    }
+    FList->SetIntegralHeight(false);
+    FList->SetHeight(115);
+    EXPECT_EQ(FList->GetHeight(), 115);
+    FList->SetStyle(lbOwnerDrawVariable);
+    FList->SetIntegralHeight(true);
+    EXPECT_EQ(FList->GetHeight(), 115) << "measured items have no one height to cut to";
+}
+
+TEST_F(ListBoxTest, IntegralHeightBeforeTheWindowCountsTheFrameItWillHave)
+{
+    auto* list = new TListBox(FForm);
+    list->SetStyle(lbOwnerDrawFixed);
+    list->SetItemHeight(16);
+    list->SetIntegralHeight(true);
+    list->SetBounds(10, 120, 100, 60);
+    EXPECT_EQ(list->GetHeight(), 52);
+    list->SetParent(FForm);
+    EXPECT_EQ(list->ClientHeight(), 48);
+}
+
+} // namespace

@@ -88,6 +88,25 @@ TEST_F(MenusTest, TheContextKeysPopTheMenuUpAtTheFocusedControl)
     }
 }
 
+TEST_F(MenusTest, OnContextPopupHearsTheRequestFirstAndMayKeepTheMenuDown)
+{
+    bool handle = true;
+    FEdit->OnContextPopup = [this, &handle](TObject*, TPoint mousePos, bool& handled) {
+        FLog.push_back("context " + std::to_string(mousePos.X) + "," + std::to_string(mousePos.Y));
+        handled = handle;
+    };
+    FForm->Show();
+    ClickAt(*FEdit, { 30, 20 }, mbRight);
+    EXPECT_EQ(FLog, (std::vector<std::string> { "context 30,20" }));
+    EXPECT_TRUE(FMenus.Shown.empty());
+
+    handle = false;
+    FLog.clear();
+    FEdit->SetFocus();
+    Key(VK_APPS);
+    EXPECT_EQ(FLog, (std::vector<std::string> { "context -1,-1", "popup" })) << "from the keyboard: no point";
+}
+
 TEST_F(MenusTest, ARequestGoesUpToTheNearestParentWithAMenu)
 {
     auto* plain = Add<TMemo>(Bounds(10, 100, 120, 40));

@@ -4,6 +4,7 @@
 #include "FormsUnitFixture.h"
 #include "WindowTestSupport.h"
 
+#include "platform/rtl/Utf.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Timers.h"
@@ -18,8 +19,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-std::string Narrow(const String& text) { return std::string(text.begin(), text.end()); }
-
 // Logs the mouse and hint messages it gets under its name; OnHintShow may answer
 // CM_HINTSHOW in place of the platform's handling.
 template <typename Base>
@@ -32,7 +31,7 @@ public:
 protected:
     void WndProc(TMessage& message) override
     {
-        const std::string name = Narrow(this->GetName());
+        const std::string name = StringToUtf8(this->GetName());
         if (message.Msg == CM_MOUSEENTER) FLog.push_back(name + " enter");
         if (message.Msg == CM_MOUSELEAVE) FLog.push_back(name + " leave");
         if (message.Msg == CM_HINTSHOW) {
@@ -428,7 +427,7 @@ TEST_F(ApplicationHintsTest, TheIdleStepFindsTheControlTheMouseLeftWhileAHookToo
 TEST_F(ApplicationHintsTest, HintIsTheLongHintOfTheControlUnderTheMouse)
 {
     Log hints;
-    Application->OnHint = [&](TObject*) { hints.push_back(Narrow(Application->GetHint())); };
+    Application->OnHint = [&](TObject*) { hints.push_back(StringToUtf8(Application->GetHint())); };
     auto* plain = Add<TWindowedProbe>(FForm, u"Plain", Rect(10, 60, 60, 90), u"Bez kreski");
 
     MoveTo(*FSave);

@@ -222,6 +222,31 @@ TEST_F(ControlStreamingTest, FormWritesBackTheBytesItWasReadFrom)
     EXPECT_EQ(Written(Form), bytes);
 }
 
+TEST_F(ControlStreamingTest, AnOwnCtl3DIsWrittenAndAParentsIsNot)
+{
+    auto* panel = new TTestPanel(&Form);
+    panel->SetName(u"Panel");
+    panel->SetParent(&Form);
+    panel->SetCtl3D(false);
+    auto* follower = new TTestEdit(&Form);
+    follower->SetName(u"Follower");
+    follower->SetParent(panel);
+    auto* own = new TTestEdit(&Form);
+    own->SetName(u"Own");
+    own->SetParent(panel);
+    own->SetCtl3D(true); // from the panel's False to a value of its own
+
+    TF_Test copy(nullptr);
+    ReadInto(copy, Written(Form));
+    auto* readFollower = As<TTestEdit>(copy.FindComponent(u"Follower"));
+    auto* readOwn = As<TTestEdit>(copy.FindComponent(u"Own"));
+    ASSERT_TRUE(readFollower && readOwn);
+    EXPECT_FALSE(readFollower->GetCtl3D());
+    EXPECT_TRUE(readFollower->GetParentCtl3D());
+    EXPECT_TRUE(readOwn->GetCtl3D()) << "its own True, not the panel's False";
+    EXPECT_FALSE(readOwn->GetParentCtl3D());
+}
+
 TEST_F(ControlStreamingTest, ChildrenAreTheControlsTheRootOwnsInZOrderThenItsOtherComponents)
 {
     auto* panel = new TTestPanel(&Form);

@@ -4,6 +4,7 @@
 #include "ShownFormFixture.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Utf.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 
@@ -14,8 +15,6 @@
 
 namespace {
 
-std::string Narrow(const String& text) { return std::string(text.begin(), text.end()); }
-
 // A form whose controls log entering and leaving as "enter A", "exit A".
 class FocusTest : public ShownFormFixture {
 protected:
@@ -25,8 +24,8 @@ protected:
         control->SetName(name);
         control->SetTabStop(tabStop);
         control->SetParent(parent ? parent : FForm);
-        control->OnEnter = [this, name](TObject*) { FLog.push_back("enter " + Narrow(name)); };
-        control->OnExit = [this, name](TObject*) { FLog.push_back("exit " + Narrow(name)); };
+        control->OnEnter = [this, name](TObject*) { FLog.push_back("enter " + StringToUtf8(name)); };
+        control->OnExit = [this, name](TObject*) { FLog.push_back("exit " + StringToUtf8(name)); };
         return control;
     }
 
@@ -143,7 +142,7 @@ TEST_F(FocusTest, AControlThatCannotTakeTheFocusRefusesIt)
     FLog.clear();
 
     for (TWinControl* control : { disabled, inDisabledBox, &orphan }) {
-        SCOPED_TRACE(Narrow(control->GetName()));
+        SCOPED_TRACE(StringToUtf8(control->GetName()));
         EXPECT_FALSE(control->CanFocus());
         EXPECT_THROW(control->SetFocus(), EInvalidOperation);
         EXPECT_EQ(FocusedName(), u"A");
@@ -240,7 +239,7 @@ TEST_P(FocusMovesOff, ToTheNextTabStopOutsideIt)
     c.Change(c.OnParent ? *panel : *inner);
 
     EXPECT_EQ(FocusedName(), u"Last");
-    EXPECT_EQ(Narrow(FForm->GetActiveControl()->GetName()), "Last");
+    EXPECT_EQ(StringToUtf8(FForm->GetActiveControl()->GetName()), "Last");
     EXPECT_EQ(FLog, (std::vector<std::string> { "exit Inner", "exit Panel", "enter Last" }));
 }
 

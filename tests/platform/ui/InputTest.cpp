@@ -4,6 +4,7 @@
 #include "FormsUnitFixture.h"
 #include "WindowTestSupport.h"
 
+#include "platform/rtl/Utf.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/KeyState.h"
 
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::string Narrow(const String& text) { return std::string(text.begin(), text.end()); }
 
 using Log = std::vector<std::string>;
 
@@ -72,7 +71,7 @@ protected:
 
     void Watch(TWinControl& control)
     {
-        const std::string name = Narrow(control.GetName());
+        const std::string name = StringToUtf8(control.GetName());
         control.OnKeyDown = [this, name](TObject*, Word& key, TShiftState) { FLog.push_back(name + " down " + std::to_string(key)); };
         control.OnKeyUp = [this, name](TObject*, Word& key, TShiftState) { FLog.push_back(name + " up " + std::to_string(key)); };
         control.OnKeyPress = [this, name](TObject*, WideChar& key) { FLog.push_back(name + " char " + char(key)); };

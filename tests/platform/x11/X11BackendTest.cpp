@@ -1,10 +1,14 @@
 #include "platform/x11/X11Backend.h"
 
+#include "tests/platform/ui/SquareImages.h"
 #include "tests/platform/x11/X11BackendFixture.h"
 
 #include "platform/os/SystemMetrics.h"
 #include "platform/rtl/Utf.h"
+#include "platform/ui/DragImageList.h"
+#include "platform/ui/DragObject.h"
 #include "platform/ui/HintWindow.h"
+#include "platform/ui/Input.h"
 
 #include <X11/keysym.h>
 
@@ -31,6 +35,39 @@ protected:
         if (children) XFree(children);
         return popupAbove;
     }
+
+    // The X server's pixel of Window at Point, as 0xRRGGBB.
+    unsigned long PixelOf(Window window, TPoint point) const
+    {
+        XImage* image = XGetImage(FPerson->Connection(), window, point.X, point.Y, 1, 1, AllPlanes, ZPixmap);
+        if (!image) return 0;
+        const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+        XDestroyImage(image);
+        return pixel;
+    }
+};
+
+// Drags the form's check box, carrying a red square whose middle is at the mouse.
+class TRedSquareDrag {
+public:
+    explicit TRedSquareDrag(TControl& source) : FImages(nullptr, 12, 12)
+    {
+        FImages.SetDragImage(AddSquareImage(FImages, clRed), 6, 6);
+        source.OnStartDrag = [this](TObject*, TDragObject*& object) { object = &FObject; };
+    }
+
+private:
+    class TObjectWithImage : public TDragObject {
+    public:
+        explicit TObjectWithImage(TDragImageList& images) : FImages(images) {}
+        TDragImageList* GetDragImages() override { return &FImages; }
+
+    private:
+        TDragImageList& FImages;
+    };
+
+    TDragImageList FImages;
+    TObjectWithImage FObject { FImages };
 };
 
 TEST_F(X11BackendTest, TheMonitorIsTheXScreen)
@@ -72,6 +109,21 @@ TEST_F(X11BackendTest, APopupStaysAboveAFormShownAfterIt)
     second->Show();
     ASSERT_TRUE(RunUntil([this] { return FPerson->FindWindow("Druga") != 0; }));
     EXPECT_TRUE(RunUntil([this] { return APopupLiesAbove(FPerson->FindWindow("Druga")); }));
+}
+
+TEST_F(X11BackendTest, TheDragImageShowsInTheWindowUnderIt)
+{
+    TRedSquareDrag drag(*FCheck);
+    TControlStyle style = FForm->GetControlStyle();
+    style.Include(csDisplayDragImage);
+    FForm->SetControlStyle(style);
+    FCheck->BeginDrag(true);
+    const TPoint client { 200, 100 };
+    InjectMouseMove(FForm->ClientToScreen(client));
+    const TPoint inWindow = InWindow(*FForm, client);
+    EXPECT_TRUE(RunUntil([&] { return PixelOf(FindWindow(), inWindow) == 0xFF0000; }));
+    CancelDrag();
+    EXPECT_TRUE(RunUntil([&] { return PixelOf(FindWindow(), inWindow) != 0xFF0000; })) << "gone with the drag";
 }
 
 TEST_F(X11BackendTest, MovingTheXWindowMovesTheForm)
