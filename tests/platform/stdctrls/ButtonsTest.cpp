@@ -470,3 +470,40 @@ TEST_F(ButtonsTest, RadioButtonsLookLikeThePlatformsRadioButtons)
     FForm->Show();
     EXPECT_TRUE(WriteScreenForViewing("radio-buttons.png"));
 }
+
+TEST_F(ButtonsTest, AButtonWhoseClickClosesItsFormInsideANestedLoopReturnsIntoALiveButton)
+{
+    auto* form = new TForm(Application);
+    form->SetBounds(50, 50, 200, 100);
+    form->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    auto* button = new TButton(form);
+    button->SetBounds(10, 10, 75, 25);
+    button->SetParent(form);
+    Integer clicks = 0;
+    button->OnClick = [&](TObject*) {
+        ++clicks;
+        form->Close();
+        Application->ProcessMessages();
+    };
+    form->Show();
+    bool freed = false;
+    class TWatcher : public TComponent {
+    public:
+        TWatcher(TComponent* watched, bool& freed) : TComponent(nullptr), FFreed(freed) { watched->FreeNotification(this); }
+
+    protected:
+        void Notification(TComponent* component, TOperation operation) override
+        {
+            TComponent::Notification(component, operation);
+            if (operation == TOperation::opRemove) FFreed = true;
+        }
+
+    private:
+        bool& FFreed;
+    } watcher(form, freed);
+
+    ClickAt(*button, { 5, 5 });
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(freed);
+}
