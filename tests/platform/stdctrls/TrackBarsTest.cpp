@@ -256,6 +256,7 @@ TEST_F(TrackBarsTest, PositionIsClampedToTheRangeAndEveryChangeIsReported)
 
 TEST_F(TrackBarsTest, ARangeTurnedAroundIsRefused)
 {
+    FBar->HandleNeeded();
     FBar->SetPosition(3);
     EXPECT_THROW(FBar->SetParams(3, 10, 2), EInvalidOperation);
     EXPECT_EQ(FBar->GetMin(), 0);
@@ -265,6 +266,9 @@ TEST_F(TrackBarsTest, ARangeTurnedAroundIsRefused)
     FBar->SetParams(-5, 100, 300);
     EXPECT_EQ(FBar->GetPosition(), 100) << "one step sets a range past the old one";
     EXPECT_EQ(FBar->GetMin(), 100);
+    EXPECT_EQ(Window(TBM_GETRANGEMIN), 100) << "the window took it through a turned-round moment";
+    EXPECT_EQ(Window(TBM_GETRANGEMAX), 300);
+    EXPECT_EQ(Window(TBM_GETPOS), 100);
 }
 
 // --- Keys and mouse --------------------------------------------------------------
