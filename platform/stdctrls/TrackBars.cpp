@@ -33,6 +33,14 @@ const TPublishedProperties& TrackBarProperties()
     return properties;
 }
 
+// Takes Value into Field; True when that changed it.
+bool Change(Integer& field, Integer value)
+{
+    if (value == field) return false;
+    field = value;
+    return true;
+}
+
 } // namespace
 
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TTrackBar, TTrackBarWindow, TrackBarProperties)
@@ -147,44 +155,32 @@ void TTrackBar::Loaded()
 
 void TTrackBar::SetFrequency(Integer value)
 {
-    if (value == FFrequency) return;
-    FFrequency = value;
-    SendToWindow(TBM_SETTICFREQ, static_cast<WPARAM>(value), 1);
+    if (Change(FFrequency, value)) SendToWindow(TBM_SETTICFREQ, static_cast<WPARAM>(value), 1);
 }
 
 void TTrackBar::SetLineSize(Integer value)
 {
-    if (value == FLineSize) return;
-    FLineSize = value;
-    SendToWindow(TBM_SETLINESIZE, 0, value);
+    if (Change(FLineSize, value)) SendToWindow(TBM_SETLINESIZE, 0, value);
 }
 
 void TTrackBar::SetPageSize(Integer value)
 {
-    if (value == FPageSize) return;
-    FPageSize = value;
-    SendToWindow(TBM_SETPAGESIZE, 0, value);
+    if (Change(FPageSize, value)) SendToWindow(TBM_SETPAGESIZE, 0, value);
 }
 
 void TTrackBar::SetThumbLength(Integer value)
 {
-    if (value == FThumbLength) return;
-    FThumbLength = value;
-    SendToWindow(TBM_SETTHUMBLENGTH, static_cast<WPARAM>(value), 0);
+    if (Change(FThumbLength, value)) SendToWindow(TBM_SETTHUMBLENGTH, static_cast<WPARAM>(value), 0);
 }
 
 void TTrackBar::SetSelStart(Integer value)
 {
-    if (value == FSelStart) return;
-    FSelStart = value;
-    UpdateSelection();
+    if (Change(FSelStart, value)) UpdateSelection();
 }
 
 void TTrackBar::SetSelEnd(Integer value)
 {
-    if (value == FSelEnd) return;
-    FSelEnd = value;
-    UpdateSelection();
+    if (Change(FSelEnd, value)) UpdateSelection();
 }
 
 void TTrackBar::UpdateSelection()
