@@ -7,6 +7,7 @@
 #include "controls/QNCheckBox.h"
 #include "controls/QNControls.h"
 #include "controls/QNCustomMemo.h"
+#include "controls/QNTabs.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr TProgramUnit kControlUnits[] = {
     { "GroupBtn", &InitializeGroupBtnUnit, &FinalizeGroupBtnUnit },
     { "QNControls", &InitializeQNControlsUnit, &FinalizeQNControlsUnit },
     { "QNMemo", &InitializeQNMemoUnit, &FinalizeQNMemoUnit },
+    { "QNTabs", &InitializeQNTabsUnit, &FinalizeQNTabsUnit },
     { "SimpleTextEditor", &InitializeSimpleTextEditorUnit, &FinalizeSimpleTextEditorUnit },
 };
 

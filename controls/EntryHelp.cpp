@@ -13,33 +13,12 @@ TWinControl* OutermostParent(TWinControl& control)
     return outermost;
 }
 
-// Holds a control's HelpContext at 0 and gives it back, also when an exception passes.
-class TZeroHelpContext {
-public:
-    explicit TZeroHelpContext(TControl* control)
-        : FControl(control)
-        , FSaved(control ? control->HelpContext : 0)
-    {
-        if (FControl) FControl->HelpContext = 0;
-    }
-    ~TZeroHelpContext()
-    {
-        if (FControl) FControl->HelpContext = FSaved;
-    }
-    TZeroHelpContext(const TZeroHelpContext&) = delete;
-    TZeroHelpContext& operator=(const TZeroHelpContext&) = delete;
-
-private:
-    TControl* FControl;
-    Integer FSaved;
-};
-
 } // namespace
 
 void RunEntryHelp(TWinControl& control, bool readOnly, const TQNHelpEvent& onHelp, const TSetTextEvent& pickHandler,
     const std::function<bool()>& openLookUp)
 {
-    const TZeroHelpContext zero(OutermostParent(control));
+    const THelpContextHold zero(OutermostParent(control), 0);
     const bool hasHint = !IsBlank(control.Hint);
     if (readOnly) {
         if (hasHint) ShowControlHelp(&control);

@@ -5,6 +5,7 @@
 #include "platform/rtl/Variant.h"
 #include "platform/stdctrls/EditStyles.h"
 #include "records/FieldEvents.h"
+#include "records/FieldPullDown.h"
 #include "records/FieldTypes.h"
 #include "records/QNField0.h"
 #include "tools/drawing/EditButtonDrawing.h"
@@ -14,6 +15,7 @@
 #include "tools/pick/PickEvents.h"
 
 class TBitmap;
+class TControl;
 class TLookUpSource;
 class TObjectStream;
 class TValidatingData;
@@ -166,6 +168,20 @@ class TCustomQNField : public TQNField0 {
     void DefaultSetText(const String& text);
     // SetText, then SetFormula for a formula field that keeps no formula.
     bool SetTextAndFormula(const String& text);
+
+    // Pull-down and help of a bound control: Control is the control, Text the
+    // text it shows, X, Y, W, H its screen rectangle; a pick comes back through
+    // OnSetText. True when the request was handled.
+    bool PullDown(TControl* control, const String& text, Integer x, Integer y, Integer w, Integer h,
+        const TSetTextEvent& onSetText);
+    bool DefaultPullDown(TControl* control, const String& text, Integer x, Integer y, Integer w, Integer h,
+        const TSetTextEvent& onSetText);
+    bool ShowHelp(TControl* control, const String& text, const TSetTextEvent& onSetText);
+    bool CanPullDown() const;
+    // What DefaultPullDown opens.
+    TFieldPullDownKind DefaultPullDownKind() const;
+    // PullDownDisplayStyle asks for a tree list (always, or for many lookup items).
+    bool WantsTreeListPullDown() const;
 
     // Nothing while the refresh nesting count is above 0, unless Force.
     void RefreshControls(bool onlyProps, bool recreateWnd, bool force);
@@ -333,6 +349,9 @@ protected:
     class TCheckingScope;
     // Fills the check result with kind 1 (no value), shown when ShowErrMsg; answers 1.
     Byte ReportNoValue(bool showErrMsg);
+    // OnCheckText judges the trimmed text, with one retry on the field's own text;
+    // without a handler, or when it hands the work back, DefaultCheckText decides.
+    Byte HandlerOrDefaultCheckText(const String& text, bool validateStrict, bool showErrMsg);
     void SetOwnFontColor(TColor value) { FFontColor = value; }
     // The validation run whose cache IsDefaultValue reads and fills; nil outside one.
     TValidatingData* ValidatingData() const { return FValidatingData; }

@@ -1,5 +1,6 @@
 #include "records/CustomQNField.h"
 
+#include "platform/rtl/StrUtils.h"
 #include "tools/messages/CheckResult.h"
 #include "tools/text/TextUtils.h"
 
@@ -11,6 +12,27 @@ constexpr Byte kHandlerResultBit = 0x40;
 
 bool IsValidResult(Byte result) { return (result & ~kHandlerResultBit) == 0; }
 
+// Runs the field's OnCheckText on Checked (trimmed when Trimmed), and once more on
+// the field's own text when the handler asks for it; Checked is left as the text
+// judged last. Answers the handler's result.
+Byte RunCheckHandler(TCustomQNField& field, String& checked, bool validateStrict, bool showErrMsg, bool trimmed,
+    bool& useDefaultProc)
+{
+    Byte result = 0;
+    auto run = [&] {
+        CheckResult->Clear();
+        result = 0;
+        useDefaultProc = false;
+        field.OnCheckText(&field, showErrMsg, validateStrict, trimmed ? Trim(checked) : checked, result, useDefaultProc);
+    };
+    run();
+    if (result != 0 && CheckResult->RetryWithFieldText) {
+        checked = field.GetText();
+        run();
+    }
+    return result;
+}
+
 } // namespace
 
 Byte TCustomQNField::CheckText(const String& text, bool validateStrict, bool showErrMsg)
@@ -20,27 +42,31 @@ Byte TCustomQNField::CheckText(const String& text, bool validateStrict, bool sho
     if (!OnCheckText) return 0;
 
     String checked = text;
-    Byte result = 0;
     bool useDefaultProc = false;
-    auto runHandler = [&] {
-        CheckResult->Clear();
-        result = 0;
-        useDefaultProc = false;
-        OnCheckText(this, showErrMsg, validateStrict, checked, result, useDefaultProc);
-    };
-    runHandler();
-    // The handler may ask once to judge the field's own text instead.
-    if (result != 0 && CheckResult->RetryWithFieldText) {
-        checked = GetText();
-        runHandler();
-    }
-
+    const Byte result = RunCheckHandler(*this, checked, validateStrict, showErrMsg, false, useDefaultProc);
     if (useDefaultProc) return DefaultCheckText(checked, validateStrict, showErrMsg);
     if (result == 0) return 0;
     CheckResult->SetKind(result);
     CheckResult->DataType = GetDataType();
     CheckResult->SetEnteredText(checked);
     return result | kHandlerResultBit;
+}
+
+Byte TCustomQNField::HandlerOrDefaultCheckText(const String& text, bool validateStrict, bool showErrMsg)
+{
+    TCheckingScope depth(*this);
+    if (!OnCheckText) return DefaultCheckText(text, validateStrict, showErrMsg);
+
+    String checked = text;
+    bool useDefaultProc = false;
+    const Byte result = RunCheckHandler(*this, checked, validateStrict, showErrMsg, true, useDefaultProc);
+    if (result != 0) {
+        if (CheckResult->Kind() != result) CheckResult->SetKind(result);
+        CheckResult->DataType = GetDataType();
+        CheckResult->SetEnteredText(checked);
+    }
+    if (useDefaultProc) return DefaultCheckText(checked, validateStrict, showErrMsg);
+    return result == 0 ? 0 : result | kHandlerResultBit;
 }
 
 Byte TCustomQNField::DefaultCheckText(const String&, bool, bool)

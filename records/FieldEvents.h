@@ -29,3 +29,8 @@ using TQNFieldCehckTextEvent = std::function<void(TCustomQNField* sender, bool s
 using TQNFieldSetTextEvent = std::function<void(TCustomQNField* sender, const String& text, bool& useDefaultProc)>;
 using TQNFieldGetDefaultTextEvent = std::function<void(TCustomQNField* sender, String& text)>;
 using TQNFieldGetIntegerValue = std::function<void(TCustomQNField* sender, Integer& value)>;
+
+// The handler's glyph or picture, or its id with OnlyId; False when there is no
+// handler or it handed the work back.
+bool GlyphFromHandler(const TQNFieldGetGlyphEvent& handler, TCustomQNField* field, bool onlyId, TBitmap*& glyph,
+    Int64& id);

@@ -18,8 +18,8 @@ bool ShowsCaption(TDisplayStyle style)
     return style == dsCaption || style == dsCaptionGlyph || style == dsCaptionPicture;
 }
 
-// The handler's glyph or picture, or its id with OnlyId; False when there is no
-// handler or it handed the work back.
+} // namespace
+
 bool GlyphFromHandler(const TQNFieldGetGlyphEvent& handler, TCustomQNField* field, bool onlyId, TBitmap*& glyph,
     Int64& id)
 {
@@ -28,8 +28,6 @@ bool GlyphFromHandler(const TQNFieldGetGlyphEvent& handler, TCustomQNField* fiel
     handler(field, onlyId, glyph, id, useDefaultProc);
     return !useDefaultProc;
 }
-
-} // namespace
 
 Integer TCustomQNField::LookUpItemIndex() const
 {

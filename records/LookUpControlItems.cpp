@@ -1,6 +1,8 @@
 #include "records/LookUpControlItems.h"
 
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Painting.h"
 #include "records/CustomLookUp.h"
 #include "records/LookUpDisplayStyles.h"

@@ -6,40 +6,9 @@
 #include "tools/numbers/NumberText.h"
 #include "tools/text/TextUtils.h"
 
-namespace {
-
-// Added to a kind that the field's own check handler gave.
-constexpr Byte kLookUpCheckHandlerBit = 0x40;
-
-} // namespace
-
 Byte TCustomLookUpField::CheckText(const String& text, bool validateStrict, bool showErrMsg)
 {
-    TCheckingScope depth(*this);
-    if (!OnCheckText) return DefaultCheckText(text, validateStrict, showErrMsg);
-
-    String checked = text;
-    Byte result = 0;
-    bool useDefaultProc = false;
-    auto runHandler = [&] {
-        CheckResult->Clear();
-        result = 0;
-        useDefaultProc = false;
-        OnCheckText(this, showErrMsg, validateStrict, Trim(checked), result, useDefaultProc);
-    };
-    runHandler();
-    // The handler may ask once to judge the field's own text instead.
-    if (result != 0 && CheckResult->RetryWithFieldText) {
-        checked = GetText();
-        runHandler();
-    }
-    if (result != 0) {
-        if (CheckResult->Kind() != result) CheckResult->SetKind(result);
-        CheckResult->DataType = GetDataType();
-        CheckResult->SetEnteredText(checked);
-    }
-    if (useDefaultProc) return DefaultCheckText(checked, validateStrict, showErrMsg);
-    return result == 0 ? 0 : result | kLookUpCheckHandlerBit;
+    return HandlerOrDefaultCheckText(text, validateStrict, showErrMsg);
 }
 
 Byte TCustomLookUpField::NotInList(const String& text, bool showErrMsg)

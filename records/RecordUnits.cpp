@@ -1,5 +1,6 @@
 #include "records/RecordUnits.h"
 
+#include "records/BooleanField.h"
 #include "records/BooleanLetters.h"
 #include "records/DMLanguages.h"
 #include "records/FieldHintResolver.h"
@@ -23,6 +24,7 @@ constexpr TProgramUnit kRecordUnits[] = {
     { "LookUpField", &InitializeLookUpFieldUnit, &FinalizeLookUpFieldUnit },
     { "DMLanguages", &InitializeDMLanguagesUnit, &FinalizeDMLanguagesUnit },
     { "StringField", &InitializeStringFieldUnit, &FinalizeStringFieldUnit },
+    { "BooleanField", &InitializeBooleanFieldUnit, &FinalizeBooleanFieldUnit },
     { "BooleanLetters", &LoadBooleanLetters, &FreeBooleanLetters },
 };
 

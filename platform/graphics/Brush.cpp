@@ -31,6 +31,7 @@ void TBrush::Assign(const TPersistent* source)
     }
     FColor = brush->FColor;
     FStyle = brush->FStyle;
+    FBitmap = brush->FBitmap;
     Changed();
 }
 
@@ -45,6 +46,11 @@ void TBrush::SetColor(TColor value)
 void TBrush::SetStyle(TBrushStyle value)
 {
     if (StoreChanged(FStyle, value)) Changed();
+}
+
+void TBrush::SetBitmap(const TBitmap* value)
+{
+    if (StoreChanged(FBitmap, value)) Changed();
 }
 
 void TBrush::Changed()

@@ -4,6 +4,8 @@
 #include "platform/classes/Persistent.h"
 #include "platform/graphics/Colors.h"
 
+class TBitmap;
+
 enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 
 // The canvas's fill attributes. bsClear fills nothing (and makes text transparent).
@@ -19,6 +21,10 @@ class TBrush : public TPersistent {
     void SetColor(TColor value);
     TBrushStyle GetStyle() const { return FStyle; }
     void SetStyle(TBrushStyle value);
+    // A pattern brush: the bitmap is repeated from the canvas origin in place of
+    // the colour (not of a clear brush). Not owned; nullptr for none.
+    const TBitmap* GetBitmap() const { return FBitmap; }
+    void SetBitmap(const TBitmap* value);
 
     TNotifyEvent OnChange;
 
@@ -27,4 +33,5 @@ private:
 
     TColor FColor { clWhite };
     TBrushStyle FStyle { bsSolid };
+    const TBitmap* FBitmap { nullptr };
 };

@@ -1,5 +1,6 @@
 #include "platform/graphics/BrushSource.h"
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/CairoColor.h"
 
@@ -38,12 +39,25 @@ void SetHatchSource(cairo_t* cr, TColor color, THatchTest test)
     cairo_surface_destroy(cell);
 }
 
+void SetBitmapSource(cairo_t* cr, const TBitmap& bitmap)
+{
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(bitmap.Surface().Handle());
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+}
+
 } // namespace
 
 bool SetBrushSource(cairo_t* cr, const TBrush& brush)
 {
     const TBrushStyle style = brush.GetStyle();
     if (style == bsClear) return false;
+    if (const TBitmap* bitmap = brush.GetBitmap(); bitmap && !bitmap->Empty()) {
+        SetBitmapSource(cr, *bitmap);
+        return true;
+    }
     const THatchTest test = HatchTests[static_cast<std::size_t>(style)];
     if (test)
         SetHatchSource(cr, brush.GetColor(), test);

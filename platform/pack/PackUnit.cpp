@@ -1,14 +1,35 @@
 #include "platform/pack/PackUnit.h"
 
 #include "platform/classes/ClassInfo.h"
+#include "platform/pack/cxButtonEdit.h"
+#include "platform/pack/cxCheckBoxProperties.h"
 #include "platform/pack/cxPC.h"
+#include "platform/pack/cxSpinEdit.h"
 #include "platform/pack/cxStyles.h"
+#include "platform/pack/cxTL.h"
+#include "platform/pack/dxBarButton.h"
+#include "platform/pack/dxBarCombo.h"
+#include "platform/pack/dxBarManager.h"
 
 namespace {
 
 const TClassInfo* const kPackClasses[] = {
     &TcxPageControl::ClassInfo(), &TcxTabSheet::ClassInfo(), &TcxStyleRepository::ClassInfo(),
-    &TcxStyle::ClassInfo(),
+    &TcxStyle::ClassInfo(), &TcxTreeList::ClassInfo(), &TcxTreeListColumn::ClassInfo(),
+    &TdxBarManager::ClassInfo(), &TdxBarButton::ClassInfo(), &TdxBarCombo::ClassInfo(),
+    &TcxCustomEditProperties::ClassInfo(), &TcxCustomButtonEditProperties::ClassInfo(),
+    &TcxCheckBoxProperties::ClassInfo(), &TcxSpinEditProperties::ClassInfo(), &TcxButtonEdit::ClassInfo(),
+    &TcxSpinEdit::ClassInfo(),
+};
+
+struct TPackBarItem {
+    const TClassInfo* Item;
+    TdxBarItemControlClass Control;
+};
+
+const TPackBarItem kPackBarItems[] = {
+    { &TdxBarButton::ClassInfo(), BarItemControlClass<TdxBarButtonControl>() },
+    { &TdxBarCombo::ClassInfo(), BarItemControlClass<TdxBarComboControl>() },
 };
 
 } // namespace
@@ -16,9 +37,11 @@ const TClassInfo* const kPackClasses[] = {
 void InitializePackUnit()
 {
     for (const TClassInfo* info : kPackClasses) RegisterClass(*info);
+    for (const TPackBarItem& entry : kPackBarItems) TdxBarManager::RegisterItem(*entry.Item, entry.Control, true);
 }
 
 void FinalizePackUnit()
 {
+    for (const TPackBarItem& entry : kPackBarItems) TdxBarManager::UnregisterItem(*entry.Item);
     for (const TClassInfo* info : kPackClasses) UnRegisterClass(*info);
 }

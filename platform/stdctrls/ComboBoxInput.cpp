@@ -128,7 +128,7 @@ void TCustomComboBox::OpenDropDown()
     // The list's border adds a pixel on each side.
     const Integer height = (Items().Count() > 0 ? item.Bottom : GetItemHeight()) + 2;
     FDroppedDown = true;
-    FDropDown->Open(Bounds(window.Left, window.Bottom, window.Width(), height), GetItemIndex());
+    FDropDown->Open(Bounds(window.Left, window.Bottom, std::max(window.Width(), DropDownWidth), height), GetItemIndex());
     Invalidate();
 }
 

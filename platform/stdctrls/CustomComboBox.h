@@ -52,6 +52,9 @@ class TCustomComboBox : public TWinControl {
     bool GetSorted() const { return FItems->GetSorted(); }
     void SetSorted(bool value) { FItems->SetSorted(value); }
 
+    // The drop-down list's width (CB_SETDROPPEDWIDTH): never narrower than the
+    // control; 0 for the control's width.
+    Integer DropDownWidth { 0 };
     Integer GetDropDownCount() const { return FDropDownCount; }
     void SetDropDownCount(Integer value) { FDropDownCount = value; }
     bool GetDroppedDown() const { return FDroppedDown; }

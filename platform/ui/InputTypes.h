@@ -51,6 +51,9 @@ constexpr Word VK_EXECUTE = 0x2B;
 constexpr Word VK_INSERT = 0x2D;
 constexpr Word VK_DELETE = 0x2E;
 constexpr Word VK_APPS = 0x5D;
+// The number pad's plus and minus.
+constexpr Word VK_ADD = 0x6B;
+constexpr Word VK_SUBTRACT = 0x6D;
 // The function keys F1..F12 follow each other.
 constexpr Word VK_F1 = 0x70;
 constexpr Word VK_F2 = 0x71;

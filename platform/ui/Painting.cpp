@@ -21,6 +21,8 @@ struct TPaintState {
     bool Frame { false };
     // The loop handed out a WM_PAINT for the current region.
     bool Announced { false };
+    // WM_SETREDRAW 0: the window gathers invalidations but is not painted.
+    bool RedrawOff { false };
 };
 
 std::map<HWND, TPaintState>& States()
@@ -45,9 +47,11 @@ std::map<HWND, std::unique_ptr<TCanvas>>& OpenPaints()
 
 bool HasWork(const TPaintState& state) { return !state.Update.IsEmpty() || state.Frame; }
 
+bool CanPaintNow(HWND handle, const TPaintState& state) { return !state.RedrawOff && IsWindowVisible(handle); }
+
 bool WantsPaintMessage(HWND handle, const TPaintState& state)
 {
-    return !state.Update.IsEmpty() && !state.Announced && IsWindowVisible(handle);
+    return !state.Update.IsEmpty() && !state.Announced && CanPaintNow(handle, state);
 }
 
 Integer Depth(const TControl& control)
@@ -135,7 +139,7 @@ bool UpdateWindow(HWND handle)
 {
     if (!FindControl(handle)) return false;
     const TPaintState* state = FindState(handle);
-    if (state && !state->Update.IsEmpty() && IsWindowVisible(handle)) SendMessage(handle, WM_PAINT);
+    if (state && !state->Update.IsEmpty() && CanPaintNow(handle, *state)) SendMessage(handle, WM_PAINT);
     return true;
 }
 
@@ -241,7 +245,7 @@ void UpdateAllWindows()
     for (Integer round = 0; round < kRounds; ++round) {
         std::vector<std::pair<Integer, HWND>> pending;
         for (const auto& [handle, state] : States())
-            if (const TWinControl* control = FindControl(handle); control && HasWork(state) && IsWindowVisible(handle))
+            if (const TWinControl* control = FindControl(handle); control && HasWork(state) && CanPaintNow(handle, state))
                 pending.emplace_back(Depth(*control), handle);
         if (pending.empty()) return;
         std::stable_sort(pending.begin(), pending.end());
@@ -286,6 +290,9 @@ bool DefaultPaintMessage(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam
         return true;
     case WM_NCPAINT:
         PaintFrameOf(handle);
+        return true;
+    case WM_SETREDRAW:
+        if (FindControl(handle)) States()[handle].RedrawOff = wParam == 0;
         return true;
     case WM_NCCALCSIZE:
         if (const TWinControl* control = FindControl(handle); control && lParam != 0)

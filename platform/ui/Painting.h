@@ -83,8 +83,10 @@ std::vector<HWND> PaintedWindows();
 void WindowDestroyed(HWND handle);
 
 // DefWindowProc's handling of WM_PAINT, WM_ERASEBKGND (the window's colour),
-// WM_NCCALCSIZE, WM_NCPAINT (on the window's DC) and WM_NCHITTEST; False for
-// other messages.
+// WM_NCCALCSIZE, WM_NCPAINT (on the window's DC), WM_NCHITTEST and
+// WM_SETREDRAW (0: the window is not painted, though what is invalidated
+// meanwhile is kept and painted once redrawing is on again); False for other
+// messages.
 bool DefaultPaintMessage(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 // Points a control's own canvas at a paint's device context (its surface and

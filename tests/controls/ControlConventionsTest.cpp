@@ -2,6 +2,7 @@
 
 #include "controls/QNControls.h"
 #include "controls/QNShape.h"
+#include "controls/QNTabs.h"
 #include "controls/dxBarForm.h"
 #include "platform/os/HtmlHelp.h"
 #include "platform/os/MessageBox.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-// Every class of the library's static, list and combo controls and the shape,
+// Every class of the library's static, list and combo controls, the shape and the tab strip,
 // with which of the conventions it keeps.
 struct TControlKind {
     const char* Name;
@@ -42,6 +43,7 @@ const TControlKind kKinds[] = {
     { "TQNCustomListBox", Make<TQNCustomListBox>, true },
     { "TQNCustomComboBox", Make<TQNCustomComboBox>, true },
     { "TQNShape", Make<TQNShape>, false },
+    { "TQNTabSetExt", Make<TQNTabSetExt>, true },
 };
 
 class ControlConventionsTest : public ProgramFixture {

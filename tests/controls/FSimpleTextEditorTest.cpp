@@ -1,5 +1,6 @@
 #include "controls/FSimpleTextEditor.h"
 
+#include "tests/controls/SimpleTextEditorScript.h"
 #include "tests/platform/ui/TestOutput.h"
 #include "tests/tools/startup/ProgramFixture.h"
 
@@ -54,7 +55,7 @@ protected:
 
     void TearDown() override
     {
-        FTimer.reset();
+        FScript.Stop();
         SetModifierKeys({});
         FinalizeSimpleTextEditorUnit();
         FinalizeQNMemoUnit();
@@ -72,17 +73,7 @@ protected:
     }
 
     // Runs Action on the dialog once its modal loop waits.
-    void WhileShown(std::function<void(TF_SimpleTextEditor&)> action)
-    {
-        FTimer = std::make_unique<TTimer>(nullptr);
-        FTimer->SetInterval(50);
-        FTimer->SetOnTimer([this, action](TObject*) {
-            FTimer->SetEnabled(false);
-            auto* dialog = As<TF_SimpleTextEditor>(Screen->ActiveForm());
-            ASSERT_NE(dialog, nullptr);
-            action(*dialog);
-        });
-    }
+    void WhileShown(std::function<void(TF_SimpleTextEditor&)> action) { FScript.WhileShown(std::move(action)); }
 
     static void Click(const TControl& control)
     {
@@ -127,7 +118,7 @@ protected:
     TForm* FHost { nullptr };
     TEdit* FEdit { nullptr };
     TMemo* FMemo { nullptr };
-    std::unique_ptr<TTimer> FTimer;
+    TSimpleTextEditorScript FScript;
     std::filesystem::path FFolder;
     TScriptedMessageBoxes FBoxes;
 };

@@ -1,16 +1,8 @@
 #pragma once
 
-#include "platform/os/MessageBox.h"
-#include "platform/os/StringTable.h"
 #include "records/LookUpCtrls.h"
 #include "records/LookUpField.h"
-#include "resources/ProgramResources.h"
-#include "tests/records/RecordFixture.h"
-#include "tools/formula/CalcExpress.h"
-#include "tools/messages/CheckResult.h"
-#include "tools/messages/Messages.h"
-
-#include <memory>
+#include "tests/records/FieldServicesFixture.h"
 
 // The colours: ids that are not their positions, each with a hint and an id string.
 inline constexpr const char* kColoursForm = R"(object Barwy: TTestRecordForm
@@ -38,16 +30,11 @@ end
 
 // A record with two lookup fields over one list read from its text form, one by
 // id and one by position, each with a bound control; boxes are shown and recorded.
-class LookUpFieldFixture : public ::testing::Test {
+class LookUpFieldFixture : public FieldServicesFixture {
 protected:
     void SetUp() override
     {
-        InstallStringTable(StringTableSource());
-        CreateCheckResult();
-        CreateCalcExpress();
-        FSavedMessagesEnabled = MessagesEnabled;
-        MessagesEnabled = true;
-        InitializeQNDBRecordUnit();
+        FieldServicesFixture::SetUp();
         InitializeLookUpUnit();
         InitializeLookUpFieldUnit();
         ReadResourceText(*Form, kColoursForm);
@@ -65,22 +52,14 @@ protected:
         Form.reset();
         FinalizeLookUpFieldUnit();
         FinalizeLookUpUnit();
-        FinalizeQNDBRecordUnit();
-        MessagesEnabled = FSavedMessagesEnabled;
-        FreeCalcExpress();
-        FreeCheckResult();
+        FieldServicesFixture::TearDown();
     }
 
     TDataLookUpField& FieldOf(TValueMode mode) { return mode == vmItemIndex ? *ByIndex : *ById; }
 
-    std::unique_ptr<TTestRecordForm> Form { std::make_unique<TTestRecordForm>(nullptr) };
-    TScriptedMessageBoxes Boxes;
     TFakeBoundControl Control;
     TLookUp* Colours { nullptr };
     TDataLookUpField* ById { nullptr };
     TDataLookUpField* ByIndex { nullptr };
     Integer Changes { 0 };
-
-private:
-    bool FSavedMessagesEnabled { true };
 };

@@ -1,4 +1,5 @@
 #include "tests/records/LookUpFieldFixture.h"
+#include "tests/records/ScratchStreamFile.h"
 
 #include "objects/ObjectStream.h"
 #include "objects/XmlRecordForms.h"
@@ -8,51 +9,20 @@
 #include "tools/startup/SettingsStores.h"
 #include "tools/startup/Startup.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-using TStoredBytes = std::vector<Byte>;
-
 // The lookup fields' stored values in a scratch file of their own.
 class LookUpFieldStorage : public LookUpFieldFixture {
 protected:
-    void TearDown() override
-    {
-        std::filesystem::remove(FPath);
-        LookUpFieldFixture::TearDown();
-    }
-
     template <typename TWrite>
-    TStoredBytes Stored(const TWrite& write)
-    {
-        {
-            TObjectStream stream(FPath.u16string(), ObjectStreamCreateMode);
-            write(stream);
-            stream.Flush();
-        }
-        std::ifstream file(FPath, std::ios::binary);
-        return TStoredBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-
-    std::unique_ptr<TObjectStream> Reader(const TStoredBytes& bytes)
-    {
-        {
-            std::ofstream file(FPath, std::ios::binary | std::ios::trunc);
-            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        }
-        return std::make_unique<TObjectStream>(FPath.u16string(), 0);
-    }
+    TStoredBytes Stored(const TWrite& write) { return FFile.Stored(write); }
+    std::unique_ptr<TObjectStream> Reader(const TStoredBytes& bytes) { return FFile.Reader(bytes); }
 
 private:
-    std::filesystem::path FPath { std::filesystem::temp_directory_path() /
-        ("kelvo-lookupfield-" + std::to_string(::getpid()) + ".bin") };
+    TScratchStreamFile FFile { "lookupfield" };
 };
 
 TEST_F(LookUpFieldStorage, TheValueIsTypeByte11AndAnInteger)

@@ -7,6 +7,7 @@
 #include "platform/ui/NonClient.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/WindowSurface.h"
+#include "records/CustomLookUpItem.h"
 #include "records/LookUpDisplayStyles.h"
 #include "tests/platform/ui/TestOutput.h"
 

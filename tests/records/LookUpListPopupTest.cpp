@@ -7,6 +7,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Timers.h"
 #include "records/ActionsLookUp.h"
+#include "records/CustomLookUpItem.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "tests/records/RecordFixture.h"
 
 #include "platform/classes/PublishedEvents.h"
-#include "platform/classes/Writer.h"
 #include "platform/rtl/Utf.h"
 #include "records/QNField.h"
 
@@ -159,16 +158,6 @@ constexpr std::u16string_view WrittenFieldsForm = uR"(object F_Fields: TF_Fields
 end
 )";
 
-String WrittenForm(TComponent& root)
-{
-    TMemoryStream binary;
-    TWriter(binary).WriteDescendent(root);
-    binary.SetPosition(0);
-    TMemoryStream text;
-    ObjectBinaryToText(binary, text);
-    return Utf8ToString(std::string(reinterpret_cast<const char*>(text.Memory()), static_cast<std::size_t>(text.GetSize())));
-}
-
 class QNFieldResource : public ::testing::Test {
 protected:
     void SetUp() override
@@ -241,7 +230,7 @@ TEST_F(QNFieldResource, ReferencesAreFixedUpAfterLoading)
 
 TEST_F(QNFieldResource, IsWrittenBackWithItsStoredConditions)
 {
-    EXPECT_EQ(WrittenForm(*Form), String(WrittenFieldsForm));
+    EXPECT_EQ(WrittenResourceText(*Form), String(WrittenFieldsForm));
 }
 
 } // namespace

@@ -1,30 +1,17 @@
 #pragma once
 
-#include "platform/os/MessageBox.h"
-#include "platform/os/StringTable.h"
 #include "records/BooleanLetters.h"
 #include "records/StringField.h"
-#include "resources/ProgramResources.h"
-#include "tests/records/RecordFixture.h"
-#include "tools/formula/CalcExpress.h"
-#include "tools/messages/CheckResult.h"
-#include "tools/messages/Messages.h"
-
-#include <memory>
+#include "tests/records/FieldServicesFixture.h"
 
 // A string field Field on record Rec with one bound control, the program's texts
 // and boolean letters, a check result, the evaluator, and boxes that are recorded.
-class StringFieldFixture : public ::testing::Test {
+class StringFieldFixture : public FieldServicesFixture {
 protected:
     void SetUp() override
     {
-        InstallStringTable(StringTableSource());
+        FieldServicesFixture::SetUp();
         LoadBooleanLetters();
-        CreateCheckResult();
-        CreateCalcExpress();
-        FSavedMessagesEnabled = MessagesEnabled;
-        MessagesEnabled = true;
-        InitializeQNDBRecordUnit();
         InitializeStringFieldUnit();
         Rec = new TQNDBRecord(Form.get());
         Rec->SetName(u"Rec");
@@ -40,20 +27,12 @@ protected:
         Control.SetQNField(nullptr);
         Form.reset();
         FinalizeStringFieldUnit();
-        FinalizeQNDBRecordUnit();
-        MessagesEnabled = FSavedMessagesEnabled;
-        FreeCalcExpress();
-        FreeCheckResult();
         FreeBooleanLetters();
+        FieldServicesFixture::TearDown();
     }
 
-    std::unique_ptr<TTestRecordForm> Form { std::make_unique<TTestRecordForm>(nullptr) };
-    TScriptedMessageBoxes Boxes;
     TFakeBoundControl Control;
     TQNDBRecord* Rec { nullptr };
     TDataStringField* Field { nullptr };
     Integer Changes { 0 };
-
-private:
-    bool FSavedMessagesEnabled { true };
 };

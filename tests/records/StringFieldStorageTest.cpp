@@ -1,51 +1,23 @@
 #include "tests/records/StringFieldFixture.h"
 
-#include "objects/ObjectStream.h"
+#include "tests/records/ScratchStreamFile.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-using TStoredBytes = std::vector<Byte>;
-
 // The string field's stored value in a scratch file of its own.
 class StringFieldStorage : public StringFieldFixture {
 protected:
-    void TearDown() override
-    {
-        std::filesystem::remove(FPath);
-        StringFieldFixture::TearDown();
-    }
-
     TStoredBytes Stored(const TDataStringField& field)
     {
-        {
-            TObjectStream stream(FPath.u16string(), ObjectStreamCreateMode);
-            field.StoreToStream(stream);
-            stream.Flush();
-        }
-        std::ifstream file(FPath, std::ios::binary);
-        return TStoredBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return FFile.Stored([&](TObjectStream& stream) { field.StoreToStream(stream); });
     }
-
-    std::unique_ptr<TObjectStream> Reader(const TStoredBytes& bytes)
-    {
-        {
-            std::ofstream file(FPath, std::ios::binary | std::ios::trunc);
-            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        }
-        return std::make_unique<TObjectStream>(FPath.u16string(), 0);
-    }
+    std::unique_ptr<TObjectStream> Reader(const TStoredBytes& bytes) { return FFile.Reader(bytes); }
 
 private:
-    std::filesystem::path FPath { std::filesystem::temp_directory_path() /
-        ("kelvo-stringfield-" + std::to_string(::getpid()) + ".bin") };
+    TScratchStreamFile FFile { "stringfield" };
 };
 
 TEST_F(StringFieldStorage, TheDefaultValueFollowsTheValueWhenItIsStored)

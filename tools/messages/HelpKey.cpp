@@ -18,31 +18,6 @@ String HelpPart(const String& hint)
     return bar == 0 ? hint : Copy(hint, bar + 1, Length(hint));
 }
 
-// The control itself or its nearest parent with a help context; else the top-most parent.
-TControl* HelpContextOwner(TControl* control)
-{
-    TControl* current = control;
-    while (current->HelpContext == 0 && current->GetParent())
-        current = current->GetParent();
-    return current;
-}
-
-// Keeps a control's help context switched off for its lifetime.
-class THelpContextOff {
-public:
-    explicit THelpContextOff(TControl& control) : FControl(control), FSaved(control.HelpContext)
-    {
-        FControl.HelpContext = kHelpSwitchedOff;
-    }
-    ~THelpContextOff() { FControl.HelpContext = FSaved; }
-    THelpContextOff(const THelpContextOff&) = delete;
-    THelpContextOff& operator=(const THelpContextOff&) = delete;
-
-private:
-    TControl& FControl;
-    Integer FSaved;
-};
-
 LRESULT HelpMessageHookProc(Integer code, WPARAM wParam, LPARAM lParam)
 {
     const HHOOK self = FHelpMessageHook;
@@ -60,11 +35,31 @@ LRESULT HelpMessageHookProc(Integer code, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
+TControl* HelpContextOwner(TControl* control)
+{
+    TControl* current = control;
+    while (current->HelpContext == 0 && current->GetParent())
+        current = current->GetParent();
+    return current;
+}
+
+THelpContextHold::THelpContextHold(TControl* control, Integer value)
+    : FControl(control)
+    , FSaved(control ? control->HelpContext : 0)
+{
+    if (FControl) FControl->HelpContext = value;
+}
+
+THelpContextHold::~THelpContextHold()
+{
+    if (FControl) FControl->HelpContext = FSaved;
+}
+
 Integer HandleHelpKey(TWinControl* control, Word& key)
 {
     if (key != VK_F1 || !control) return 1;
     const String text = HelpPart(HintHookText(control->Hint));
-    THelpContextOff helpOff(*HelpContextOwner(control));
+    const THelpContextHold helpOff(HelpContextOwner(control), kHelpSwitchedOff);
     if (Trim(text).empty()) return 1;
     key = 0;
     return HelpBox(text);

@@ -16,6 +16,23 @@ class TWinControl;
 // Answers 1, or the box's answer when a box was shown (Key is then 0).
 Integer HandleHelpKey(TWinControl* control, Word& key);
 
+// The control itself or its nearest parent with a help context; else the top-most parent.
+TControl* HelpContextOwner(TControl* control);
+
+// Holds a control's HelpContext at Value for its lifetime and gives the old one
+// back, also when an exception passes. Without a control it does nothing.
+class THelpContextHold {
+public:
+    THelpContextHold(TControl* control, Integer value);
+    ~THelpContextHold();
+    THelpContextHold(const THelpContextHold&) = delete;
+    THelpContextHold& operator=(const THelpContextHold&) = delete;
+
+private:
+    TControl* FControl;
+    Integer FSaved;
+};
+
 // Help on request: a windowed control as for F1; a control without a window
 // shows its whole hint, unsplit, in a help box.
 Integer ShowControlHelp(TControl* control);

@@ -1,5 +1,8 @@
 #include "platform/graphics/Brush.h"
 
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+
 #include <gtest/gtest.h>
 
 TEST(Brush, AColourMakesAClearBrushSolid)
@@ -12,4 +15,29 @@ TEST(Brush, AColourMakesAClearBrushSolid)
     brush.SetStyle(bsCross);
     brush.SetColor(clRed);
     EXPECT_EQ(brush.GetStyle(), bsCross);
+}
+
+TEST(Brush, ABitmapFillsAsARepeatedPatternFromTheCanvasOrigin)
+{
+    TBitmap pattern(2, 2);
+    pattern.Canvas().SetPixel(0, 0, clRed);
+    pattern.Canvas().SetPixel(1, 0, clBlue);
+    pattern.Canvas().SetPixel(0, 1, clBlue);
+    pattern.Canvas().SetPixel(1, 1, clRed);
+    TBitmap target(6, 4);
+    TCanvas& canvas = target.Canvas();
+    canvas.Brush().SetBitmap(&pattern);
+    canvas.FillRect(TRect { 1, 1, 5, 3 });
+    EXPECT_EQ(canvas.GetPixel(1, 1), clRed) << "(1, 1) of the pattern, repeated from (0, 0)";
+    EXPECT_EQ(canvas.GetPixel(2, 1), clBlue);
+    EXPECT_EQ(canvas.GetPixel(4, 2), clRed);
+    EXPECT_EQ(canvas.GetPixel(0, 0), clWhite) << "outside the rectangle";
+    EXPECT_EQ(canvas.GetPixel(5, 2), clWhite);
+
+    TBrush copy;
+    copy.Assign(&canvas.Brush());
+    EXPECT_EQ(copy.GetBitmap(), &pattern);
+    canvas.Brush().SetStyle(bsClear);
+    canvas.FillRect(TRect { 0, 0, 6, 4 });
+    EXPECT_EQ(canvas.GetPixel(0, 0), clWhite) << "a clear brush fills nothing, bitmap or not";
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "tests/platform/ui/ShownFormFixture.h"
-#include "tests/platform/ui/TestOutput.h"
+#include "tests/platform/pack/PackFormFixture.h"
+#include "tests/platform/pack/FormPicture.h"
 
 #include "platform/graphics/Surface.h"
-#include "platform/pack/PackUnit.h"
 #include "platform/pack/cxPC.h"
 #include "platform/pack/cxPCPainters.h"
 #include "platform/ui/ScreenImage.h"
@@ -16,23 +15,16 @@
 
 // A pack page control with the sheets "First", "Second" and "Third" on a shown
 // form, with the pack's classes registered.
-class PageControlFixture : public ShownFormFixture {
+class PageControlFixture : public PackFormFixture {
 protected:
     void SetUp() override
     {
-        ShownFormFixture::SetUp();
-        InitializePackUnit();
+        PackFormFixture::SetUp();
         FForm->SetBounds(100, 100, 320, 220);
         FPages = Add<TcxPageControl>(Rect(10, 10, 290, 180));
         for (const char16_t* caption : { u"First", u"Second", u"Third" }) AddSheet(caption);
         FForm->Show();
         Application->ProcessMessages();
-    }
-
-    void TearDown() override
-    {
-        FinalizePackUnit();
-        ShownFormFixture::TearDown();
     }
 
     TcxTabSheet* AddSheet(const String& caption)
@@ -62,19 +54,7 @@ protected:
         return screen->Pixel(at.X, at.Y);
     }
 
-    // Leaves what the screen shows of the form as a PNG where the drawing tests
-    // leave theirs.
-    std::filesystem::path WriteFormPng(const char* name) const
-    {
-        const std::filesystem::path file = TestOutputFile(name);
-        std::filesystem::remove(file);
-        const std::unique_ptr<TSurface> screen = ComposeScreen();
-        const TRect bounds = FForm->GetBoundsRect();
-        TSurface picture(bounds.Width(), bounds.Height());
-        CopySurfaceRect(*screen, bounds, picture, {});
-        cairo_surface_write_to_png(picture.Handle(), file.string().c_str());
-        return file;
-    }
+    std::filesystem::path WriteFormPng(const char* name) const { return WriteFormPicture(*FForm, name); }
 
     TcxPageControl* FPages { nullptr };
 };

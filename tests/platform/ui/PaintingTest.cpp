@@ -166,6 +166,21 @@ TEST_F(PaintingTest, UpdatePaintsAtOnceAndOnlyWhatIsInvalid)
     EXPECT_FALSE(PeekMessage(msg, 0, WM_PAINT, WM_PAINT, PM_NOREMOVE)) << "no paint is left for the loop";
 }
 
+TEST_F(PaintingTest, WithRedrawOffNothingIsPaintedButNothingIsLost)
+{
+    Application->ProcessMessages();
+    const Integer before = FControl->Paints;
+    FControl->Perform(WM_SETREDRAW, 0);
+    FControl->Invalidate();
+    Application->ProcessMessages();
+    FControl->Update();
+    UpdateAllWindows();
+    EXPECT_EQ(FControl->Paints, before);
+    FControl->Perform(WM_SETREDRAW, 1);
+    Application->ProcessMessages();
+    EXPECT_EQ(FControl->Paints, before + 1) << "what was invalidated meanwhile";
+}
+
 TEST_F(PaintingTest, AHiddenControlOrOneOnAHiddenFormWaitsUntilShown)
 {
     FControl->Hide();

@@ -1,0 +1,95 @@
+#include "platform/pack/dxBarManager.h"
+
+#include "platform/pack/dxBarHintWindow.h"
+#include "platform/pack/dxBarItem.h"
+#include "platform/pack/dxBarControl.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <algorithm>
+
+KELVO_DEFINE_CLASS(TdxBarManager, TComponent)
+
+namespace {
+
+struct TRegisteredBarItem {
+    const TClassInfo* ItemClass;
+    TdxBarItemControlClass ControlClass;
+    bool ShowInDesigner;
+};
+
+std::vector<TRegisteredBarItem>& RegisteredBarItems()
+{
+    static std::vector<TRegisteredBarItem> items;
+    return items;
+}
+
+const TClassInfo*& BarHintWindowClass()
+{
+    static const TClassInfo* hintWindowClass = &TdxBarHintWindow::ClassInfo();
+    return hintWindowClass;
+}
+
+} // namespace
+
+TdxBarManager::TdxBarManager(TComponent* owner) : TComponent(owner) {}
+
+TdxBarManager::~TdxBarManager() { delete FHintWindow; }
+
+const TClassInfo& TdxBarManager::HintWindowClass() { return *BarHintWindowClass(); }
+
+void TdxBarManager::SetHintWindowClass(const TClassInfo& value)
+{
+    if (!value.InheritsFrom(TdxBarHintWindow::ClassInfo()) || !value.CreateComponent)
+        throw EInvalidCast(u"Invalid class typecast");
+    BarHintWindowClass() = &value;
+}
+
+void TdxBarManager::RegisterItem(const TClassInfo& itemClass, const TdxBarItemControlClass& controlClass, bool showInDesigner)
+{
+    UnregisterItem(itemClass);
+    RegisteredBarItems().push_back({ &itemClass, controlClass, showInDesigner });
+}
+
+void TdxBarManager::UnregisterItem(const TClassInfo& itemClass)
+{
+    std::erase_if(RegisteredBarItems(), [&](const TRegisteredBarItem& entry) { return entry.ItemClass == &itemClass; });
+}
+
+const TdxBarItemControlClass* TdxBarManager::ControlClassOf(const TClassInfo& itemClass)
+{
+    for (const TClassInfo* info = &itemClass; info; info = info->Parent) {
+        for (const TRegisteredBarItem& entry : RegisteredBarItems())
+            if (entry.ItemClass == info) return &entry.ControlClass;
+    }
+    return nullptr;
+}
+
+std::vector<const TClassInfo*> TdxBarManager::DesignerItemClasses()
+{
+    std::vector<const TClassInfo*> classes;
+    for (const TRegisteredBarItem& entry : RegisteredBarItems())
+        if (entry.ShowInDesigner) classes.push_back(entry.ItemClass);
+    return classes;
+}
+
+void TdxBarManager::ShowHint(const TdxBarItemControl& control)
+{
+    if (!control.Item()) return;
+    if (!FHintWindow) {
+        FHintWindow = static_cast<TdxBarHintWindow*>(HintWindowClass().CreateComponent(nullptr));
+        FHintWindow->FreeNotification(this);
+    }
+    const TRect rect = control.ItemRect();
+    FHintWindow->ShowText(control.Item()->Hint, control.Parent().ClientToScreen({ rect.Left, rect.Bottom + 2 }));
+}
+
+void TdxBarManager::HideHint()
+{
+    if (FHintWindow) FHintWindow->ReleaseHandle();
+}
+
+void TdxBarManager::Notification(TComponent* component, TOperation operation)
+{
+    inherited::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == FHintWindow) FHintWindow = nullptr;
+}
