@@ -53,6 +53,24 @@ TLinePair LinesOf(TBevelShape shape, Integer w, Integer h)
     }
 }
 
+// The platform's dotted pen in XOR mode: every other pixel of the outline is
+// flipped by Color, so drawing it twice leaves the ground as it was.
+void XorDottedRectangle(TCanvas& canvas, const TRect& rect, TColor color)
+{
+    const TColor mask = ColorToRGB(color);
+    const auto flip = [&](Integer x, Integer y) {
+        if ((x + y) % 2 == 0) canvas.SetPixel(x, y, canvas.GetPixel(x, y) ^ mask);
+    };
+    for (Integer x = rect.Left; x < rect.Right; ++x) {
+        flip(x, rect.Top);
+        if (rect.Bottom - 1 > rect.Top) flip(x, rect.Bottom - 1);
+    }
+    for (Integer y = rect.Top + 1; y < rect.Bottom - 1; ++y) {
+        flip(rect.Left, y);
+        if (rect.Right - 1 > rect.Left) flip(rect.Right - 1, y);
+    }
+}
+
 } // namespace
 
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TBevel, TGraphicControl, BevelProperties)
@@ -85,11 +103,7 @@ void PaintBevelShape(TCanvas& canvas, Integer width, Integer height, TBevelShape
                      bool designing)
 {
     if (shape == bsSpacer) {
-        if (!designing) return;
-        canvas.Pen().SetStyle(psDot);
-        canvas.Pen().SetColor(clBtnShadow);
-        canvas.Brush().SetStyle(bsClear);
-        canvas.Rectangle(0, 0, width, height);
+        if (designing) XorDottedRectangle(canvas, Rect(0, 0, width, height), clBtnShadow);
         return;
     }
     canvas.Pen().SetWidth(1);

@@ -6,7 +6,7 @@ enum TBevelStyle { bsLowered, bsRaised };
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 
 // A sunken or raised box, frame or line. A spacer shows only while designing,
-// as a dotted outline.
+// as a dotted outline drawn in XOR.
 class TBevel : public TGraphicControl {
     KELVO_CLASS(TBevel, TGraphicControl)
 

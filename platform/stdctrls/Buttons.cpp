@@ -5,12 +5,15 @@
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/FrameControl.h"
 #include "platform/graphics/TickMark.h"
+#include "platform/ui/Accelerators.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/KeyState.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -138,7 +141,10 @@ const TMessageMap& TButtonControl::MessageMap()
 {
     static const TMessageMap map { &inherited::MessageMap(), {
         On<&TButtonControl::CMDialogKey>(CM_DIALOGKEY),
+        On<&TButtonControl::CMDialogChar>(CM_DIALOGCHAR),
+        On<&TButtonControl::CMCtl3DChanged>(CM_CTL3DCHANGED),
         On<&TButtonControl::BMClick>(BM_CLICK),
+        On<&TButtonControl::CNClicked>(CN_COMMAND),
     } };
     return map;
 }
@@ -154,7 +160,20 @@ void TButtonControl::SetWordWrap(bool value)
 void TButtonControl::CreateParams(TCreateParams& params)
 {
     inherited::CreateParams(params);
+    params.WindowClass.lpszClassName = u"BUTTON";
     if (FWordWrap) params.Style |= BS_MULTILINE;
+}
+
+void TButtonControl::CreateWnd()
+{
+    FWindowCheck = BST_UNCHECKED;
+    inherited::CreateWnd();
+}
+
+bool TButtonControl::IsRadioType() const
+{
+    const Cardinal type = ButtonType();
+    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
 }
 
 void TButtonControl::WndProc(TMessage& message)
@@ -168,14 +187,15 @@ void TButtonControl::MouseInput(TMessage& message)
     switch (message.Msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        FMouseDown = true;
         // The press focuses the button; that focus is no click of its own.
         if (!Focused() && CanFocus()) {
             FClicksDisabled = true;
             SetFocus();
             FClicksDisabled = false;
         }
-        FMouseDown = true;
         ChangeLook(FMouseInside, true);
+        if (message.Msg == WM_LBUTTONDBLCLK && IsRadioType()) Notify(BN_DOUBLECLICKED);
         return;
     case WM_MOUSEMOVE:
         if (FMouseDown) ChangeLook(FMouseInside, GetClientRect().Contains(PointFromLParam(message.LParam)));
@@ -185,7 +205,7 @@ void TButtonControl::MouseInput(TMessage& message)
         FMouseDown = false;
         const bool inside = GetClientRect().Contains(PointFromLParam(message.LParam));
         ChangeLook(FMouseInside, false);
-        if (inside) ButtonClicked();
+        if (inside) WindowClicked();
         return;
     }
     case WM_KILLFOCUS:
@@ -197,17 +217,80 @@ void TButtonControl::MouseInput(TMessage& message)
 
 void TButtonControl::DefaultHandler(TMessage& message)
 {
+    switch (message.Msg) {
     // The window's own keys: what OnKeyDown and OnKeyUp left reaches it here.
-    if (message.Msg == WM_KEYDOWN && message.WParam == VK_SPACE) {
+    case WM_KEYDOWN:
+        if (message.WParam != VK_SPACE) break;
         ChangeLook(FSpaceDown, true);
         return;
-    }
-    if (message.Msg == WM_KEYUP && message.WParam == VK_SPACE && FSpaceDown) {
+    case WM_KEYUP:
+        if (message.WParam != VK_SPACE || !FSpaceDown) break;
         ChangeLook(FSpaceDown, false);
-        ButtonClicked();
+        WindowClicked();
         return;
+    case WM_SETFOCUS:
+        // Reaching a radio button by the keyboard chooses it; a mouse press clicks later.
+        inherited::DefaultHandler(message);
+        if (IsRadioType() && !FMouseDown && !FClicksDisabled) WindowClicked();
+        return;
+    case BM_GETCHECK:
+        message.Result = ButtonType() == BS_PUSHBUTTON || ButtonType() == BS_DEFPUSHBUTTON ? 0 : static_cast<LRESULT>(FWindowCheck);
+        return;
+    case BM_SETCHECK: SetWindowCheck(message.WParam); return;
+    default: break;
     }
     inherited::DefaultHandler(message);
+}
+
+void TButtonControl::SetWindowCheck(WPARAM state)
+{
+    if (state == FWindowCheck) return;
+    FWindowCheck = state;
+    Invalidate();
+}
+
+void TButtonControl::WindowClicked()
+{
+    switch (ButtonType()) {
+    case BS_AUTOCHECKBOX: SetWindowCheck(FWindowCheck == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); break;
+    case BS_AUTO3STATE: SetWindowCheck((FWindowCheck + 1) % 3); break;
+    case BS_AUTORADIOBUTTON:
+        SetWindowCheck(BST_CHECKED);
+        UncheckAutoRadioGroup();
+        break;
+    default: break;
+    }
+    Notify(BN_CLICKED);
+}
+
+void TButtonControl::Notify(Word code) { Perform(CN_COMMAND, static_cast<WPARAM>(code) << 16); }
+
+void TButtonControl::UncheckAutoRadioGroup()
+{
+    TWinControl* parent = GetParent();
+    if (!parent) return;
+    // The group: the siblings from the last WS_GROUP mark before this one up to the next.
+    std::vector<TButtonControl*> group;
+    bool inGroup = false;
+    for (Integer i = 0; i < parent->ControlCount(); ++i) {
+        auto* sibling = As<TWinControl>(parent->Controls(i));
+        if (!sibling) continue;
+        if ((sibling->WindowParams().Style & WS_GROUP) != 0) {
+            if (inGroup) break;
+            group.clear();
+        }
+        if (sibling == this) inGroup = true;
+        auto* button = As<TButtonControl>(sibling);
+        if (button && button != this && button->ButtonType() == BS_AUTORADIOBUTTON) group.push_back(button);
+    }
+    for (TButtonControl* button : group) button->SetWindowCheck(BST_UNCHECKED);
+}
+
+void TButtonControl::CNClicked(TMessage& message)
+{
+    const Word code = HIWORD(message.WParam);
+    if (code == BN_CLICKED) ButtonClicked();
+    if (code == BN_DOUBLECLICKED) DblClick();
 }
 
 void TButtonControl::ChangeLook(bool& flag, bool value)
@@ -229,7 +312,36 @@ void TButtonControl::CMDialogKey(TMessage& message)
     DispatchInherited(inherited::MessageMap(), message);
 }
 
-void TButtonControl::BMClick(TMessage&) { ButtonClicked(); }
+void TButtonControl::CMDialogChar(TMessage& message)
+{
+    if (!IsAccel(static_cast<Word>(message.WParam), GetCaption()) || !CanFocus()) {
+        DispatchInherited(inherited::MessageMap(), message);
+        return;
+    }
+    message.Result = 1;
+    const Cardinal type = ButtonType();
+    if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
+        WindowClicked();
+        return;
+    }
+    // A radio kind clicks itself as the keyboard focuses it.
+    SetFocus();
+    if (!IsRadioType() && Focused()) WindowClicked();
+}
+
+void TButtonControl::CMCtl3DChanged(TMessage&) { RecreateWnd(); }
+
+void TButtonControl::BMClick(TMessage&) { WindowClicked(); }
+
+void TButtonControl::PaintWindow(TCanvas& dc)
+{
+    if (!IsRadioType()) return;
+    const TRect client = GetClientRect();
+    const TLeftRight side = (WindowParams().Style & BS_LEFTTEXT) != 0 ? taLeftJustify : taRightJustify;
+    FillBackground(dc, client, GetColor());
+    DrawRadioCircle(dc, MarkRect(client, side), FWindowCheck == BST_CHECKED, GetEnabled());
+    PaintCaption(dc, CaptionRect(client, side), DT_LEFT | DT_VCENTER);
+}
 
 void TButtonControl::PaintCaption(TCanvas& dc, TRect area, Cardinal flags)
 {
@@ -431,16 +543,10 @@ TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) { SetBound
 const TMessageMap& TRadioButton::MessageMap()
 {
     static const TMessageMap map { &inherited::MessageMap(), {
-        On<&TRadioButton::BMGetCheck>(BM_GETCHECK),
-        On<&TRadioButton::BMSetCheck>(BM_SETCHECK),
-        On<&TRadioButton::WMSetFocus>(WM_SETFOCUS),
         On<&TRadioButton::CNCommand>(CN_COMMAND),
-        On<&TRadioButton::WMLButtonDblClk>(WM_LBUTTONDBLCLK),
     } };
     return map;
 }
-
-void TRadioButton::ButtonClicked() { Perform(CN_COMMAND, static_cast<WPARAM>(BN_CLICKED) << 16); }
 
 void TRadioButton::CNCommand(TMessage& message)
 {
@@ -449,19 +555,13 @@ void TRadioButton::CNCommand(TMessage& message)
     if (code == BN_DOUBLECLICKED) DblClick();
 }
 
-void TRadioButton::WMLButtonDblClk(TMessage& message)
-{
-    DispatchInherited(inherited::MessageMap(), message);
-    Perform(CN_COMMAND, static_cast<WPARAM>(BN_DOUBLECLICKED) << 16);
-}
-
 void TRadioButton::SetChecked(bool value)
 {
     if (value == FChecked) return;
     FChecked = value;
     // Tab comes into a group at its checked button.
     SetTabStop(value);
-    Invalidate();
+    if (HandleAllocated()) SendMessage(GetHandle(), BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED);
     if (!value) return;
     TurnSiblingsOff();
     if (!GetClicksDisabled()) Click();
@@ -487,31 +587,12 @@ void TRadioButton::CreateParams(TCreateParams& params)
 {
     inherited::CreateParams(params);
     params.Style |= BS_RADIOBUTTON;
-    if (FAlignment == taLeftJustify) params.Style |= BS_LEFTTEXT;
+    const TLeftRight side = UseRightToLeftAlignment() ? (FAlignment == taLeftJustify ? taRightJustify : taLeftJustify) : FAlignment;
+    if (side == taLeftJustify) params.Style |= BS_LEFTTEXT;
 }
 
-void TRadioButton::BMGetCheck(TMessage& message) { message.Result = FChecked ? BST_CHECKED : BST_UNCHECKED; }
-
-void TRadioButton::BMSetCheck(TMessage& message)
+void TRadioButton::CreateWnd()
 {
-    const bool checked = message.WParam == BST_CHECKED;
-    if (checked == FChecked) return;
-    FChecked = checked;
-    SetTabStop(checked);
-    Invalidate();
-}
-
-void TRadioButton::WMSetFocus(TMessage& message)
-{
-    DispatchInherited(inherited::MessageMap(), message);
-    // Reaching a radio button by the keyboard chooses it; a mouse press clicks later.
-    if (!GetClicksDisabled()) ButtonClicked();
-}
-
-void TRadioButton::PaintWindow(TCanvas& dc)
-{
-    const TRect client = GetClientRect();
-    FillBackground(dc, client, GetColor());
-    DrawRadioCircle(dc, MarkRect(client, FAlignment), FChecked, GetEnabled());
-    PaintCaption(dc, CaptionRect(client, FAlignment), DT_LEFT | DT_VCENTER);
+    inherited::CreateWnd();
+    SendMessage(GetHandle(), BM_SETCHECK, FChecked ? BST_CHECKED : BST_UNCHECKED);
 }

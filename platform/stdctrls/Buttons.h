@@ -11,6 +11,9 @@ constexpr Cardinal BS_CHECKBOX = 0x0002;
 constexpr Cardinal BS_AUTOCHECKBOX = 0x0003;
 constexpr Cardinal BS_RADIOBUTTON = 0x0004;
 constexpr Cardinal BS_3STATE = 0x0005;
+constexpr Cardinal BS_AUTO3STATE = 0x0006;
+constexpr Cardinal BS_AUTORADIOBUTTON = 0x0009;
+constexpr Cardinal BS_TYPEMASK = 0x000F;
 constexpr Cardinal BS_LEFTTEXT = 0x0020;
 constexpr Cardinal BS_MULTILINE = 0x2000;
 
@@ -25,9 +28,17 @@ constexpr WPARAM BST_INDETERMINATE = 2;
 
 using TLeftRight = TAlignment;
 
-// The common base of push buttons, check boxes and radio buttons: a window that
-// is pressed with the left button or the space bar and clicks when released
-// over it (ButtonClicked), or at BM_CLICK.
+// The common base of push buttons, check boxes and radio buttons: a window of
+// the "BUTTON" class, whose BS_ type in the window style decides how it behaves.
+// It is pressed with the left button or the space bar and clicks when released
+// over it, or at BM_CLICK: the auto kinds change their own check first, then the
+// click comes back to the control reflected as CN_COMMAND with BN_CLICKED, which
+// runs ButtonClicked. The check kinds keep a check state of the window
+// (BM_GETCHECK, BM_SETCHECK, unchecked in a new window). The radio kinds also
+// click when the keyboard focuses them, report a double click as
+// BN_DOUBLECLICKED and paint as a circle. Its accelerator ("&x" in the caption)
+// focuses a check or radio kind (a check box is clicked too) and clicks a push
+// button.
 class TButtonControl : public TWinControl {
     KELVO_CLASS(TButtonControl, TWinControl)
     KELVO_MESSAGE_MAP()
@@ -48,15 +59,22 @@ protected:
     bool GetClicksDisabled() const { return FClicksDisabled; }
     void SetClicksDisabled(bool value) { FClicksDisabled = value; }
 
-    // The window was clicked: by the mouse, the space bar or BM_CLICK.
+    // The window's BN_CLICKED, reflected: fires Click.
     virtual void ButtonClicked() { Click(); }
+
+    // The window's kind, the BS_ type of its style.
+    Cardinal ButtonType() const { return WindowParams().Style & BS_TYPEMASK; }
+    bool IsRadioType() const;
 
     // Shown pressed: the left button is down over it, or the space bar is down.
     bool IsPressed() const { return FSpaceDown || (FMouseDown && FMouseInside); }
 
     void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
     void WndProc(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
+    // A radio kind: the circle and the caption, at the side BS_LEFTTEXT says.
+    void PaintWindow(TCanvas& dc) override;
 
     // The caption in the control's font and colour, greyed when disabled, with
     // the focus rectangle around it while focused.
@@ -64,15 +82,27 @@ protected:
 
 private:
     void CMDialogKey(TMessage& message);
+    void CMDialogChar(TMessage& message);
+    void CMCtl3DChanged(TMessage& message);
     void BMClick(TMessage& message);
+    void CNClicked(TMessage& message);
     void MouseInput(TMessage& message);
     void ChangeLook(bool& flag, bool value);
+    // The window's own click: an auto kind changes its check, then BN_CLICKED.
+    void WindowClicked();
+    void Notify(Word code);
+    // BS_AUTORADIOBUTTON: the auto radio buttons of its group (the siblings
+    // between two WS_GROUP marks) are unchecked.
+    void UncheckAutoRadioGroup();
+    // The window's check state changed: repainted.
+    void SetWindowCheck(WPARAM state);
 
     bool FWordWrap { false };
     bool FClicksDisabled { false };
     bool FMouseDown { false };
     bool FMouseInside { false };
     bool FSpaceDown { false };
+    WPARAM FWindowCheck { BST_UNCHECKED };
 };
 
 // A push button. Enter clicks the focused button, or the default one when no
@@ -150,10 +180,12 @@ private:
 
 // One choice of a group: checking it unchecks the radio buttons beside it (same
 // parent). Only the checked one is a tab stop, so Tab enters the group there;
-// the arrow keys move through the group and check the button they reach.
-// The window's clicks come back to the control reflected, as CN_COMMAND with
-// BN_CLICKED (a double click also with BN_DOUBLECLICKED): a descendant that
-// takes CN_COMMAND decides whether a click checks the button.
+// the arrow keys move through the group and check the button they reach. Its
+// window is a BS_RADIOBUTTON, which does not check itself: the window's clicks
+// come back reflected, as CN_COMMAND with BN_CLICKED (a double click also with
+// BN_DOUBLECLICKED), and a descendant that takes CN_COMMAND decides whether a
+// click checks the button. Checked lives in the control and is sent to the
+// window, also to a new one.
 class TRadioButton : public TButtonControl {
     KELVO_CLASS(TRadioButton, TButtonControl)
     KELVO_MESSAGE_MAP()
@@ -162,22 +194,18 @@ class TRadioButton : public TButtonControl {
 
     bool GetChecked() const override { return FChecked; }
     void SetChecked(bool value) override;
+    // taLeftJustify puts the caption left of the circle; right-to-left alignment
+    // mirrors it. A change makes the window anew.
     TLeftRight GetAlignment() const { return FAlignment; }
     void SetAlignment(TLeftRight value);
 
 protected:
-    // The window's click, reflected to the control.
-    void ButtonClicked() override;
     void CreateParams(TCreateParams& params) override;
-    void PaintWindow(TCanvas& dc) override;
+    void CreateWnd() override;
     // BN_CLICKED checks the button, BN_DOUBLECLICKED fires OnDblClick.
     void CNCommand(TMessage& message);
 
 private:
-    void BMGetCheck(TMessage& message);
-    void BMSetCheck(TMessage& message);
-    void WMSetFocus(TMessage& message);
-    void WMLButtonDblClk(TMessage& message);
     void TurnSiblingsOff();
 
     bool FChecked { false };

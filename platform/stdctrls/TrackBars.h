@@ -1,18 +1,19 @@
 #pragma once
 
 #include "platform/classes/Events.h"
-#include "platform/ui/Controls.h"
+#include "platform/stdctrls/TrackBarWindow.h"
 
 enum TTrackBarOrientation { trHorizontal, trVertical };
 enum TTickMark { tmBottomRight, tmTopLeft, tmBoth };
 enum TTickStyle { tsNone, tsAuto, tsManual };
 
-// A slider over the range Min..Max. Position always lies in the range; every
-// change of it, by code, keys or mouse, fires OnChange. Keys: the arrows move by
-// LineSize, Page Up/Down by PageSize, Home and End to the ends. The mouse drags
-// the thumb, or pressed beside it pages toward the press, repeating while held.
-class TTrackBar : public TWinControl {
-    KELVO_CLASS(TTrackBar, TWinControl)
+// A slider over the range Min..Max, on the track bar window. The properties live
+// here and are sent to the window when it is made and at every change; a change
+// of a style property makes the window anew with the same values. Position always
+// lies in the range; a change of it by code fires OnChange once, and every scroll
+// notification of the window (keys, mouse) reads the position back and fires it.
+class TTrackBar : public TTrackBarWindow {
+    KELVO_CLASS(TTrackBar, TTrackBarWindow)
     KELVO_MESSAGE_MAP()
 
     explicit TTrackBar(TComponent* owner);
@@ -52,9 +53,10 @@ class TTrackBar : public TWinControl {
     bool GetShowSelRange() const { return FShowSelRange; }
     void SetShowSelRange(bool value);
 
-    // The thumb's rectangle and the channel's, in client coordinates.
-    TRect ThumbRect() const;
-    TRect ChannelRect() const;
+    // The thumb's rectangle and the channel's, in client coordinates, as the
+    // window has them (empty while there is no window).
+    TRect ThumbRect();
+    TRect ChannelRect();
 
     TNotifyEvent OnChange;
 
@@ -64,33 +66,21 @@ protected:
     void SetParams(Integer position, Integer min, Integer max);
     // Fires OnChange.
     virtual void Changed();
+    void CreateParams(TCreateParams& params) override;
+    // The new window gets thumb length, line and page size, range, selection,
+    // position and tick frequency, in this order.
+    void CreateWnd() override;
     void Loaded() override;
-    void DefaultHandler(TMessage& message) override;
-    void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
-    void MouseMove(TShiftState shift, Integer x, Integer y) override;
-    void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
-    void PaintWindow(TCanvas& dc) override;
 
 private:
-    void WMGetDlgCode(TMessage& message);
-    void WMTimer(TMessage& message);
-    void CMRepaintingChange(TMessage& message);
-    // Handles a navigation key; False for other keys.
-    bool StepByKey(Word key);
-    // Along the bar: where the thumb's centre lies for the first and last value.
-    Integer FirstPixel() const;
-    Integer LastPixel() const;
-    Integer AlongLength() const;
-    Integer PixelOf(Integer position) const;
-    Integer PositionAt(Integer pixel) const;
-    Integer Along(Integer x, Integer y) const { return FOrientation == trHorizontal ? x : y; }
-    // The cross-axis offset of the thumb's near edge.
-    Integer ThumbTop() const;
-    // Pages once toward the held press; False when the thumb has reached it.
-    bool PageTowardPress();
-    void StopTracking();
-    void PaintTicks(TCanvas& canvas) const;
-    void SetAndRepaint(Integer& field, Integer value);
+    void CNScroll(TMessage& message);
+    void UpdateSelection();
+    // Sends the message to the window when there is one.
+    void SendToWindow(Cardinal msg, WPARAM wParam, LPARAM lParam);
+    // A property that selects a window style: a change makes the window anew.
+    template <typename T>
+    void SetStyleProperty(T& field, T value);
+    TRect AskRect(Cardinal msg);
 
     Integer FMin { 0 };
     Integer FMax { 10 };
@@ -106,11 +96,4 @@ private:
     TTickStyle FTickStyle { tsAuto };
     bool FSliderVisible { true };
     bool FShowSelRange { true };
-    // Mouse tracking: dragging the thumb (with the press's distance from the
-    // thumb's centre), or paging toward the press at PressPixel.
-    bool FDragging { false };
-    bool FPaging { false };
-    Integer FDragOffset { 0 };
-    Integer FPressPixel { 0 };
-    Integer FPageDirection { 0 };
 };

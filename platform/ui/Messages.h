@@ -219,6 +219,9 @@ constexpr Cardinal CN_SYSCHAR = CN_BASE + WM_SYSCHAR;
 constexpr Cardinal CN_COMMAND = CN_BASE + WM_COMMAND;
 constexpr Cardinal CN_HSCROLL = CN_BASE + WM_HSCROLL;
 constexpr Cardinal CN_VSCROLL = CN_BASE + WM_VSCROLL;
+// A common control's notification: wParam the control's id, lParam its NMHDR.
+constexpr Cardinal WM_NOTIFY = 0x004E;
+constexpr Cardinal CN_NOTIFY = CN_BASE + WM_NOTIFY;
 
 // PeekMessage's removal flags.
 constexpr Cardinal PM_NOREMOVE = 0x0000;

@@ -191,6 +191,9 @@ bool RedrawWindow(HWND handle, const TRect* update, Cardinal flags)
 {
     if (!FindControl(handle)) return false;
     if ((flags & RDW_INVALIDATE) != 0) InvalidateRect(handle, update, (flags & RDW_ERASE) != 0 && (flags & RDW_NOERASE) == 0);
+    // RDW_NOERASE also drops an erase that an earlier invalidation left pending.
+    if ((flags & RDW_NOERASE) != 0)
+        if (auto found = States().find(handle); found != States().end()) found->second.Erase = false;
     if ((flags & (RDW_INVALIDATE | RDW_FRAME)) == (RDW_INVALIDATE | RDW_FRAME)) States()[handle].Frame = true;
     if ((flags & RDW_UPDATENOW) == 0) return true;
     if (const TPaintState* state = FindState(handle); state && state->Frame && IsWindowVisible(handle)) PaintFrameNow(handle);

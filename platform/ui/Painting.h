@@ -60,8 +60,9 @@ constexpr Cardinal RDW_FRAME = 0x0400;
 constexpr Cardinal RDW_NOERASE = 0x0020;
 constexpr Cardinal RDW_UPDATENOW = 0x0100;
 // RDW_INVALIDATE adds Update (nullptr: the whole client area) to the update
-// region, erasing with RDW_ERASE unless RDW_NOERASE; with RDW_FRAME the frame is
-// painted too. RDW_UPDATENOW paints what is due at once.
+// region, erasing with RDW_ERASE; RDW_NOERASE erases nothing, not even what was
+// pending; with RDW_FRAME the frame is painted too. RDW_UPDATENOW paints what is
+// due at once.
 bool RedrawWindow(HWND handle, const TRect* update, Cardinal flags);
 
 // For the window system: the window was made, shown or resized, so all of it,

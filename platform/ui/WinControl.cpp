@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
+#include "platform/ui/Deliveries.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Painting.h"
@@ -55,8 +56,9 @@ void TWinControl::Release()
 
 void TWinControl::CMRelease(TMessage&)
 {
-    // The message loop touches nothing of the control after this handler.
-    delete this;
+    // A nested message loop may bring the release while handlers of the control
+    // are still on the stack; it is freed once they have returned.
+    FreeWhenDeliveriesClose(this);
 }
 
 TControl* TWinControl::Controls(Integer index) const

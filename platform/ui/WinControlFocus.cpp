@@ -97,6 +97,9 @@ void TWinControl::DoExit()
 void TWinControl::WMSetFocus(TMessage& message)
 {
     if (TCustomForm* form = GetParentForm(this)) form->SetFocusedControl(this);
+    // An exit or enter handler that moved the focus on has the last word: this
+    // window does nothing of a focus it no longer has.
+    if (!Focused()) return;
     DefaultHandler(message);
 }
 

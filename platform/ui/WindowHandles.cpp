@@ -1,6 +1,7 @@
 #include "platform/ui/WindowHandles.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Deliveries.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -74,6 +75,7 @@ bool DeliverToWindow(HWND handle, TMessage& message)
     if (!entry) return false;
     // A copy, so the procedure can free its window (and with it the original).
     const TWndMethod procedure = entry->Control ? entry->Control->WindowProc : entry->Method;
+    const TDeliveryScope delivery(handle);
     if (procedure) procedure(message);
     return true;
 }

@@ -248,7 +248,8 @@ TEST_F(LookUpListPopup, TheEditEntryRunsTheListsEditingInsteadOfAPick)
 }
 
 // The pick's handler may run the message loop (a dialog) and open the next
-// pop-up: the list is freed meanwhile, and the new pop-up stays the open one.
+// pop-up: the list is freed once the handler has returned, and the new pop-up
+// stays the open one.
 TEST_F(LookUpListPopup, APickHandlerMayPumpMessagesAndOpenTheNextPopup)
 {
     FillItems(3);
@@ -267,7 +268,8 @@ TEST_F(LookUpListPopup, APickHandlerMayPumpMessagesAndOpenTheNextPopup)
     PressKey(VK_RETURN);
     EXPECT_EQ(Picked, std::vector<String> { u"Item 1" });
     EXPECT_EQ(clientsAtHandler, 1) << "the picked list lives until the message loop frees it";
-    EXPECT_EQ(clientsDuringHandler, 0) << "the picked list was freed by the loop";
+    EXPECT_EQ(clientsDuringHandler, 1) << "the loop leaves the list whose handler runs alive";
+    EXPECT_EQ(LookUp->ClientCount(), 0) << "the picked list was freed after its handler";
     TCustomLookUpList* open = TCustomLookUpList::OpenPopup();
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->GetItemCount(), 1) << "the next pop-up is the open one";

@@ -1,5 +1,6 @@
 #include "platform/stdctrls/Buttons.h"
 #include "platform/stdctrls/BitBtn.h"
+#include "platform/stdctrls/Panels.h"
 
 #include "tests/platform/ui/ShownFormFixture.h"
 
@@ -7,6 +8,8 @@
 #include "platform/ui/Focus.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ScreenImage.h"
+
+#include "tests/platform/ui/TestOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -248,4 +251,259 @@ TEST_F(ButtonsTest, ARadioButtonsClicksComeBackReflected)
     // The first press follows the refused click at once: a double click, and its release a click.
     EXPECT_EQ(radio->Codes, (std::vector<Word> { BN_DOUBLECLICKED, BN_CLICKED, BN_CLICKED }));
     EXPECT_EQ(doubleClicks, 1);
+}
+
+namespace {
+
+// A bare "BUTTON" window of one kind, logging the clicks that come back to it.
+class TButtonWindow : public TButtonControl {
+public:
+    TButtonWindow(TComponent* owner, Cardinal kind) : TButtonControl(owner), FKind(kind) {}
+    std::vector<Word> Codes;
+    using TButtonControl::SetClicksDisabled;
+
+protected:
+    void CreateParams(TCreateParams& params) override
+    {
+        TButtonControl::CreateParams(params);
+        params.Style |= FKind;
+    }
+    void WndProc(TMessage& message) override
+    {
+        if (message.Msg == CN_COMMAND) Codes.push_back(HIWORD(message.WParam));
+        TButtonControl::WndProc(message);
+    }
+
+private:
+    Cardinal FKind;
+};
+
+struct TKindCase {
+    const char* Name;
+    Cardinal Kind;
+    // BM_GETCHECK after one click and after a second.
+    LRESULT AfterFirst, AfterSecond;
+};
+
+const TKindCase kKindCases[] = {
+    { "radio: the owner decides", BS_RADIOBUTTON, BST_UNCHECKED, BST_UNCHECKED },
+    { "auto radio checks itself", BS_AUTORADIOBUTTON, BST_CHECKED, BST_CHECKED },
+    { "check box: the owner decides", BS_CHECKBOX, BST_UNCHECKED, BST_UNCHECKED },
+    { "auto check box toggles", BS_AUTOCHECKBOX, BST_CHECKED, BST_UNCHECKED },
+    { "auto three states", BS_AUTO3STATE, BST_CHECKED, BST_INDETERMINATE },
+    { "push button has no check", BS_PUSHBUTTON, 0, 0 },
+};
+
+} // namespace
+
+TEST_F(ButtonsTest, TheWindowsKindDecidesWhatAClickDoesToItsCheck)
+{
+    FForm->Show();
+    for (const TKindCase& c : kKindCases) {
+        SCOPED_TRACE(c.Name);
+        auto* button = new TButtonWindow(FForm, c.Kind);
+        button->SetBounds(10, 10, 100, 17);
+        button->SetParent(FForm);
+        Integer clicks = 0;
+        button->OnClick = [&clicks](TObject*) { ++clicks; };
+        EXPECT_EQ(button->WindowParams().WindowClass.lpszClassName, u"BUTTON");
+        ClickAt(*button, { 5, 5 });
+        EXPECT_EQ(button->Perform(BM_GETCHECK), c.AfterFirst);
+        button->Perform(BM_CLICK);
+        EXPECT_EQ(button->Perform(BM_GETCHECK), c.AfterSecond);
+        EXPECT_EQ(button->Codes, (std::vector<Word> { BN_CLICKED, BN_CLICKED })) << "each click reflected";
+        EXPECT_EQ(clicks, 2) << "BN_CLICKED fires OnClick";
+        delete button;
+    }
+}
+
+TEST_F(ButtonsTest, AnAutoRadioButtonUnchecksTheAutoRadioButtonsOfItsGroupOnly)
+{
+    std::vector<TButtonWindow*> buttons;
+    for (Integer i = 0; i < 4; ++i) {
+        auto* button = new TButtonWindow(FForm, BS_AUTORADIOBUTTON);
+        button->SetBounds(10, 10 + 20 * i, 100, 17);
+        button->SetParent(FForm);
+        buttons.push_back(button);
+    }
+    auto* plain = new TButtonWindow(FForm, BS_RADIOBUTTON);
+    plain->SetBounds(120, 10, 100, 17);
+    plain->SetParent(FForm);
+    FForm->Show();
+    // The third starts a group of its own.
+    SetWindowLongW(buttons[2]->GetHandle(), GWL_STYLE, GetWindowLongW(buttons[2]->GetHandle(), GWL_STYLE) | WS_GROUP);
+    for (TButtonWindow* button : { buttons[1], buttons[2], plain }) button->Perform(BM_SETCHECK, BST_CHECKED);
+
+    ClickAt(*buttons[0], { 5, 5 });
+
+    const auto checks = [&] {
+        std::vector<LRESULT> states;
+        for (TButtonWindow* button : buttons) states.push_back(button->Perform(BM_GETCHECK));
+        states.push_back(plain->Perform(BM_GETCHECK));
+        return states;
+    };
+    EXPECT_EQ(checks(), (std::vector<LRESULT> { BST_CHECKED, BST_UNCHECKED, BST_CHECKED, BST_UNCHECKED, BST_CHECKED }));
+}
+
+TEST_F(ButtonsTest, ARadioButtonKeepsItsCheckInANewWindowAndPaintsFromTheWindow)
+{
+    auto* radio = Add<TRadioButton>(Bounds(10, 10, 100, 17));
+    FForm->Show();
+    radio->SetChecked(true);
+    const HWND before = radio->GetHandle();
+    radio->SetAlignment(taLeftJustify);
+    EXPECT_NE(radio->GetHandle(), before);
+    EXPECT_NE(radio->WindowParams().Style & BS_LEFTTEXT, 0u);
+    EXPECT_EQ(radio->WindowParams().Style & BS_TYPEMASK, BS_RADIOBUTTON);
+    EXPECT_EQ(radio->Perform(BM_GETCHECK), static_cast<LRESULT>(BST_CHECKED)) << "sent to the new window";
+    radio->SetCtl3D(false);
+    EXPECT_EQ(radio->Perform(BM_GETCHECK), static_cast<LRESULT>(BST_CHECKED)) << "Ctl3D makes the window anew too";
+
+    radio->SetBiDiMode(bdRightToLeft);
+    radio->SetAlignment(taRightJustify);
+    EXPECT_NE(radio->WindowParams().Style & BS_LEFTTEXT, 0u) << "right-to-left mirrors the side";
+}
+
+TEST_F(ButtonsTest, AcceleratorsFocusRadioButtonsAndCheckBoxesAndClickPushButtons)
+{
+    auto* holder = Add<TWinControl>(Bounds(200, 10, 50, 17));
+    holder->SetTabStop(true);
+    auto* radio = Add<TRadioButton>(Bounds(10, 10, 100, 17));
+    radio->SetCaption(u"&Tak");
+    auto* box = Add<TCheckBox>(Bounds(10, 30, 100, 17));
+    box->SetCaption(u"&Nie");
+    auto* button = Add<TButton>(Bounds(10, 50, 75, 25));
+    button->SetCaption(u"&Dalej");
+    for (auto [control, name] : { std::pair<TControl*, const char*> { radio, "radio" }, { box, "box" }, { button, "button" } })
+        CountClicks(*control, name);
+    FForm->Show();
+
+    struct TCase {
+        WideChar Key;
+        TWinControl* Focused;
+        std::vector<std::string> Clicks;
+    };
+    const TCase cases[] = {
+        { u't', radio, { "radio" } },
+        { u'N', box, { "box" } },
+        { u'd', holder, { "button" } },
+        { u'x', holder, {} },
+    };
+    for (const TCase& c : cases) {
+        holder->SetFocus();
+        FLog.clear();
+        InjectKeyDown(static_cast<Word>(std::toupper(c.Key)));
+        InjectKeyUp(static_cast<Word>(std::toupper(c.Key)));
+        Application->ProcessMessages();
+        EXPECT_TRUE(c.Focused->Focused()) << static_cast<char>(c.Key);
+        EXPECT_EQ(FLog, c.Clicks) << static_cast<char>(c.Key);
+    }
+    EXPECT_TRUE(radio->GetChecked());
+    EXPECT_TRUE(box->GetChecked());
+}
+
+TEST_F(ButtonsTest, ClicksDisabledChecksARadioButtonWithoutAClick)
+{
+    class TQuietRadioButton : public TRadioButton {
+    public:
+        using TRadioButton::SetClicksDisabled;
+        using TRadioButton::TRadioButton;
+    };
+    auto* first = Add<TQuietRadioButton>(Bounds(10, 10, 100, 17));
+    auto* second = Add<TQuietRadioButton>(Bounds(10, 30, 100, 17));
+    CountClicks(*first, "first");
+    CountClicks(*second, "second");
+    FForm->Show();
+    first->SetClicksDisabled(true);
+    first->SetChecked(true);
+    first->SetClicksDisabled(false);
+    EXPECT_TRUE(FLog.empty());
+    second->SetChecked(true);
+    EXPECT_FALSE(first->GetChecked()) << "the sibling is unchecked, without a click of its own";
+    EXPECT_EQ(first->Perform(BM_GETCHECK), static_cast<LRESULT>(BST_UNCHECKED));
+    EXPECT_EQ(FLog, std::vector<std::string> { "second" });
+}
+
+TEST_F(ButtonsTest, ARadioButtonReachedWhileAnExitTakesTheFocusBackStaysUnchecked)
+{
+    auto* edit = Add<TWinControl>(Bounds(200, 10, 50, 17));
+    edit->SetTabStop(true);
+    auto* radio = Add<TRadioButton>(Bounds(10, 10, 100, 17));
+    radio->SetTabStop(true);
+    CountClicks(*radio, "radio");
+    FForm->Show();
+    edit->SetFocus();
+    edit->OnExit = [edit](TObject*) { edit->SetFocus(); };
+
+    Key(VK_TAB);
+
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_FALSE(radio->GetChecked());
+    EXPECT_TRUE(FLog.empty());
+}
+
+TEST_F(ButtonsTest, RadioButtonsLookLikeThePlatformsRadioButtons)
+{
+    FForm->SetBounds(100, 100, 260, 140);
+    const struct {
+        const char16_t* Caption;
+        bool Checked, Enabled;
+        TLeftRight Alignment;
+    } radios[] = {
+        { u"&Tak", true, true, taRightJustify },
+        { u"Nie", false, true, taRightJustify },
+        { u"Tekst po lewej", true, true, taLeftJustify },
+        { u"Wyłączony", true, false, taRightJustify },
+    };
+    Integer top = 10;
+    for (const auto& r : radios) {
+        // A parent each, so each keeps its own check.
+        auto* holder = Add<TPanel>(Bounds(10, top, 160, 19));
+        holder->SetBevelOuter(bvNone);
+        auto* radio = Add<TRadioButton>(Bounds(1, 1, 140, 17), holder);
+        radio->SetCaption(r.Caption);
+        radio->SetAlignment(r.Alignment);
+        radio->SetChecked(r.Checked);
+        radio->SetEnabled(r.Enabled);
+        top += 22;
+    }
+    FForm->Show();
+    EXPECT_TRUE(WriteScreenForViewing("radio-buttons.png"));
+}
+
+TEST_F(ButtonsTest, AButtonWhoseClickClosesItsFormInsideANestedLoopReturnsIntoALiveButton)
+{
+    auto* form = new TForm(Application);
+    form->SetBounds(50, 50, 200, 100);
+    form->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    auto* button = new TButton(form);
+    button->SetBounds(10, 10, 75, 25);
+    button->SetParent(form);
+    Integer clicks = 0;
+    button->OnClick = [&](TObject*) {
+        ++clicks;
+        form->Close();
+        Application->ProcessMessages();
+    };
+    form->Show();
+    bool freed = false;
+    class TWatcher : public TComponent {
+    public:
+        TWatcher(TComponent* watched, bool& freed) : TComponent(nullptr), FFreed(freed) { watched->FreeNotification(this); }
+
+    protected:
+        void Notification(TComponent* component, TOperation operation) override
+        {
+            TComponent::Notification(component, operation);
+            if (operation == TOperation::opRemove) FFreed = true;
+        }
+
+    private:
+        bool& FFreed;
+    } watcher(form, freed);
+
+    ClickAt(*button, { 5, 5 });
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(freed);
 }

@@ -320,6 +320,71 @@ TEST_F(ApplicationTest, ProcessMessagesMayBeCalledFromAHandler)
         << "each message exactly once, in order";
 }
 
+// Notes when a component it watches is freed.
+class TFreeWatcher : public TComponent {
+public:
+    explicit TFreeWatcher(TComponent* watched) : TComponent(nullptr) { watched->FreeNotification(this); }
+    bool Freed { false };
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override
+    {
+        TComponent::Notification(component, operation);
+        if (operation == TOperation::opRemove) Freed = true;
+    }
+};
+
+// A child window whose handler of WM_USER is the test's.
+class THandlerWindow : public TWinControl {
+public:
+    explicit THandlerWindow(TComponent* owner) : TWinControl(owner) {}
+    std::function<void()> OnUser;
+    Integer Handled { 0 };
+
+protected:
+    void WndProc(TMessage& message) override
+    {
+        if (message.Msg == WM_USER && OnUser) {
+            OnUser();
+            ++Handled; // the handler's control is still there when it returns
+        }
+        TWinControl::WndProc(message);
+    }
+};
+
+TEST_F(ApplicationTest, AFormReleasedInsideANestedLoopIsFreedOnceItsHandlersHaveReturned)
+{
+    auto* form = new TForm(Application);
+    auto* window = new THandlerWindow(form);
+    window->SetParent(form);
+    form->Show();
+    TFreeWatcher watcher(form);
+    bool freedInside = true;
+    window->OnUser = [&] {
+        form->Release();
+        Application->ProcessMessages(); // brings the release
+        freedInside = watcher.Freed;
+        window->SetName(u"StillHere");
+    };
+    PostMessage(window->GetHandle(), WM_USER);
+
+    Application->ProcessMessages();
+
+    EXPECT_FALSE(freedInside) << "not while its window's handler runs";
+    EXPECT_TRUE(watcher.Freed) << "but as soon as the handler has returned";
+}
+
+TEST_F(ApplicationTest, AReleaseOutsideAnyHandlerStillFreesAtOnce)
+{
+    auto* form = new TForm(Application);
+    form->Show();
+    TFreeWatcher watcher(form);
+    form->Release();
+    EXPECT_FALSE(watcher.Freed) << "the release waits for the loop";
+    Application->ProcessMessages();
+    EXPECT_TRUE(watcher.Freed);
+}
+
 TEST_F(ApplicationTest, HandleMessageTakesOneMessageAndQuitTerminates)
 {
     TLoopWindow window(nullptr);

@@ -126,6 +126,52 @@ TEST_F(FocusTest, AFocusMoveFromAnExitHandlerWinsAndExitsOnce)
     EXPECT_EQ(FForm->GetActiveControl(), c);
 }
 
+// A control whose window logs the focus it gets to do its own work with.
+class TFocusLoggingControl : public TWinControl {
+public:
+    TFocusLoggingControl(TComponent* owner, std::vector<std::string>& log) : TWinControl(owner), FLog(log) {}
+
+protected:
+    void DefaultHandler(TMessage& message) override
+    {
+        if (message.Msg == WM_SETFOCUS) FLog.push_back("window focus " + Narrow(GetName()));
+        TWinControl::DefaultHandler(message);
+    }
+
+private:
+    std::vector<std::string>& FLog;
+};
+
+TEST_F(FocusTest, AnExitHandlerThatTakesTheFocusBackKeepsItAndTheOtherWindowDoesNothingOfItsFocus)
+{
+    TWinControl* a = Add(u"A");
+    auto* b = new TFocusLoggingControl(FForm, FLog);
+    b->SetName(u"B");
+    b->SetTabStop(true);
+    b->SetParent(FForm);
+    b->OnEnter = [this](TObject*) { FLog.push_back("enter B"); };
+    FForm->Show();
+    a->SetFocus();
+    Integer exits = 0;
+    // Wrong data: the focus goes back, once; a second exit would mean recursion.
+    a->OnExit = [&](TObject*) {
+        FLog.push_back("exit A");
+        if (++exits == 1) a->SetFocus();
+    };
+    FLog.clear();
+
+    PressTab();
+
+    EXPECT_EQ(FLog, (std::vector<std::string> { "exit A", "enter A" }));
+    EXPECT_EQ(FocusedName(), u"A");
+    EXPECT_EQ(FForm->GetActiveControl(), a);
+    EXPECT_EQ(exits, 1);
+
+    FLog.clear();
+    PressTab();
+    EXPECT_EQ(FLog, (std::vector<std::string> { "exit A", "enter B", "window focus B" })) << "a later move goes through";
+}
+
 TEST_F(FocusTest, AControlThatCannotTakeTheFocusRefusesIt)
 {
     TWinControl* a = Add(u"A");

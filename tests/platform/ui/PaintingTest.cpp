@@ -22,7 +22,7 @@ public:
 
     Integer Paints { 0 };
     TRect LastClip;
-    // WM_ERASEBKGND as it came, and WM_PAINT for each Paint call.
+    // WM_ERASEBKGND and WM_NCPAINT as they came, and WM_PAINT for each Paint call.
     std::vector<Cardinal> Messages;
     TColor Fill { clRed };
     bool Draws { true };
@@ -30,7 +30,7 @@ public:
 protected:
     void WndProc(TMessage& message) override
     {
-        if (message.Msg == WM_ERASEBKGND) Messages.push_back(message.Msg);
+        if (message.Msg == WM_ERASEBKGND || message.Msg == WM_NCPAINT) Messages.push_back(message.Msg);
         TCustomControl::WndProc(message);
     }
     void Paint() override
@@ -114,6 +114,21 @@ TEST_F(PaintingTest, AShownControlIsPaintedOnceWhenTheLoopIsIdle)
     EXPECT_EQ(FControl->Paints, 1) << "the paint validated the window";
     TRect update;
     EXPECT_FALSE(GetUpdateRect(FControl->GetHandle(), update));
+}
+
+TEST_F(PaintingTest, RedrawWindowWithoutErasingPaintsFrameAndClientAtTheNextIdleWithNoErase)
+{
+    FControl->SetBevelKind(bkFlat);
+    Application->ProcessMessages();
+    Reset();
+    InvalidateRect(FControl->GetHandle(), nullptr, true);
+
+    ASSERT_TRUE(RedrawWindow(FControl->GetHandle(), nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_FRAME));
+    EXPECT_TRUE(FControl->Messages.empty()) << "nothing before the loop is idle";
+    Application->ProcessMessages();
+
+    EXPECT_EQ(FControl->Messages, (std::vector<Cardinal> { WM_NCPAINT, WM_PAINT }))
+        << "the frame, then the client, and the erase that was pending is dropped";
 }
 
 TEST_F(PaintingTest, TheClientDcDrawsInClientCoordinatesAndMeasuresWithoutASurface)
