@@ -134,7 +134,7 @@ public:
 protected:
     void DefaultHandler(TMessage& message) override
     {
-        if (message.Msg == WM_SETFOCUS) FLog.push_back("window focus " + Narrow(GetName()));
+        if (message.Msg == WM_SETFOCUS) FLog.push_back("window focus " + StringToUtf8(GetName()));
         TWinControl::DefaultHandler(message);
     }
 
