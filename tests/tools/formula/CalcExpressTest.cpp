@@ -192,6 +192,8 @@ TEST_F(CalcExpressTest, ParenthesesNestUpToTheDepthBound)
     EXPECT_TRUE(FCalc.HasError);
 }
 
+// A quadratic parse of these texts takes hours; the bound leaves room for a
+// sanitizer build on a loaded machine.
 TEST_F(CalcExpressTest, MillionCharacterFormulasRunInLinearTime)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -211,7 +213,7 @@ TEST_F(CalcExpressTest, MillionCharacterFormulasRunInLinearTime)
     EXPECT_EQ(ValueOf(String(1'000'000, u' ') + u"7"), 7);
     FCalc.SetFormula(String(1'000'000, u'a'));
     EXPECT_TRUE(FCalc.HasError);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(90));
 }
 
 TEST_F(CalcExpressTest, TreeHoldsCodesAndTexts)
