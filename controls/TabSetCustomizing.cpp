@@ -3,6 +3,7 @@
 #include "controls/TabObject.h"
 #include "controls/Tabs.h"
 #include "platform/os/MessageBox.h"
+#include "platform/rtl/FlagScope.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/Screen.h"
@@ -19,18 +20,6 @@ constexpr Integer MsgPredefinedTab = 3476;
 // Set by a press, cleared by every move: one flag for all strips, so a drag
 // starts only with a move after the one that followed a press on a new tab.
 bool JustPressed = false;
-
-// Clears the strip's moving flag however the move ends.
-class TMovingTabScope {
-public:
-    explicit TMovingTabScope(bool& moving) : FMoving(moving) { FMoving = true; }
-    ~TMovingTabScope() { FMoving = false; }
-    TMovingTabScope(const TMovingTabScope&) = delete;
-    TMovingTabScope& operator=(const TMovingTabScope&) = delete;
-
-private:
-    bool& FMoving;
-};
 
 // The drop marker: a bar with a foot at each end, X its left edge, Top and
 // Bottom those of the rectangle it stands in.
@@ -58,7 +47,7 @@ void ShowCursorOf(const TControl& control)
 void TCustomQNTabSetExt::MoveTab(Integer from, Integer to)
 {
     if (from == to) return;
-    TMovingTabScope moving(FMovingTab);
+    const TFlagScope moving(FMovingTab);
     bool allow = true;
     if (OnMoveTab) OnMoveTab(this, from, to, allow);
     if (!allow) return;

@@ -118,13 +118,7 @@ TEST_F(QNNotebookTest, AStoredNotebookAndStripReadBackEqual)
     FStrip->SetName(u"Strip");
     FNotebook->SetName(u"Book");
     FNotebook->SetPageIndex(2);
-    InitializeQNTabsUnit();
-    TMemoryStream stream;
-    TWriter(stream).WriteDescendent(*FForm);
-    stream.SetPosition(0);
-    auto* copy = new TForm(Application);
-    TReader(stream).ReadRootComponent(copy);
-    FinalizeQNTabsUnit();
+    TForm* copy = StoredFormReadBack();
 
     auto* book = As<TQNNotebook>(copy->FindComponent(u"Book"));
     auto* strip = As<TQNTabSetExt>(copy->FindComponent(u"Strip"));
