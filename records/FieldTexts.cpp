@@ -1,6 +1,7 @@
 #include "records/CustomQNField.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FlagScope.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StrUtils.h"
 #include "tools/markup/MarkupPlainText.h"
@@ -14,19 +15,6 @@ bool IsCaptionStyle(TDisplayStyle style)
 {
     return style == dsCaption || style == dsCaptionGlyph || style == dsCaptionPicture;
 }
-
-// Sets a flag for its lifetime, also when an exception passes.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag) : FFlag(flag), FWas(flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = FWas; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FWas;
-};
 
 // A handler's text with DisplayText True; False when it handed the work back.
 bool HandlerText(const TQNFieldGetTextEvent& handler, TCustomQNField* field, String& text)

@@ -75,13 +75,7 @@ TEST_F(QNTabSetExtTest, AStoredStripReadsBackEqual)
     strip->DragKind = dkDock;
     strip->DragMode = dmAutomatic;
 
-    InitializeQNTabsUnit();
-    TMemoryStream stream;
-    TWriter(stream).WriteDescendent(*FForm);
-    stream.SetPosition(0);
-    auto* copy = new TForm(Application);
-    TReader(stream).ReadRootComponent(copy);
-    FinalizeQNTabsUnit();
+    TForm* copy = StoredFormReadBack();
 
     auto* read = As<TQNTabSetExt>(copy->FindComponent(u"Strip"));
     ASSERT_NE(read, nullptr);

@@ -4,6 +4,9 @@
 #include "tests/platform/ui/TestOutput.h"
 
 #include "controls/QNTabs.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Streams.h"
+#include "platform/classes/Writer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/Surface.h"
@@ -58,6 +61,20 @@ protected:
         strip.GetTabs()->BeginUpdate();
         for (std::size_t i = 0; i < FWidths.size(); ++i) strip.GetTabs()->Add(u"T" + IntToStr(static_cast<Integer>(i)));
         strip.GetTabs()->EndUpdate();
+    }
+
+    // A new form read from the fixture's form as the component writer stores it,
+    // the tab unit's classes registered meanwhile. The caller frees it.
+    TForm* StoredFormReadBack() const
+    {
+        InitializeQNTabsUnit();
+        TMemoryStream stream;
+        TWriter(stream).WriteDescendent(*FForm);
+        stream.SetPosition(0);
+        auto* copy = new TForm(Application);
+        TReader(stream).ReadRootComponent(copy);
+        FinalizeQNTabsUnit();
+        return copy;
     }
 
     // Shows the form and paints everything that waits.
