@@ -1,6 +1,7 @@
 #pragma once
 
 // The field-bound controls.
+#include "records/QNDBComboBox.h"
 #include "records/QNDBEdit.h"
 #include "records/QNDBMemo.h"
 

@@ -4,10 +4,12 @@ void InitializeQNDBControlsUnit()
 {
     InitializeQNDBEditUnit();
     InitializeQNDBMemoUnit();
+    InitializeQNDBComboBoxUnit();
 }
 
 void FinalizeQNDBControlsUnit()
 {
+    FinalizeQNDBComboBoxUnit();
     FinalizeQNDBMemoUnit();
     FinalizeQNDBEditUnit();
 }
