@@ -5,10 +5,12 @@ void InitializeQNDBControlsUnit()
     InitializeQNDBEditUnit();
     InitializeQNDBMemoUnit();
     InitializeQNDBComboBoxUnit();
+    InitializeQNDBLookUpComboBoxUnit();
 }
 
 void FinalizeQNDBControlsUnit()
 {
+    FinalizeQNDBLookUpComboBoxUnit();
     FinalizeQNDBComboBoxUnit();
     FinalizeQNDBMemoUnit();
     FinalizeQNDBEditUnit();
