@@ -2,11 +2,25 @@
 
 #include "platform/stdctrls/ListMessages.h"
 #include "platform/ui/Messages.h"
+#include "records/BoundControlProperties.h"
 #include "records/BoundListValue.h"
 #include "records/CustomQNField.h"
 #include "tools/text/TextUtils.h"
 
-KELVO_DEFINE_CLASS(TQNDBComboBox, TQNCustomComboBox)
+namespace {
+
+const TPublishedProperties& QNDBComboBoxProperties()
+{
+    static const TPublishedProperties properties = BoundControlProperties<TQNDBComboBox>({
+        { u"SetFieldDataOnExit", &TQNDBComboBox::SetFieldDataOnExit, true },
+        { u"SetFieldDataOnSelChange", &TQNDBComboBox::SetFieldDataOnSelChange, true },
+    });
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBComboBox, TQNCustomComboBox, QNDBComboBoxProperties)
 
 const TMessageMap& TQNDBComboBox::MessageMap()
 {

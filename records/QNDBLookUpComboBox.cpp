@@ -5,6 +5,7 @@
 #include "platform/stdctrls/ListMessages.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Messages.h"
+#include "records/BoundControlProperties.h"
 #include "records/BoundListValue.h"
 #include "records/CustomLookUp.h"
 #include "records/CustomQNField.h"
@@ -23,7 +24,22 @@ TCustomLookUp* FieldLookUp(const TCustomQNField& field)
 
 } // namespace
 
-KELVO_DEFINE_CLASS(TQNDBLookUpComboBox, TLookUpComboBox0)
+namespace {
+
+const TPublishedProperties& QNDBLookUpComboBoxProperties()
+{
+    static const TPublishedProperties properties = BoundControlProperties<TQNDBLookUpComboBox>({
+        { u"SetFieldDataOnExit", &TQNDBLookUpComboBox::SetFieldDataOnExit, true },
+        { u"SetFieldDataOnSelChange", &TQNDBLookUpComboBox::SetFieldDataOnSelChange, true },
+        { u"FieldAlignment", &TQNDBLookUpComboBox::FieldAlignment, true },
+        { u"FieldDisplayStyle", &TQNDBLookUpComboBox::FieldDisplayStyle, true },
+    });
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBLookUpComboBox, TLookUpComboBox0, QNDBLookUpComboBoxProperties)
 
 const TMessageMap& TQNDBLookUpComboBox::MessageMap()
 {

@@ -2,12 +2,28 @@
 
 #include "platform/stdctrls/ListMessages.h"
 #include "platform/ui/Messages.h"
+#include "records/BoundControlProperties.h"
 #include "records/BoundListValue.h"
 #include "records/CustomLookUp.h"
 #include "records/CustomQNField.h"
 #include "records/FieldAlignment.h"
 
-KELVO_DEFINE_CLASS(TQNDBLookUpListBox, TLookUpListBox0)
+namespace {
+
+const TPublishedProperties& QNDBLookUpListBoxProperties()
+{
+    static const TPublishedProperties properties = BoundControlProperties<TQNDBLookUpListBox>({
+        { u"SetFieldDataOnExit", &TQNDBLookUpListBox::SetFieldDataOnExit, true },
+        { u"SetFieldDataOnSelChange", &TQNDBLookUpListBox::SetFieldDataOnSelChange, true },
+        { u"FieldAlignment", &TQNDBLookUpListBox::FieldAlignment, true },
+        { u"FieldDisplayStyle", &TQNDBLookUpListBox::FieldDisplayStyle, true },
+    });
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBLookUpListBox, TLookUpListBox0, QNDBLookUpListBoxProperties)
 
 void InitializeQNDBLookUpComboBoxUnit()
 {
