@@ -50,3 +50,18 @@ void ShowFieldColors(TControl& control, const TCustomQNField& field)
     control.SetColor(field.FieldColor());
     control.GetFont().SetColor(field.FieldFontColor());
 }
+
+void EnterShowingFieldColors(TControl& control, TCustomQNField* field)
+{
+    if (!field) return;
+    ShowFieldColors(control, *field);
+    field->DoControlEnter(&control);
+}
+
+void LeaveShowingFieldColors(TControl& control, TCustomQNField* field, bool showFieldHint)
+{
+    if (!field) return;
+    ShowFieldColors(control, *field);
+    if (showFieldHint) control.Hint = field->GetResolvedHint();
+    field->DoControlExit(&control);
+}

@@ -72,3 +72,10 @@ bool FieldShowsControls(const TCustomQNField& field);
 
 // The field's colours on a bound control: its background and its font colour.
 void ShowFieldColors(TControl& control, const TCustomQNField& field);
+
+// Entering a bound control: the field's colours, then its OnControlEnter.
+// Nothing for no field.
+void EnterShowingFieldColors(TControl& control, TCustomQNField* field);
+// The end of leaving one: the field's colours, the field's own hint text as the
+// hint when ShowFieldHint, then its OnControlExit. Nothing for no field.
+void LeaveShowingFieldColors(TControl& control, TCustomQNField* field, bool showFieldHint);
