@@ -3,6 +3,7 @@
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Controls.h"
 #include "records/CustomQNField.h"
+#include "tools/messages/Messages.h"
 
 namespace {
 
@@ -22,9 +23,13 @@ TBoundFieldLink::~TBoundFieldLink()
 
 TCustomQNField* TBoundFieldLink::Field() const { return dynamic_cast<TCustomQNField*>(FField); }
 
-bool TBoundFieldLink::Bind(TQNField0* value)
+bool TBoundFieldLink::Bind(TQNField0* value, TAcceptsField accepts, const char16_t* refusal)
 {
     if (value == FField) return false;
+    if (value && accepts && !accepts(*value)) {
+        ErrorBox(refusal ? refusal : WrongFieldTypeText);
+        return false;
+    }
     auto* control = &FControl;
     if (FField) FField->UnregisterControl(control);
     FField = value;
