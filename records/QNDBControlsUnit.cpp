@@ -1,0 +1,17 @@
+#include "records/QNDBControls.h"
+
+void InitializeQNDBControlsUnit()
+{
+    InitializeQNDBEditUnit();
+    InitializeQNDBMemoUnit();
+    InitializeQNDBComboBoxUnit();
+    InitializeQNDBLookUpComboBoxUnit();
+}
+
+void FinalizeQNDBControlsUnit()
+{
+    FinalizeQNDBLookUpComboBoxUnit();
+    FinalizeQNDBComboBoxUnit();
+    FinalizeQNDBMemoUnit();
+    FinalizeQNDBEditUnit();
+}
