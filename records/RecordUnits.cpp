@@ -7,6 +7,7 @@
 #include "records/LookUpField.h"
 #include "records/LookUpUnit.h"
 #include "records/QNDBRecord.h"
+#include "records/QNdxBarUnit.h"
 #include "records/RefreshNesting.h"
 #include "records/StringField.h"
 #include "records/ValidatingData.h"
@@ -23,6 +24,7 @@ constexpr TProgramUnit kRecordUnits[] = {
     { "LookUpCtrls", &InitializeLookUpUnit, &FinalizeLookUpUnit },
     { "LookUpField", &InitializeLookUpFieldUnit, &FinalizeLookUpFieldUnit },
     { "DMLanguages", &InitializeDMLanguagesUnit, &FinalizeDMLanguagesUnit },
+    { "QNdxBar", &InitializeQNdxBarUnit, &FinalizeQNdxBarUnit },
     { "StringField", &InitializeStringFieldUnit, &FinalizeStringFieldUnit },
     { "BooleanField", &InitializeBooleanFieldUnit, &FinalizeBooleanFieldUnit },
     { "BooleanLetters", &LoadBooleanLetters, &FreeBooleanLetters },
