@@ -225,3 +225,25 @@ TEST_F(QndxBarLookupComboTest, AnOwnDrawHandlerDrawsTheEntriesOnTheFilledRectang
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QndxBarLookupComboTest, AToolbarWithBothPullDownButtonsAndTheOpenComboLooksRight)
+{
+    auto* insert = AddItem<TdxPullDownBarButton>(u"Wstaw");
+    auto* remove = AddItem<TdxPullDownBarButton>(u"Usuń");
+    remove->SetEnabled(false);
+    auto* view = AddItem<TdxPullDown2BarButton>(u"Widok");
+    view->SetButtonStyle(bsDropDown);
+    FCombo->SetDisplayStyle(dsCaptionGlyph);
+    FCombo->SetItemIndex(1);
+    ASSERT_GT(RectOf(*insert).Width(), 0);
+    FForm->Repaint();
+    Application->ProcessMessages();
+    AdvanceClock(1000);
+    ClickAt(Box(), { Box().ClientWidth() - 5, 5 });
+    ASSERT_TRUE(Box().GetDroppedDown());
+    EXPECT_TRUE(std::filesystem::exists(WriteFormPng("toolbar-pull-down-buttons-lookup-combo.png")));
+}
+
+} // namespace
