@@ -211,6 +211,30 @@ TEST_F(QndxBarLookupComboTest, LeavingTheEditTakesItsTextUnlessEscapeIsHeld)
     EXPECT_EQ(FCombo->Links(0)->ClickCount(), 1);
 }
 
+TEST_F(QndxBarLookupComboTest, ADisabledEntryIsGrayedUnlessTheComboIsReadOnly)
+{
+    // The grey text pixels of the third entry's row in the open list.
+    const auto grayInThirdRow = [this] {
+        AdvanceClock(1000);
+        ClickAt(Box(), { Box().ClientWidth() - 5, 5 });
+        EXPECT_TRUE(Box().GetDroppedDown());
+        TComboDropDown* list = nullptr;
+        for (Integer i = 0; i < Box().ComponentCount() && !list; ++i) list = As<TComboDropDown>(Box().Components(i));
+        const std::unique_ptr<TSurface> screen = ComposeScreen();
+        TCanvas canvas(screen.get());
+        const TPoint origin = list->ClientToScreen({ 0, 2 * FCombo->GetItemHeight() });
+        Integer gray = 0;
+        for (Integer y = origin.Y; y < origin.Y + FCombo->GetItemHeight(); ++y)
+            for (Integer x = origin.X + 20; x < origin.X + list->ClientWidth(); ++x)
+                gray += canvas.GetPixel(x, y) == GetSysColor(COLOR_GRAYTEXT);
+        Box().SetDroppedDown(false);
+        return gray;
+    };
+    EXPECT_GT(grayInThirdRow(), 5);
+    FCombo->SetReadOnly(true);
+    EXPECT_EQ(grayInThirdRow(), 0);
+}
+
 TEST_F(QndxBarLookupComboTest, AnOwnDrawHandlerDrawsTheEntriesOnTheFilledRectangle)
 {
     std::vector<Integer> drawn;
