@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/rtl/Utf.h"
 #include "platform/ui/Input.h"
 #include "tools/startup/ToolsUnit.h"
 
