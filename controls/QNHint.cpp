@@ -27,17 +27,8 @@ void TQNHintWindow::ActivateHint(const TRect& rect, const String& hint)
 
 TRect TQNHintWindow::CalcHintRect(Integer maxWidth, const String& hint, void* data)
 {
-    const String hooked = HintHookText(hint);
-    if (!HoldsMarkup(hooked)) return inherited::CalcHintRect(maxWidth, hooked, data);
-
-    const String text = StripLinkMarkup(hooked);
-    TRect result;
-    CalcMarkupTextRect(Canvas(), text, false, result, NoWidthLimit);
-    const Integer limit = static_cast<Integer>(Round(maxWidth * 0.5));
-    if (result.Width() > limit) CalcMarkupTextRect(Canvas(), text, true, result, limit);
-    result.Right += HintExtraWidth;
-    result.Bottom += HintExtraHeight;
-    return result;
+    return CalcQNHintRect(*this, maxWidth, hint,
+        [&](const String& text) { return inherited::CalcHintRect(maxWidth, text, data); });
 }
 
 void TQNHintWindow::Paint()
@@ -49,4 +40,20 @@ void TQNHintWindow::Paint()
     Canvas().Font().SetColor(clInfoText);
     // Plain text takes the engine's road as well.
     DrawMarkupText(Canvas(), StripLinkMarkup(GetCaption()), r, 1.0, DT_WORDBREAK | DT_NOPREFIX, MarkupAlignLeft);
+}
+
+TRect CalcQNHintRect(THintWindow& window, Integer maxWidth, const String& hint,
+                     const std::function<TRect(const String& text)>& measurePlain)
+{
+    const String hooked = HintHookText(hint);
+    if (!HoldsMarkup(hooked)) return measurePlain(hooked);
+
+    const String text = StripLinkMarkup(hooked);
+    TRect result;
+    CalcMarkupTextRect(window.Canvas(), text, false, result, NoWidthLimit);
+    const Integer limit = static_cast<Integer>(Round(maxWidth * 0.5));
+    if (result.Width() > limit) CalcMarkupTextRect(window.Canvas(), text, true, result, limit);
+    result.Right += THintWindow::HintExtraWidth;
+    result.Bottom += THintWindow::HintExtraHeight;
+    return result;
 }

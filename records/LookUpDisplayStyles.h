@@ -11,3 +11,18 @@ inline bool IsGlyphStyle(TDisplayStyle style)
 inline bool IsPictureStyle(TDisplayStyle style) { return style >= dsPicture; }
 // A column for a glyph or a picture.
 inline bool IsImageStyle(TDisplayStyle style) { return IsGlyphStyle(style) || IsPictureStyle(style); }
+
+// Which text of an item a style shows (the glyph and picture alone show the caption).
+enum class TStyleText { Caption, IdStr, Id };
+inline TStyleText StyleText(TDisplayStyle style)
+{
+    switch (style) {
+    case dsIdStr:
+    case dsIdStrGlyph:
+    case dsIdStrPicture: return TStyleText::IdStr;
+    case dsId:
+    case dsIdGlyph:
+    case dsIdPicture: return TStyleText::Id;
+    default: return TStyleText::Caption;
+    }
+}

@@ -8,6 +8,7 @@
 #include "records/LookUpUnit.h"
 #include "records/QNDBControls.h"
 #include "records/QNDBRecord.h"
+#include "records/QNdxBarUnit.h"
 #include "records/RefreshNesting.h"
 #include "records/StringField.h"
 #include "records/ValidatingData.h"
@@ -24,6 +25,7 @@ constexpr TProgramUnit kRecordUnits[] = {
     { "LookUpCtrls", &InitializeLookUpUnit, &FinalizeLookUpUnit },
     { "LookUpField", &InitializeLookUpFieldUnit, &FinalizeLookUpFieldUnit },
     { "DMLanguages", &InitializeDMLanguagesUnit, &FinalizeDMLanguagesUnit },
+    { "QNdxBar", &InitializeQNdxBarUnit, &FinalizeQNdxBarUnit },
     { "StringField", &InitializeStringFieldUnit, &FinalizeStringFieldUnit },
     { "BooleanField", &InitializeBooleanFieldUnit, &FinalizeBooleanFieldUnit },
     { "BooleanLetters", &LoadBooleanLetters, &FreeBooleanLetters },

@@ -4,6 +4,8 @@
 #include "platform/graphics/ChangedValue.h"
 #include "platform/graphics/ColorIdents.h"
 
+#include <array>
+
 namespace {
 
 const TPublishedProperties& BrushProperties()
@@ -56,4 +58,13 @@ void TBrush::SetBitmap(const TBitmap* value)
 void TBrush::Changed()
 {
     if (OnChange) OnChange(this);
+}
+
+const TBrush* GetSysColorBrush(Integer index)
+{
+    if (index < 0 || index > COLOR_ENDCOLORS) return nullptr;
+    static std::array<TBrush, COLOR_ENDCOLORS + 1> brushes;
+    TBrush& brush = brushes[static_cast<std::size_t>(index)];
+    brush.SetColor(GetSysColor(index));
+    return &brush;
 }

@@ -35,3 +35,7 @@ private:
     TBrushStyle FStyle { bsSolid };
     const TBitmap* FBitmap { nullptr };
 };
+
+// The system's solid brush of a system colour index (COLOR_*), in the colour the
+// table gives it; nullptr for an index outside the table. Shared: not to be changed.
+const TBrush* GetSysColorBrush(Integer index);

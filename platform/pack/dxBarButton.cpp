@@ -113,6 +113,13 @@ void TdxBarButtonControl::ControlUnclick(bool byMouse)
     if (wasPressed && inside) inherited::ControlUnclick(byMouse);
 }
 
+void TdxBarButtonControl::ControlInactivate()
+{
+    FPressed = false;
+    FPressedOnArrow = false;
+    inherited::ControlInactivate();
+}
+
 void TdxBarButtonControl::DoDropDown(bool)
 {
     TdxBarButton* item = Item();

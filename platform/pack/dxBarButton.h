@@ -52,10 +52,13 @@ class TdxBarButtonControl : public TdxBarItemControl {
     // button that is down.
     bool IsPressed() const;
     bool GetDroppedDown() const { return FDroppedDown; }
+    // The mouse cursor is over the control.
+    bool CursorInside() const;
 
     Integer CalcWidth(const TCanvas& canvas) const override;
     void ControlClick(bool byMouse) override;
     void ControlUnclick(bool byMouse) override;
+    void ControlInactivate() override;
     void Paint(TCanvas& canvas, const TRect& rect) override;
     // Opens the item's drop-down menu when it has one, is enabled and DropDownEnabled.
     virtual void DoDropDown(bool byMouse);
@@ -67,7 +70,6 @@ protected:
     void PaintButton(TCanvas& canvas, const TRect& rect) const;
 
 private:
-    bool CursorInside() const;
     bool OnArrowPart() const;
 
     bool FPressed { false };

@@ -97,7 +97,10 @@ protected:
     void DropDown() override
     {
         if (TdxBarCustomCombo* item = FControl.Item()) {
+            Canvas().Font().Assign(&GetFont());
+            item->FCanvas = &Canvas();
             item->DropDown();
+            item->FCanvas = nullptr;
             DropDownWidth = item->DropDownWidth;
         }
         TCustomComboBox::DropDown();

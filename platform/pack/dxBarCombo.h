@@ -42,7 +42,7 @@ class TdxBarCustomCombo : public TdxBarItem {
     void SetWidth(Integer value);
     TdxBarItemAlign Align { iaLeft };
 
-    // The canvas an entry is drawn on, while DrawItem runs; nullptr otherwise.
+    // The canvas of the control's window while DrawItem or DropDown runs; nullptr otherwise.
     TCanvas* Canvas() const { return FCanvas; }
     // Draws entry Index: OnDrawItem, or else Rect filled and the text written.
     virtual void DrawItem(Integer index, const TRect& rect, TOwnerDrawState state);

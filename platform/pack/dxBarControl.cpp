@@ -151,7 +151,7 @@ void TdxBarControl::Activate(TdxBarItemControl* control, bool immediately)
 {
     TdxBarItemControl* previous = FActiveControl;
     FActiveControl = control;
-    if (previous && previous != control) previous->Repaint();
+    if (previous && previous != control) previous->ControlInactivate();
     control->ControlActivate(immediately, true);
 }
 

@@ -107,6 +107,8 @@ class TdxBarItemControl : public TObject {
     // Becomes the control the bar works with. Immediately: it opens what it opens
     // at once (the bar is already in use).
     virtual void ControlActivate(bool immediately, bool byMouse);
+    // The bar works with another control now: a press on this one ended without a click.
+    virtual void ControlInactivate() { Repaint(); }
     // A press on the control starts and ends a click (by the mouse or a key).
     virtual void ControlClick(bool byMouse);
     virtual void ControlUnclick(bool byMouse);

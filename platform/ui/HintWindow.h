@@ -22,6 +22,10 @@ class THintWindow : public TCustomControl {
     // Takes the hint off the screen: the window is hidden and destroyed.
     virtual void ReleaseHandle();
 
+    // What the border and the text's inset add to the text's extent.
+    static constexpr Integer HintExtraWidth = 6;
+    static constexpr Integer HintExtraHeight = 2;
+
 protected:
     // A top-most tool popup with a border.
     void CreateParams(TCreateParams& params) override;
@@ -30,9 +34,6 @@ protected:
 
     // The flags the caption is measured and drawn with.
     static constexpr Cardinal HintTextFlags = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;
-    // What the border and the text's inset add to the text's extent.
-    static constexpr Integer HintExtraWidth = 6;
-    static constexpr Integer HintExtraHeight = 2;
     static constexpr Integer HintTextInset = 2;
 
 private:

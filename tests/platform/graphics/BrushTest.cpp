@@ -41,3 +41,16 @@ TEST(Brush, ABitmapFillsAsARepeatedPatternFromTheCanvasOrigin)
     canvas.FillRect(TRect { 0, 0, 6, 4 });
     EXPECT_EQ(canvas.GetPixel(0, 0), clWhite) << "a clear brush fills nothing, bitmap or not";
 }
+
+TEST(Brush, TheSystemColourBrushesAreSolidInTheTablesColourAndOnlyForItsIndices)
+{
+    for (Integer index : { COLOR_SCROLLBAR, COLOR_WINDOWTEXT, COLOR_BTNSHADOW, COLOR_ENDCOLORS }) {
+        const TBrush* brush = GetSysColorBrush(index);
+        ASSERT_NE(brush, nullptr) << "index " << index;
+        EXPECT_EQ(brush->GetColor(), GetSysColor(index)) << "index " << index;
+        EXPECT_EQ(brush->GetStyle(), bsSolid);
+    }
+    EXPECT_EQ(GetSysColorBrush(COLOR_WINDOWTEXT), GetSysColorBrush(COLOR_WINDOWTEXT)) << "one shared brush";
+    EXPECT_EQ(GetSysColorBrush(-1), nullptr);
+    EXPECT_EQ(GetSysColorBrush(COLOR_ENDCOLORS + 1), nullptr);
+}

@@ -58,6 +58,20 @@ TEST_F(dxBarButtonTest, ButtonsStandSideBySideAndAClickClicksTheOneUnderTheMouse
     EXPECT_TRUE(FLog.empty()) << "a disabled button takes no click";
 }
 
+TEST_F(dxBarButtonTest, APressMovedOntoAnotherButtonEndsWithoutAClick)
+{
+    AdvanceClock(1000);
+    Press(*FBar, Centre(RectOf(*FOpen)));
+    InjectMouseMove(FBar->ClientToScreen(Centre(RectOf(*FSave))));
+    Application->ProcessMessages();
+    EXPECT_FALSE(ControlOf(*FOpen)->GetPressed()) << "the press left the first button";
+    EXPECT_TRUE(ControlOf(*FSave)->IsActive());
+    InjectMouseMove(FBar->ClientToScreen(Centre(RectOf(*FOpen))));
+    Application->ProcessMessages();
+    Release(*FBar, Centre(RectOf(*FOpen)));
+    EXPECT_TRUE(FLog.empty());
+}
+
 TEST_F(dxBarButtonTest, ACheckedButtonTurnsDownOverAtEachClick)
 {
     FOpen->SetButtonStyle(bsChecked);

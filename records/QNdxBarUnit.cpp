@@ -1,0 +1,40 @@
+#include "records/QNdxBarUnit.h"
+
+#include "platform/pack/dxBarHintWindow.h"
+#include "platform/pack/dxBarManager.h"
+#include "records/PullDownBarState.h"
+#include "records/QNdxBar.h"
+
+namespace {
+
+struct TToolbarItem {
+    const TClassInfo* Item;
+    TdxBarItemControlClass Control;
+};
+
+const TToolbarItem kToolbarItems[] = {
+    { &TdxPullDownBarButton::ClassInfo(), BarItemControlClass<TdxPullDownBarButtonControl>() },
+    { &TdxPullDown2BarButton::ClassInfo(), BarItemControlClass<TdxPullDown2BarButtonControl>() },
+    { &TQndxBarLookupCombo::ClassInfo(), BarItemControlClass<TQndxBarLookupComboControl>() },
+};
+
+// The hint window class the bar managers had before this unit replaced it.
+const TClassInfo* PreviousHintWindowClass = nullptr;
+
+} // namespace
+
+void InitializeQNdxBarUnit()
+{
+    PreviousHintWindowClass = &TdxBarManager::HintWindowClass();
+    TdxBarManager::SetHintWindowClass(TQNdxBarHintWindow::ClassInfo());
+    SetCurrentPullDownControl(nullptr);
+    for (const TToolbarItem& entry : kToolbarItems) TdxBarManager::RegisterItem(*entry.Item, entry.Control, true);
+}
+
+void FinalizeQNdxBarUnit()
+{
+    StopPullDownTimer();
+    for (const TToolbarItem& entry : kToolbarItems) TdxBarManager::UnregisterItem(*entry.Item);
+    if (PreviousHintWindowClass) TdxBarManager::SetHintWindowClass(*PreviousHintWindowClass);
+    PreviousHintWindowClass = nullptr;
+}
