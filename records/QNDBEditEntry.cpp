@@ -9,6 +9,7 @@
 #include "tools/markup/Markup.h"
 #include "tools/messages/CheckResult.h"
 #include "tools/messages/Messages.h"
+#include "tools/pick/LookUpSource.h"
 #include "tools/text/TextUtils.h"
 
 namespace {

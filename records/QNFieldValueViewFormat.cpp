@@ -1,6 +1,7 @@
 #include "records/QNFieldValueViewFormat.h"
 
 #include "records/CustomQNField.h"
+#include "records/QNDBRecord.h"
 #include "records/ViewFormatProperties.h"
 
 namespace {
