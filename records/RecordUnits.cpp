@@ -6,6 +6,7 @@
 #include "records/FieldHintResolver.h"
 #include "records/LookUpField.h"
 #include "records/LookUpUnit.h"
+#include "records/QNcxTreeList.h"
 #include "records/QNDBRecord.h"
 #include "records/RefreshNesting.h"
 #include "records/StringField.h"
@@ -23,6 +24,7 @@ constexpr TProgramUnit kRecordUnits[] = {
     { "LookUpCtrls", &InitializeLookUpUnit, &FinalizeLookUpUnit },
     { "LookUpField", &InitializeLookUpFieldUnit, &FinalizeLookUpFieldUnit },
     { "DMLanguages", &InitializeDMLanguagesUnit, &FinalizeDMLanguagesUnit },
+    { "QNcxTreeList", &InitializeQNcxTreeListUnit, &FinalizeQNcxTreeListUnit },
     { "StringField", &InitializeStringFieldUnit, &FinalizeStringFieldUnit },
     { "BooleanField", &InitializeBooleanFieldUnit, &FinalizeBooleanFieldUnit },
     { "BooleanLetters", &LoadBooleanLetters, &FreeBooleanLetters },
