@@ -18,53 +18,40 @@ private:
     TLiveObjectId FId { NoLiveObject };
 };
 
-// Button-edit properties that carry the field of their cell to the editor.
-class TQNDBcxEditProperties : public TcxCustomButtonEditProperties {
-    KELVO_CLASS(TQNDBcxEditProperties, TcxCustomButtonEditProperties)
-
-    TQNDBcxEditProperties() = default;
-
+// Editor properties of the pack's class Base that carry the field of their
+// cell. Assign copies the field, after the pack's settings, only from
+// properties of the same kind.
+template <typename Base>
+class TQNDBFieldProperties : public Base {
+public:
     TCustomQNField* GetField() const { return FField.Get(); }
     void SetField(TCustomQNField* value) { FField.Set(value); }
+
+protected:
+    void DoAssign(const TcxCustomEditProperties& source) override
+    {
+        Base::DoAssign(source);
+        if (const auto* same = dynamic_cast<const TQNDBFieldProperties*>(&source)) SetField(same->GetField());
+    }
+
+private:
+    TQNFieldReference FField;
+};
+
+// The field's button editor.
+class TQNDBcxEditProperties : public TQNDBFieldProperties<TcxCustomButtonEditProperties> {
+    KELVO_CLASS(TQNDBcxEditProperties, TcxCustomButtonEditProperties)
 
     // TQNDBcxButtonEdit.
     const TClassInfo& GetContainerClass() const override;
-
-protected:
-    void DoAssign(const TcxCustomEditProperties& source) override;
-
-private:
-    TQNFieldReference FField;
 };
 
-// Check-box properties that carry the field of their cell.
-class TQNDBcxCheckBoxProperties : public TcxCheckBoxProperties {
+// The field's check box.
+class TQNDBcxCheckBoxProperties : public TQNDBFieldProperties<TcxCheckBoxProperties> {
     KELVO_CLASS(TQNDBcxCheckBoxProperties, TcxCheckBoxProperties)
-
-    TQNDBcxCheckBoxProperties() = default;
-
-    TCustomQNField* GetField() const { return FField.Get(); }
-    void SetField(TCustomQNField* value) { FField.Set(value); }
-
-protected:
-    void DoAssign(const TcxCustomEditProperties& source) override;
-
-private:
-    TQNFieldReference FField;
 };
 
-// Spin-edit properties that carry the field of their cell.
-class TQNDBcxSpinEditProperties : public TcxSpinEditProperties {
+// The field's spin editor.
+class TQNDBcxSpinEditProperties : public TQNDBFieldProperties<TcxSpinEditProperties> {
     KELVO_CLASS(TQNDBcxSpinEditProperties, TcxSpinEditProperties)
-
-    TQNDBcxSpinEditProperties() = default;
-
-    TCustomQNField* GetField() const { return FField.Get(); }
-    void SetField(TCustomQNField* value) { FField.Set(value); }
-
-protected:
-    void DoAssign(const TcxCustomEditProperties& source) override;
-
-private:
-    TQNFieldReference FField;
 };
