@@ -363,6 +363,12 @@ TEST_F(TreeListCellHeightTest, ThePictureNarrowsTheText)
     glyph.SetSize(16, 16);
     Name->OnGetGlyph = [&glyph](TCustomQNField*, bool, TBitmap*& result, Int64&, bool&) { result = &glyph; };
     EXPECT_GT(HeightOf(text, width), plain);
+    // A row without a field names its picture by the picture's live id.
+    NameColumn->FieldIndex = 9;
+    EXPECT_EQ(HeightOf(text, width), plain);
+    const TLiveObjectEntry picture(&glyph);
+    Row(0).Picture = static_cast<Integer>(picture.Id());
+    EXPECT_GT(HeightOf(text, width), plain);
 }
 
 TEST_F(TreeListCellHeightTest, WithoutAutoHeightOrDataThePacksHeightStands)
