@@ -74,9 +74,10 @@ void TCustomQNDBRecord::PopLinkedObject()
         SetLinkedObjectF(nullptr);
         return;
     }
+    // Taken off first, so a link handler that fails leaves the stack as it was before the push.
     TObject* top = FLinkStack->back();
-    SetLinkedObjectF(top);
     FLinkStack->pop_back();
+    SetLinkedObjectF(top);
 }
 
 void TCustomQNDBRecord::RefreshFields(Integer index)

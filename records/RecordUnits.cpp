@@ -7,6 +7,7 @@
 #include "records/LookUpField.h"
 #include "records/LookUpUnit.h"
 #include "records/QNDBControls.h"
+#include "records/QNcxTreeList.h"
 #include "records/QNDBRecord.h"
 #include "records/QNdxBarUnit.h"
 #include "records/RefreshNesting.h"
@@ -26,6 +27,7 @@ constexpr TProgramUnit kRecordUnits[] = {
     { "LookUpField", &InitializeLookUpFieldUnit, &FinalizeLookUpFieldUnit },
     { "DMLanguages", &InitializeDMLanguagesUnit, &FinalizeDMLanguagesUnit },
     { "QNdxBar", &InitializeQNdxBarUnit, &FinalizeQNdxBarUnit },
+    { "QNcxTreeList", &InitializeQNcxTreeListUnit, &FinalizeQNcxTreeListUnit },
     { "StringField", &InitializeStringFieldUnit, &FinalizeStringFieldUnit },
     { "BooleanField", &InitializeBooleanFieldUnit, &FinalizeBooleanFieldUnit },
     { "BooleanLetters", &LoadBooleanLetters, &FreeBooleanLetters },

@@ -4,9 +4,7 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/FrameControl.h"
 
-namespace {
-
-const TPublishedProperties& ButtonEditProperties()
+const TPublishedProperties& PublishedButtonEditProperties()
 {
     static const TPublishedProperties properties { {
         Property(u"BeepOnEnter", &TcxButtonEdit::BeepOnEnter).WithDefault(true),
@@ -19,10 +17,8 @@ const TPublishedProperties& ButtonEditProperties()
     return properties;
 }
 
-} // namespace
-
 KELVO_DEFINE_CLASS(TcxCustomButtonEdit, TcxCustomEdit)
-KELVO_DEFINE_CLASS_WITH_PROPERTIES(TcxButtonEdit, TcxCustomButtonEdit, ButtonEditProperties)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TcxButtonEdit, TcxCustomButtonEdit, PublishedButtonEditProperties)
 
 TcxCustomButtonEdit::TcxCustomButtonEdit(TComponent* owner) : TcxCustomEdit(owner) {}
 

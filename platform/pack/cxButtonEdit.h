@@ -40,6 +40,11 @@ private:
     Integer FPressedButton { -1 };
 };
 
+class TPublishedProperties;
+// What a button editor publishes (BeepOnEnter, the styles, Text), for its
+// classes that forms keep.
+const TPublishedProperties& PublishedButtonEditProperties();
+
 // The button editor as forms and cells use it.
 class TcxButtonEdit : public TcxCustomButtonEdit {
     KELVO_CLASS(TcxButtonEdit, TcxCustomButtonEdit)

@@ -17,6 +17,7 @@ class TcxTreeListNode;
 struct TcxTreeListColumnOptions {
     bool Focusing { true };
     bool Editing { true };
+    bool operator==(const TcxTreeListColumnOptions&) const = default;
 };
 
 // What the height of a cell is worked out from.

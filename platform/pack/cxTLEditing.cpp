@@ -14,9 +14,10 @@ void TcxTreeList::ToggleCheckBox()
 {
     TcxTreeListColumn* column = FFocusedColumn;
     TcxTreeListNode* node = FFocusedNode;
-    if (!column || !node || !column->Options.Editing) return;
+    if (!column || !node) return;
+    // Asked first: a column may set its options for the cell it is asked about.
     const auto* checkBox = As<TcxCheckBoxProperties>(column->GetEditProperties(node));
-    if (!checkBox || checkBox->GetReadOnly()) return;
+    if (!column->Options.Editing || !checkBox || checkBox->GetReadOnly()) return;
     column->SetEditValue(node, checkBox->NextValue(column->GetEditValue()));
 }
 
@@ -25,9 +26,10 @@ bool TcxTreeList::ShowEditor()
     if (IsEditing()) return true;
     TcxTreeListColumn* column = FFocusedColumn;
     TcxTreeListNode* node = FFocusedNode;
-    if (!column || !node || !column->Options.Editing) return false;
+    if (!column || !node) return false;
+    // Asked first: a column may set its options for the cell it is asked about.
     TcxCustomEditProperties* properties = column->GetEditProperties(node);
-    if (!properties || properties->GetReadOnly() || properties->Is<TcxCheckBoxProperties>()) return false;
+    if (!column->Options.Editing || !properties || properties->GetReadOnly() || properties->Is<TcxCheckBoxProperties>()) return false;
     const TClassInfo& editorClass = properties->GetContainerClass();
     if (!editorClass.InheritsFrom(TcxCustomEdit::ClassInfo()) || !editorClass.CreateComponent) return false;
     MakeVisible(node);

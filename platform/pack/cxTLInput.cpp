@@ -85,7 +85,10 @@ void TcxTreeList::MouseDown(TMouseButton button, TShiftState shift, Integer x, I
     TcxTreeListColumn* column = ColumnAt(x);
     const bool wasFocusedCell = node == FFocusedNode && column == FFocusedColumn;
     SetFocusedNode(node);
-    if (!column || !column->Options.Focusing) return;
+    if (!column) return;
+    // The cell's options, which a column may set when asked for its properties.
+    column->GetEditProperties(node);
+    if (!column->Options.Focusing) return;
     SetFocusedColumn(column);
     if (As<TcxCheckBoxProperties>(FocusedCellProperties())) {
         ToggleCheckBox();
