@@ -1,8 +1,13 @@
 #pragma once
 
 // The field-bound controls.
+#include "records/QNDBCheckBox.h"
+#include "records/QNDBCheckBoxGroup.h"
 #include "records/QNDBEdit.h"
+#include "records/QNDBExtCheckBox.h"
 #include "records/QNDBMemo.h"
+#include "records/QNDBRadioButton.h"
+#include "records/QNDBRadioGroup.h"
 
 // Makes the bound controls creatable by name.
 void InitializeQNDBControlsUnit();

@@ -4,10 +4,20 @@ void InitializeQNDBControlsUnit()
 {
     InitializeQNDBEditUnit();
     InitializeQNDBMemoUnit();
+    InitializeQNDBCheckBoxUnit();
+    InitializeQNDBExtCheckBoxUnit();
+    InitializeQNDBRadioButtonUnit();
+    InitializeQNDBRadioGroupUnit();
+    InitializeQNDBCheckBoxGroupUnit();
 }
 
 void FinalizeQNDBControlsUnit()
 {
+    FinalizeQNDBCheckBoxGroupUnit();
+    FinalizeQNDBRadioGroupUnit();
+    FinalizeQNDBRadioButtonUnit();
+    FinalizeQNDBExtCheckBoxUnit();
+    FinalizeQNDBCheckBoxUnit();
     FinalizeQNDBMemoUnit();
     FinalizeQNDBEditUnit();
 }

@@ -1,0 +1,98 @@
+#include "records/CustomQNDBCheckBox.h"
+
+#include "records/BooleanField.h"
+#include "records/BoundFieldClass.h"
+
+#include <utility>
+
+KELVO_DEFINE_CLASS(TCustomQNDBCheckBox, TQNCustomExtCheckBox)
+
+TCustomQNDBCheckBox::TCustomQNDBCheckBox(TComponent* owner) : TQNCustomExtCheckBox(owner) { SetVisible(false); }
+
+TCustomBooleanField* TCustomQNDBCheckBox::GetField() const
+{
+    return dynamic_cast<TCustomBooleanField*>(FLink.QNField());
+}
+
+void TCustomQNDBCheckBox::SetQNField(TQNField0* value)
+{
+    if (value == GetQNField()) return;
+    if (!AcceptsBoundField<TCustomBooleanField>(value, u"Wrong field type")) return;
+    FLink.Bind(value);
+    Hint = BoundControlHint(GetField());
+    ShowFieldValue();
+}
+
+void TCustomQNDBCheckBox::ShowFieldValue()
+{
+    if (!FLink.MayRefresh()) return;
+    const TBoundRefreshScope refreshing;
+    const TCustomBooleanField* field = GetField();
+    if (!field) {
+        if (!IsDesigning()) {
+            SetVisible(false);
+            return;
+        }
+        SetCaption({});
+        SetChecked(false);
+        HelpContext = 0;
+        Repaint();
+        return;
+    }
+    SetChecked(field->GetAsBoolean());
+    ApplyFieldProperties();
+    Invalidate();
+}
+
+void TCustomQNDBCheckBox::ApplyFieldProperties()
+{
+    if (!FLink.MayRefresh()) return;
+    const TBoundRefreshScope refreshing;
+    const TCustomBooleanField* field = GetField();
+    if (!field) {
+        if (!IsDesigning()) SetVisible(false);
+        return;
+    }
+    if (CaptionFromField()) SetCaption(field->GetCaption());
+    HelpContext = field->HelpContext;
+    SetVisible(IsDesigning() || FieldShowsControls(*field));
+    SetEnabled(field->GetEnabled());
+    SetReadOnly(field->GetReadOnly());
+    if (field->GetBackGroundColor() != clNone) SetColor(field->GetBackGroundColor());
+    ApplyFieldLook(*field);
+    Invalidate();
+}
+
+void TCustomQNDBCheckBox::StoreToField()
+{
+    TCustomBooleanField* field = GetField();
+    if (!FLink.MayStore()) return;
+    {
+        const TBoundFieldLink::TStoringScope storing(FLink);
+        field->SetAsBoolean(GetChecked());
+    }
+    if (field->IsDefaultValue()) ShowFieldValue();
+}
+
+void TCustomQNDBCheckBox::SetChecked(bool value)
+{
+    const bool notify = ClickNotify;
+    if (BoundControlsRefreshing()) ClickNotify = false;
+    inherited::SetChecked(value);
+    ClickNotify = notify;
+}
+
+void TCustomQNDBCheckBox::Click()
+{
+    // OnChange waits until the field has the new state.
+    TCheckBoxChangeEvent onChange = std::exchange(OnChange, nullptr);
+    try {
+        inherited::Click();
+        if (SetFieldDataAfterClick) StoreToField();
+    } catch (...) {
+        OnChange = std::move(onChange);
+        throw;
+    }
+    OnChange = std::move(onChange);
+    if (OnChange) OnChange(this, GetChecked());
+}

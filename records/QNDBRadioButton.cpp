@@ -1,0 +1,133 @@
+#include "records/QNDBRadioButton.h"
+
+#include "controls/ControlConventions.h"
+#include "records/BooleanField.h"
+#include "records/BoundFieldClass.h"
+
+KELVO_DEFINE_CLASS(TQNDBRadioButton, TButtonControl)
+
+void InitializeQNDBRadioButtonUnit() { RegisterClass(TQNDBRadioButton::ClassInfo()); }
+void FinalizeQNDBRadioButtonUnit() { UnRegisterClass(TQNDBRadioButton::ClassInfo()); }
+
+TQNDBRadioButton::TQNDBRadioButton(TComponent* owner) : TButtonControl(owner)
+{
+    SetBounds(0, 0, 113, 17);
+    SetControlStyle({ csSetCaption, csDoubleClicks });
+}
+
+TCustomBooleanField* TQNDBRadioButton::GetField() const
+{
+    return dynamic_cast<TCustomBooleanField*>(FLink.QNField());
+}
+
+void TQNDBRadioButton::SetQNField(TQNField0* value)
+{
+    if (value == GetQNField()) return;
+    if (!AcceptsBoundField<TCustomBooleanField>(value, u"Wrong field type")) return;
+    FLink.Bind(value);
+    Hint = BoundControlHint(GetField());
+    ShowFieldValue();
+}
+
+bool TQNDBRadioButton::GetChecked() const
+{
+    if (!HandleAllocated()) return FChecked;
+    // Asking an existing window creates nothing.
+    HWND window = const_cast<TQNDBRadioButton*>(this)->GetHandle();
+    return SendMessage(window, BM_GETCHECK, 0, 0) == static_cast<LRESULT>(BST_CHECKED);
+}
+
+void TQNDBRadioButton::SetChecked(bool value)
+{
+    if (value == FChecked) return;
+    FChecked = value;
+    if (HandleAllocated()) SendMessage(GetHandle(), BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (!value) return;
+    UncheckSiblings();
+    if (!GetClicksDisabled() && !BoundControlsRefreshing()) Click();
+}
+
+void TQNDBRadioButton::UncheckSiblings()
+{
+    TWinControl* parent = GetParent();
+    if (!parent) return;
+    for (Integer i = 0; i < parent->ControlCount(); ++i)
+        if (auto* sibling = As<TQNDBRadioButton>(parent->Controls(i)); sibling && sibling != this)
+            sibling->SetChecked(false);
+}
+
+void TQNDBRadioButton::SetAlignment(TLeftRight value)
+{
+    if (value == FAlignment) return;
+    FAlignment = value;
+    RecreateWnd();
+    Invalidate();
+}
+
+void TQNDBRadioButton::CreateParams(TCreateParams& params)
+{
+    inherited::CreateParams(params);
+    params.Style |= BS_RADIOBUTTON | RadioTextSideStyle(FAlignment, UseRightToLeftAlignment());
+}
+
+void TQNDBRadioButton::CreateWnd()
+{
+    inherited::CreateWnd();
+    SendMessage(GetHandle(), BM_SETCHECK, FChecked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void TQNDBRadioButton::Click()
+{
+    inherited::Click();
+    if (SetFieldDataAfterClick) StoreToField();
+}
+
+void TQNDBRadioButton::StoreToField()
+{
+    TCustomBooleanField* field = GetField();
+    if (!FLink.MayStore()) return;
+    {
+        const TBoundFieldLink::TStoringScope storing(FLink);
+        field->SetAsBoolean(GetChecked());
+    }
+    if (field->IsDefaultValue()) ShowFieldValue();
+}
+
+void TQNDBRadioButton::ShowFieldValue()
+{
+    if (!FLink.MayRefresh()) return;
+    const TBoundRefreshScope refreshing;
+    const TCustomBooleanField* field = GetField();
+    if (!field) {
+        if (!IsDesigning()) {
+            SetVisible(false);
+            return;
+        }
+        SetCaption({});
+        SetChecked(false);
+        HelpContext = 0;
+        Repaint();
+        return;
+    }
+    SetChecked(field->GetAsBoolean());
+    ApplyFieldProperties();
+}
+
+void TQNDBRadioButton::ApplyFieldProperties()
+{
+    if (!FLink.MayRefresh()) return;
+    const TBoundRefreshScope refreshing;
+    const TCustomBooleanField* field = GetField();
+    if (!field) return;
+    SetCaption(field->GetCaption());
+    HelpContext = field->HelpContext;
+    SetVisible(IsDesigning() || FieldShowsControls(*field));
+    SetEnabled(field->GetEnabled());
+    Invalidate();
+}
+
+void TQNDBRadioButton::KeyDown(Word& key, TShiftState shift)
+{
+    if (TakeHelpKey(*this, key)) return;
+    inherited::KeyDown(key, shift);
+}
