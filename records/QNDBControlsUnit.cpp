@@ -4,6 +4,8 @@ void InitializeQNDBControlsUnit()
 {
     InitializeQNDBEditUnit();
     InitializeQNDBMemoUnit();
+    InitializeQNDBComboBoxUnit();
+    InitializeQNDBLookUpComboBoxUnit();
     InitializeQNDBCheckBoxUnit();
     InitializeQNDBExtCheckBoxUnit();
     InitializeQNDBRadioButtonUnit();
@@ -18,6 +20,8 @@ void FinalizeQNDBControlsUnit()
     FinalizeQNDBRadioButtonUnit();
     FinalizeQNDBExtCheckBoxUnit();
     FinalizeQNDBCheckBoxUnit();
+    FinalizeQNDBLookUpComboBoxUnit();
+    FinalizeQNDBComboBoxUnit();
     FinalizeQNDBMemoUnit();
     FinalizeQNDBEditUnit();
 }

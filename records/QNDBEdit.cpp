@@ -135,10 +135,7 @@ void TQNDBEdit::ApplyFieldProperties()
     RestoreNormalState();
     if (FieldDisplayStyle) SetDisplayStyle(field->GetDisplayStyle());
     SetNormalColor(field->FieldColor());
-    if (FieldDisplayStyle) {
-        SetColor(field->FieldColor());
-        GetFont().SetColor(field->FieldFontColor());
-    }
+    if (FieldDisplayStyle) ShowFieldColors(*this, *field);
     if (FieldAlignment) SetAlignment(ControlAlignment(field->GetAlignment()));
     FormulaMode = FormulaEnabled(*field);
     if (HandleAllocated()) RedrawWindow(GetHandle(), nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_FRAME);

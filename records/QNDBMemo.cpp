@@ -74,15 +74,9 @@ void TQNDBMemo::ApplyFieldProperties()
     RestoreNormalState();
     if (FieldDisplayStyle) SetDisplayStyle(field->GetDisplayStyle());
     SetNormalColor(field->FieldColor());
-    if (FieldDisplayStyle && GetNormalState()) ShowFieldColors(*field);
+    if (FieldDisplayStyle && GetNormalState()) ShowFieldColors(*this, *field);
     if (FieldAlignment) SetAlignment(ControlAlignment(field->GetAlignment()));
     if (HandleAllocated()) RedrawWindow(GetHandle(), nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_FRAME);
-}
-
-void TQNDBMemo::ShowFieldColors(const TCustomQNField& field)
-{
-    SetColor(field.FieldColor());
-    GetFont().SetColor(field.FieldFontColor());
 }
 
 void TQNDBMemo::StoreToField()
@@ -103,7 +97,7 @@ void TQNDBMemo::DoEnter()
     FEditing = true;
     TCustomQNField* field = GetField();
     if (!field) return;
-    ShowFieldColors(*field);
+    ShowFieldColors(*this, *field);
     field->DoControlEnter(this);
 }
 
@@ -117,7 +111,7 @@ void TQNDBMemo::DoExit()
     inherited::DoExit();
     TCustomQNField* field = GetField();
     if (!field) return;
-    ShowFieldColors(*field);
+    ShowFieldColors(*this, *field);
     field->DoControlExit(this);
 }
 
