@@ -112,6 +112,7 @@ TYPED_TEST(CustomQNDBCheckBoxTest, BoxesOfOneGroupOfFieldsFollowTheGroupStep)
 {
     auto* other = new TDataBooleanField(this->Flag->GetOwner());
     other->SetName(u"Klima");
+    other->SetRecord(As<TQNDBRecord0>(this->FData->FindComponent(u"Rec")));
     other->GroupIndex = 1;
     this->Flag->GroupIndex = 1;
     auto* otherBox = this->template Bound<TypeParam>(other, { 10, 40, 150, 65 });
