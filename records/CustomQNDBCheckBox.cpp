@@ -53,7 +53,11 @@ void TCustomQNDBCheckBox::ApplyFieldProperties()
         if (!IsDesigning()) SetVisible(false);
         return;
     }
-    if (CaptionFromField()) SetCaption(field->GetCaption());
+    if (CaptionFromField() && GetCaption() != field->GetCaption()) {
+        SetCaption(field->GetCaption());
+        // The box sizes itself to a new caption only once it has a window.
+        if (GetAutoSize()) AdjustSize();
+    }
     HelpContext = field->HelpContext;
     SetVisible(IsDesigning() || FieldShowsControls(*field));
     SetEnabled(field->GetEnabled());

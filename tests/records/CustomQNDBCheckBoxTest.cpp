@@ -44,6 +44,8 @@ TYPED_TEST(CustomQNDBCheckBoxTest, TheMarkFollowsTheFieldAndARefreshNeitherWrite
     EXPECT_EQ(this->Changes[this->Flag], 3);
     EXPECT_TRUE(this->Box->GetVisible());
     EXPECT_EQ(this->Box->GetCaption(), u"Ogrzewanie");
+    // Sized to the field's caption, though it was set before the box had a window.
+    EXPECT_GT(this->Box->GetWidth(), this->Box->GlyphSize().cx + 30);
 }
 
 TYPED_TEST(CustomQNDBCheckBoxTest, AClickChangesTheFieldBeforeOnChangeReportsIt)
