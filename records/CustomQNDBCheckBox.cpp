@@ -1,6 +1,7 @@
 #include "records/CustomQNDBCheckBox.h"
 
-#include "records/BooleanField.h"
+#include "records/BoundCheckControl.h"
+#include "records/BoundControlState.h"
 #include "records/BoundFieldClass.h"
 
 #include <utility>
@@ -16,33 +17,10 @@ TCustomBooleanField* TCustomQNDBCheckBox::GetField() const
 
 void TCustomQNDBCheckBox::SetQNField(TQNField0* value)
 {
-    if (value == GetQNField()) return;
-    if (!AcceptsBoundField<TCustomBooleanField>(value, u"Wrong field type")) return;
-    FLink.Bind(value);
-    Hint = BoundControlHint(GetField());
-    ShowFieldValue();
+    BindFieldOfClass<TCustomBooleanField>(*this, FLink, value, u"Wrong field type");
 }
 
-void TCustomQNDBCheckBox::ShowFieldValue()
-{
-    if (!FLink.MayRefresh()) return;
-    const TBoundRefreshScope refreshing;
-    const TCustomBooleanField* field = GetField();
-    if (!field) {
-        if (!IsDesigning()) {
-            SetVisible(false);
-            return;
-        }
-        SetCaption({});
-        SetChecked(false);
-        HelpContext = 0;
-        Repaint();
-        return;
-    }
-    SetChecked(field->GetAsBoolean());
-    ApplyFieldProperties();
-    Invalidate();
-}
+void TCustomQNDBCheckBox::ShowFieldValue() { ShowCheckFieldValue(*this, FLink); }
 
 void TCustomQNDBCheckBox::ApplyFieldProperties()
 {
@@ -58,25 +36,14 @@ void TCustomQNDBCheckBox::ApplyFieldProperties()
         // The box sizes itself to a new caption only once it has a window.
         if (GetAutoSize()) AdjustSize();
     }
-    HelpContext = field->HelpContext;
-    SetVisible(IsDesigning() || FieldShowsControls(*field));
-    SetEnabled(field->GetEnabled());
+    ShowFieldState(*this, *field);
     SetReadOnly(field->GetReadOnly());
     if (field->GetBackGroundColor() != clNone) SetColor(field->GetBackGroundColor());
     ApplyFieldLook(*field);
     Invalidate();
 }
 
-void TCustomQNDBCheckBox::StoreToField()
-{
-    TCustomBooleanField* field = GetField();
-    if (!FLink.MayStore()) return;
-    {
-        const TBoundFieldLink::TStoringScope storing(FLink);
-        field->SetAsBoolean(GetChecked());
-    }
-    if (field->IsDefaultValue()) ShowFieldValue();
-}
+void TCustomQNDBCheckBox::StoreToField() { StoreCheckToField(*this, FLink); }
 
 void TCustomQNDBCheckBox::SetChecked(bool value)
 {

@@ -1,7 +1,9 @@
 #include "records/QNDBRadioButton.h"
 
 #include "controls/ControlConventions.h"
-#include "records/BooleanField.h"
+#include "platform/ui/MessageQueue.h"
+#include "records/BoundCheckControl.h"
+#include "records/BoundControlState.h"
 #include "records/BoundFieldClass.h"
 
 KELVO_DEFINE_CLASS(TQNDBRadioButton, TButtonControl)
@@ -22,11 +24,7 @@ TCustomBooleanField* TQNDBRadioButton::GetField() const
 
 void TQNDBRadioButton::SetQNField(TQNField0* value)
 {
-    if (value == GetQNField()) return;
-    if (!AcceptsBoundField<TCustomBooleanField>(value, u"Wrong field type")) return;
-    FLink.Bind(value);
-    Hint = BoundControlHint(GetField());
-    ShowFieldValue();
+    BindFieldOfClass<TCustomBooleanField>(*this, FLink, value, u"Wrong field type");
 }
 
 bool TQNDBRadioButton::GetChecked() const
@@ -82,36 +80,9 @@ void TQNDBRadioButton::Click()
     if (SetFieldDataAfterClick) StoreToField();
 }
 
-void TQNDBRadioButton::StoreToField()
-{
-    TCustomBooleanField* field = GetField();
-    if (!FLink.MayStore()) return;
-    {
-        const TBoundFieldLink::TStoringScope storing(FLink);
-        field->SetAsBoolean(GetChecked());
-    }
-    if (field->IsDefaultValue()) ShowFieldValue();
-}
+void TQNDBRadioButton::StoreToField() { StoreCheckToField(*this, FLink); }
 
-void TQNDBRadioButton::ShowFieldValue()
-{
-    if (!FLink.MayRefresh()) return;
-    const TBoundRefreshScope refreshing;
-    const TCustomBooleanField* field = GetField();
-    if (!field) {
-        if (!IsDesigning()) {
-            SetVisible(false);
-            return;
-        }
-        SetCaption({});
-        SetChecked(false);
-        HelpContext = 0;
-        Repaint();
-        return;
-    }
-    SetChecked(field->GetAsBoolean());
-    ApplyFieldProperties();
-}
+void TQNDBRadioButton::ShowFieldValue() { ShowCheckFieldValue(*this, FLink); }
 
 void TQNDBRadioButton::ApplyFieldProperties()
 {
@@ -120,9 +91,7 @@ void TQNDBRadioButton::ApplyFieldProperties()
     const TCustomBooleanField* field = GetField();
     if (!field) return;
     SetCaption(field->GetCaption());
-    HelpContext = field->HelpContext;
-    SetVisible(IsDesigning() || FieldShowsControls(*field));
-    SetEnabled(field->GetEnabled());
+    ShowFieldState(*this, *field);
     Invalidate();
 }
 

@@ -1,9 +1,10 @@
 #include "records/QNDBRadioGroup.h"
 
+#include "records/BoundControlState.h"
 #include "records/BoundFieldClass.h"
 #include "records/CustomLookUp.h"
-#include "records/LookUpField.h"
 #include "records/CustomLookUpItem.h"
+#include "records/LookUpField.h"
 
 KELVO_DEFINE_CLASS(TQNDBRadioGroup, TCustomQNRadioGroup)
 
@@ -14,11 +15,7 @@ TCustomLookUpField* TQNDBRadioGroup::GetField() const { return dynamic_cast<TCus
 
 void TQNDBRadioGroup::SetQNField(TQNField0* value)
 {
-    if (value == GetQNField()) return;
-    if (!AcceptsBoundField<TCustomLookUpField>(value, u"Not TCustomLookUpField or TQNFieldContainer field type")) return;
-    FLink.Bind(value);
-    Hint = BoundControlHint(GetField());
-    ShowFieldValue();
+    BindFieldOfClass<TCustomLookUpField>(*this, FLink, value, u"Not TCustomLookUpField or TQNFieldContainer field type");
 }
 
 void TQNDBRadioGroup::SetItemsFormLookUp(bool value)
@@ -71,9 +68,7 @@ void TQNDBRadioGroup::ApplyFieldProperties()
     const TCustomLookUpField* field = GetField();
     if (!field) return;
     SetCaption(field->GetCaption());
-    HelpContext = field->HelpContext;
-    SetVisible(IsDesigning() || FieldShowsControls(*field));
-    SetEnabled(field->GetEnabled());
+    ShowFieldState(*this, *field);
     Invalidate();
 }
 
