@@ -2,11 +2,25 @@
 
 #include "platform/stdctrls/ListMessages.h"
 #include "platform/ui/Messages.h"
+#include "records/BoundControlProperties.h"
 #include "records/BoundListValue.h"
 #include "records/CustomQNField.h"
 #include "tools/text/TextUtils.h"
 
-KELVO_DEFINE_CLASS(TQNDBComboBox, TQNCustomComboBox)
+namespace {
+
+const TPublishedProperties& QNDBComboBoxProperties()
+{
+    static const TPublishedProperties properties = BoundControlProperties<TQNDBComboBox>({
+        { u"SetFieldDataOnExit", &TQNDBComboBox::SetFieldDataOnExit, true },
+        { u"SetFieldDataOnSelChange", &TQNDBComboBox::SetFieldDataOnSelChange, true },
+    });
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBComboBox, TQNCustomComboBox, QNDBComboBoxProperties)
 
 const TMessageMap& TQNDBComboBox::MessageMap()
 {
@@ -48,9 +62,7 @@ void TQNDBComboBox::ShowFieldValue()
 void TQNDBComboBox::ShowBoundValue(const TCustomQNField& field)
 {
     if (StoresListPosition(field)) {
-        const Integer index = ListPositionOfValue(field, nullptr, Items().Count());
-        SetItemIndex(index);
-        if (index < 0) SetText({});
+        ShowListPosition(*this, field, nullptr, Items().Count());
     } else {
         SetText(TrimRightBlanks(field.GetDisplayText()));
     }
@@ -114,10 +126,7 @@ void TQNDBComboBox::CNCommand(TMessage& message)
 void TQNDBComboBox::DoEnter()
 {
     inherited::DoEnter();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    field->DoControlEnter(this);
+    EnterShowingFieldColors(*this, GetField());
 }
 
 void TQNDBComboBox::DoExit()
@@ -132,9 +141,5 @@ void TQNDBComboBox::DoExit()
         if (SetFieldDataOnExit) StoreToField();
     }
     inherited::DoExit();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    Hint = field->GetResolvedHint();
-    field->DoControlExit(this);
+    LeaveShowingFieldColors(*this, GetField(), true);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Painting.h"
 #include "records/BooleanField.h"
+#include "records/BoundControlProperties.h"
 #include "records/CustomLookUp.h"
 #include "records/FieldAlignment.h"
 #include "records/LookUpControlItems.h"
@@ -11,7 +12,22 @@
 
 #include <algorithm>
 
-KELVO_DEFINE_CLASS(TQNDBEdit, TQNCustomNumEdit)
+namespace {
+
+const TPublishedProperties& QNDBEditProperties()
+{
+    static const TPublishedProperties properties = BoundControlProperties<TQNDBEdit>({
+        { u"SetFieldDataOnExit", &TQNDBEdit::SetFieldDataOnExit, true },
+        { u"SetFieldDataOnChange", &TQNDBEdit::SetFieldDataOnChange, false },
+        { u"FieldAlignment", &TQNDBEdit::FieldAlignment, true },
+        { u"FieldDisplayStyle", &TQNDBEdit::FieldDisplayStyle, true },
+    });
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBEdit, TQNCustomNumEdit, QNDBEditProperties)
 
 void InitializeQNDBEditUnit() { RegisterClass(TQNDBEdit::ClassInfo()); }
 void FinalizeQNDBEditUnit() { UnRegisterClass(TQNDBEdit::ClassInfo()); }

@@ -2,11 +2,25 @@
 
 #include "platform/stdctrls/ListMessages.h"
 #include "platform/ui/Messages.h"
+#include "records/BoundControlProperties.h"
 #include "records/BoundListValue.h"
 #include "records/CustomQNField.h"
 #include "tools/text/TextUtils.h"
 
-KELVO_DEFINE_CLASS(TQNDBListBox, TQNCustomListBox)
+namespace {
+
+const TPublishedProperties& QNDBListBoxProperties()
+{
+    static const TPublishedProperties properties = BoundControlProperties<TQNDBListBox>({
+        { u"SetFieldDataOnExit", &TQNDBListBox::SetFieldDataOnExit, true },
+        { u"SetFieldDataOnSelChange", &TQNDBListBox::SetFieldDataOnSelChange, true },
+    });
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBListBox, TQNCustomListBox, QNDBListBoxProperties)
 
 void InitializeQNDBComboBoxUnit()
 {
@@ -51,9 +65,7 @@ void TQNDBListBox::ShowFieldValue()
         return;
     }
     if (StoresListPosition(*field)) {
-        const Integer index = ListPositionOfValue(*field, nullptr, Items().Count());
-        SetItemIndex(index);
-        if (index < 0) SetText({});
+        ShowListPosition(*this, *field, nullptr, Items().Count());
     } else {
         SetText(TrimRightBlanks(field->GetDisplayText()));
     }

@@ -5,6 +5,7 @@
 #include "platform/stdctrls/ListMessages.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Messages.h"
+#include "records/BoundControlProperties.h"
 #include "records/BoundListValue.h"
 #include "records/CustomLookUp.h"
 #include "records/CustomQNField.h"
@@ -23,7 +24,22 @@ TCustomLookUp* FieldLookUp(const TCustomQNField& field)
 
 } // namespace
 
-KELVO_DEFINE_CLASS(TQNDBLookUpComboBox, TLookUpComboBox0)
+namespace {
+
+const TPublishedProperties& QNDBLookUpComboBoxProperties()
+{
+    static const TPublishedProperties properties = BoundControlProperties<TQNDBLookUpComboBox>({
+        { u"SetFieldDataOnExit", &TQNDBLookUpComboBox::SetFieldDataOnExit, true },
+        { u"SetFieldDataOnSelChange", &TQNDBLookUpComboBox::SetFieldDataOnSelChange, true },
+        { u"FieldAlignment", &TQNDBLookUpComboBox::FieldAlignment, true },
+        { u"FieldDisplayStyle", &TQNDBLookUpComboBox::FieldDisplayStyle, true },
+    });
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBLookUpComboBox, TLookUpComboBox0, QNDBLookUpComboBoxProperties)
 
 const TMessageMap& TQNDBLookUpComboBox::MessageMap()
 {
@@ -106,9 +122,7 @@ void TQNDBLookUpComboBox::ShowBoundValue(TCustomQNField& field)
     SetLookUp(FieldLookUp(field));
     if (StoresListPosition(field)) {
         const TCustomLookUp* lookUp = GetLookUp();
-        const Integer index = ListPositionOfValue(field, lookUp, lookUp ? lookUp->GetCount() : Items().Count());
-        SetItemIndex(index);
-        if (index < 0) SetText({});
+        ShowListPosition(*this, field, lookUp, lookUp ? lookUp->GetCount() : Items().Count());
     } else {
         const String shown = field.GetDisplayText();
         SetItemIndex(Items().IndexOf(shown));
@@ -206,10 +220,7 @@ void TQNDBLookUpComboBox::CNCommand(TMessage& message)
 void TQNDBLookUpComboBox::DoEnter()
 {
     inherited::DoEnter();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    field->DoControlEnter(this);
+    EnterShowingFieldColors(*this, GetField());
 }
 
 void TQNDBLookUpComboBox::DoExit()
@@ -224,9 +235,5 @@ void TQNDBLookUpComboBox::DoExit()
         if (SetFieldDataOnExit) StoreToField();
     }
     inherited::DoExit();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    Hint = field->GetResolvedHint();
-    field->DoControlExit(this);
+    LeaveShowingFieldColors(*this, GetField(), true);
 }

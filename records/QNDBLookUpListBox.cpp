@@ -2,12 +2,28 @@
 
 #include "platform/stdctrls/ListMessages.h"
 #include "platform/ui/Messages.h"
+#include "records/BoundControlProperties.h"
 #include "records/BoundListValue.h"
 #include "records/CustomLookUp.h"
 #include "records/CustomQNField.h"
 #include "records/FieldAlignment.h"
 
-KELVO_DEFINE_CLASS(TQNDBLookUpListBox, TLookUpListBox0)
+namespace {
+
+const TPublishedProperties& QNDBLookUpListBoxProperties()
+{
+    static const TPublishedProperties properties = BoundControlProperties<TQNDBLookUpListBox>({
+        { u"SetFieldDataOnExit", &TQNDBLookUpListBox::SetFieldDataOnExit, true },
+        { u"SetFieldDataOnSelChange", &TQNDBLookUpListBox::SetFieldDataOnSelChange, true },
+        { u"FieldAlignment", &TQNDBLookUpListBox::FieldAlignment, true },
+        { u"FieldDisplayStyle", &TQNDBLookUpListBox::FieldDisplayStyle, true },
+    });
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBLookUpListBox, TLookUpListBox0, QNDBLookUpListBoxProperties)
 
 void InitializeQNDBLookUpComboBoxUnit()
 {
@@ -54,9 +70,7 @@ void TQNDBLookUpListBox::ShowFieldValue()
     SetLookUp(dynamic_cast<TCustomLookUp*>(field->LookUpComponent()));
     if (StoresListPosition(*field)) {
         const TCustomLookUp* lookUp = GetLookUp();
-        const Integer index = ListPositionOfValue(*field, lookUp, lookUp ? lookUp->GetCount() : Items().Count());
-        SetItemIndex(index);
-        if (index < 0) SetText({});
+        ShowListPosition(*this, *field, lookUp, lookUp ? lookUp->GetCount() : Items().Count());
     } else {
         const String text = field->GetText();
         SetItemIndex(Items().IndexOf(text));
@@ -107,10 +121,7 @@ void TQNDBLookUpListBox::CNCommand(TMessage& message)
 void TQNDBLookUpListBox::DoEnter()
 {
     inherited::DoEnter();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    field->DoControlEnter(this);
+    EnterShowingFieldColors(*this, GetField());
 }
 
 void TQNDBLookUpListBox::DoExit()
@@ -123,8 +134,5 @@ void TQNDBLookUpListBox::DoExit()
     // Tabbing through writes nothing: only a choice of the user goes back.
     if (FUserChanged && SetFieldDataOnExit) StoreToField();
     inherited::DoExit();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    field->DoControlExit(this);
+    LeaveShowingFieldColors(*this, GetField(), false);
 }

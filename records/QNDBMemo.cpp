@@ -4,13 +4,29 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Painting.h"
+#include "records/BoundControlProperties.h"
 #include "records/BoundPlaceholder.h"
 #include "records/CustomQNField.h"
 #include "records/FieldAlignment.h"
 #include "tools/drawing/ColorUtils.h"
 #include "tools/text/TextUtils.h"
 
-KELVO_DEFINE_CLASS(TQNDBMemo, TQNCustomMemo)
+namespace {
+
+const TPublishedProperties& QNDBMemoProperties()
+{
+    static const TPublishedProperties properties = BoundControlProperties<TQNDBMemo>({
+        { u"SetFieldDataOnExit", &TQNDBMemo::SetFieldDataOnExit, true },
+        { u"SetFieldDataOnChange", &TQNDBMemo::SetFieldDataOnChange, false },
+        { u"FieldAlignment", &TQNDBMemo::FieldAlignment, true },
+        { u"FieldDisplayStyle", &TQNDBMemo::FieldDisplayStyle, true },
+    });
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBMemo, TQNCustomMemo, QNDBMemoProperties)
 
 void InitializeQNDBMemoUnit() { RegisterClass(TQNDBMemo::ClassInfo()); }
 void FinalizeQNDBMemoUnit() { UnRegisterClass(TQNDBMemo::ClassInfo()); }
@@ -95,10 +111,7 @@ void TQNDBMemo::DoEnter()
 {
     inherited::DoEnter();
     FEditing = true;
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    field->DoControlEnter(this);
+    EnterShowingFieldColors(*this, GetField());
 }
 
 void TQNDBMemo::DoExit()
@@ -109,10 +122,7 @@ void TQNDBMemo::DoExit()
     }
     if (SetFieldDataOnExit) StoreToField();
     inherited::DoExit();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    field->DoControlExit(this);
+    LeaveShowingFieldColors(*this, GetField(), false);
 }
 
 void TQNDBMemo::Change()
