@@ -17,7 +17,7 @@ TCustomBooleanField* TCustomQNDBCheckBox::GetField() const
 
 void TCustomQNDBCheckBox::SetQNField(TQNField0* value)
 {
-    BindFieldOfClass<TCustomBooleanField>(*this, FLink, value, u"Wrong field type");
+    BindFieldOfClass<TCustomBooleanField>(*this, FLink, value, WrongFieldTypeText);
 }
 
 void TCustomQNDBCheckBox::ShowFieldValue() { ShowCheckFieldValue(*this, FLink); }

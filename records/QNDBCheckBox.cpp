@@ -1,8 +1,26 @@
 #include "records/QNDBCheckBox.h"
 
+#include "records/BoundControlProperties.h"
 #include "records/BooleanField.h"
 
-KELVO_DEFINE_CLASS(TQNDBCheckBox, TCustomQNDBCheckBox)
+namespace {
+
+const TPublishedProperties& TQNDBCheckBoxProperties()
+{
+    using T = TQNDBCheckBox;
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundControlProperties<T>({});
+        // Always written.
+        all.Properties.push_back(Property(u"SetFieldDataAfterClick", &T::SetFieldDataAfterClick));
+        all.Properties.push_back(Property(u"FieldCaption", &T::GetFieldCaption, &T::SetFieldCaption).WithDefault(1));
+        return all;
+    }();
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBCheckBox, TCustomQNDBCheckBox, TQNDBCheckBoxProperties)
 
 void InitializeQNDBCheckBoxUnit() { RegisterClass(TQNDBCheckBox::ClassInfo()); }
 void FinalizeQNDBCheckBoxUnit() { UnRegisterClass(TQNDBCheckBox::ClassInfo()); }

@@ -1,8 +1,25 @@
 #include "records/QNDBExtCheckBox.h"
 
+#include "records/BoundControlProperties.h"
 #include "records/CustomQNField.h"
 
-KELVO_DEFINE_CLASS(TQNDBExtCheckBox, TCustomQNDBCheckBox)
+namespace {
+
+const TPublishedProperties& TQNDBExtCheckBoxProperties()
+{
+    using T = TQNDBExtCheckBox;
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundControlProperties<T>({});
+        // Always written.
+        all.Properties.push_back(Property(u"SetFieldDataAfterClick", &T::SetFieldDataAfterClick));
+        return all;
+    }();
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBExtCheckBox, TCustomQNDBCheckBox, TQNDBExtCheckBoxProperties)
 
 void InitializeQNDBExtCheckBoxUnit() { RegisterClass(TQNDBExtCheckBox::ClassInfo()); }
 void FinalizeQNDBExtCheckBoxUnit() { UnRegisterClass(TQNDBExtCheckBox::ClassInfo()); }

@@ -3,10 +3,30 @@
 #include "controls/ControlConventions.h"
 #include "platform/ui/MessageQueue.h"
 #include "records/BoundCheckControl.h"
+#include "records/BoundControlProperties.h"
 #include "records/BoundControlState.h"
 #include "records/BoundFieldClass.h"
 
-KELVO_DEFINE_CLASS(TQNDBRadioButton, TButtonControl)
+namespace {
+
+const TPublishedProperties& QNDBRadioButtonProperties()
+{
+    using T = TQNDBRadioButton;
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundControlProperties<T>({});
+        all.Properties.push_back(Property(u"SetFieldDataAfterClick", &T::SetFieldDataAfterClick));
+        all.Properties.push_back(Property(u"Alignment", &T::GetAlignment, &T::SetAlignment)
+                                     .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" })
+                                     .WithDefault(taRightJustify));
+        all.Properties.push_back(Property(u"Checked", &T::GetChecked, &T::SetChecked).WithDefault(0));
+        return all;
+    }();
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBRadioButton, TButtonControl, QNDBRadioButtonProperties)
 
 void InitializeQNDBRadioButtonUnit() { RegisterClass(TQNDBRadioButton::ClassInfo()); }
 void FinalizeQNDBRadioButtonUnit() { UnRegisterClass(TQNDBRadioButton::ClassInfo()); }
@@ -24,7 +44,7 @@ TCustomBooleanField* TQNDBRadioButton::GetField() const
 
 void TQNDBRadioButton::SetQNField(TQNField0* value)
 {
-    BindFieldOfClass<TCustomBooleanField>(*this, FLink, value, u"Wrong field type");
+    BindFieldOfClass<TCustomBooleanField>(*this, FLink, value, WrongFieldTypeText);
 }
 
 bool TQNDBRadioButton::GetChecked() const

@@ -1,12 +1,31 @@
 #include "records/QNDBRadioGroup.h"
 
+#include "records/BoundControlProperties.h"
 #include "records/BoundControlState.h"
 #include "records/BoundFieldClass.h"
 #include "records/CustomLookUp.h"
 #include "records/CustomLookUpItem.h"
 #include "records/LookUpField.h"
 
-KELVO_DEFINE_CLASS(TQNDBRadioGroup, TCustomQNRadioGroup)
+namespace {
+
+const TPublishedProperties& QNDBRadioGroupProperties()
+{
+    using T = TQNDBRadioGroup;
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundControlProperties<T>({
+            { u"SetFieldDataOnExit", &T::SetFieldDataOnExit, true },
+            { u"SetFieldDataOnClick", &T::SetFieldDataOnClick, true },
+        });
+        all.Properties.push_back(Property(u"ItemsFormLookUp", &T::GetItemsFormLookUp, &T::SetItemsFormLookUp).WithDefault(0));
+        return all;
+    }();
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBRadioGroup, TCustomQNRadioGroup, QNDBRadioGroupProperties)
 
 void InitializeQNDBRadioGroupUnit() { RegisterClass(TQNDBRadioGroup::ClassInfo()); }
 void FinalizeQNDBRadioGroupUnit() { UnRegisterClass(TQNDBRadioGroup::ClassInfo()); }
@@ -15,7 +34,7 @@ TCustomLookUpField* TQNDBRadioGroup::GetField() const { return dynamic_cast<TCus
 
 void TQNDBRadioGroup::SetQNField(TQNField0* value)
 {
-    BindFieldOfClass<TCustomLookUpField>(*this, FLink, value, u"Not TCustomLookUpField or TQNFieldContainer field type");
+    BindFieldOfClass<TCustomLookUpField>(*this, FLink, value, NotLookUpFieldText);
 }
 
 void TQNDBRadioGroup::SetItemsFormLookUp(bool value)
