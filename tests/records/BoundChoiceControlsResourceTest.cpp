@@ -3,7 +3,7 @@
 #include "platform/rtl/Utf.h"
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/platform/ui/TestOutput.h"
-#include "tests/records/BoundControlsFixture.h"
+#include "tests/records/BoundFormFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -90,21 +90,9 @@ constexpr const char* kChoiceForm = R"(object Form: TForm
 end
 )";
 
-class BoundChoiceControlsResourceTest : public BoundControlsFixture {
+class BoundChoiceControlsResourceTest : public BoundFormFixture {
 protected:
-    void SetUp() override
-    {
-        BoundControlsFixture::SetUp();
-        delete FForm;
-        FForm = new TForm(Application);
-        ReadResourceText(*FForm, kChoiceForm);
-    }
-
-    template <typename T>
-    T* Find(const char16_t* name) const
-    {
-        return As<T>(FForm->FindComponent(name));
-    }
+    const char* FormText() const override { return kChoiceForm; }
 };
 
 TEST_F(BoundChoiceControlsResourceTest, EachControlIsReadBoundAndShowsItsFieldsValue)
