@@ -82,6 +82,21 @@ TEST_F(QNDBRadioButtonTest, ARefreshChecksWithoutWritingBackOrClicking)
     EXPECT_TRUE(Clicks.empty());
 }
 
+TEST_F(QNDBRadioButtonTest, TheKeyboardFocusChoosesAndADoubleClickReportsOnce)
+{
+    Integer doubleClicks = 0;
+    Other->OnDblClick = [&](TObject*) { ++doubleClicks; };
+    First->SetFocus();
+    Application->ProcessMessages();
+    EXPECT_TRUE(Flag->GetAsBoolean());
+    ClickButton(*Other);
+    ClickButton(*Other);
+    EXPECT_TRUE(Second->GetAsBoolean());
+    EXPECT_FALSE(First->GetChecked());
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(Changes[Second], 1);
+}
+
 TEST_F(QNDBRadioButtonTest, WithoutWriteAfterClickTheClickOnlyChecks)
 {
     First->SetFieldDataAfterClick = false;
