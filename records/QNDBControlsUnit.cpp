@@ -6,10 +6,20 @@ void InitializeQNDBControlsUnit()
     InitializeQNDBMemoUnit();
     InitializeQNDBComboBoxUnit();
     InitializeQNDBLookUpComboBoxUnit();
+    InitializeQNDBCheckBoxUnit();
+    InitializeQNDBExtCheckBoxUnit();
+    InitializeQNDBRadioButtonUnit();
+    InitializeQNDBRadioGroupUnit();
+    InitializeQNDBCheckBoxGroupUnit();
 }
 
 void FinalizeQNDBControlsUnit()
 {
+    FinalizeQNDBCheckBoxGroupUnit();
+    FinalizeQNDBRadioGroupUnit();
+    FinalizeQNDBRadioButtonUnit();
+    FinalizeQNDBExtCheckBoxUnit();
+    FinalizeQNDBCheckBoxUnit();
     FinalizeQNDBLookUpComboBoxUnit();
     FinalizeQNDBComboBoxUnit();
     FinalizeQNDBMemoUnit();

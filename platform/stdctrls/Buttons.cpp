@@ -538,6 +538,12 @@ void TCheckBox::PaintWindow(TCanvas& dc)
 
 // --- TRadioButton
 
+Cardinal RadioTextSideStyle(TLeftRight alignment, bool rightToLeft)
+{
+    const bool textLeft = (alignment == taLeftJustify) != rightToLeft;
+    return textLeft ? BS_LEFTTEXT : 0;
+}
+
 TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 113, 17); }
 
 const TMessageMap& TRadioButton::MessageMap()
@@ -586,9 +592,7 @@ void TRadioButton::SetAlignment(TLeftRight value)
 void TRadioButton::CreateParams(TCreateParams& params)
 {
     inherited::CreateParams(params);
-    params.Style |= BS_RADIOBUTTON;
-    const TLeftRight side = UseRightToLeftAlignment() ? (FAlignment == taLeftJustify ? taRightJustify : taLeftJustify) : FAlignment;
-    if (side == taLeftJustify) params.Style |= BS_LEFTTEXT;
+    params.Style |= BS_RADIOBUTTON | RadioTextSideStyle(FAlignment, UseRightToLeftAlignment());
 }
 
 void TRadioButton::CreateWnd()

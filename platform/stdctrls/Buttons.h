@@ -28,6 +28,10 @@ constexpr WPARAM BST_INDETERMINATE = 2;
 
 using TLeftRight = TAlignment;
 
+// BS_LEFTTEXT when a radio button of Alignment has its caption left of the
+// circle (taLeftJustify); right-to-left reading mirrors it. Else 0.
+Cardinal RadioTextSideStyle(TLeftRight alignment, bool rightToLeft);
+
 // The common base of push buttons, check boxes and radio buttons: a window of
 // the "BUTTON" class, whose BS_ type in the window style decides how it behaves.
 // It is pressed with the left button or the space bar and clicks when released

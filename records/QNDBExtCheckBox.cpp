@@ -1,0 +1,31 @@
+#include "records/QNDBExtCheckBox.h"
+
+#include "records/BoundControlProperties.h"
+#include "records/CustomQNField.h"
+
+namespace {
+
+const TPublishedProperties& TQNDBExtCheckBoxProperties()
+{
+    using T = TQNDBExtCheckBox;
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundControlProperties<T>({});
+        // Always written.
+        all.Properties.push_back(Property(u"SetFieldDataAfterClick", &T::SetFieldDataAfterClick));
+        return all;
+    }();
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBExtCheckBox, TCustomQNDBCheckBox, TQNDBExtCheckBoxProperties)
+
+void InitializeQNDBExtCheckBoxUnit() { RegisterClass(TQNDBExtCheckBox::ClassInfo()); }
+void FinalizeQNDBExtCheckBoxUnit() { UnRegisterClass(TQNDBExtCheckBox::ClassInfo()); }
+
+void TQNDBExtCheckBox::ApplyFieldLook(const TCustomQNField& field)
+{
+    const TColor fontColor = field.GetFontColor();
+    GetFont().SetColor(fontColor != clNone ? fontColor : clWindowText);
+}

@@ -1,0 +1,129 @@
+#include "records/QNDBRadioGroup.h"
+
+#include "records/BoundControlProperties.h"
+#include "records/BoundControlState.h"
+#include "records/BoundFieldClass.h"
+#include "records/CustomLookUp.h"
+#include "records/CustomLookUpItem.h"
+#include "records/LookUpField.h"
+
+namespace {
+
+const TPublishedProperties& QNDBRadioGroupProperties()
+{
+    using T = TQNDBRadioGroup;
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundControlProperties<T>({
+            { u"SetFieldDataOnExit", &T::SetFieldDataOnExit, true },
+            { u"SetFieldDataOnClick", &T::SetFieldDataOnClick, true },
+        });
+        all.Properties.push_back(Property(u"ItemsFormLookUp", &T::GetItemsFormLookUp, &T::SetItemsFormLookUp).WithDefault(0));
+        return all;
+    }();
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBRadioGroup, TCustomQNRadioGroup, QNDBRadioGroupProperties)
+
+void InitializeQNDBRadioGroupUnit() { RegisterClass(TQNDBRadioGroup::ClassInfo()); }
+void FinalizeQNDBRadioGroupUnit() { UnRegisterClass(TQNDBRadioGroup::ClassInfo()); }
+
+TCustomLookUpField* TQNDBRadioGroup::GetField() const { return dynamic_cast<TCustomLookUpField*>(FLink.QNField()); }
+
+void TQNDBRadioGroup::SetQNField(TQNField0* value)
+{
+    BindFieldOfClass<TCustomLookUpField>(*this, FLink, value, NotLookUpFieldText);
+}
+
+void TQNDBRadioGroup::SetItemsFormLookUp(bool value)
+{
+    if (value == FItemsFormLookUp) return;
+    FItemsFormLookUp = value;
+    if (value) ItemsFromLookUp();
+}
+
+void TQNDBRadioGroup::ItemsFromLookUp()
+{
+    const TCustomLookUpField* field = GetField();
+    const auto* lookUp = field ? dynamic_cast<const TCustomLookUp*>(field->LookUpComponent()) : nullptr;
+    if (!lookUp) return;
+    TStrings& items = *GetItems();
+    items.BeginUpdate();
+    items.Clear();
+    for (Integer i = 0; i < lookUp->GetCount(); ++i) {
+        const TCustomLookUpItem* item = lookUp->GetItem(i);
+        items.Add(item->GetCaption() + u"|" + item->GetHint());
+    }
+    items.EndUpdate();
+    // The value may name one of the new buttons.
+    ShowFieldValue();
+}
+
+void TQNDBRadioGroup::ShowFieldValue()
+{
+    if (!FLink.MayRefresh()) return;
+    const TBoundRefreshScope refreshing;
+    const TCustomLookUpField* field = GetField();
+    if (!field) {
+        if (!IsDesigning()) return;
+        HelpContext = 0;
+        Repaint();
+        return;
+    }
+    const Integer value = field->GetAsInteger();
+    // A value that names no button (no value included) checks none.
+    const bool named = value >= 0 && value < ItemCount();
+    SetItemIndex(named || IsLoading() ? value : -1);
+    FUserChose = false;
+    ApplyFieldProperties();
+}
+
+void TQNDBRadioGroup::ApplyFieldProperties()
+{
+    if (!FLink.MayRefresh()) return;
+    const TBoundRefreshScope refreshing;
+    const TCustomLookUpField* field = GetField();
+    if (!field) return;
+    SetCaption(field->GetCaption());
+    ShowFieldState(*this, *field);
+    Invalidate();
+}
+
+void TQNDBRadioGroup::StoreToField()
+{
+    TCustomLookUpField* field = GetField();
+    if (!FUserChose || !FLink.MayStore()) return;
+    {
+        const TBoundFieldLink::TStoringScope storing(FLink);
+        field->SetAsInteger(GetItemIndex());
+        FUserChose = false;
+    }
+    if (field->IsDefaultValue()) ShowFieldValue();
+}
+
+void TQNDBRadioGroup::Click()
+{
+    FUserChose = true;
+    inherited::Click();
+    if (SetFieldDataOnClick) StoreToField();
+}
+
+void TQNDBRadioGroup::DoEnter()
+{
+    inherited::DoEnter();
+    if (TCustomLookUpField* field = GetField()) field->DoControlEnter(this);
+}
+
+void TQNDBRadioGroup::DoExit()
+{
+    if (ComponentState().Contains(TComponentStateFlag::csDestroying)) {
+        inherited::DoExit();
+        return;
+    }
+    if (SetFieldDataOnExit) StoreToField();
+    inherited::DoExit();
+    Repaint();
+    if (TCustomLookUpField* field = GetField()) field->DoControlExit(this);
+}
