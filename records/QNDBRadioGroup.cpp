@@ -72,10 +72,9 @@ void TQNDBRadioGroup::ShowFieldValue()
         Repaint();
         return;
     }
-    const Integer value = field->GetAsInteger();
-    // A value that names no button (no value included) checks none.
-    const bool named = value >= 0 && value < ItemCount();
-    SetItemIndex(named || IsLoading() ? value : -1);
+    // The group limits the value to its buttons; only a user's choice is written
+    // back, so a value past the last button survives being shown.
+    SetItemIndex(field->GetAsInteger());
     FUserChose = false;
     ApplyFieldProperties();
 }
