@@ -6,6 +6,7 @@
 #include "records/FieldHintResolver.h"
 #include "records/LookUpField.h"
 #include "records/LookUpUnit.h"
+#include "records/QNDBControls.h"
 #include "records/QNDBRecord.h"
 #include "records/RefreshNesting.h"
 #include "records/StringField.h"
@@ -26,6 +27,7 @@ constexpr TProgramUnit kRecordUnits[] = {
     { "StringField", &InitializeStringFieldUnit, &FinalizeStringFieldUnit },
     { "BooleanField", &InitializeBooleanFieldUnit, &FinalizeBooleanFieldUnit },
     { "BooleanLetters", &LoadBooleanLetters, &FreeBooleanLetters },
+    { "QNDBControls", &InitializeQNDBControlsUnit, &FinalizeQNDBControlsUnit },
 };
 
 TUnitList& RecordUnitList()

@@ -1,0 +1,46 @@
+#include "records/BoundFieldLink.h"
+
+#include "platform/rtl/IntConversions.h"
+#include "platform/ui/Controls.h"
+#include "records/CustomQNField.h"
+
+namespace {
+
+Integer RefreshDepth = 0;
+
+} // namespace
+
+bool BoundControlsRefreshing() { return RefreshDepth > 0; }
+
+TBoundRefreshScope::TBoundRefreshScope() { ++RefreshDepth; }
+TBoundRefreshScope::~TBoundRefreshScope() { --RefreshDepth; }
+
+TBoundFieldLink::~TBoundFieldLink()
+{
+    if (FField) FField->UnregisterControl(&FControl);
+}
+
+TCustomQNField* TBoundFieldLink::Field() const { return dynamic_cast<TCustomQNField*>(FField); }
+
+bool TBoundFieldLink::Bind(TQNField0* value)
+{
+    if (value == FField) return false;
+    auto* control = &FControl;
+    if (FField) FField->UnregisterControl(control);
+    FField = value;
+    if (FField) FField->RegisterControl(control);
+    return true;
+}
+
+String BoundControlHint(const TCustomQNField* field)
+{
+    if (!field) return {};
+    return u"@$" + IntToStr(static_cast<Int64>(field->LiveId()));
+}
+
+bool FieldShowsControls(const TCustomQNField& field)
+{
+    if (!field.GetVisible()) return false;
+    if (field.GetOptionBit(foHideContrtolsIfEmpty) && field.IsEmpty()) return false;
+    return !(field.GetOptionBit(foHideContrtolsIfDefaultValue) && field.IsDefaultValue());
+}

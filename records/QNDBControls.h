@@ -1,0 +1,9 @@
+#pragma once
+
+// The field-bound controls.
+#include "records/QNDBEdit.h"
+#include "records/QNDBMemo.h"
+
+// Makes the bound controls creatable by name.
+void InitializeQNDBControlsUnit();
+void FinalizeQNDBControlsUnit();

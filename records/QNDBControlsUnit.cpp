@@ -1,0 +1,13 @@
+#include "records/QNDBControls.h"
+
+void InitializeQNDBControlsUnit()
+{
+    InitializeQNDBEditUnit();
+    InitializeQNDBMemoUnit();
+}
+
+void FinalizeQNDBControlsUnit()
+{
+    FinalizeQNDBMemoUnit();
+    FinalizeQNDBEditUnit();
+}
