@@ -28,6 +28,8 @@ class TCustomQNTabSetExt : public TCustomQNTabSet0 {
     // The arrow repeat timer: the first repeat, then every further one, in ms.
     static constexpr Cardinal ArrowFirstRepeat = 200;
     static constexpr Cardinal ArrowRepeat = 100;
+    // While a dragged tab is held past an end, the strip scrolls one tab this often, in ms.
+    static constexpr Cardinal DragScrollInterval = 400;
 
     explicit TCustomQNTabSetExt(TComponent* owner);
     ~TCustomQNTabSetExt() override;
@@ -48,6 +50,18 @@ class TCustomQNTabSetExt : public TCustomQNTabSet0 {
     bool ArrowsShown() const { return FArrowsShown; }
     Integer HotTab() const { return FHotTab; }
 
+    // Customizing (TabSetCustomizing.cpp).
+    // Moves the tab at From, with its object, to To when OnMoveTab allows it, and
+    // selects it there.
+    void MoveTab(Integer from, Integer to);
+    // Deletes the tab at Position after OnDeleteTab and, by default, the user's
+    // confirmation; a predefined tab is refused with an error box. True when the
+    // tab went (or OnDeleteTab allowed it and changed the tabs itself).
+    bool DeleteTab(Integer position);
+    // The gap the drop marker shows while a tab is dragged: gap n lies before tab n,
+    // gap Count after the last tab; -1 for none.
+    Integer DropTarget() const { return FDropTarget; }
+
 protected:
     void Paint() override;
     void ScrollToTabIndex() override;
@@ -66,12 +80,29 @@ protected:
     // Draws the arrows straight onto the window, for a change of their state only.
     void RepaintArrows();
 
+    // The customizing's share of a left press, of every move and of a left release.
+    void CustomizingPress(Integer x, Integer y);
+    void CustomizingMove(TShiftState shift, Integer x, Integer y);
+    void CustomizingRelease(Integer x, Integer y);
+
     // The tab being dragged and the gap its marker shows (-1 none).
     Integer FDragSource { -1 };
     Integer FDropTarget { -1 };
     std::unique_ptr<TTimer> FDragScrollTimer;
 
 private:
+    // Customizing (TabSetCustomizing.cpp).
+    // Client area with its edges.
+    bool InsideClient(Integer x, Integer y) const;
+    void DragTo(Integer x, Integer y);
+    void DropAt(Integer x, Integer y);
+    // One scroll step towards the end the mouse is past, at most one per DragScrollInterval.
+    void DragScroll(bool left);
+    void ShowDropTarget(Integer gap);
+    void DrawDropMarker(Integer gap);
+    // The rectangle whose left edge the marker of the gap stands at.
+    TRect GapRect(Integer gap);
+
     // The bounds the tabs are laid out between, with or without the arrows.
     Integer LayoutStart() const;
     Integer LayoutEnd() const;

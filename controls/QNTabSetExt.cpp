@@ -10,22 +10,6 @@ namespace {
 
 using T = TQNTabSetExt;
 
-template <typename C>
-TPropertyInfo ReferenceProperty(String name, C* (TCustomQNTabSet0::*getter)() const,
-                                void (TCustomQNTabSet0::*setter)(C*))
-{
-    TPropertyInfo info;
-    info.Name = std::move(name);
-    info.Kind = TPropertyKind::pkComponent;
-    info.GetComponent = [getter](const TPersistent& p) -> TComponent* {
-        return (static_cast<const TCustomQNTabSet0&>(p).*getter)();
-    };
-    info.SetComponent = [setter](TPersistent& p, TComponent* c) {
-        (static_cast<TCustomQNTabSet0&>(p).*setter)(As<C>(c));
-    };
-    return info;
-}
-
 // The appearance properties of the platform that the strip publishes.
 std::vector<TPropertyInfo> PublishedAppearance()
 {
@@ -56,8 +40,8 @@ std::vector<TPropertyInfo> TabSetProperties()
         Property(u"HotUnderline", &T::GetHotUnderline, &T::SetHotUnderline).WithDefault(0),
         ColorProperty(u"HotUnselectedColor", &T::GetHotUnselectedColor, &T::SetHotUnselectedColor)
             .WithDefault(clWindow),
-        ReferenceProperty<TImageList>(u"Images", &TCustomQNTabSet0::GetImages, &TCustomQNTabSet0::SetImages),
-        ReferenceProperty<TControl>(u"LinkedControl", &TCustomQNTabSet0::GetLinkedControl,
+        ComponentProperty(u"Images", &TCustomQNTabSet0::GetImages, &TCustomQNTabSet0::SetImages),
+        ComponentProperty(u"LinkedControl", &TCustomQNTabSet0::GetLinkedControl,
             &TCustomQNTabSet0::SetLinkedControl),
         Property(u"Style", &T::GetStyle, &T::SetStyle)
             .WithNames({ u"tsStandard", u"tsEnhanced", u"tsFlat" }).WithDefault(tsEnhanced),
@@ -68,7 +52,7 @@ std::vector<TPropertyInfo> TabSetProperties()
                 u"psOwnerDraw" })
             .WithDefault(psCaption),
         Property(u"PictureWidth", &T::GetPictureWidth, &T::SetPictureWidth).WithDefault(0),
-        ReferenceProperty<TComponent>(u"PicturesCat", &TCustomQNTabSet0::GetPicturesCat,
+        ComponentProperty(u"PicturesCat", &TCustomQNTabSet0::GetPicturesCat,
             &TCustomQNTabSet0::SetPicturesCat),
         Property(u"TabHeight", &T::GetTabHeight, &T::SetTabHeight).WithDefault(20),
         Property(u"SelTabHeight", &T::GetSelTabHeight, &T::SetSelTabHeight).WithDefault(0),

@@ -4,7 +4,8 @@
 
 namespace {
 
-const TClassInfo* const kTabClasses[] = { &TTabObject::ClassInfo(), &TQNTabSetExt::ClassInfo() };
+const TClassInfo* const kTabClasses[] = { &TTabObject::ClassInfo(), &TQNTabSetExt::ClassInfo(),
+    &TQNNotebook::ClassInfo() };
 
 } // namespace
 

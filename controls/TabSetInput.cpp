@@ -10,7 +10,13 @@
 void TCustomQNTabSetExt::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y)
 {
     inherited::MouseDown(button, shift, x, y);
-    if (button == mbLeft) PressTabRow(x, y);
+    if (button != mbLeft) return;
+    switch (PressTabRow(x, y)) {
+    case TTabPress::DisabledTab:
+    case TTabPress::SameTab:
+    case TTabPress::SelectedAndScrolled: return;
+    default: CustomizingPress(x, y);
+    }
 }
 
 TTabPress TCustomQNTabSetExt::PressTabRow(Integer x, Integer y)
@@ -27,6 +33,7 @@ TTabPress TCustomQNTabSetExt::PressTabRow(Integer x, Integer y)
     }
     const Integer position = LaidOutTabAt(x, true);
     if (position < 0) return TTabPress::Nothing;
+    FDragSource = position;
     if (!TabEnabled(position)) return TTabPress::DisabledTab;
     const Integer firstBefore = FFirstIndex;
     const TTabSlot slot = FLayout[static_cast<std::size_t>(position - FFirstIndex)];
@@ -47,6 +54,7 @@ void TCustomQNTabSetExt::MouseUp(TMouseButton button, TShiftState shift, Integer
     if (button != mbLeft) return;
     FArrowTimer.reset();
     RepaintArrows();
+    CustomizingRelease(x, y);
 }
 
 void TCustomQNTabSetExt::StartArrowTimer()
@@ -90,6 +98,7 @@ void TCustomQNTabSetExt::MouseMove(TShiftState shift, Integer x, Integer y)
         if (HotTrackingShows()) Invalidate();
     }
     UpdateHintFor(hot);
+    CustomizingMove(shift, x, y);
 }
 
 void TCustomQNTabSetExt::UpdateHintFor(Integer tab)

@@ -240,6 +240,19 @@ TPropertyInfo ComponentProperty(String name, C* T::*field)
     return info;
 }
 
+// A reference to another component through GetX()/SetX(v); a component of
+// another class is set as nullptr.
+template <typename T, typename C>
+TPropertyInfo ComponentProperty(String name, C* (T::*getter)() const, void (T::*setter)(C*))
+{
+    TPropertyInfo info;
+    info.Name = std::move(name);
+    info.Kind = TPropertyKind::pkComponent;
+    info.GetComponent = [getter](const TPersistent& p) -> TComponent* { return (static_cast<const T&>(p).*getter)(); };
+    info.SetComponent = [setter](TPersistent& p, TComponent* c) { (static_cast<T&>(p).*setter)(As<C>(c)); };
+    return info;
+}
+
 // An event: the handler and the name of the root method it was bound to, in two members.
 template <typename T>
 TPropertyInfo EventProperty(String name, TNotifyEvent T::*handler, String T::*methodName)

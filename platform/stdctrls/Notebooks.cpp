@@ -1,11 +1,26 @@
 #include "platform/stdctrls/Notebooks.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/classes/Strings.h"
 
 #include <algorithm>
 
+namespace {
+
+// Pages goes before PageIndex, which chooses among them.
+const TPublishedProperties& NotebookProperties()
+{
+    static const TPublishedProperties properties { {
+        ObjectProperty(u"Pages", &TNotebook::GetPages),
+        Property(u"PageIndex", &TNotebook::GetPageIndex, &TNotebook::SetPageIndex).WithDefault(0),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
 KELVO_DEFINE_CLASS(TPage, TCustomControl)
-KELVO_DEFINE_CLASS(TNotebook, TCustomControl)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TNotebook, TCustomControl, NotebookProperties)
 
 // The notebook's Pages: a line per page, its text the page's caption and its
 // object the page itself. Lines and pages change together.

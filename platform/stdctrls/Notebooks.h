@@ -22,7 +22,9 @@ protected:
 
 // A stack of pages of which one is shown at a time. Pages() names the pages,
 // each line's object being its TPage; adding, deleting and renaming lines adds,
-// frees and renames pages. A new notebook has one page, "Default".
+// frees and renames pages. A new notebook has one page, "Default". A form stores
+// the page names ("Pages.Strings") and PageIndex; the pages' controls are not
+// stored with them.
 class TNotebook : public TCustomControl {
     KELVO_CLASS(TNotebook, TCustomControl)
 
@@ -31,6 +33,8 @@ class TNotebook : public TCustomControl {
 
     TStrings& Pages() { return *FPageAccess; }
     const TStrings& Pages() const { return *FPageAccess; }
+    // Pages for the published property: a form stores the page names.
+    TStrings* GetPages() const { return FPageAccess.get(); }
 
     // The current page's position, -1 when there are no pages. A value outside
     // 0..Count-1 is ignored. A change shows the new page, hides the old one and

@@ -1,3 +1,4 @@
+#include "tests/platform/classes/ReadResourceText.h"
 #include "tests/platform/ui/ShownFormFixture.h"
 
 #include "platform/graphics/Surface.h"
@@ -151,6 +152,29 @@ TEST_F(NotebookTest, TheCurrentPageIsPaintedInItsColour)
     FNotebook->SetPageIndex(1);
     Application->ProcessMessages();
     EXPECT_EQ(ClientSurface(Page(1)->GetHandle())->Pixel(20, 20), ColorToRGB(clRed));
+}
+
+// A form stores the page names and the current page; a page's own controls are
+// not stored with it.
+TEST_F(NotebookTest, AFormStoresThePageNamesAndTheCurrentPage)
+{
+    FNotebook->SetName(u"Book");
+    FNotebook->SetPageIndex(2);
+    const String text = WrittenResourceText(*FForm);
+    EXPECT_NE(text.find(u"  object Book: TNotebook\n"
+                        u"    Left = 10\n"
+                        u"    Top = 10\n"
+                        u"    Width = 200\n"
+                        u"    Height = 150\n"
+                        u"    TabOrder = 0\n"
+                        u"    Pages.Strings = (\n"
+                        u"      'One'\n"
+                        u"      'Two'\n"
+                        u"      'Three')\n"
+                        u"    PageIndex = 2\n"
+                        u"  end\n"),
+        String::npos)
+        << StringToUtf8(text);
 }
 
 } // namespace
