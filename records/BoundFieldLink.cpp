@@ -44,3 +44,9 @@ bool FieldShowsControls(const TCustomQNField& field)
     if (field.GetOptionBit(foHideContrtolsIfEmpty) && field.IsEmpty()) return false;
     return !(field.GetOptionBit(foHideContrtolsIfDefaultValue) && field.IsDefaultValue());
 }
+
+void ShowFieldColors(TControl& control, const TCustomQNField& field)
+{
+    control.SetColor(field.FieldColor());
+    control.GetFont().SetColor(field.FieldFontColor());
+}

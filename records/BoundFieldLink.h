@@ -69,3 +69,6 @@ String BoundControlHint(const TCustomQNField* field);
 // Whether a field's bound controls show: the field is visible, and neither
 // hidden for being empty nor for showing its default value.
 bool FieldShowsControls(const TCustomQNField& field);
+
+// The field's colours on a bound control: its background and its font colour.
+void ShowFieldColors(TControl& control, const TCustomQNField& field);

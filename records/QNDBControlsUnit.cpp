@@ -4,10 +4,14 @@ void InitializeQNDBControlsUnit()
 {
     InitializeQNDBEditUnit();
     InitializeQNDBMemoUnit();
+    InitializeQNDBComboBoxUnit();
+    InitializeQNDBLookUpComboBoxUnit();
 }
 
 void FinalizeQNDBControlsUnit()
 {
+    FinalizeQNDBLookUpComboBoxUnit();
+    FinalizeQNDBComboBoxUnit();
     FinalizeQNDBMemoUnit();
     FinalizeQNDBEditUnit();
 }

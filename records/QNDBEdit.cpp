@@ -2,6 +2,7 @@
 
 #include "platform/ui/Painting.h"
 #include "records/BooleanField.h"
+#include "records/BoundControlProperties.h"
 #include "records/CustomLookUp.h"
 #include "records/FieldAlignment.h"
 #include "records/LookUpControlItems.h"
@@ -11,7 +12,22 @@
 
 #include <algorithm>
 
-KELVO_DEFINE_CLASS(TQNDBEdit, TQNCustomNumEdit)
+namespace {
+
+const TPublishedProperties& QNDBEditProperties()
+{
+    static const TPublishedProperties properties = BoundControlProperties<TQNDBEdit>({
+        { u"SetFieldDataOnExit", &TQNDBEdit::SetFieldDataOnExit, true },
+        { u"SetFieldDataOnChange", &TQNDBEdit::SetFieldDataOnChange, false },
+        { u"FieldAlignment", &TQNDBEdit::FieldAlignment, true },
+        { u"FieldDisplayStyle", &TQNDBEdit::FieldDisplayStyle, true },
+    });
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBEdit, TQNCustomNumEdit, QNDBEditProperties)
 
 void InitializeQNDBEditUnit() { RegisterClass(TQNDBEdit::ClassInfo()); }
 void FinalizeQNDBEditUnit() { UnRegisterClass(TQNDBEdit::ClassInfo()); }
@@ -135,10 +151,7 @@ void TQNDBEdit::ApplyFieldProperties()
     RestoreNormalState();
     if (FieldDisplayStyle) SetDisplayStyle(field->GetDisplayStyle());
     SetNormalColor(field->FieldColor());
-    if (FieldDisplayStyle) {
-        SetColor(field->FieldColor());
-        GetFont().SetColor(field->FieldFontColor());
-    }
+    if (FieldDisplayStyle) ShowFieldColors(*this, *field);
     if (FieldAlignment) SetAlignment(ControlAlignment(field->GetAlignment()));
     FormulaMode = FormulaEnabled(*field);
     if (HandleAllocated()) RedrawWindow(GetHandle(), nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_FRAME);

@@ -4,13 +4,29 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Painting.h"
+#include "records/BoundControlProperties.h"
 #include "records/BoundPlaceholder.h"
 #include "records/CustomQNField.h"
 #include "records/FieldAlignment.h"
 #include "tools/drawing/ColorUtils.h"
 #include "tools/text/TextUtils.h"
 
-KELVO_DEFINE_CLASS(TQNDBMemo, TQNCustomMemo)
+namespace {
+
+const TPublishedProperties& QNDBMemoProperties()
+{
+    static const TPublishedProperties properties = BoundControlProperties<TQNDBMemo>({
+        { u"SetFieldDataOnExit", &TQNDBMemo::SetFieldDataOnExit, true },
+        { u"SetFieldDataOnChange", &TQNDBMemo::SetFieldDataOnChange, false },
+        { u"FieldAlignment", &TQNDBMemo::FieldAlignment, true },
+        { u"FieldDisplayStyle", &TQNDBMemo::FieldDisplayStyle, true },
+    });
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBMemo, TQNCustomMemo, QNDBMemoProperties)
 
 void InitializeQNDBMemoUnit() { RegisterClass(TQNDBMemo::ClassInfo()); }
 void FinalizeQNDBMemoUnit() { UnRegisterClass(TQNDBMemo::ClassInfo()); }
@@ -74,15 +90,9 @@ void TQNDBMemo::ApplyFieldProperties()
     RestoreNormalState();
     if (FieldDisplayStyle) SetDisplayStyle(field->GetDisplayStyle());
     SetNormalColor(field->FieldColor());
-    if (FieldDisplayStyle && GetNormalState()) ShowFieldColors(*field);
+    if (FieldDisplayStyle && GetNormalState()) ShowFieldColors(*this, *field);
     if (FieldAlignment) SetAlignment(ControlAlignment(field->GetAlignment()));
     if (HandleAllocated()) RedrawWindow(GetHandle(), nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_FRAME);
-}
-
-void TQNDBMemo::ShowFieldColors(const TCustomQNField& field)
-{
-    SetColor(field.FieldColor());
-    GetFont().SetColor(field.FieldFontColor());
 }
 
 void TQNDBMemo::StoreToField()
@@ -103,7 +113,7 @@ void TQNDBMemo::DoEnter()
     FEditing = true;
     TCustomQNField* field = GetField();
     if (!field) return;
-    ShowFieldColors(*field);
+    ShowFieldColors(*this, *field);
     field->DoControlEnter(this);
 }
 
@@ -117,7 +127,7 @@ void TQNDBMemo::DoExit()
     inherited::DoExit();
     TCustomQNField* field = GetField();
     if (!field) return;
-    ShowFieldColors(*field);
+    ShowFieldColors(*this, *field);
     field->DoControlExit(this);
 }
 

@@ -46,7 +46,6 @@ protected:
     void KeyDown(Word& key, TShiftState shift) override;
 
 private:
-    void ShowFieldColors(const TCustomQNField& field);
     void WMPaint(TMessage& message);
 
     TBoundFieldLink FLink { *this };

@@ -1,6 +1,8 @@
 #include "records/QNDBEdit.h"
 
+#include "platform/rtl/IntConversions.h"
 #include "platform/rtl/Utf.h"
+#include "tools/messages/CheckResult.h"
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/records/BoundControlsFixture.h"
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/rtl/Types.h"
+
+class TCustomLookUp;
+class TCustomQNField;
+
+// How the list and combo boxes move a field's value to and from a list position
+// under the field's ValueMode vmItemIndex or vmItemId. LookUp is the list whose
+// ids vmItemId stores; without one a position is stored as it stands.
+
+// The position the field's value names among Count entries; -1 for no value,
+// one outside 0 .. Count - 1, or an id the lookup does not know.
+Integer ListPositionOfValue(const TCustomQNField& field, const TCustomLookUp* lookUp, Integer count);
+
+// Stores Index as the field's value; no position (-1), or one beyond the lookup,
+// stores an empty text.
+void StoreListPosition(TCustomQNField& field, const TCustomLookUp* lookUp, Integer index);
+
+// Whether the field's ValueMode stores a position or an id rather than a text.
+bool StoresListPosition(const TCustomQNField& field);
