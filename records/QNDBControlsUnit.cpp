@@ -6,10 +6,14 @@ void InitializeQNDBControlsUnit()
     InitializeQNDBMemoUnit();
     InitializeQNDBComboBoxUnit();
     InitializeQNDBLookUpComboBoxUnit();
+    InitializeQNDBStaticControlsUnit();
+    InitializeQNDBTrackBarUnit();
 }
 
 void FinalizeQNDBControlsUnit()
 {
+    FinalizeQNDBTrackBarUnit();
+    FinalizeQNDBStaticControlsUnit();
     FinalizeQNDBLookUpComboBoxUnit();
     FinalizeQNDBComboBoxUnit();
     FinalizeQNDBMemoUnit();
