@@ -1,11 +1,14 @@
 #include "records/QNDBStaticControls.h"
+#include "records/QNDBTrackBar.h"
 
 #include "controls/dxBarForm.h"
 #include "platform/classes/PublishedProperties.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/rtl/Utf.h"
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/records/BoundControlsFixture.h"
+#include "tests/records/NumberField.h"
 #include "tools/startup/CurrentControl.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +270,56 @@ TEST_F(BoundStaticControlTest, ABevelPaintsAsThePlatformsBevel)
                 for (Integer x = 0; x < 50; ++x)
                     ASSERT_EQ(ourView.At(x, y), theirView.At(x, y)) << style << "/" << shape << " at " << x << "," << y;
         }
+}
+
+// A form of every bound display control over one record, for a person to look
+// at; the flag field is hidden, and so is the bevel bound to it.
+TEST_F(BoundStaticControlTest, TheBoundDisplayControlsAsTheyShow)
+{
+    City->SetCaption(u"Miejscowość");
+    City->SetText(u"Poznań");
+    City->SetBackGroundColor(0xE0FFE0);
+    Colour->SetValueMode(vmItemIndex);
+    Colour->SetAsInteger(1);
+    FForm->SetBounds(0, 0, 420, 330);
+    auto* box = Add<TCustomQNDBGroupBox>({ 8, 8, 200, 110 });
+    box->FieldCaption = true;
+    auto* panel = Add<TCustomQNDBPanel>({ 16, 30, 190, 60 });
+    panel->FieldCaption = true;
+    panel->FieldColor = true;
+    auto* shape = Add<TQNDBShape>({ 8, 235, 42, 269 });
+    shape->GetBrush()->SetColor(clSkyBlue);
+    shape->SetShape(stEllipse);
+    auto* image = Add<TQNDBImage>({ 52, 236, 84, 268 });
+    image->Picture().Bitmap().SetSize(32, 32);
+    image->Picture().Bitmap().Canvas().Brush().SetColor(clMaroon);
+    image->Picture().Bitmap().Canvas().FillRect({ 4, 4, 28, 28 });
+    auto* bevel = Add<TQNDBBevel>({ 94, 235, 190, 269 });
+    bevel->SetShape(bsFrame);
+    auto* hidden = Add<TQNDBBevel>({ 210, 8, 260, 58 });
+    auto* speed = Add<TQNDBSpeedButton>({ 210, 70, 300, 95 });
+    speed->SetFieldCaption(true);
+    auto* bit = Add<TQNDBBitBtn>({ 310, 70, 400, 95 });
+    bit->SetFieldCaption(true);
+    auto* caption = Add<TQNDBCaptionLabel>({ 8, 120, 150, 136 });
+    auto* label = Add<TQNDBLabel>({ 160, 120, 300, 136 });
+    label->SetCaption(u"!BEtykieta!b pola");
+    auto* tabs = Add<TQNDBTabSetExt>({ 8, 145, 400, 170 });
+    tabs->SetTabsFromFieldLookUp(true);
+    auto* bar = Add<TQNDBTrackBar>({ 8, 180, 200, 225 });
+    auto* number = new TNumberField(FData.get());
+    number->Set(7.6);
+    for (TControl* control : std::initializer_list<TControl*> { box, panel, shape, image, bevel, speed, bit, caption, label })
+        Bind(*control, City);
+    tabs->SetQNField(Colour);
+    bar->SetQNField(number);
+    Flag->SetVisible(false);
+    hidden->SetQNField(Flag);
+    ShowAndFocus(*FOther);
+    EXPECT_FALSE(hidden->GetVisible());
+    EXPECT_EQ(tabs->GetTabIndex(), 1);
+    EXPECT_EQ(panel->GetColor(), static_cast<TColor>(0xE0FFE0));
+    EXPECT_TRUE(WriteScreenForViewing("bound_display_controls.png"));
 }
 
 } // namespace
