@@ -2,6 +2,6 @@
 
 #include "tools/startup/CurrentControl.h"
 
-KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBBitBtn, TBitBtn, FollowingButtonProperties<TQNDBBitBtn>)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBBitBtn, TBitBtn, FollowingControlProperties<TQNDBBitBtn>)
 
 TQNDBBitBtn::~TQNDBBitBtn() { ForgetCurrentControl(this); }

@@ -1,26 +1,11 @@
 #include "records/QNDBPanel.h"
 
-#include "records/BoundStaticControl.h"
-#include "records/CustomQNField.h"
-#include "records/FieldShownControl.h"
-
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TCustomQNDBPanel, TQNPanel, QNFieldOnlyProperties<TCustomQNDBPanel>)
 
-void TCustomQNDBPanel::SetQNField(TQNField0* value)
+void TCustomQNDBPanel::TakeFieldLook(const TCustomQNField& field)
 {
-    if (BindShownControl(FLink, *this, value)) ShowFieldValue();
-}
-
-void TCustomQNDBPanel::ShowFieldValue()
-{
-    if (!FLink.MayRefresh()) return;
-    const TBoundRefreshScope refreshing;
-    const TCustomQNField* field = GetField();
-    if (!FollowFieldState(*this, field, VisibleAsField)) return;
-    if (FieldCaption || CaptionAsField) SetCaption(field->GetCaption());
-    if (FieldColor) {
-        if (const TColor color = field->GetBackGroundColor(); color != clNone) SetColor(color);
-        if (const TColor color = field->GetFontColor(); color != clNone) GetFont().SetColor(color);
-    }
-    if (GetVisible()) Invalidate();
+    if (CaptionAsField) SetCaption(field.GetCaption());
+    if (!FieldColor) return;
+    if (const TColor color = field.GetBackGroundColor(); color != clNone) SetColor(color);
+    if (const TColor color = field.GetFontColor(); color != clNone) GetFont().SetColor(color);
 }

@@ -148,8 +148,8 @@ TEST_F(BoundStaticControlTest, ThoseAskedToTakeTheFieldsCaption)
     auto* speed = Add<TQNDBSpeedButton>({ 0, 0, 100, 25 });
     auto* bit = Add<TQNDBBitBtn>({ 0, 0, 100, 25 });
     auto* plain = Add<TQNDBBitBtn>({ 0, 0, 100, 25 });
-    box->FieldCaption = true;
-    panel->FieldCaption = true;
+    box->SetFieldCaption(true);
+    panel->SetFieldCaption(true);
     altPanel->CaptionAsField = true;
     speed->SetFieldCaption(true);
     bit->SetFieldCaption(true);
@@ -283,9 +283,9 @@ TEST_F(BoundStaticControlTest, TheBoundDisplayControlsAsTheyShow)
     Colour->SetAsInteger(1);
     FForm->SetBounds(0, 0, 420, 330);
     auto* box = Add<TCustomQNDBGroupBox>({ 8, 8, 200, 110 });
-    box->FieldCaption = true;
+    box->SetFieldCaption(true);
     auto* panel = Add<TCustomQNDBPanel>({ 16, 30, 190, 60 });
-    panel->FieldCaption = true;
+    panel->SetFieldCaption(true);
     panel->FieldColor = true;
     auto* shape = Add<TQNDBShape>({ 8, 235, 42, 269 });
     shape->GetBrush()->SetColor(clSkyBlue);

@@ -3,13 +3,13 @@
 #include "records/CustomQNField.h"
 #include "records/FieldShownControl.h"
 
-// A button of class Base that is enabled as its field and, with VisibleAsField,
+// A control of class Base that is enabled as its field and, with VisibleAsField,
 // shown as its field's controls are; with FieldCaption it shows the field's
-// caption.
+// caption. A descendant takes more of the field's look in TakeFieldLook.
 template <typename Base>
-class TFieldFollowingButton : public Base, public IQNBoundControl {
+class TFieldFollowingControl : public Base, public IQNBoundControl {
 public:
-    explicit TFieldFollowingButton(TComponent* owner) : Base(owner) {}
+    explicit TFieldFollowingControl(TComponent* owner) : Base(owner) {}
 
     TQNField0* GetQNField() const { return FLink.QNField(); }
     void SetQNField(TQNField0* value)
@@ -40,8 +40,13 @@ public:
         const TCustomQNField* field = GetField();
         if (!FollowFieldState(*this, field, FVisibleAsField)) return;
         if (FFieldCaption) this->SetCaption(field->GetCaption());
+        TakeFieldLook(*field);
+        if (this->GetVisible()) this->Invalidate();
     }
     void ReleaseField() override { SetQNField(nullptr); }
+
+protected:
+    virtual void TakeFieldLook(const TCustomQNField&) {}
 
 private:
     TBoundFieldLink FLink { *this };
@@ -49,9 +54,9 @@ private:
     bool FVisibleAsField { true };
 };
 
-// What a following button publishes on top of its base.
+// What a following control publishes on top of its base.
 template <typename T>
-const TPublishedProperties& FollowingButtonProperties()
+const TPublishedProperties& FollowingControlProperties()
 {
     static const TPublishedProperties properties { {
         QNFieldProperty<T>(),
