@@ -83,7 +83,10 @@ void TCustomQNEdit::DoPullDown(Integer x, Integer y, Integer w, Integer h)
 {
     if (GetReadOnly()) return;
     if (CanFocus()) SetFocus();
+    const TLiveObjectId self = LiveId();
     Application->ProcessMessages();
+    // The pending messages may have closed the form and freed the edit.
+    if (!FindLiveObject(self)) return;
     const TSetTextEvent handler = GetPullDownHandler();
     if (OnPullDown) {
         OnPullDown(this, handler, GetText(), x, y, w, h);

@@ -119,7 +119,10 @@ void TQNCustomMemo::DoPullDown(Integer x, Integer y, Integer w, Integer h)
 {
     if (GetReadOnly()) return;
     if (CanFocus()) SetFocus();
+    const TLiveObjectId self = LiveId();
     Application->ProcessMessages();
+    // The pending messages may have closed the form and freed the memo.
+    if (!FindLiveObject(self)) return;
     if (OnPullDown)
         OnPullDown(this, GetPullDownHandler(), GetText(), x, y, w, h);
     else

@@ -3,6 +3,7 @@
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Controls.h"
 #include "records/CustomQNField.h"
+#include "tools/messages/Messages.h"
 
 namespace {
 
@@ -22,9 +23,13 @@ TBoundFieldLink::~TBoundFieldLink()
 
 TCustomQNField* TBoundFieldLink::Field() const { return dynamic_cast<TCustomQNField*>(FField); }
 
-bool TBoundFieldLink::Bind(TQNField0* value)
+bool TBoundFieldLink::Bind(TQNField0* value, TAcceptsField accepts, const char16_t* refusal)
 {
     if (value == FField) return false;
+    if (value && accepts && !accepts(*value)) {
+        ErrorBox(refusal ? refusal : WrongFieldTypeText);
+        return false;
+    }
     auto* control = &FControl;
     if (FField) FField->UnregisterControl(control);
     FField = value;
@@ -49,4 +54,19 @@ void ShowFieldColors(TControl& control, const TCustomQNField& field)
 {
     control.SetColor(field.FieldColor());
     control.GetFont().SetColor(field.FieldFontColor());
+}
+
+void EnterShowingFieldColors(TControl& control, TCustomQNField* field)
+{
+    if (!field) return;
+    ShowFieldColors(control, *field);
+    field->DoControlEnter(&control);
+}
+
+void LeaveShowingFieldColors(TControl& control, TCustomQNField* field, bool showFieldHint)
+{
+    if (!field) return;
+    ShowFieldColors(control, *field);
+    if (showFieldHint) control.Hint = field->GetResolvedHint();
+    field->DoControlExit(&control);
 }

@@ -6,6 +6,11 @@ class TControl;
 class TCustomQNField;
 class TQNField0;
 
+// The error texts of the controls that take one class of field only.
+inline constexpr const char16_t* WrongFieldTypeText = u"Wrong field type";
+inline constexpr const char16_t* NotLookUpFieldText = u"Not TCustomLookUpField or TQNFieldContainer field type";
+inline constexpr const char16_t* NotIntegerFieldText = u"Not TQNIntegerField0 or TQNFieldContainer field type";
+
 // True while any bound control shows its field's value or takes its properties.
 // No bound control writes back or fires a user event meanwhile, so a refresh
 // never changes a field.
@@ -35,8 +40,10 @@ public:
     TCustomQNField* Field() const;
 
     // Leaves the old field's list and joins the new one's. False, with nothing
-    // done, when Value is the field bound already.
-    bool Bind(TQNField0* value);
+    // done, when Value is the field bound already, and also for a field that
+    // Accepts refuses: then after the error box with Refusal.
+    using TAcceptsField = bool (*)(const TQNField0& field);
+    bool Bind(TQNField0* value, TAcceptsField accepts = nullptr, const char16_t* refusal = nullptr);
 
     bool Storing() const { return FStoring; }
     // A write-back may run: bound, not storing and no control refreshing.
@@ -72,3 +79,10 @@ bool FieldShowsControls(const TCustomQNField& field);
 
 // The field's colours on a bound control: its background and its font colour.
 void ShowFieldColors(TControl& control, const TCustomQNField& field);
+
+// Entering a bound control: the field's colours, then its OnControlEnter.
+// Nothing for no field.
+void EnterShowingFieldColors(TControl& control, TCustomQNField* field);
+// The end of leaving one: the field's colours, the field's own hint text as the
+// hint when ShowFieldHint, then its OnControlExit. Nothing for no field.
+void LeaveShowingFieldColors(TControl& control, TCustomQNField* field, bool showFieldHint);

@@ -19,3 +19,13 @@ void StoreListPosition(TCustomQNField& field, const TCustomLookUp* lookUp, Integ
 
 // Whether the field's ValueMode stores a position or an id rather than a text.
 bool StoresListPosition(const TCustomQNField& field);
+
+// Shows in Control (a combo or list box) the position that the field's value
+// names among Count entries; no position shows no choice and an empty text.
+template <typename TListControl>
+void ShowListPosition(TListControl& control, const TCustomQNField& field, const TCustomLookUp* lookUp, Integer count)
+{
+    const Integer index = ListPositionOfValue(field, lookUp, count);
+    control.SetItemIndex(index);
+    if (index < 0) control.SetText({});
+}

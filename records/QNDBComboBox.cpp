@@ -62,9 +62,7 @@ void TQNDBComboBox::ShowFieldValue()
 void TQNDBComboBox::ShowBoundValue(const TCustomQNField& field)
 {
     if (StoresListPosition(field)) {
-        const Integer index = ListPositionOfValue(field, nullptr, Items().Count());
-        SetItemIndex(index);
-        if (index < 0) SetText({});
+        ShowListPosition(*this, field, nullptr, Items().Count());
     } else {
         SetText(TrimRightBlanks(field.GetDisplayText()));
     }
@@ -128,10 +126,7 @@ void TQNDBComboBox::CNCommand(TMessage& message)
 void TQNDBComboBox::DoEnter()
 {
     inherited::DoEnter();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    field->DoControlEnter(this);
+    EnterShowingFieldColors(*this, GetField());
 }
 
 void TQNDBComboBox::DoExit()
@@ -146,9 +141,5 @@ void TQNDBComboBox::DoExit()
         if (SetFieldDataOnExit) StoreToField();
     }
     inherited::DoExit();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    Hint = field->GetResolvedHint();
-    field->DoControlExit(this);
+    LeaveShowingFieldColors(*this, GetField(), true);
 }

@@ -65,9 +65,7 @@ void TQNDBListBox::ShowFieldValue()
         return;
     }
     if (StoresListPosition(*field)) {
-        const Integer index = ListPositionOfValue(*field, nullptr, Items().Count());
-        SetItemIndex(index);
-        if (index < 0) SetText({});
+        ShowListPosition(*this, *field, nullptr, Items().Count());
     } else {
         SetText(TrimRightBlanks(field->GetDisplayText()));
     }

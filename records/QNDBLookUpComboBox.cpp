@@ -122,9 +122,7 @@ void TQNDBLookUpComboBox::ShowBoundValue(TCustomQNField& field)
     SetLookUp(FieldLookUp(field));
     if (StoresListPosition(field)) {
         const TCustomLookUp* lookUp = GetLookUp();
-        const Integer index = ListPositionOfValue(field, lookUp, lookUp ? lookUp->GetCount() : Items().Count());
-        SetItemIndex(index);
-        if (index < 0) SetText({});
+        ShowListPosition(*this, field, lookUp, lookUp ? lookUp->GetCount() : Items().Count());
     } else {
         const String shown = field.GetDisplayText();
         SetItemIndex(Items().IndexOf(shown));
@@ -222,10 +220,7 @@ void TQNDBLookUpComboBox::CNCommand(TMessage& message)
 void TQNDBLookUpComboBox::DoEnter()
 {
     inherited::DoEnter();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    field->DoControlEnter(this);
+    EnterShowingFieldColors(*this, GetField());
 }
 
 void TQNDBLookUpComboBox::DoExit()
@@ -240,9 +235,5 @@ void TQNDBLookUpComboBox::DoExit()
         if (SetFieldDataOnExit) StoreToField();
     }
     inherited::DoExit();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    Hint = field->GetResolvedHint();
-    field->DoControlExit(this);
+    LeaveShowingFieldColors(*this, GetField(), true);
 }

@@ -70,9 +70,7 @@ void TQNDBLookUpListBox::ShowFieldValue()
     SetLookUp(dynamic_cast<TCustomLookUp*>(field->LookUpComponent()));
     if (StoresListPosition(*field)) {
         const TCustomLookUp* lookUp = GetLookUp();
-        const Integer index = ListPositionOfValue(*field, lookUp, lookUp ? lookUp->GetCount() : Items().Count());
-        SetItemIndex(index);
-        if (index < 0) SetText({});
+        ShowListPosition(*this, *field, lookUp, lookUp ? lookUp->GetCount() : Items().Count());
     } else {
         const String text = field->GetText();
         SetItemIndex(Items().IndexOf(text));
@@ -123,10 +121,7 @@ void TQNDBLookUpListBox::CNCommand(TMessage& message)
 void TQNDBLookUpListBox::DoEnter()
 {
     inherited::DoEnter();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    field->DoControlEnter(this);
+    EnterShowingFieldColors(*this, GetField());
 }
 
 void TQNDBLookUpListBox::DoExit()
@@ -139,8 +134,5 @@ void TQNDBLookUpListBox::DoExit()
     // Tabbing through writes nothing: only a choice of the user goes back.
     if (FUserChanged && SetFieldDataOnExit) StoreToField();
     inherited::DoExit();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    field->DoControlExit(this);
+    LeaveShowingFieldColors(*this, GetField(), false);
 }

@@ -111,10 +111,7 @@ void TQNDBMemo::DoEnter()
 {
     inherited::DoEnter();
     FEditing = true;
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    field->DoControlEnter(this);
+    EnterShowingFieldColors(*this, GetField());
 }
 
 void TQNDBMemo::DoExit()
@@ -125,10 +122,7 @@ void TQNDBMemo::DoExit()
     }
     if (SetFieldDataOnExit) StoreToField();
     inherited::DoExit();
-    TCustomQNField* field = GetField();
-    if (!field) return;
-    ShowFieldColors(*this, *field);
-    field->DoControlExit(this);
+    LeaveShowingFieldColors(*this, GetField(), false);
 }
 
 void TQNDBMemo::Change()

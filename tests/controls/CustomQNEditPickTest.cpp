@@ -138,3 +138,21 @@ TEST_F(CustomQNEditPickTest, TheGlyphComesFromTheEventOrTheCaptionsItem)
 }
 
 } // namespace
+
+namespace {
+
+// The pull-down lets pending messages run first; one of them frees the form.
+TEST_F(CustomQNEditPickTest, AFormClosedBeforeThePullDownOpensIsLeftAlone)
+{
+    Integer pullDowns = 0;
+    FEdit->OnPullDown = [&](TObject*, const TSetTextEvent&, const String&, Integer, Integer, Integer, Integer) {
+        ++pullDowns;
+    };
+    const TLiveObjectId id = FEdit->LiveId();
+    FForm->Release();
+    FEdit->DoPullDown(0, 0, 10, 10);
+    EXPECT_EQ(FindLiveObject(id), nullptr);
+    EXPECT_EQ(pullDowns, 0);
+}
+
+} // namespace

@@ -64,3 +64,26 @@ TEST_F(BoundFieldLinkTest, TheHintNamesTheLiveField)
 }
 
 } // namespace
+
+namespace {
+
+bool IsBooleanField(const TQNField0& field) { return dynamic_cast<const TCustomBooleanField*>(&field) != nullptr; }
+
+TEST_F(BoundFieldLinkTest, AFieldOfAnotherClassIsRefusedWithABoxAndTheBindingStays)
+{
+    TFakeBoundControl control;
+    {
+        TBoundFieldLink link(control);
+        EXPECT_TRUE(link.Bind(Flag, &IsBooleanField, WrongFieldTypeText));
+        EXPECT_FALSE(link.Bind(City, &IsBooleanField, WrongFieldTypeText));
+        ASSERT_EQ(Boxes.Boxes.size(), 1u);
+        EXPECT_EQ(Boxes.Boxes[0].Text, u"Wrong field type");
+        EXPECT_EQ(link.QNField(), Flag);
+        EXPECT_TRUE(link.Bind(nullptr, &IsBooleanField, WrongFieldTypeText));
+        EXPECT_TRUE(link.Bind(Flag, &IsBooleanField, WrongFieldTypeText));
+    }
+    // The link left the field's list when it went.
+    EXPECT_TRUE(Flag->Controls().empty());
+}
+
+} // namespace

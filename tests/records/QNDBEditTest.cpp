@@ -294,3 +294,33 @@ TEST_F(QNDBEditTest, NormalAndErrorLooks)
 }
 
 } // namespace
+
+namespace {
+
+// The pull-down lets pending messages run first; one of them frees the form.
+TEST_F(QNDBEditTest, AFormClosedBeforeThePullDownOpensIsLeftAlone)
+{
+    for (const bool bound : { true, false }) {
+        SCOPED_TRACE(bound);
+        auto* edit = Add<TQNDBEdit>({ 10, 50, 150, 75 });
+        if (bound)
+            edit->SetQNField(City);
+        else
+            edit->SetVisible(true);
+        Integer pullDowns = 0;
+        edit->OnPullDown = [&](TObject*, const TSetTextEvent&, const String&, Integer, Integer, Integer, Integer) {
+            ++pullDowns;
+        };
+        ShowAndFocus(*edit);
+        const TLiveObjectId id = edit->LiveId();
+        FForm->Release();
+        edit->DoPullDown(0, 0, 10, 10);
+        EXPECT_EQ(FindLiveObject(id), nullptr);
+        EXPECT_EQ(pullDowns, 0);
+        FForm = new TForm(Application);
+        FForm->SetBounds(100, 100, 300, 200);
+        FOther = Add<TEdit>({ 10, 150, 150, 175 });
+    }
+}
+
+} // namespace
