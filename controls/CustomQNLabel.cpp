@@ -15,6 +15,8 @@ namespace {
 
 constexpr TColor kLeaderColor = 0xC0C0C0;
 
+} // namespace
+
 const TPublishedProperties& QNLabelProperties()
 {
     static const TPublishedProperties properties = [] {
@@ -32,6 +34,8 @@ const TPublishedProperties& QNLabelProperties()
     }();
     return properties;
 }
+
+namespace {
 
 // The mark-up engine's alignments are the label's, in the same order.
 Byte MarkupAlignment(TAlignment alignment)

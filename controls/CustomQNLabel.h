@@ -3,6 +3,8 @@
 #include "platform/stdctrls/Labels.h"
 #include "tools/numbers/NoValues.h"
 
+struct TPublishedProperties;
+
 enum TAddDotsStyle { adsNo, adsDots };
 
 // A label whose caption may carry mark-up, with its own line spacing and an
@@ -43,6 +45,9 @@ private:
     Integer FTextOffset { NoIntValue };
     TAddDotsStyle FAddDotsStyle { adsNo };
 };
+
+// What TQNLabel publishes, for the other published labels to list too.
+const TPublishedProperties& QNLabelProperties();
 
 // The published label of the framework.
 class TQNLabel : public TCustomQNLabel {

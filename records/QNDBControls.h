@@ -10,6 +10,8 @@
 #include "records/QNDBMemo.h"
 #include "records/QNDBRadioButton.h"
 #include "records/QNDBRadioGroup.h"
+#include "records/QNDBStaticControls.h"
+#include "records/QNDBTrackBar.h"
 
 // Makes the bound controls creatable by name.
 void InitializeQNDBControlsUnit();

@@ -11,10 +11,14 @@ void InitializeQNDBControlsUnit()
     InitializeQNDBRadioButtonUnit();
     InitializeQNDBRadioGroupUnit();
     InitializeQNDBCheckBoxGroupUnit();
+    InitializeQNDBStaticControlsUnit();
+    InitializeQNDBTrackBarUnit();
 }
 
 void FinalizeQNDBControlsUnit()
 {
+    FinalizeQNDBTrackBarUnit();
+    FinalizeQNDBStaticControlsUnit();
     FinalizeQNDBCheckBoxGroupUnit();
     FinalizeQNDBRadioGroupUnit();
     FinalizeQNDBRadioButtonUnit();

@@ -397,9 +397,17 @@ void TTrackBarWindow::PaintTicks(TCanvas& dc) const
     if ((styles & TBS_NOTICKS) != 0) return;
     // Without TBS_AUTOTICKS only the ends have a tick.
     std::vector<Integer> positions { FState.Min };
-    if ((styles & TBS_AUTOTICKS) != 0 && FState.TicFreq > 0)
-        for (Int64 p = Int64 { FState.Min } + FState.TicFreq; p < FState.Max; p += FState.TicFreq)
+    if ((styles & TBS_AUTOTICKS) != 0 && FState.TicFreq > 0) {
+        // More ticks than pixels would only draw the same pixels again (and a
+        // range of the whole Integer span has billions): a step of whole tick
+        // distances keeps them at least a pixel apart.
+        const Int64 range = Int64 { FState.Max } - FState.Min;
+        const Int64 pixels = std::max<Int64>(1, LastPixel() - FirstPixel());
+        const Int64 ticksPerPixel = (range / FState.TicFreq + pixels - 1) / pixels;
+        const Int64 step = Int64 { FState.TicFreq } * std::max<Int64>(1, ticksPerPixel);
+        for (Int64 p = Int64 { FState.Min } + step; p < FState.Max; p += step)
             positions.push_back(static_cast<Integer>(p));
+    }
     if (FState.Max > FState.Min) positions.push_back(FState.Max);
     const bool nearSide = (styles & (TBS_TOP | TBS_BOTH)) != 0;
     const bool farSide = (styles & TBS_TOP) == 0 || (styles & TBS_BOTH) != 0;

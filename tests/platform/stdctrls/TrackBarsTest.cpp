@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -430,6 +431,22 @@ TEST_F(TrackBarsTest, PaintsChannelTicksSelectionAndThumb)
     FBar->SetSliderVisible(false);
     const TPaintedView bare(*FBar);
     EXPECT_EQ(bare.Count(aboveChannel, clBtnHighlight), 0) << "no thumb";
+}
+
+// More ticks than pixels: the ticks are spaced a whole number of tick
+// distances apart, about one a pixel, instead of one for each of billions of
+// values.
+TEST_F(TrackBarsTest, AHugeRangeTicksAboutEachPixel)
+{
+    FBar->SetParams(0, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+    Show();
+    const TPaintedView view(*FBar);
+    const TRect thumb = FBar->ThumbRect();
+    const TRect channel = FBar->ChannelRect();
+    Integer gaps = 0;
+    for (Integer x = channel.Left + 1; x < channel.Right - 1; ++x)
+        if (view.At(x, thumb.Bottom + 3) != ColorToRGB(clBtnText)) ++gaps;
+    EXPECT_LT(gaps, channel.Width() / 10) << "a tick for nearly every pixel";
 }
 
 TEST_F(TrackBarsTest, LooksLikeThePlatformsTrackBars)

@@ -1,0 +1,38 @@
+#include "records/QNDBCaptionLabel.h"
+
+#include "records/BoundStaticControl.h"
+#include "records/CustomQNField.h"
+#include "records/QNDBLabel.h"
+#include "tools/text/TextUtils.h"
+
+namespace {
+
+// Shown while designing in place of a caption that is not there.
+constexpr const char16_t* kNoCaption = u"??";
+
+} // namespace
+
+KELVO_DEFINE_CLASS(TCustomDBCaptionLabel, TCustomQNLabel)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBCaptionLabel, TCustomDBCaptionLabel, BoundLabelProperties<TQNDBCaptionLabel>)
+
+void TCustomDBCaptionLabel::SetQNField(TQNField0* value)
+{
+    if (BindShownControl(FLink, *this, value)) RefreshFieldCaption();
+}
+
+void TCustomDBCaptionLabel::RefreshFieldCaption()
+{
+    if (!FLink.MayRefresh()) return;
+    const TBoundRefreshScope refreshing;
+    FollowFieldState(*this, GetField(), true);
+    AdjustBounds();
+    Invalidate();
+}
+
+String TCustomDBCaptionLabel::GetLabelText() const
+{
+    const TCustomQNField* field = GetField();
+    const String caption = field ? field->GetCaption() : String();
+    if (IsDesigning() && IsBlank(caption)) return kNoCaption;
+    return caption;
+}

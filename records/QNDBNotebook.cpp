@@ -1,0 +1,3 @@
+#include "records/QNDBNotebook.h"
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBNotebook, TQNNotebook, QNFieldOnlyProperties<TQNDBNotebook>)
