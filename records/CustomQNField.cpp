@@ -214,47 +214,22 @@ Double TCustomQNField::GetMaxValue() const { return 1.1E17; }
 Double TCustomQNField::GetIncrement() const { return NoDoubleValue; }
 Byte TCustomQNField::GetDecimals() const { return 0; }
 
-bool TCustomQNField::GetAsBoolean() const
+// The base field holds no value of any type: each getter reports that and
+// answers the type's no-value.
+template <typename T>
+T TCustomQNField::NoValueOfType(const char16_t* typeWord, T noValue) const
 {
-    ShowNoValueOfType(u"Boolean");
-    return false;
+    ShowNoValueOfType(typeWord);
+    return noValue;
 }
 
-Byte TCustomQNField::GetAsBooleanExt() const
-{
-    ShowNoValueOfType(u"BooleanExt");
-    return NoBooleanExtValue;
-}
-
-Double TCustomQNField::GetAsDouble() const
-{
-    ShowNoValueOfType(u"Double");
-    return NoDoubleValue;
-}
-
-Integer TCustomQNField::GetAsInteger() const
-{
-    ShowNoValueOfType(u"Integer");
-    return NoIntegerValue;
-}
-
-Word TCustomQNField::GetAsWord() const
-{
-    ShowNoValueOfType(u"Word");
-    return NoWordValue;
-}
-
-Byte TCustomQNField::GetAsByte() const
-{
-    ShowNoValueOfType(u"Byte");
-    return NoByteValue;
-}
-
-String TCustomQNField::GetAsString() const
-{
-    ShowNoValueOfType(u"String");
-    return {};
-}
+bool TCustomQNField::GetAsBoolean() const { return NoValueOfType<bool>(u"Boolean", false); }
+Byte TCustomQNField::GetAsBooleanExt() const { return NoValueOfType<Byte>(u"BooleanExt", NoBooleanExtValue); }
+Double TCustomQNField::GetAsDouble() const { return NoValueOfType<Double>(u"Double", NoDoubleValue); }
+Integer TCustomQNField::GetAsInteger() const { return NoValueOfType<Integer>(u"Integer", NoIntegerValue); }
+Word TCustomQNField::GetAsWord() const { return NoValueOfType<Word>(u"Word", NoWordValue); }
+Byte TCustomQNField::GetAsByte() const { return NoValueOfType<Byte>(u"Byte", NoByteValue); }
+String TCustomQNField::GetAsString() const { return NoValueOfType<String>(u"String", String()); }
 
 bool TCustomQNField::GetValueAsBoolean() const { return GetAsBoolean(); }
 Byte TCustomQNField::GetValueAsBooleanExt() const { return GetAsBooleanExt(); }

@@ -395,6 +395,8 @@ private:
     void ReleaseControls() noexcept;
     // Message 1944: the field holds no value of the type TypeWord names.
     void ShowNoValueOfType(const char16_t* typeWord) const;
+    template <typename T>
+    T NoValueOfType(const char16_t* typeWord, T noValue) const;
     // The properties of InheritFromSource, each as its option selects it.
     void CopyInheritedProperties(const TCustomQNField& source);
     // A text of the field with "%U" as the units followed by "!=".

@@ -1,7 +1,7 @@
 #include "records/QNDBControls.h"
 
 #include "tests/platform/ui/PaintedPixels.h"
-#include "tests/records/BoundControlsFixture.h"
+#include "tests/records/BoundFormFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -82,21 +82,9 @@ constexpr const char* kBoundForm = R"(object Form: TForm
 end
 )";
 
-class QNDBControlsResourceTest : public BoundControlsFixture {
+class QNDBControlsResourceTest : public BoundFormFixture {
 protected:
-    void SetUp() override
-    {
-        BoundControlsFixture::SetUp();
-        delete FForm;
-        FForm = new TForm(Application);
-        ReadResourceText(*FForm, kBoundForm);
-    }
-
-    template <typename T>
-    T* Find(const char16_t* name) const
-    {
-        return As<T>(FForm->FindComponent(name));
-    }
+    const char* FormText() const override { return kBoundForm; }
 };
 
 TEST_F(QNDBControlsResourceTest, EachControlIsReadBoundWithItsOptions)
