@@ -1,0 +1,155 @@
+// A shown form of 50 and 500 field-bound controls over one record, each control on a
+// field of its own: edits, labels and memos on text fields, check boxes on yes/no
+// fields and lookup combos on fields that pick from a list. Measured: one field's
+// change (it refreshes only the one control bound to it, so it costs the same on
+// both forms), RefreshFields of the whole record ("per_control" is one control's
+// share) and painting the whole form into the screen image.
+#include "controls/ControlUnits.h"
+#include "platform/graphics/Surface.h"
+#include "platform/rtl/IntConversions.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScreenImage.h"
+#include "records/BooleanField.h"
+#include "records/LookUpCtrls.h"
+#include "records/LookUpField.h"
+#include "records/QNDBControls.h"
+#include "records/QNDBRecord.h"
+#include "records/RecordUnits.h"
+#include "records/StringField.h"
+#include "tools/startup/ProgramUnits.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr Integer Columns = 10;
+constexpr Integer CellWidth = 150;
+constexpr Integer CellHeight = 26;
+
+// The program's units, for as long as a form stands.
+struct TUnits {
+    TUnits()
+    {
+        InitializeProgramUnits();
+        InitializeControlUnits();
+        InitializeRecordUnits();
+    }
+    ~TUnits()
+    {
+        FinalizeRecordUnits();
+        FinalizeControlUnits();
+        FinalizeProgramUnits();
+    }
+};
+
+class TBoundForm {
+public:
+    explicit TBoundForm(Integer count)
+    {
+        FForm = new TForm(Application);
+        FForm->SetBounds(0, 0, Columns * CellWidth + 16, (count / Columns + 1) * CellHeight + 16);
+        FRecord = new TQNDBRecord(FForm);
+        FColours = new TLookUp(FForm);
+        for (const char16_t* colour : { u"Czerwony", u"Zielony", u"Niebieski" }) FColours->AddItem(colour, {}, 0, {});
+        for (Integer i = 0; i < count; ++i) AddBoundControl(i);
+        FChanged = As<TDataStringField>(FRecord->GetField(0));
+        FForm->Show();
+        Application->ProcessMessages();
+    }
+
+    ~TBoundForm() { delete FForm; }
+
+    TDataStringField& ChangedField() { return *FChanged; }
+    TQNDBRecord& Record() { return *FRecord; }
+    TForm& Form() { return *FForm; }
+
+private:
+    TUnits FUnits;
+
+    template <typename Control, typename Field>
+    void Bind(Integer i, Field* field)
+    {
+        field->SetName(u"Pole" + IntToStr(i));
+        field->SetRecord(FRecord);
+        auto* control = new Control(FForm);
+        control->SetParent(FForm);
+        control->SetBounds(8 + i % Columns * CellWidth, 8 + i / Columns * CellHeight, CellWidth - 4, CellHeight - 4);
+        control->SetQNField(field);
+    }
+
+    TDataStringField* TextField(Integer i)
+    {
+        auto* field = new TDataStringField(FForm);
+        field->SetCaption(u"Pole " + IntToStr(i));
+        field->SetAsString(u"Wartość " + IntToStr(i));
+        return field;
+    }
+
+    void AddBoundControl(Integer i)
+    {
+        switch (i % 5) {
+        case 0: return Bind<TQNDBEdit>(i, TextField(i));
+        case 1: return Bind<TQNDBLabel>(i, TextField(i));
+        case 2: {
+            auto* field = new TDataBooleanField(FForm);
+            field->SetCaption(u"Flaga " + IntToStr(i));
+            return Bind<TQNDBCheckBox>(i, field);
+        }
+        case 3: {
+            auto* field = new TDataLookUpField(FForm);
+            field->SetLookUp(FColours);
+            return Bind<TQNDBLookUpComboBox>(i, field);
+        }
+        default: return Bind<TQNDBMemo>(i, TextField(i));
+        }
+    }
+
+    TForm* FForm { nullptr };
+    TQNDBRecord* FRecord { nullptr };
+    TLookUp* FColours { nullptr };
+    TDataStringField* FChanged { nullptr };
+};
+
+void BM_OneFieldChange(benchmark::State& state)
+{
+    TBoundForm shown(static_cast<Integer>(state.range(0)));
+    TDataStringField& field = shown.ChangedField();
+    bool flip = false;
+    for (auto _ : state) {
+        field.SetAsString((flip = !flip) ? u"Kraków" : u"Gdańsk");
+        Application->ProcessMessages();
+    }
+}
+BENCHMARK(BM_OneFieldChange)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_RefreshWholeRecord(benchmark::State& state)
+{
+    const auto count = static_cast<Integer>(state.range(0));
+    TBoundForm shown(count);
+    TQNDBRecord& record = shown.Record();
+    for (auto _ : state) {
+        record.RefreshFields(-1);
+        Application->ProcessMessages();
+    }
+    state.counters["per_control"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RefreshWholeRecord)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void BM_PaintWholeForm(benchmark::State& state)
+{
+    TBoundForm shown(static_cast<Integer>(state.range(0)));
+    TForm& form = shown.Form();
+    for (auto _ : state) {
+        form.Invalidate();
+        benchmark::DoNotOptimize(ComposeScreen());
+    }
+}
+BENCHMARK(BM_PaintWholeForm)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
