@@ -1,5 +1,6 @@
 #include "records/QNdxBarUnit.h"
 
+#include "platform/classes/ClassInfo.h"
 #include "platform/pack/dxBarHintWindow.h"
 #include "platform/pack/dxBarManager.h"
 #include "records/PullDownBarState.h"
@@ -29,11 +30,14 @@ void InitializeQNdxBarUnit()
     TdxBarManager::SetHintWindowClass(TQNdxBarHintWindow::ClassInfo());
     SetCurrentPullDownControl(nullptr);
     for (const TToolbarItem& entry : kToolbarItems) TdxBarManager::RegisterItem(*entry.Item, entry.Control, true);
+    // Forms store them.
+    for (const TToolbarItem& entry : kToolbarItems) RegisterClass(*entry.Item);
 }
 
 void FinalizeQNdxBarUnit()
 {
     StopPullDownTimer();
+    for (const TToolbarItem& entry : kToolbarItems) UnRegisterClass(*entry.Item);
     for (const TToolbarItem& entry : kToolbarItems) TdxBarManager::UnregisterItem(*entry.Item);
     if (PreviousHintWindowClass) TdxBarManager::SetHintWindowClass(*PreviousHintWindowClass);
     PreviousHintWindowClass = nullptr;

@@ -1,18 +1,40 @@
 #include "records/QndxBarLookupCombo.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/KeyState.h"
 #include "records/CustomLookUp.h"
 #include "records/CustomLookUpItem.h"
 #include "records/LookUpControlItems.h"
 #include "records/LookUpDisplayStyles.h"
+#include "records/LookUpProperties.h"
 #include "tools/numbers/NoValues.h"
 #include "tools/numbers/NumberFormat.h"
 #include "tools/text/TextUtils.h"
 
 #include <algorithm>
 
-KELVO_DEFINE_CLASS(TQndxBarLookupCombo, TdxBarCustomCombo)
+namespace {
+
+const TPublishedProperties& LookupComboProperties()
+{
+    using C = TQndxBarLookupCombo;
+    static const TPublishedProperties properties { [] {
+        std::vector<TPropertyInfo> list {
+            ComponentProperty(u"LookUp", &C::GetLookUp, &C::SetLookUp),
+            Property(u"DisplayStyle", &C::GetDisplayStyle, &C::SetDisplayStyle)
+                .WithNames(DisplayStyleNames()).WithDefault(dsCaption),
+            Property(u"PictureWidth", &C::GetStoredPictureWidth, &C::SetPictureWidth).WithDefault(0),
+        };
+        for (TPropertyInfo& property : TdxBarCustomCombo::ListProperties()) list.push_back(std::move(property));
+        return list;
+    }(), {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQndxBarLookupCombo, TdxBarCustomCombo, LookupComboProperties)
 KELVO_DEFINE_CLASS(TQndxBarLookupComboControl, TdxBarComboControl)
 
 namespace {

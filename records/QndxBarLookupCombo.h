@@ -27,6 +27,8 @@ class TQndxBarLookupCombo : public TdxBarCustomCombo, public ILookUpClient {
     // else 30 for the picture styles, 16 for the glyph styles and 0 for text alone.
     Integer GetPictureWidth() const;
     void SetPictureWidth(Integer value) { FPictureWidth = value; }
+    // The value as set, which a form stores.
+    Integer GetStoredPictureWidth() const { return FPictureWidth; }
 
     // What entry Index shows by DisplayStyle; empty for an entry the lookup lacks.
     String EntryText(Integer index) const;

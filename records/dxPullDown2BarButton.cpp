@@ -1,8 +1,21 @@
 #include "records/dxPullDown2BarButton.h"
 
+#include "platform/classes/PublishedEvents.h"
 #include "records/BarPullDown.h"
 
-KELVO_DEFINE_CLASS(TdxPullDown2BarButton, TdxBarButton)
+namespace {
+
+const TPublishedProperties& PullDown2BarButtonProperties()
+{
+    static const TPublishedProperties properties { {
+        TypedEventProperty(u"OnPullDown", &TdxPullDown2BarButton::OnPullDown, &TdxPullDown2BarButton::OnPullDownMethod),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TdxPullDown2BarButton, TdxBarButton, PullDown2BarButtonProperties)
 KELVO_DEFINE_CLASS(TdxPullDown2BarButtonControl, TdxBarButtonControl)
 
 TdxPullDown2BarButton* TdxPullDown2BarButtonControl::Item() const

@@ -11,6 +11,7 @@ class TdxPullDown2BarButton : public TdxBarButton {
     explicit TdxPullDown2BarButton(TComponent* owner) : TdxBarButton(owner) {}
 
     TQNPullDownEvent OnPullDown;
+    String OnPullDownMethod;
 };
 
 class TdxPullDown2BarButtonControl : public TdxBarButtonControl {

@@ -1,5 +1,6 @@
 #include "records/dxPullDownBarButton.h"
 
+#include "platform/classes/PublishedEvents.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Pen.h"
@@ -9,15 +10,26 @@
 #include "records/BarPullDown.h"
 #include "records/PullDownBarState.h"
 
-KELVO_DEFINE_CLASS(TdxPullDownBarButton, TdxBarButton)
-KELVO_DEFINE_CLASS(TdxPullDownBarButtonControl, TdxBarButtonControl)
-
 namespace {
 
 // The interval of the shared timer for a quick pull-down button.
 constexpr Cardinal kQuickPullDownDelay = 1;
 
+const TPublishedProperties& PullDownBarButtonProperties()
+{
+    using B = TdxPullDownBarButton;
+    static const TPublishedProperties properties { {
+        TypedEventProperty(u"OnPullDown", &B::OnPullDown, &B::OnPullDownMethod),
+        Property(u"QuickPullDown", &B::QuickPullDown).WithDefault(0),
+        Property(u"DrawBlackTriangle", &B::GetDrawBlackTriangle, &B::SetDrawBlackTriangle).WithDefault(1),
+    }, {}, {} };
+    return properties;
+}
+
 } // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TdxPullDownBarButton, TdxBarButton, PullDownBarButtonProperties)
+KELVO_DEFINE_CLASS(TdxPullDownBarButtonControl, TdxBarButtonControl)
 
 Integer PullDownTriangleSize(Integer height) { return static_cast<Integer>(Round(static_cast<Extended>(height) / 4.5L)); }
 

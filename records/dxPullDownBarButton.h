@@ -13,6 +13,7 @@ class TdxPullDownBarButton : public TdxBarButton {
     explicit TdxPullDownBarButton(TComponent* owner) : TdxBarButton(owner) {}
 
     TQNPullDownEvent OnPullDown;
+    String OnPullDownMethod;
     // The pull-down follows the press after 1 ms instead of PullDownDelay.
     bool QuickPullDown { false };
     bool GetDrawBlackTriangle() const { return FDrawBlackTriangle; }

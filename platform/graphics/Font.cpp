@@ -128,3 +128,11 @@ void TFont::Changed()
 {
     if (OnChange) OnChange(this);
 }
+
+bool SameFont(const TFont& a, const TFont& b)
+{
+    return a.GetName() == b.GetName() && a.GetHeight() == b.GetHeight() && a.GetStyle() == b.GetStyle() &&
+        a.GetColor() == b.GetColor() && a.GetCharset() == b.GetCharset();
+}
+
+bool IsDefaultFont(const TFont& font) { return SameFont(font, TFont()); }

@@ -53,6 +53,11 @@ private:
     Integer FOrientation { 0 };
 };
 
+// Two fonts alike in what a form stores of them (orientation aside).
+bool SameFont(const TFont& a, const TFont& b);
+// A font as a new TFont is, in what a form stores of it.
+bool IsDefaultFont(const TFont& font);
+
 // The platform's MulDiv: a * b / c rounded to the nearest integer (halves away
 // from zero); -1 when c is 0.
 Integer MulDiv(Integer a, Integer b, Integer c);

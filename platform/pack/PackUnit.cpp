@@ -9,6 +9,7 @@
 #include "platform/pack/cxTL.h"
 #include "platform/pack/dxBarButton.h"
 #include "platform/pack/dxBarCombo.h"
+#include "platform/pack/dxBarControl.h"
 #include "platform/pack/dxBarManager.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 const TClassInfo* const kPackClasses[] = {
     &TcxPageControl::ClassInfo(), &TcxTabSheet::ClassInfo(), &TcxStyleRepository::ClassInfo(),
     &TcxStyle::ClassInfo(), &TcxTreeList::ClassInfo(), &TcxTreeListColumn::ClassInfo(),
-    &TdxBarManager::ClassInfo(), &TdxBarButton::ClassInfo(), &TdxBarCombo::ClassInfo(),
+    &TdxBarManager::ClassInfo(), &TdxBarControl::ClassInfo(), &TdxBarButton::ClassInfo(), &TdxBarCombo::ClassInfo(),
     &TcxCustomEditProperties::ClassInfo(), &TcxCustomButtonEditProperties::ClassInfo(),
     &TcxCheckBoxProperties::ClassInfo(), &TcxSpinEditProperties::ClassInfo(), &TcxButtonEdit::ClassInfo(),
     &TcxSpinEdit::ClassInfo(),

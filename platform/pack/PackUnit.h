@@ -2,7 +2,7 @@
 
 // Registers the pack's streamed classes (page control, tab sheet, style
 // repository, style, tree list and column, editors and their properties, bar
-// manager and bar items) and its
-// bar items with their controls, and removes them again.
+// manager, bar and bar items) and its bar items with their controls, and
+// removes them again.
 void InitializePackUnit();
 void FinalizePackUnit();

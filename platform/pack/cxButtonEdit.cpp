@@ -1,19 +1,28 @@
 #include "platform/pack/cxButtonEdit.h"
 
+#include "platform/classes/PublishedEvents.h"
 #include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/FrameControl.h"
+#include "platform/ui/ControlProperties.h"
 
 const TPublishedProperties& PublishedButtonEditProperties()
 {
-    static const TPublishedProperties properties { {
-        Property(u"BeepOnEnter", &TcxButtonEdit::BeepOnEnter).WithDefault(true),
-        ObjectProperty(u"Style", &TcxButtonEdit::GetStyle),
-        ObjectProperty(u"StyleDisabled", &TcxButtonEdit::GetStyleDisabled),
-        ObjectProperty(u"StyleFocused", &TcxButtonEdit::GetStyleFocused),
-        ObjectProperty(u"StyleHot", &TcxButtonEdit::GetStyleHot),
-        Property(u"Text", &TcxButtonEdit::GetEditText, &TcxButtonEdit::SetEditText),
-    }, {}, {} };
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all { {
+            Property(u"BeepOnEnter", &TcxButtonEdit::BeepOnEnter).WithDefault(true),
+            TypedEventProperty(u"OnEditing", &TcxButtonEdit::OnEditing, &TcxButtonEdit::OnEditingMethod),
+            ObjectProperty(u"Style", &TcxButtonEdit::GetStyle),
+            ObjectProperty(u"StyleDisabled", &TcxButtonEdit::GetStyleDisabled),
+            ObjectProperty(u"StyleFocused", &TcxButtonEdit::GetStyleFocused),
+            ObjectProperty(u"StyleHot", &TcxButtonEdit::GetStyleHot),
+            Property(u"Text", &TcxButtonEdit::GetEditText, &TcxButtonEdit::SetEditText),
+        }, {}, {} };
+        // The control events the platform streams.
+        PublishControlProperties(all.Properties, { u"OnContextPopup", u"OnDragDrop", u"OnDragOver", u"OnEndDock",
+            u"OnEndDrag", u"OnStartDock", u"OnStartDrag" });
+        return all;
+    }();
     return properties;
 }
 

@@ -78,6 +78,7 @@ class TcxCustomEdit : public TCustomControl {
     bool BeepOnEnter { true };
     // Asked once before the user's first change after each value set.
     TcxEditEditingEvent OnEditing;
+    String OnEditingMethod;
 
     // Keys the cell that opened the editor takes before the editor does
     // (Enter, Esc); True when taken.

@@ -3,6 +3,7 @@
 
 #include "platform/graphics/DrawEdge.h"
 #include "platform/graphics/DrawText.h"
+#include "platform/pack/PackDrawText.h"
 #include "platform/ui/OwnerDraw.h"
 
 #include <array>
@@ -67,7 +68,7 @@ void TcxTreeList::PaintHeader()
         TRect text = Rect(cell.Left + 3, cell.Top, cell.Right - 3, cell.Bottom);
         canvas.Font().SetColor(clBtnText);
         canvas.Brush().SetStyle(bsClear);
-        DrawTextW(canvas, column->Caption.c_str(), -1, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        PackDrawText(canvas, column->Caption, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
         canvas.Brush().SetStyle(bsSolid);
         left = cell.Right;
     }
@@ -108,7 +109,7 @@ void TcxTreeList::PaintCell(TcxTreeListNode* node, TcxTreeListColumn* column, co
         const Cardinal flags = kAlignmentFlags[properties->Alignment().GetHorz()]
             | kVertAlignmentFlags[properties->Alignment().GetVert()] | DT_NOPREFIX
             | (OptionsView.CellAutoHeight ? DT_WORDBREAK : DT_SINGLELINE | DT_END_ELLIPSIS);
-        DrawTextW(canvas, text.c_str(), -1, textRect, flags);
+        PackDrawText(canvas, text, textRect, flags);
         canvas.Brush().SetStyle(bsSolid);
     }
     if (focusedCell && Focused()) DrawFocusRect(canvas, Rect(cellRect.Left, cellRect.Top, cellRect.Right - 1, cellRect.Bottom - 1));

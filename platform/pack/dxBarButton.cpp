@@ -1,22 +1,36 @@
 #include "platform/pack/dxBarButton.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/DrawEdge.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/FrameControl.h"
+#include "platform/pack/PackDrawText.h"
 #include "platform/pack/dxBarControl.h"
 #include "platform/stdctrls/Menus.h"
 #include "platform/ui/CursorPos.h"
-
-KELVO_DEFINE_CLASS(TdxBarButton, TdxBarItem)
-KELVO_DEFINE_CLASS(TdxBarButtonControl, TdxBarItemControl)
 
 namespace {
 
 constexpr Integer kDropDownArrowWidth = 11;
 
+const TPublishedProperties& ButtonProperties()
+{
+    using B = TdxBarButton;
+    static const TPublishedProperties properties { {
+        Property(u"ButtonStyle", &B::GetButtonStyle, &B::SetButtonStyle)
+            .WithNames({ u"bsDefault", u"bsChecked", u"bsDropDown" }).WithDefault(bsDefault),
+        ComponentProperty(u"DropDownMenu", &B::GetDropDownMenu, &B::SetDropDownMenu),
+        Property(u"DropDownEnabled", &B::GetDropDownEnabled, &B::SetDropDownEnabled).WithDefault(1),
+    }, {}, {} };
+    return properties;
+}
+
 } // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TdxBarButton, TdxBarItem, ButtonProperties)
+KELVO_DEFINE_CLASS(TdxBarButtonControl, TdxBarItemControl)
 
 TdxBarButton::TdxBarButton(TComponent* owner) : TdxBarItem(owner) {}
 
@@ -145,8 +159,7 @@ void TdxBarButtonControl::PaintButton(TCanvas& canvas, const TRect& rect) const
     if (sunken) text = Rect(text.Left + 1, text.Top + 1, text.Right + 1, text.Bottom + 1);
     canvas.Font().SetColor(Enabled() ? clBtnText : clGrayText);
     canvas.Brush().SetStyle(bsClear);
-    const String& caption = ItemLink().GetCaption();
-    DrawTextW(canvas, caption.c_str(), -1, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    PackDrawText(canvas, ItemLink().GetCaption(), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     canvas.Brush().SetStyle(bsSolid);
     if (GetArrowWidth() == 0) return;
     const TRect arrow = Rect(rect.Right - GetArrowWidth(), rect.Top, rect.Right, rect.Bottom);

@@ -1,15 +1,44 @@
 #include "platform/pack/dxBarCombo.h"
 
+#include "platform/classes/PublishedEvents.h"
+#include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/DrawText.h"
+#include "platform/pack/PackDrawText.h"
 #include "platform/pack/dxBarControl.h"
+#include "platform/pack/dxBarManager.h"
 #include "platform/stdctrls/CustomComboBox.h"
 
 #include <algorithm>
 
-KELVO_DEFINE_CLASS(TdxBarCustomCombo, TdxBarItem)
-KELVO_DEFINE_CLASS(TdxBarCombo, TdxBarCustomCombo)
+namespace {
+
+const TPublishedProperties& CustomComboProperties()
+{
+    using C = TdxBarCustomCombo;
+    static const TPublishedProperties properties { {
+        Property(u"Align", &C::Align).WithNames({ u"iaLeft", u"iaCenter", u"iaRight", u"iaClient" }).WithDefault(iaLeft),
+        Property(u"DropDownWidth", &C::DropDownWidth).WithDefault(0),
+        Property(u"ReadOnly", &C::GetReadOnly, &C::SetReadOnly).WithDefault(0),
+        Property(u"Text", &C::GetText, &C::SetText),
+        Property(u"Width", &C::GetWidth, &C::SetWidth).WithDefault(120),
+        EventProperty(u"OnChange", &C::OnChange, &C::OnChangeMethod),
+        TypedEventProperty(u"OnDrawItem", &C::OnDrawItem, &C::OnDrawItemMethod),
+    }, {}, {} };
+    return properties;
+}
+
+const TPublishedProperties& ComboProperties()
+{
+    static const TPublishedProperties properties { TdxBarCustomCombo::ListProperties(), {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TdxBarCustomCombo, TdxBarItem, CustomComboProperties)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TdxBarCombo, TdxBarCustomCombo, ComboProperties)
 KELVO_DEFINE_CLASS(TdxBarComboControl, TdxBarItemControl)
 
 namespace {
@@ -40,14 +69,41 @@ void TdxBarCustomCombo::ItemsChanged()
     Update();
 }
 
+std::vector<TPropertyInfo> TdxBarCustomCombo::ListProperties()
+{
+    using C = TdxBarCustomCombo;
+    return {
+        Property(u"ItemHeight", &C::GetItemHeight, &C::SetItemHeight).WithDefault(16),
+        Property(u"ItemIndex", &C::GetItemIndex, &C::SetItemIndex).WithDefault(-1),
+        ObjectProperty(u"Items", &C::GetItems),
+    };
+}
+
 void TdxBarCustomCombo::SetItemIndex(Integer value)
 {
+    // Read before the entries it points into, which a lookup may only bring at the end.
+    if (IsLoading()) {
+        FLoadedItemIndex = value;
+        return;
+    }
+    if (SelectItem(value) && OnChange) OnChange(this);
+}
+
+bool TdxBarCustomCombo::SelectItem(Integer value)
+{
     if (value < -1 || value >= FItems->Count()) value = -1;
-    if (value == FItemIndex) return;
+    if (value == FItemIndex) return false;
     FItemIndex = value;
     FText = value >= 0 ? FItems->Strings(value) : String();
     Update();
-    if (OnChange) OnChange(this);
+    return true;
+}
+
+void TdxBarCustomCombo::Loaded()
+{
+    inherited::Loaded();
+    if (FLoadedItemIndex) SelectItem(*FLoadedItemIndex);
+    FLoadedItemIndex.reset();
 }
 
 void TdxBarCustomCombo::SetText(const String& value) { SetAndUpdate(FText, value); }
@@ -68,9 +124,8 @@ void TdxBarCustomCombo::DrawItem(Integer index, const TRect& rect, TOwnerDrawSta
     FCanvas->FillRect(rect);
     if (index < 0 || index >= FItems->Count()) return;
     TRect text = Rect(rect.Left + 2, rect.Top, rect.Right, rect.Bottom);
-    const String& entry = FItems->Strings(index);
     FCanvas->Brush().SetStyle(bsClear);
-    DrawTextW(*FCanvas, entry.c_str(), -1, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    PackDrawText(*FCanvas, FItems->Strings(index), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     FCanvas->Brush().SetStyle(bsSolid);
 }
 
@@ -94,8 +149,16 @@ protected:
         item->FCanvas = nullptr;
     }
 
+    // The bars' setting: their combo boxes, lists included, show the bar manager's font.
+    void FollowBarManagerFont()
+    {
+        const TdxBarManager* manager = FControl.Parent().GetBarManager();
+        if (manager && !SameFont(GetFont(), *manager->GetFont())) SetFont(manager->GetFont());
+    }
+
     void DropDown() override
     {
+        FollowBarManagerFont();
         if (TdxBarCustomCombo* item = FControl.Item()) {
             Canvas().Font().Assign(&GetFont());
             item->FCanvas = &Canvas();
@@ -116,6 +179,7 @@ protected:
     }
 
 private:
+    friend class TdxBarComboControl;
     TdxBarComboControl& FControl;
 };
 
@@ -165,6 +229,7 @@ void TdxBarComboControl::Refresh()
 {
     const TdxBarCustomCombo* item = Item();
     if (!item) return;
+    FComboBox->FollowBarManagerFont();
     if (!SameEntries(FComboBox->Items(), item->Items())) FComboBox->SetItems(&item->Items());
     FComboBox->SetItemHeight(item->GetItemHeight());
     FComboBox->SetEnabled(item->GetEnabled());

@@ -3,13 +3,18 @@
 #include "platform/classes/Strings.h"
 #include "platform/pack/dxBarItem.h"
 #include "platform/ui/OwnerDraw.h"
+#include "platform/ui/WindowHandles.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class TCanvas;
 class TCustomComboBox;
 class TdxBarCustomCombo;
+class TFont;
+struct TPropertyInfo;
 
 // Where an item's content lies across its control.
 enum TdxBarItemAlign { iaLeft, iaCenter, iaRight, iaClient };
@@ -18,7 +23,8 @@ using TdxBarComboDrawItemEvent =
     std::function<void(TdxBarCustomCombo* sender, Integer index, TRect rect, TOwnerDrawState state)>;
 
 // A combo box on a bar: a text with a list of entries (strings with objects)
-// that its controls drop down and draw through DrawItem.
+// that its controls drop down and draw through DrawItem. It publishes what
+// every bar combo has; a combo class publishes its list with ListProperties.
 class TdxBarCustomCombo : public TdxBarItem {
     KELVO_CLASS(TdxBarCustomCombo, TdxBarItem)
 
@@ -27,7 +33,9 @@ class TdxBarCustomCombo : public TdxBarItem {
 
     TStrings& Items() { return *FItems; }
     const TStrings& Items() const { return *FItems; }
-    // -1 for none; setting it makes Text the entry's text.
+    TStrings* GetItems() const { return FItems.get(); }
+    // -1 for none; setting it makes Text the entry's text and fires OnChange.
+    // While the combo is read from a form it waits for the entries it points into.
     Integer GetItemIndex() const { return FItemIndex; }
     void SetItemIndex(Integer value);
     const String& GetText() const { return FText; }
@@ -51,10 +59,20 @@ class TdxBarCustomCombo : public TdxBarItem {
 
     TdxBarComboDrawItemEvent OnDrawItem;
     TNotifyEvent OnChange;
+    String OnDrawItemMethod;
+    String OnChangeMethod;
+
+    // The published ItemHeight, ItemIndex and Items of a combo class.
+    static std::vector<TPropertyInfo> ListProperties();
+
+protected:
+    void Loaded() override;
 
 private:
     friend class TdxBarComboControl;
     void ItemsChanged();
+    // Selects entry Value (-1 for none) and takes its text; false when it was selected already.
+    bool SelectItem(Integer value);
 
     std::unique_ptr<TStringList> FItems;
     Integer FItemIndex { -1 };
@@ -63,6 +81,7 @@ private:
     bool FReadOnly { false };
     Integer FWidth { 120 };
     TCanvas* FCanvas { nullptr };
+    std::optional<Integer> FLoadedItemIndex;
 };
 
 // The combo box as forms use it.

@@ -1,5 +1,6 @@
 #include "platform/pack/dxBarControl.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/DrawEdge.h"
 #include "platform/pack/dxBarManager.h"
@@ -9,7 +10,36 @@
 
 #include <algorithm>
 
-KELVO_DEFINE_CLASS(TdxBarControl, TCustomControl)
+namespace {
+
+TdxBarControl& BarOf(TPersistent& p) { return static_cast<TdxBarControl&>(p); }
+
+TPropertyInfo ItemLinksProperty()
+{
+    TPropertyInfo info;
+    info.Name = u"ItemLinks";
+    info.Kind = TPropertyKind::pkCollection;
+    info.Collection = {
+        [](TPersistent& p) { return BarOf(p).ItemLinkCount(); },
+        [](TPersistent& p, Integer index) -> TPersistent* { return BarOf(p).ItemLinks(index); },
+        [](TPersistent& p) -> TPersistent* { return BarOf(p).AddLink(); },
+        [](TPersistent& p) { BarOf(p).ClearLinks(); },
+    };
+    return info;
+}
+
+const TPublishedProperties& BarControlProperties()
+{
+    static const TPublishedProperties properties { {
+        ComponentProperty(u"BarManager", &TdxBarControl::GetBarManager, &TdxBarControl::SetBarManager),
+        ItemLinksProperty(),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TdxBarControl, TCustomControl, BarControlProperties)
 
 namespace {
 
@@ -59,12 +89,32 @@ void TdxBarControl::SetBarManager(TdxBarManager* value)
 TdxBarItemLink* TdxBarControl::AddItem(TdxBarItem* item)
 {
     if (!item) throw EInvalidOperation(u"A bar shows no item without an item");
-    auto link = std::make_unique<TdxBarItemLink>(*item, *this);
-    const TdxBarItemControlClass* controlClass = TdxBarManager::ControlClassOf(item->ClassType());
-    link->FControl = controlClass ? controlClass->Create(*link) : std::make_unique<TdxBarItemControl>(*link);
-    FLinks.push_back(std::move(link));
+    TdxBarItemLink* link = AddLink();
+    link->SetItem(item);
+    return link;
+}
+
+TdxBarItemLink* TdxBarControl::AddLink()
+{
+    FLinks.push_back(std::make_unique<TdxBarItemLink>(*this));
     Layout();
     return FLinks.back().get();
+}
+
+void TdxBarControl::SetLinkItem(TdxBarItemLink& link, TdxBarItem* item)
+{
+    if (item == link.Item()) return;
+    ForgetControl(link.Control());
+    link.Detach();
+    if (item) link.Attach(*item);
+    Layout();
+}
+
+void TdxBarControl::ForgetControl(const TdxBarItemControl* control)
+{
+    if (!control) return;
+    if (FActiveControl == control) FActiveControl = nullptr;
+    if (FHoverControl == control) FHoverControl = nullptr;
 }
 
 TdxBarItemLink* TdxBarControl::ItemLinks(Integer index) const
@@ -77,10 +127,21 @@ void TdxBarControl::RemoveLink(TdxBarItemLink* link)
 {
     const auto at = std::ranges::find_if(FLinks, [link](const auto& each) { return each.get() == link; });
     if (at == FLinks.end()) return;
-    if (FActiveControl == link->Control()) FActiveControl = nullptr;
-    if (FHoverControl == link->Control()) FHoverControl = nullptr;
+    ForgetControl(link->Control());
     FLinks.erase(at);
     Layout();
+}
+
+void TdxBarControl::ClearLinks()
+{
+    while (!FLinks.empty()) RemoveLink(FLinks.back().get());
+}
+
+void TdxBarControl::Loaded()
+{
+    inherited::Loaded();
+    for (Integer i = ItemLinkCount() - 1; i >= 0; --i)
+        if (!FLinks[static_cast<std::size_t>(i)]->Item()) RemoveLink(FLinks[static_cast<std::size_t>(i)].get());
 }
 
 TRect TdxBarControl::ItemRect(const TdxBarItemLink& link)
@@ -106,6 +167,10 @@ void TdxBarControl::Layout()
     const Integer top = kBarBorder;
     const Integer bottom = std::max(top, ClientHeight() - kBarBorder);
     for (const auto& link : FLinks) {
+        if (!link->Control()) {
+            FRects.push_back({});
+            continue;
+        }
         const TRect rect = Rect(left, top, left + link->Control()->CalcWidth(measure), bottom);
         FRects.push_back(rect);
         link->Control()->Placed(rect);
@@ -141,6 +206,7 @@ void TdxBarControl::Paint()
     TRect edge = GetClientRect();
     DrawEdge(canvas, edge, BDR_RAISEDINNER, BF_RECT);
     for (std::size_t i = 0; i < FLinks.size() && i < FRects.size(); ++i) {
+        if (!FLinks[i]->Control()) continue;
         canvas.Font().Assign(&GetFont());
         canvas.Brush().SetColor(GetColor());
         FLinks[i]->Control()->Paint(canvas, FRects[i]);

@@ -9,7 +9,8 @@
 class TdxBarManager;
 
 // A bar on a form: its item links side by side, each shown by the control that
-// the bar item registry names for the item's class. A press on a control makes
+// the bar item registry names for the item's class. A form stores the links in
+// ItemLinks, in their order, and the bar's BarManager. A press on a control makes
 // the bar active with that control until the button is released; moving onto
 // another control while it is held activates that one at once.
 class TdxBarControl : public TCustomControl {
@@ -24,10 +25,13 @@ class TdxBarControl : public TCustomControl {
 
     // Shows Item at the end of the bar.
     TdxBarItemLink* AddItem(TdxBarItem* item);
+    // A link at the end of the bar that shows nothing until its Item is set.
+    TdxBarItemLink* AddLink();
     Integer ItemLinkCount() const { return static_cast<Integer>(FLinks.size()); }
     // Index 0..ItemLinkCount-1; EListError otherwise.
     TdxBarItemLink* ItemLinks(Integer index) const;
     void RemoveLink(TdxBarItemLink* link);
+    void ClearLinks();
 
     // Client coordinates of a link's control; empty for a link of another bar.
     TRect ItemRect(const TdxBarItemLink& link);
@@ -48,8 +52,14 @@ protected:
     void MouseMove(TShiftState shift, Integer x, Integer y) override;
     void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
     void Notification(TComponent* component, TOperation operation) override;
+    // A stored link that named no item is dropped.
+    void Loaded() override;
 
 private:
+    friend class TdxBarItemLink;
+    void SetLinkItem(TdxBarItemLink& link, TdxBarItem* item);
+    // The control goes: the bar no longer works with it.
+    void ForgetControl(const TdxBarItemControl* control);
     void WMTimer(TMessage& message);
     void CMMouseLeave(TMessage& message);
     void Layout();

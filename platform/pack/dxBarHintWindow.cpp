@@ -1,5 +1,7 @@
 #include "platform/pack/dxBarHintWindow.h"
 
+#include "platform/pack/PackDrawText.h"
+
 KELVO_DEFINE_CLASS(TdxBarHintWindow, THintWindow)
 
 bool TdxBarHintWindow::ShowText(const String& text, TPoint at)
@@ -13,3 +15,5 @@ bool TdxBarHintWindow::ShowText(const String& text, TPoint at)
     ActivateHint(rect, text);
     return true;
 }
+
+void TdxBarHintWindow::DrawHintText(const String& text, TRect& rect) { PackDrawText(Canvas(), text, rect, HintTextFlags); }

@@ -14,4 +14,8 @@ class TdxBarHintWindow : public THintWindow {
 
     // The width a hint wraps at.
     static constexpr Integer MaxHintWidth = 300;
+
+protected:
+    // Through the pack's text output, which hands marked-up hints to the mark-up drawer.
+    void DrawHintText(const String& text, TRect& rect) override;
 };

@@ -1,27 +1,63 @@
 #include "platform/pack/dxBarItem.h"
 
+#include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/DrawText.h"
+#include "platform/pack/PackDrawText.h"
 #include "platform/pack/dxBarControl.h"
+#include "platform/pack/dxBarManager.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
 
 #include <algorithm>
 
-KELVO_DEFINE_CLASS(TdxBarItem, TComponent)
-KELVO_DEFINE_CLASS(TdxBarItemControl, TObject)
+namespace {
 
-TdxBarItemLink::TdxBarItemLink(TdxBarItem& item, TdxBarControl& barControl) : FItem(&item), FBarControl(barControl)
+const TPublishedProperties& ItemLinkProperties()
 {
-    item.FLinks.push_back(this);
+    static const TPublishedProperties properties { {
+        ComponentProperty(u"Item", &TdxBarItemLink::Item, &TdxBarItemLink::SetItem),
+    }, {}, {} };
+    return properties;
 }
 
-TdxBarItemLink::~TdxBarItemLink()
+const TPublishedProperties& ItemProperties()
+{
+    using I = TdxBarItem;
+    static const TPublishedProperties properties { {
+        Property(u"Caption", &I::GetCaption, &I::SetCaption),
+        Property(u"Enabled", &I::GetEnabled, &I::SetEnabled).WithDefault(1),
+        Property(u"Hint", &I::Hint),
+        EventProperty(u"OnClick", &I::OnClick, &I::OnClickMethod),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TdxBarItemLink, TPersistent, ItemLinkProperties)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TdxBarItem, TComponent, ItemProperties)
+KELVO_DEFINE_CLASS(TdxBarItemControl, TObject)
+
+TdxBarItemLink::~TdxBarItemLink() { Detach(); }
+
+void TdxBarItemLink::SetItem(TdxBarItem* value) { FBarControl.SetLinkItem(*this, value); }
+
+void TdxBarItemLink::Attach(TdxBarItem& item)
+{
+    FItem = &item;
+    item.FLinks.push_back(this);
+    const TdxBarItemControlClass* controlClass = TdxBarManager::ControlClassOf(item.ClassType());
+    FControl = controlClass ? controlClass->Create(*this) : std::make_unique<TdxBarItemControl>(*this);
+}
+
+void TdxBarItemLink::Detach()
 {
     // The control goes first: it may still reach its item.
     FControl.reset();
     if (FItem) std::erase(FItem->FLinks, this);
+    FItem = nullptr;
 }
 
 const String& TdxBarItemLink::GetCaption() const
@@ -36,6 +72,24 @@ TdxBarItem::~TdxBarItem()
 {
     const auto links = FLinks;
     for (TdxBarItemLink* link : links) link->BarControl().RemoveLink(link);
+    SetBarManager(nullptr);
+}
+
+void TdxBarItem::SetBarManager(TdxBarManager* value)
+{
+    if (value == FBarManager) return;
+    if (FBarManager) std::erase(FBarManager->FItems, this);
+    FBarManager = value;
+    if (value) value->FItems.push_back(this);
+}
+
+TComponent* TdxBarItem::GetParentComponent() const { return FBarManager; }
+
+void TdxBarItem::SetParentComponent(TComponent* parent)
+{
+    if (parent && !parent->Is<TdxBarManager>())
+        throw EInvalidOperation(u"Bar item '" + GetName() + u"' lies in no bar manager");
+    SetBarManager(static_cast<TdxBarManager*>(parent));
 }
 
 void TdxBarItem::SetCaption(const String& value) { SetAndUpdate(FCaption, value); }
@@ -82,7 +136,6 @@ void TdxBarItemControl::Paint(TCanvas& canvas, const TRect& rect)
     TRect text = rect;
     canvas.Font().SetColor(Enabled() ? clBtnText : clGrayText);
     canvas.Brush().SetStyle(bsClear);
-    const String& caption = FLink.GetCaption();
-    DrawTextW(canvas, caption.c_str(), -1, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    PackDrawText(canvas, FLink.GetCaption(), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     canvas.Brush().SetStyle(bsSolid);
 }

@@ -12,17 +12,23 @@ class TCanvas;
 class TdxBarControl;
 class TdxBarItem;
 class TdxBarItemControl;
+class TdxBarManager;
 
 // One appearance of an item on a bar: the item, the bar and the control that
-// shows it there. The bar owns its links.
-class TdxBarItemLink {
-public:
-    TdxBarItemLink(TdxBarItem& item, TdxBarControl& barControl);
-    ~TdxBarItemLink();
+// shows it there. The bar owns its links; a form stores them in the bar's
+// ItemLinks, each naming its Item.
+class TdxBarItemLink : public TPersistent {
+    KELVO_CLASS(TdxBarItemLink, TPersistent)
+
+    explicit TdxBarItemLink(TdxBarControl& barControl) : FBarControl(barControl) {}
+    ~TdxBarItemLink() override;
     TdxBarItemLink(const TdxBarItemLink&) = delete;
     TdxBarItemLink& operator=(const TdxBarItemLink&) = delete;
 
     TdxBarItem* Item() const { return FItem; }
+    // Shows Value through a control of the class the bar item registry names for
+    // it; nullptr shows nothing.
+    void SetItem(TdxBarItem* value);
     TdxBarControl& BarControl() const { return FBarControl; }
     TdxBarItemControl* Control() const { return FControl.get(); }
     // The caption the link shows: its item's.
@@ -34,20 +40,31 @@ public:
 private:
     friend class TdxBarItem;
     friend class TdxBarControl;
-    TdxBarItem* FItem;
+    void Attach(TdxBarItem& item);
+    void Detach();
+
+    TdxBarItem* FItem { nullptr };
     TdxBarControl& FBarControl;
     std::unique_ptr<TdxBarItemControl> FControl;
     Integer FClickCount { 0 };
 };
 
 // An item of a bar manager (a button, a combo box) that bars show through
-// links. Every change of what it looks like redraws all its controls.
+// links. Every change of what it looks like redraws all its controls. A form
+// stores it inside its bar manager; one without a manager is not stored.
 class TdxBarItem : public TComponent {
     KELVO_CLASS(TdxBarItem, TComponent)
 
     explicit TdxBarItem(TComponent* owner);
-    // Its links leave their bars.
+    // Its links leave their bars, and it leaves its manager.
     ~TdxBarItem() override;
+
+    TdxBarManager* GetBarManager() const { return FBarManager; }
+    void SetBarManager(TdxBarManager* value);
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    // EInvalidOperation for a parent that is no bar manager.
+    void SetParentComponent(TComponent* parent) override;
 
     const String& GetCaption() const { return FCaption; }
     void SetCaption(const String& value);
@@ -64,6 +81,7 @@ class TdxBarItem : public TComponent {
     // The item was clicked on a bar; fires OnClick.
     virtual void Click();
     TNotifyEvent OnClick;
+    String OnClickMethod;
 
 protected:
     // A setter's common step: stores a changed value and sends the change notice.
@@ -77,6 +95,8 @@ protected:
 
 private:
     friend class TdxBarItemLink;
+    friend class TdxBarManager;
+    TdxBarManager* FBarManager { nullptr };
     String FCaption;
     bool FEnabled { true };
     std::vector<TdxBarItemLink*> FLinks;

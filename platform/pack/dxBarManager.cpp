@@ -1,13 +1,30 @@
 #include "platform/pack/dxBarManager.h"
 
+#include "platform/classes/PublishedProperties.h"
+#include "platform/graphics/Font.h"
 #include "platform/pack/dxBarHintWindow.h"
 #include "platform/pack/dxBarItem.h"
 #include "platform/pack/dxBarControl.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/IntConversions.h"
 
 #include <algorithm>
 
-KELVO_DEFINE_CLASS(TdxBarManager, TComponent)
+namespace {
+
+const TPublishedProperties& BarManagerProperties()
+{
+    static const TPublishedProperties properties { {
+        ObjectProperty(u"Font", &TdxBarManager::GetFont).StoredWhen([](const TPersistent& p) {
+            return !IsDefaultFont(*static_cast<const TdxBarManager&>(p).GetFont());
+        }),
+    }, {}, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TdxBarManager, TComponent, BarManagerProperties)
 
 namespace {
 
@@ -31,9 +48,25 @@ const TClassInfo*& BarHintWindowClass()
 
 } // namespace
 
-TdxBarManager::TdxBarManager(TComponent* owner) : TComponent(owner) {}
+TdxBarManager::TdxBarManager(TComponent* owner) : TComponent(owner), FFont(std::make_unique<TFont>()) {}
 
-TdxBarManager::~TdxBarManager() { delete FHintWindow; }
+TdxBarManager::~TdxBarManager()
+{
+    for (TdxBarItem* item : FItems) item->FBarManager = nullptr;
+    delete FHintWindow;
+}
+
+TdxBarItem* TdxBarManager::Items(Integer index) const
+{
+    if (index < 0 || index >= ItemCount()) throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    return FItems[static_cast<std::size_t>(index)];
+}
+
+void TdxBarManager::GetChildren(const TGetChildProc& proc, TComponent* root)
+{
+    for (TdxBarItem* item : FItems)
+        if (item->Owner() == root) proc(item);
+}
 
 const TClassInfo& TdxBarManager::HintWindowClass() { return *BarHintWindowClass(); }
 

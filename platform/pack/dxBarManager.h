@@ -7,8 +7,10 @@
 #include <vector>
 
 class TdxBarHintWindow;
+class TdxBarItem;
 class TdxBarItemControl;
 class TdxBarItemLink;
+class TFont;
 
 // How the bars make the control of one link for an item class.
 struct TdxBarItemControlClass {
@@ -24,13 +26,22 @@ TdxBarItemControlClass BarItemControlClass()
             } };
 }
 
-// Holds the bars' hint window, of the program-wide hint-window class, and
-// shows the hints of their items in it.
+// Holds the bars' items, which a form stores inside it, and the bars' hint
+// window, of the program-wide hint-window class, and shows the hints of their
+// items in it.
 class TdxBarManager : public TComponent {
     KELVO_CLASS(TdxBarManager, TComponent)
 
     explicit TdxBarManager(TComponent* owner);
+    // Its items stay, without a manager.
     ~TdxBarManager() override;
+
+    Integer ItemCount() const { return static_cast<Integer>(FItems.size()); }
+    // Index 0..ItemCount-1; EListError otherwise.
+    TdxBarItem* Items(Integer index) const;
+    // The font of the bars' drop-down lists: a bar combo's list takes it before it opens.
+    TFont* GetFont() const { return FFont.get(); }
+    void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 
     // The class every bar manager makes its hint window of (a TdxBarHintWindow class).
     static const TClassInfo& HintWindowClass();
@@ -55,5 +66,8 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    friend class TdxBarItem;
+    std::vector<TdxBarItem*> FItems;
+    std::unique_ptr<TFont> FFont;
     TdxBarHintWindow* FHintWindow { nullptr };
 };

@@ -12,12 +12,7 @@ bool NeverStored(const TPersistent&) { return false; }
 bool OwnFont(const TPersistent& p)
 {
     const auto& control = static_cast<const TControl&>(p);
-    if (control.GetParentFont()) return false;
-    const TFont& font = control.GetFont();
-    const TFont fresh;
-    return font.GetName() != fresh.GetName() || font.GetHeight() != fresh.GetHeight() ||
-        font.GetStyle() != fresh.GetStyle() || font.GetColor() != fresh.GetColor() ||
-        font.GetCharset() != fresh.GetCharset();
+    return !control.GetParentFont() && !IsDefaultFont(control.GetFont());
 }
 
 TPropertyInfo NestedProperty(String name, std::function<TPersistent*(TPersistent&)> get)

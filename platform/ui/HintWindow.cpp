@@ -79,6 +79,10 @@ void THintWindow::Paint()
     r.Left += HintTextInset;
     r.Top += HintTextInset;
     Canvas().Font().SetColor(clInfoText);
-    const String& caption = GetCaption();
-    DrawTextW(Canvas(), caption.c_str(), -1, r, HintTextFlags);
+    DrawHintText(GetCaption(), r);
+}
+
+void THintWindow::DrawHintText(const String& text, TRect& rect)
+{
+    DrawTextW(Canvas(), text.c_str(), -1, rect, HintTextFlags);
 }

@@ -31,6 +31,8 @@ protected:
     void CreateParams(TCreateParams& params) override;
     // The caption, wrapped, inside the border.
     void Paint() override;
+    // Paint's drawing of the caption into Rect with HintTextFlags.
+    virtual void DrawHintText(const String& text, TRect& rect);
 
     // The flags the caption is measured and drawn with.
     static constexpr Cardinal HintTextFlags = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;

@@ -2,6 +2,7 @@
 
 #include "controls/QNHint.h"
 #include "platform/graphics/CanvasRecorder.h"
+#include "platform/rtl/Utf.h"
 #include "platform/ui/Input.h"
 #include "tools/markup/MarkupReplacements.h"
 #include "tools/text/TextHook.h"
@@ -89,6 +90,33 @@ TEST_F(QNdxBarHintWindowTest, PaintingDropsTheCaptionsLinks)
     window.PaintNow();
     EXPECT_EQ(window.GetCaption(), u"Zobacz tutaj");
     EXPECT_EQ(recorder.DrawnText(), u"Zobacz tutaj");
+}
+
+TEST_F(QNdxBarHintWindowTest, AMarkedUpHintIsDrawnWithItsCodesAndAPlainOneAsBefore)
+{
+    TPaintableBarHintWindow window(nullptr);
+    window.SetBounds(0, 0, 300, 20);
+    const auto textOuts = [&](const String& caption) {
+        window.SetCaption(caption);
+        TCanvasRecorder recorder(window.Canvas());
+        window.PaintNow();
+        return recorder.Of(TCanvasOperation::TextOut);
+    };
+    const std::vector<TCanvasRecord> marked = textOuts(u"!Bgruby!b zwykły");
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_EQ(marked[0].Text, u"gruby");
+    EXPECT_TRUE(marked[0].FontStyle.Contains(fsBold));
+    EXPECT_FALSE(marked[1].FontStyle.Contains(fsBold)) << StringToUtf8(marked[1].Text);
+
+    const std::vector<TCanvasRecord> plain = textOuts(u"zwykły tekst");
+    TdxBarHintWindow platform(nullptr);
+    TRect rect = Rect(2, 2, 300, 20);
+    TCanvasRecorder expected(platform.Canvas());
+    DrawTextW(platform.Canvas(), u"zwykły tekst", -1, rect, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    ASSERT_EQ(plain.size(), expected.Of(TCanvasOperation::TextOut).size());
+    EXPECT_EQ(plain[0].Text, u"zwykły tekst");
+    EXPECT_EQ(plain[0].Point, expected.Of(TCanvasOperation::TextOut)[0].Point);
+    EXPECT_FALSE(plain[0].FontStyle.Contains(fsBold));
 }
 
 } // namespace

@@ -26,11 +26,13 @@ TEST(QNdxBarUnit, TheUnitInstallsTheHintWindowAndTheItemsAndTakesThemBack)
         ASSERT_NE(TdxBarManager::ControlClassOf(*item), nullptr) << StringToUtf8(item->ClassName());
         EXPECT_EQ(TdxBarManager::ControlClassOf(*item)->Info, control);
         EXPECT_NE(std::find(designer.begin(), designer.end(), item), designer.end()) << "offered by the designer";
+        EXPECT_EQ(GetClass(item->Name), item) << "read from forms";
     }
 
     FinalizeQNdxBarUnit();
     EXPECT_EQ(&TdxBarManager::HintWindowClass(), &TdxBarHintWindow::ClassInfo());
     EXPECT_EQ(TdxBarManager::ControlClassOf(TQndxBarLookupCombo::ClassInfo()), nullptr);
+    EXPECT_EQ(GetClass(u"TQndxBarLookupCombo"), nullptr);
     EXPECT_EQ(PullDownTimer(), nullptr);
 }
 

@@ -40,7 +40,8 @@ protected:
         FCombo = AddItem<TQndxBarLookupCombo>(u"Kolor");
         FCombo->SetWidth(150);
         FCombo->SetLookUp(FLookUp);
-        FOther = Add<TEdit>(Rect(10, 60, 100, 81));
+        // Where the open list does not cover it.
+        FOther = Add<TEdit>(Rect(250, 60, 340, 81));
         ShowForm();
     }
 

@@ -7,12 +7,14 @@
 #include "records/PullDownBarState.h"
 #include "records/QNdxBar.h"
 #include "resources/ProgramResources.h"
+#include "tools/markup/PackMarkupUnit.h"
 
 #include <string>
 #include <vector>
 
-// A shown form with a bar, the toolbar items' unit started, and a pull-down
-// handler that writes what it is handed into the log.
+// A shown form with a bar, the toolbar items' unit started, the pack drawing
+// marked-up texts, and a pull-down handler that writes what it is handed into
+// the log.
 class ToolbarFixture : public BarFixture {
 protected:
     void SetUp() override
@@ -20,12 +22,14 @@ protected:
         BarFixture::SetUp();
         InstallStringTable(StringTableSource());
         InitializeLookUpUnit();
+        InitializePackMarkupUnit();
         InitializeQNdxBarUnit();
     }
 
     void TearDown() override
     {
         FinalizeQNdxBarUnit();
+        FinalizePackMarkupUnit();
         FinalizeLookUpUnit();
         BarFixture::TearDown();
     }

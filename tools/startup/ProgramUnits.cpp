@@ -11,6 +11,7 @@
 #include "resources/ProgramResources.h"
 #include "tools/drawing/ImageListBitmap.h"
 #include "tools/errors/CalcErrorsWriter.h"
+#include "tools/markup/PackMarkupUnit.h"
 #include "tools/messages/MsgCaptions.h"
 #include "tools/startup/ToolsUnit.h"
 #include "tools/text/DateFormat.h"
@@ -40,6 +41,7 @@ constexpr TProgramUnit kUnits[] = {
     // The object library's default text hook, unless a record unit set its own.
     { "TextHook", &InitializeTextHookUnit, &FinalizeTextHookUnit },
     { "DrawingHelpers", &InitializeDrawingHelpersUnit, &FinalizeDrawingHelpersUnit },
+    { "PackMarkup", &InitializePackMarkupUnit, &FinalizePackMarkupUnit },
     { "Tools", &InitializeToolsUnit, &FinalizeToolsUnit },
     { "MsgCaptions", &InitializeMsgCaptionsUnit, &FinalizeMsgCaptionsUnit },
 };

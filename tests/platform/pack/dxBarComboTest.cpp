@@ -1,5 +1,7 @@
 #include "tests/platform/pack/BarFixture.h"
 
+#include "tests/platform/classes/ReadResourceText.h"
+
 #include "platform/stdctrls/CustomEdit.h"
 #include "platform/ui/Input.h"
 
@@ -18,8 +20,10 @@ public:
     {
         ++DropDowns;
         DropDownWidth = 260;
+        MeasuredInFont = Canvas()->Font().GetName();
     }
     Integer DropDowns { 0 };
+    String MeasuredInFont;
 };
 KELVO_DEFINE_CLASS(WideningCombo, TdxBarCombo)
 
@@ -113,6 +117,46 @@ TEST_F(dxBarComboTest, DroppingDownRunsTheItemsHookAndTakesItsWidth)
     EXPECT_EQ(FCombo->GetItemIndex(), 2);
     EXPECT_EQ(FCombo->GetText(), u"Large");
     EXPECT_EQ(FCombo->Links(0)->ClickCount(), 1) << "a pick is the link's use";
+}
+
+TEST_F(dxBarComboTest, TheListTakesTheBarManagersFontBeforeTheItemMeasuresIt)
+{
+    FManager->GetFont()->SetName(u"Courier New");
+    FManager->GetFont()->SetStyle(TFontStyles { fsBold });
+    AdvanceClock(1000);
+    ClickAt(Box(), { Box().ClientWidth() - 5, 5 });
+    ASSERT_TRUE(Box().GetDroppedDown());
+    EXPECT_EQ(FCombo->MeasuredInFont, u"Courier New");
+    ASSERT_NE(DropDownList(), nullptr);
+    EXPECT_EQ(DropDownList()->GetFont().GetName(), u"Courier New");
+    EXPECT_TRUE(DropDownList()->GetFont().GetStyle().Contains(fsBold));
+}
+
+TEST_F(dxBarComboTest, AStoredComboKeepsTheIndexItWasReadWithBeforeItsEntries)
+{
+    auto* form = new TForm(Application);
+    ReadResourceText(*form, R"(object Form: TForm
+  object Manager: TdxBarManager
+    Font.Name = 'Courier New'
+    object Zoom: TdxBarCombo
+      ItemIndex = 2
+      Items.Strings = (
+        'Small'
+        'Medium'
+        'Large')
+    end
+  end
+end
+)");
+    auto* zoom = As<TdxBarCombo>(form->FindComponent(u"Zoom"));
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->GetItemIndex(), 2);
+    EXPECT_EQ(zoom->GetText(), u"Large");
+    EXPECT_EQ(As<TdxBarManager>(form->FindComponent(u"Manager"))->GetFont()->GetName(), u"Courier New");
+
+    auto* outside = new TForm(Application);
+    EXPECT_THROW(ReadResourceText(*outside, "object Form: TForm\n  object Zoom: TdxBarCombo\n  end\nend\n"), EReadError)
+        << "a bar item lies in a bar manager";
 }
 
 TEST_F(dxBarComboTest, TheControlsWindowProcedureSeesTheWindowsMessages)
