@@ -5,6 +5,7 @@
 #include "platform/stdctrls/CustomListBox.h"
 #include "platform/ui/ControlProperties.h"
 #include "platform/ui/Controls.h"
+#include "records/BoundControlProperties.h"
 
 #include <vector>
 
@@ -65,4 +66,17 @@ void AddUsualComboBoxProperties(std::vector<TPropertyInfo>& list)
     PublishControlProperties(list, { u"OnDragDrop", u"OnDragOver", u"OnEndDock", u"OnEndDrag" });
     AddEntryEvents<C>(list);
     PublishControlProperties(list, { u"OnStartDock", u"OnStartDrag" });
+}
+
+// What the bound combo and list boxes publish first: QNField, their two
+// write-back options and their items.
+template <typename C>
+TPublishedProperties BoundChoiceBoxProperties()
+{
+    TPublishedProperties all = BoundControlProperties<C>({
+        { u"SetFieldDataOnExit", &C::SetFieldDataOnExit, true },
+        { u"SetFieldDataOnSelChange", &C::SetFieldDataOnSelChange, true },
+    });
+    all.Properties.push_back(ItemsProperty<C>());
+    return all;
 }

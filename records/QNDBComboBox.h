@@ -88,3 +88,4 @@ private:
 // The combo and list boxes become creatable by name.
 void InitializeQNDBComboBoxUnit();
 void FinalizeQNDBComboBoxUnit();
+

@@ -14,12 +14,8 @@ const TPublishedProperties& QNDBListBoxProperties()
 {
     using C = TQNDBListBox;
     static const TPublishedProperties properties = [] {
-        TPublishedProperties all = BoundControlProperties<C>({
-            { u"SetFieldDataOnExit", &C::SetFieldDataOnExit, true },
-            { u"SetFieldDataOnSelChange", &C::SetFieldDataOnSelChange, true },
-        });
+        TPublishedProperties all = BoundChoiceBoxProperties<C>();
         auto& list = all.Properties;
-        list.push_back(ItemsProperty<C>());
         list.push_back(Property(u"Sorted", &C::GetSorted, &C::SetSorted).WithDefault(0));
         list.push_back(Property(u"Style", &C::GetStyle, &C::SetStyle)
                            .WithNames({ u"lbStandard", u"lbOwnerDrawFixed", u"lbOwnerDrawVariable" })
