@@ -88,4 +88,3 @@ private:
 // The combo and list boxes become creatable by name.
 void InitializeQNDBComboBoxUnit();
 void FinalizeQNDBComboBoxUnit();
-
