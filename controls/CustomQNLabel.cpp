@@ -1,7 +1,7 @@
 #include "controls/CustomQNLabel.h"
 
 #include "controls/ControlConventions.h"
-#include "platform/classes/PublishedProperties.h"
+#include "platform/classes/PublishedEvents.h"
 #include "platform/rtl/Math.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/ControlProperties.h"
@@ -30,6 +30,13 @@ const TPublishedProperties& QNLabelProperties()
         PublishControlProperties(published.Properties,
             { u"Align", u"DragCursor", u"DragKind", u"DragMode", u"OnContextPopup", u"OnDragDrop", u"OnDragOver",
               u"OnEndDock", u"OnEndDrag", u"OnStartDock", u"OnStartDrag" });
+        using L = TCustomQNLabel;
+        auto& list = published.Properties;
+        list.push_back(EventProperty<L>(u"OnClick", &TControl::OnClick, &L::OnClickMethod));
+        list.push_back(EventProperty<L>(u"OnDblClick", &TControl::OnDblClick, &L::OnDblClickMethod));
+        list.push_back(TypedEventProperty(u"OnMouseDown", static_cast<TMouseEvent L::*>(&TControl::OnMouseDown), &L::OnMouseDownMethod));
+        list.push_back(TypedEventProperty(u"OnMouseMove", static_cast<TMouseMoveEvent L::*>(&TControl::OnMouseMove), &L::OnMouseMoveMethod));
+        list.push_back(TypedEventProperty(u"OnMouseUp", static_cast<TMouseEvent L::*>(&TControl::OnMouseUp), &L::OnMouseUpMethod));
         return published;
     }();
     return properties;

@@ -30,6 +30,9 @@ class TCustomQNLabel : public TCustomLabel {
     // factor still shows: found by the last measuring; NoIntValue before.
     Integer GetTextOffset() const { return FTextOffset; }
 
+    // The root methods a resource bound the mouse events to.
+    String OnClickMethod, OnDblClickMethod, OnMouseDownMethod, OnMouseMoveMethod, OnMouseUpMethod;
+
 protected:
     // Draws, or with DT_CALCRECT measures, the marked-up text. A blank text
     // measures as the rectangle it is given.

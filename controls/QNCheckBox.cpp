@@ -4,11 +4,13 @@
 #include "controls/dxBarForm.h"
 #include "platform/classes/PublishedEvents.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/ControlProperties.h"
 #include "tools/drawing/CheckBoxBitmaps.h"
 #include "tools/markup/MarkupReplacements.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -180,6 +182,15 @@ void TQNCustomExtCheckBox::Click()
     FireClick();
     if (CanFocus()) SetFocus();
     if (OnChange) OnChange(this, FChecked);
+}
+
+void TQNCustomExtCheckBox::ActionChange(const TCustomAction& action, bool checkDefaults)
+{
+    inherited::ActionChange(action, checkDefaults);
+    if (checkDefaults && FChecked) return;
+    const bool notify = std::exchange(ClickNotify, false);
+    SetChecked(action.Checked);
+    ClickNotify = notify;
 }
 
 void TQNCustomExtCheckBox::KeyDown(Word& key, TShiftState shift)

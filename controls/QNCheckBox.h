@@ -73,6 +73,8 @@ class TQNCustomExtCheckBox : public TCustomControl {
     String OnMouseUpMethod;
 
 protected:
+    // The action's check mark too, taken without a click.
+    void ActionChange(const TCustomAction& action, bool checkDefaults) override;
     // Toggles unless read-only, fires OnClick, takes the focus, fires OnChange.
     void Click() override;
     void KeyDown(Word& key, TShiftState shift) override;

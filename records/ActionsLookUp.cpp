@@ -1,7 +1,7 @@
 #include "records/ActionsLookUp.h"
 
 #include "platform/graphics/ImageList.h"
-#include "platform/stdctrls/ActnList.h"
+#include "platform/ui/ActnList.h"
 #include "records/LookUpItem.h"
 #include "tools/drawing/ImageListBitmap.h"
 

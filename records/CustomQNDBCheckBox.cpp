@@ -4,9 +4,16 @@
 #include "records/BoundControlState.h"
 #include "records/BoundFieldClass.h"
 
+#include "platform/classes/PublishedProperties.h"
+
 #include <utility>
 
 KELVO_DEFINE_CLASS(TCustomQNDBCheckBox, TQNCustomExtCheckBox)
+
+void PublishExtCheckBoxProperties(std::vector<TPropertyInfo>& list, std::initializer_list<StringView> names)
+{
+    for (StringView name : names) list.push_back(*FindPropInfo(TQNExtCheckBox::ClassInfo(), name));
+}
 
 TCustomQNDBCheckBox::TCustomQNDBCheckBox(TComponent* owner) : TQNCustomExtCheckBox(owner) { SetVisible(false); }
 

@@ -4,7 +4,11 @@
 #include "records/BoundFieldLink.h"
 #include "records/QNBoundControl.h"
 
+#include <initializer_list>
+#include <vector>
+
 class TCustomBooleanField;
+struct TPropertyInfo;
 
 // What the two owner-drawn check boxes bound to a boolean field share: the
 // field's value is the check mark, a click writes it back, and the field's look
@@ -43,3 +47,6 @@ protected:
 private:
     TBoundFieldLink FLink { *this };
 };
+
+// Appends the named properties as the published owner-drawn check box declares them.
+void PublishExtCheckBoxProperties(std::vector<TPropertyInfo>& list, std::initializer_list<StringView> names);

@@ -7,7 +7,7 @@
 #include "records/CustomLookUpItem.h"
 #include "records/LookUpControlItems.h"
 #include "records/LookUpDisplayStyles.h"
-#include "records/LookUpPublishedControls.h"
+#include "records/ListControlProperties.h"
 #include "tools/text/TextUtils.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "records/CustomLookUp.h"
 #include "records/CustomLookUpItem.h"
 #include "records/LookUpControlItems.h"
-#include "records/LookUpPublishedControls.h"
+#include "records/ListControlProperties.h"
 #include "tools/text/TextUtils.h"
 
 namespace {
@@ -17,30 +17,7 @@ const TPublishedProperties& LookUpListBox0Properties()
     static const TPublishedProperties properties = [] {
         TPublishedProperties all;
         auto& list = all.Properties;
-        PublishControlProperties(list, { u"Align" });
-        list.push_back(Property(u"BorderStyle", &C::GetBorderStyle, &C::SetBorderStyle)
-                           .WithNames({ u"bsNone", u"bsSingle" })
-                           .WithDefault(bsSingle));
-        for (TPropertyInfo& info : ControlAppearanceProperties()) list.push_back(std::move(info));
-        list.push_back(Property(u"Columns", &C::GetColumns, &C::SetColumns).WithDefault(0));
-        PublishControlProperties(list, { u"DragCursor", u"DragKind", u"DragMode", u"ImeMode", u"ImeName" });
-        list.push_back(Property(u"IntegralHeight", &C::GetIntegralHeight, &C::SetIntegralHeight).WithDefault(0));
-        list.push_back(Property(u"ItemHeight", &C::GetItemHeight, &C::SetItemHeight));
-        list.push_back(Property(u"MultiSelect", &C::GetMultiSelect, &C::SetMultiSelect).WithDefault(0));
-        PublishControlProperties(list, { u"ParentCtl3D" });
-        list.push_back(Property(u"TabWidth", &TCustomListBox::TabWidth).WithDefault(0));
-        list.push_back(EventProperty<C>(u"OnClick", &TControl::OnClick, &C::OnClickMethod));
-        PublishControlProperties(list, { u"OnContextPopup" });
-        list.push_back(EventProperty<C>(u"OnDblClick", &TControl::OnDblClick, &C::OnDblClickMethod));
-        PublishControlProperties(list, { u"OnDragDrop", u"OnDragOver" });
-        list.push_back(TypedEventProperty(u"OnDrawItem", static_cast<TDrawItemEvent C::*>(&TCustomListBox::OnDrawItem), &C::OnDrawItemMethod));
-        PublishControlProperties(list, { u"OnEndDock", u"OnEndDrag" });
-        AddEntryEvents<C>(list);
-        list.push_back(TypedEventProperty(u"OnMeasureItem", static_cast<TMeasureItemEvent C::*>(&TCustomListBox::OnMeasureItem), &C::OnMeasureItemMethod));
-        list.push_back(TypedEventProperty(u"OnMouseDown", static_cast<TMouseEvent C::*>(&TControl::OnMouseDown), &C::OnMouseDownMethod));
-        list.push_back(TypedEventProperty(u"OnMouseMove", static_cast<TMouseMoveEvent C::*>(&TControl::OnMouseMove), &C::OnMouseMoveMethod));
-        list.push_back(TypedEventProperty(u"OnMouseUp", static_cast<TMouseEvent C::*>(&TControl::OnMouseUp), &C::OnMouseUpMethod));
-        PublishControlProperties(list, { u"OnStartDock", u"OnStartDrag" });
+        AddListBoxProperties<C>(list);
         return all;
     }();
     return properties;

@@ -1,6 +1,6 @@
 #include "records/LookUpList.h"
 
-#include "platform/stdctrls/ActnList.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Painting.h"

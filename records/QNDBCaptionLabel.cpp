@@ -10,10 +10,22 @@ namespace {
 // Shown while designing in place of a caption that is not there.
 constexpr const char16_t* kNoCaption = u"??";
 
+// The bound label's, without the caption: the text shown is the field's.
+// Caption and Text are one text, so both go.
+const TPublishedProperties& DBCaptionLabelProperties()
+{
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundLabelProperties<TQNDBCaptionLabel>();
+        all.Withdrawn = { u"Caption", u"Text" };
+        return all;
+    }();
+    return properties;
+}
+
 } // namespace
 
 KELVO_DEFINE_CLASS(TCustomDBCaptionLabel, TCustomQNLabel)
-KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBCaptionLabel, TCustomDBCaptionLabel, BoundLabelProperties<TQNDBCaptionLabel>)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBCaptionLabel, TCustomDBCaptionLabel, DBCaptionLabelProperties)
 
 void TCustomDBCaptionLabel::SetQNField(TQNField0* value)
 {

@@ -1,5 +1,7 @@
 #include "records/QNDBCheckBox.h"
 
+#include "platform/ui/ControlProperties.h"
+
 #include "records/BoundControlProperties.h"
 #include "records/BooleanField.h"
 
@@ -13,6 +15,8 @@ const TPublishedProperties& TQNDBCheckBoxProperties()
         // Always written.
         all.Properties.push_back(Property(u"SetFieldDataAfterClick", &T::SetFieldDataAfterClick));
         all.Properties.push_back(Property(u"FieldCaption", &T::GetFieldCaption, &T::SetFieldCaption).WithDefault(1));
+        PublishControlProperties(all.Properties, { u"Action" });
+        PublishExtCheckBoxProperties(all.Properties, { u"Alignment", u"Checked", u"OnChange", u"OnClick" });
         return all;
     }();
     return properties;

@@ -8,11 +8,16 @@ namespace {
 
 const TPublishedProperties& QNDBCheckBoxGroupProperties()
 {
-    static const TPublishedProperties properties = BoundControlProperties<TQNDBCheckBoxGroup>({
-        { u"SetFieldDataOnExit", &TQNDBCheckBoxGroup::SetFieldDataOnExit, true },
-        { u"SetFieldDataOnClick", &TQNDBCheckBoxGroup::SetFieldDataOnClick, true },
-        { u"ItemsFormLookUp", &TQNDBCheckBoxGroup::ItemsFormLookUp, false },
-    });
+    using T = TQNDBCheckBoxGroup;
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundControlProperties<T>({
+            { u"SetFieldDataOnExit", &T::SetFieldDataOnExit, true },
+            { u"SetFieldDataOnClick", &T::SetFieldDataOnClick, true },
+            { u"ItemsFormLookUp", &T::ItemsFormLookUp, false },
+        });
+        all.Properties.push_back(EventProperty<T>(u"OnClick", &TControl::OnClick, &T::OnClickMethod));
+        return all;
+    }();
     return properties;
 }
 

@@ -19,6 +19,8 @@ class TQNDBCheckBoxGroup : public TCustomQNCheckBoxGroup {
     bool SetFieldDataOnExit { true };
     bool SetFieldDataOnClick { true };
     bool ItemsFormLookUp { false };
+    // The root method a resource bound OnClick to.
+    String OnClickMethod;
 };
 
 // TQNDBCheckBoxGroup becomes creatable by name.

@@ -5,16 +5,32 @@
 #include "records/BoundControlProperties.h"
 #include "records/BoundListValue.h"
 #include "records/CustomQNField.h"
+#include "records/ListControlProperties.h"
 #include "tools/text/TextUtils.h"
 
 namespace {
 
 const TPublishedProperties& QNDBComboBoxProperties()
 {
-    static const TPublishedProperties properties = BoundControlProperties<TQNDBComboBox>({
-        { u"SetFieldDataOnExit", &TQNDBComboBox::SetFieldDataOnExit, true },
-        { u"SetFieldDataOnSelChange", &TQNDBComboBox::SetFieldDataOnSelChange, true },
-    });
+    using C = TQNDBComboBox;
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundChoiceBoxProperties<C>();
+        auto& list = all.Properties;
+        list.push_back(Property(u"Style", &C::GetStyle, &C::SetStyle)
+                           .WithNames({ u"csDropDown", u"csSimple", u"csDropDownList", u"csOwnerDrawFixed",
+                               u"csOwnerDrawVariable" })
+                           .WithDefault(csDropDown));
+        list.push_back(Property(u"Sorted", &C::GetSorted, &C::SetSorted).WithDefault(0));
+        list.push_back(Property(u"DropDownCount", &C::GetDropDownCount, &C::SetDropDownCount).WithDefault(8));
+        list.push_back(Property(u"ItemHeight", &C::GetItemHeight, &C::SetItemHeight));
+        list.push_back(Property(u"Text", &TControl::GetText, &TControl::SetText));
+        list.push_back(EventProperty<C>(u"OnChange", &TCustomComboBox::OnChange, &C::OnChangeMethod));
+        list.push_back(EventProperty<C>(u"OnDropDown", &TCustomComboBox::OnDropDown, &C::OnDropDownMethod));
+        list.push_back(TypedEventProperty(u"OnDrawItem", static_cast<TDrawItemEvent C::*>(&TCustomComboBox::OnDrawItem), &C::OnDrawItemMethod));
+        list.push_back(TypedEventProperty(u"OnMeasureItem", static_cast<TMeasureItemEvent C::*>(&TCustomComboBox::OnMeasureItem), &C::OnMeasureItemMethod));
+        AddUsualComboBoxProperties<C>(list);
+        return all;
+    }();
     return properties;
 }
 

@@ -27,6 +27,10 @@ class TQNDBComboBox : public TQNCustomComboBox, public IQNBoundControl {
 
     bool IsDefaultShown() const { return FDefaultShown; }
 
+    // The root methods a resource bound the events to.
+    String OnChangeMethod, OnClickMethod, OnDblClickMethod, OnDrawItemMethod, OnDropDownMethod, OnMeasureItemMethod;
+    String OnEnterMethod, OnExitMethod, OnKeyDownMethod, OnKeyPressMethod, OnKeyUpMethod;
+
 protected:
     void DoEnter() override;
     void DoExit() override;
@@ -64,6 +68,11 @@ class TQNDBListBox : public TQNCustomListBox, public IQNBoundControl {
     void ApplyFieldProperties() override;
     void StoreToField() override;
     void ReleaseField() override { SetQNField(nullptr); }
+
+    // The root methods a resource bound the events to.
+    String OnClickMethod, OnDblClickMethod, OnDrawItemMethod, OnMeasureItemMethod;
+    String OnEnterMethod, OnExitMethod, OnKeyDownMethod, OnKeyPressMethod, OnKeyUpMethod;
+    String OnMouseDownMethod, OnMouseMoveMethod, OnMouseUpMethod;
 
 protected:
     void DoEnter() override;

@@ -1,11 +1,14 @@
 #include "records/QNDBEdit.h"
 
+#include "platform/graphics/ColorIdents.h"
+#include "platform/ui/ControlProperties.h"
 #include "platform/ui/Painting.h"
 #include "records/BooleanField.h"
 #include "records/BoundControlProperties.h"
 #include "records/CustomLookUp.h"
 #include "records/FieldAlignment.h"
 #include "records/LookUpControlItems.h"
+#include "records/LookUpProperties.h"
 #include "records/QNFormulaField.h"
 #include "tools/numbers/NoValues.h"
 #include "tools/text/TextUtils.h"
@@ -16,12 +19,41 @@ namespace {
 
 const TPublishedProperties& QNDBEditProperties()
 {
-    static const TPublishedProperties properties = BoundControlProperties<TQNDBEdit>({
-        { u"SetFieldDataOnExit", &TQNDBEdit::SetFieldDataOnExit, true },
-        { u"SetFieldDataOnChange", &TQNDBEdit::SetFieldDataOnChange, false },
-        { u"FieldAlignment", &TQNDBEdit::FieldAlignment, true },
-        { u"FieldDisplayStyle", &TQNDBEdit::FieldDisplayStyle, true },
-    });
+    using E = TQNDBEdit;
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundControlProperties<E>({
+            { u"SetFieldDataOnExit", &E::SetFieldDataOnExit, true },
+            { u"SetFieldDataOnChange", &E::SetFieldDataOnChange, false },
+            { u"FieldAlignment", &E::FieldAlignment, true },
+            { u"FieldDisplayStyle", &E::FieldDisplayStyle, true },
+        });
+        auto& list = all.Properties;
+        // The edit's resources store its text as Text.
+        list.push_back(Property(u"Caption", &TControl::GetCaption, &TControl::SetCaption).StoredWhen(NeverStoredControlText));
+        list.push_back(Property(u"Text", &TControl::GetText, &TControl::SetText));
+        list.push_back(ColorProperty(u"Color", &TControl::GetColor, &TControl::SetColor).WithDefault(clWindow));
+        list.push_back(Property(u"BorderStyle", &E::GetBorderStyle, &E::SetBorderStyle)
+                           .WithNames({ u"bsNone", u"bsSingle" }).WithDefault(bsSingle));
+        list.push_back(Property(u"AutoSize", &E::GetAutoSize, &E::SetAutoSize).WithDefault(1));
+        list.push_back(Property(u"PasswordChar", &E::GetPasswordChar, &E::SetPasswordChar).WithDefault(0));
+        list.push_back(Property(u"Alignment", &E::GetAlignment, &E::SetAlignment)
+                           .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }).WithDefault(taLeftJustify));
+        list.push_back(Property(u"DisplayStyle", &E::GetDisplayStyle, &E::SetDisplayStyle)
+                           .WithNames(DisplayStyleNames()).WithDefault(dsCaption));
+        list.push_back(EventProperty<E>(u"OnChange", &TCustomEdit::OnChange, &E::OnChangeMethod));
+        list.push_back(EventProperty<E>(u"OnClick", &TControl::OnClick, &E::OnClickMethod));
+        list.push_back(EventProperty<E>(u"OnAfterExit", &E::OnAfterExit, &E::OnAfterExitMethod));
+        list.push_back(EventProperty<E>(u"OnUpClick", &E::OnUpClick, &E::OnUpClickMethod));
+        list.push_back(EventProperty<E>(u"OnDownClick", &E::OnDownClick, &E::OnDownClickMethod));
+        list.push_back(EventProperty<E>(u"OnAfterUpDownClick", &E::OnAfterUpDownClick, &E::OnAfterUpDownClickMethod));
+        list.push_back(TypedEventProperty(u"OnGetGlyph", static_cast<TGetGlyphEvent E::*>(&E::OnGetGlyph), &E::OnGetGlyphMethod));
+        AddEntryEvents<E>(list);
+        AddMouseEvents<E>(list);
+        PublishControlProperties(list, { u"OnDragDrop", u"OnDragOver", u"OnEndDrag", u"OnStartDrag" });
+        // The field gives them.
+        all.Withdrawn = { u"Visible", u"Enabled", u"Hint", u"HelpContext" };
+        return all;
+    }();
     return properties;
 }
 

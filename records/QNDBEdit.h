@@ -27,6 +27,11 @@ class TQNDBEdit : public TQNCustomNumEdit, public IQNBoundControl, public ILookU
     bool FieldAlignment { true };
     bool FieldDisplayStyle { true };
 
+    // The root methods a resource bound the events to.
+    String OnChangeMethod, OnClickMethod, OnAfterExitMethod, OnUpClickMethod, OnDownClickMethod;
+    String OnAfterUpDownClickMethod, OnGetGlyphMethod, OnEnterMethod, OnExitMethod;
+    String OnKeyDownMethod, OnKeyPressMethod, OnKeyUpMethod, OnMouseDownMethod, OnMouseMoveMethod, OnMouseUpMethod;
+
     // The field's refresh and write-back switches.
     void ShowFieldValue() override;
     void ApplyFieldProperties() override;

@@ -1,5 +1,7 @@
 #include "records/QNDBExtCheckBox.h"
 
+#include "platform/ui/ControlProperties.h"
+
 #include "records/BoundControlProperties.h"
 #include "records/CustomQNField.h"
 
@@ -12,6 +14,10 @@ const TPublishedProperties& TQNDBExtCheckBoxProperties()
         TPublishedProperties all = BoundControlProperties<T>({});
         // Always written.
         all.Properties.push_back(Property(u"SetFieldDataAfterClick", &T::SetFieldDataAfterClick));
+        PublishControlProperties(all.Properties, { u"Action" });
+        PublishExtCheckBoxProperties(all.Properties, { u"Alignment", u"AllowAllUp", u"Checked", u"OnChange", u"OnClick" });
+        // The caption is always the field's; Caption and Text are one text.
+        all.Withdrawn = { u"Caption", u"Text" };
         return all;
     }();
     return properties;

@@ -5,16 +5,24 @@
 #include "records/BoundControlProperties.h"
 #include "records/BoundListValue.h"
 #include "records/CustomQNField.h"
+#include "records/ListControlProperties.h"
 #include "tools/text/TextUtils.h"
 
 namespace {
 
 const TPublishedProperties& QNDBListBoxProperties()
 {
-    static const TPublishedProperties properties = BoundControlProperties<TQNDBListBox>({
-        { u"SetFieldDataOnExit", &TQNDBListBox::SetFieldDataOnExit, true },
-        { u"SetFieldDataOnSelChange", &TQNDBListBox::SetFieldDataOnSelChange, true },
-    });
+    using C = TQNDBListBox;
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundChoiceBoxProperties<C>();
+        auto& list = all.Properties;
+        list.push_back(Property(u"Sorted", &C::GetSorted, &C::SetSorted).WithDefault(0));
+        list.push_back(Property(u"Style", &C::GetStyle, &C::SetStyle)
+                           .WithNames({ u"lbStandard", u"lbOwnerDrawFixed", u"lbOwnerDrawVariable" })
+                           .WithDefault(lbStandard));
+        AddListBoxProperties<C>(list);
+        return all;
+    }();
     return properties;
 }
 

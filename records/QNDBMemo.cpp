@@ -3,6 +3,7 @@
 #include "platform/classes/LiveObjects.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ControlProperties.h"
 #include "platform/ui/Painting.h"
 #include "records/BoundControlProperties.h"
 #include "records/BoundPlaceholder.h"
@@ -15,12 +16,40 @@ namespace {
 
 const TPublishedProperties& QNDBMemoProperties()
 {
-    static const TPublishedProperties properties = BoundControlProperties<TQNDBMemo>({
-        { u"SetFieldDataOnExit", &TQNDBMemo::SetFieldDataOnExit, true },
-        { u"SetFieldDataOnChange", &TQNDBMemo::SetFieldDataOnChange, false },
-        { u"FieldAlignment", &TQNDBMemo::FieldAlignment, true },
-        { u"FieldDisplayStyle", &TQNDBMemo::FieldDisplayStyle, true },
-    });
+    using M = TQNDBMemo;
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundControlProperties<M>({
+            { u"SetFieldDataOnExit", &M::SetFieldDataOnExit, true },
+            { u"SetFieldDataOnChange", &M::SetFieldDataOnChange, false },
+            { u"FieldAlignment", &M::FieldAlignment, true },
+            { u"FieldDisplayStyle", &M::FieldDisplayStyle, true },
+        });
+        auto& list = all.Properties;
+        PublishControlProperties(list, { u"Align" });
+        list.push_back(Property(u"Alignment", &M::GetAlignment, &M::SetAlignment)
+                           .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }).WithDefault(taLeftJustify));
+        list.push_back(Property(u"BorderStyle", &M::GetBorderStyle, &M::SetBorderStyle)
+                           .WithNames({ u"bsNone", u"bsSingle" }).WithDefault(bsSingle));
+        list.push_back(Property(u"HideSelection", &M::GetHideSelection, &M::SetHideSelection).WithDefault(1));
+        list.push_back(Property(u"OEMConvert", &M::OEMConvert).WithDefault(0));
+        list.push_back(Property(u"ScrollBars", &M::GetScrollBars, &M::SetScrollBars)
+                           .WithNames({ u"ssNone", u"ssHorizontal", u"ssVertical", u"ssBoth" }).WithDefault(ssNone));
+        list.push_back(Property(u"WantReturns", &M::WantReturns).WithDefault(1));
+        list.push_back(Property(u"WantTabs", &M::WantTabs).WithDefault(0));
+        list.push_back(Property(u"WordWrap", &M::GetWordWrap, &M::SetWordWrap).WithDefault(1));
+        list.push_back(EventProperty<M>(u"OnChange", &TCustomEdit::OnChange, &M::OnChangeMethod));
+        // The usual ones; the text, its length and read-only state are the field's.
+        for (TPropertyInfo& info : ControlAppearanceProperties()) list.push_back(std::move(info));
+        list.push_back(Property(u"Caption", &TControl::GetCaption, &TControl::SetCaption).StoredWhen(NeverStoredControlText));
+        PublishControlProperties(list, { u"DragCursor", u"DragKind", u"DragMode", u"ImeMode", u"ImeName", u"ParentCtl3D" });
+        list.push_back(EventProperty<M>(u"OnClick", &TControl::OnClick, &M::OnClickMethod));
+        list.push_back(EventProperty<M>(u"OnDblClick", &TControl::OnDblClick, &M::OnDblClickMethod));
+        AddEntryEvents<M>(list);
+        AddMouseEvents<M>(list);
+        PublishControlProperties(list, { u"OnContextPopup", u"OnDragDrop", u"OnDragOver", u"OnEndDock", u"OnEndDrag",
+                                         u"OnStartDock", u"OnStartDrag" });
+        return all;
+    }();
     return properties;
 }
 

@@ -22,6 +22,10 @@ class TQNDBMemo : public TQNCustomMemo, public IQNBoundControl {
     bool FieldAlignment { true };
     bool FieldDisplayStyle { true };
 
+    // The root methods a resource bound the events to.
+    String OnChangeMethod, OnClickMethod, OnDblClickMethod, OnEnterMethod, OnExitMethod;
+    String OnKeyDownMethod, OnKeyPressMethod, OnKeyUpMethod, OnMouseDownMethod, OnMouseMoveMethod, OnMouseUpMethod;
+
     void ShowFieldValue() override;
     void ApplyFieldProperties() override;
     void StoreToField() override;

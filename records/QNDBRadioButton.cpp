@@ -1,6 +1,7 @@
 #include "records/QNDBRadioButton.h"
 
 #include "controls/ControlConventions.h"
+#include "platform/ui/ControlProperties.h"
 #include "platform/ui/MessageQueue.h"
 #include "records/BoundCheckControl.h"
 #include "records/BoundControlProperties.h"
@@ -15,10 +16,12 @@ const TPublishedProperties& QNDBRadioButtonProperties()
     static const TPublishedProperties properties = [] {
         TPublishedProperties all = BoundControlProperties<T>({});
         all.Properties.push_back(Property(u"SetFieldDataAfterClick", &T::SetFieldDataAfterClick));
+        PublishControlProperties(all.Properties, { u"Action" });
         all.Properties.push_back(Property(u"Alignment", &T::GetAlignment, &T::SetAlignment)
                                      .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" })
                                      .WithDefault(taRightJustify));
         all.Properties.push_back(Property(u"Checked", &T::GetChecked, &T::SetChecked).WithDefault(0));
+        all.Properties.push_back(EventProperty<T>(u"OnClick", &TControl::OnClick, &T::OnClickMethod));
         return all;
     }();
     return properties;

@@ -21,6 +21,8 @@ class TQNDBRadioButton : public TButtonControl, public IQNBoundControl {
 
     // A click writes the state to the field at once.
     bool SetFieldDataAfterClick { true };
+    // The root method a resource bound OnClick to.
+    String OnClickMethod;
 
     // The window's state while it exists.
     bool GetChecked() const override;

@@ -18,6 +18,7 @@ const TPublishedProperties& QNDBRadioGroupProperties()
             { u"SetFieldDataOnClick", &T::SetFieldDataOnClick, true },
         });
         all.Properties.push_back(Property(u"ItemsFormLookUp", &T::GetItemsFormLookUp, &T::SetItemsFormLookUp).WithDefault(0));
+        all.Properties.push_back(EventProperty<T>(u"OnClick", &TControl::OnClick, &T::OnClickMethod));
         return all;
     }();
     return properties;

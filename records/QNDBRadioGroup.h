@@ -22,6 +22,8 @@ class TQNDBRadioGroup : public TCustomQNRadioGroup, public IQNBoundControl {
 
     bool SetFieldDataOnExit { true };
     bool SetFieldDataOnClick { true };
+    // The root method a resource bound OnClick to.
+    String OnClickMethod;
     // Switching it on makes the items once from the field's lookup list:
     // "caption|hint" per item. Switching it off keeps them.
     bool GetItemsFormLookUp() const { return FItemsFormLookUp; }

@@ -129,9 +129,9 @@ void TQNDBTabSetExt::TabIndexChanged(Integer tabId)
     TCustomQNField* field = GetField();
     if (!FLink.MayStore() || !HoldsTabIndex(*field)) return;
     const TBoundFieldLink::TStoringScope storing(FLink);
-    const Integer index = GetTabIndex();
-    if (index >= 0)
-        field->SetValue(Variant(index));
+    // The id the strip hands: a tab whose id is below 0 stands for no value.
+    if (tabId >= 0)
+        field->SetValue(Variant(tabId));
     else
         field->Clear();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/Math.h"
+#include "platform/ui/ControlProperties.h"
 #include "platform/ui/ParentBackground.h"
 #include "platform/ui/Themes.h"
 #include "records/CustomQNField.h"
@@ -15,10 +16,17 @@ namespace {
 
 const TPublishedProperties& DBTrackBarProperties()
 {
-    static const TPublishedProperties properties = BoundControlProperties<TQNDBTrackBar>({
-        { u"SetFieldDataOnExit", &TQNDBTrackBar::SetFieldDataOnExit, true },
-        { u"SetFieldDataOnChange", &TQNDBTrackBar::SetFieldDataOnChange, true },
-    });
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundControlProperties<TQNDBTrackBar>({
+            { u"SetFieldDataOnExit", &TQNDBTrackBar::SetFieldDataOnExit, true },
+            { u"SetFieldDataOnChange", &TQNDBTrackBar::SetFieldDataOnChange, true },
+        });
+        all.Properties.push_back(EventProperty<TQNDBTrackBar>(u"OnChange", &TTrackBar::OnChange, &TQNDBTrackBar::OnChangeMethod));
+        PublishControlProperties(all.Properties, { u"ParentCtl3D" });
+        // The range is the field's.
+        all.Withdrawn = { u"Min", u"Max" };
+        return all;
+    }();
     return properties;
 }
 

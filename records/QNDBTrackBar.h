@@ -22,6 +22,8 @@ class TQNDBTrackBar : public TTrackBar, public IQNBoundControl {
 
     bool SetFieldDataOnExit { true };
     bool SetFieldDataOnChange { true };
+    // The root method a resource bound OnChange to.
+    String OnChangeMethod;
 
     // Range and position in one step, then the look; a refresh never writes back.
     void ShowFieldValue() override;

@@ -212,6 +212,8 @@ std::vector<const TPropertyInfo*> GetPropertyList(const TClassInfo& info)
     for (const TClassInfo* current : Lineage(info)) {
         const TPublishedProperties* own = OwnProperties(*current);
         if (!own) continue;
+        for (const String& name : own->Withdrawn)
+            std::erase_if(list, [&](const TPropertyInfo* known) { return SameText(known->Name, name); });
         for (const TPropertyInfo& property : own->Properties) {
             auto same = std::find_if(list.begin(), list.end(),
                 [&](const TPropertyInfo* known) { return SameText(known->Name, property.Name); });

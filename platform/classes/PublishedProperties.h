@@ -96,10 +96,15 @@ struct TPublishedProperties {
     std::vector<TPublishedMethod> Methods;
     // The class's DefineProperties; it calls DefineInheritedProperties for its ancestors'.
     std::function<void(TPersistent&, TFiler&)> DefineProperties;
+    // Ancestors' properties the class no longer publishes: by-name access and
+    // streaming take them for unknown names, in this class and below it, until a
+    // descendant publishes the name again.
+    std::vector<String> Withdrawn {};
 };
 
 // Every published property of the class, ancestors' first, each in declaration order;
-// a class that declares a name again replaces the ancestor's entry in its place.
+// a class that declares a name again replaces the ancestor's entry in its place, and
+// the names a class withdraws leave the list before its own properties are added.
 std::vector<const TPropertyInfo*> GetPropertyList(const TClassInfo& info);
 const TPropertyInfo* FindPropInfo(const TClassInfo& info, StringView name);   // ASCII case folding
 const TPublishedMethod* FindPublishedMethod(const TClassInfo& info, StringView name);

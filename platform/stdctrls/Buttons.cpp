@@ -6,6 +6,7 @@
 #include "platform/graphics/FrameControl.h"
 #include "platform/graphics/TickMark.h"
 #include "platform/ui/Accelerators.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/KeyState.h"
@@ -155,6 +156,16 @@ void TButtonControl::SetWordWrap(bool value)
     FWordWrap = value;
     RecreateWnd();
     Invalidate();
+}
+
+void TButtonControl::ActionChange(const TCustomAction& action, bool checkDefaults)
+{
+    inherited::ActionChange(action, checkDefaults);
+    if (checkDefaults && GetChecked()) return;
+    const bool disabled = GetClicksDisabled();
+    SetClicksDisabled(true);
+    SetChecked(action.Checked);
+    SetClicksDisabled(disabled);
 }
 
 void TButtonControl::CreateParams(TCreateParams& params)

@@ -66,6 +66,9 @@ protected:
     // The window's BN_CLICKED, reflected: fires Click.
     virtual void ButtonClicked() { Click(); }
 
+    // The action's check mark too, taken without a click.
+    void ActionChange(const TCustomAction& action, bool checkDefaults) override;
+
     // The window's kind, the BS_ type of its style.
     Cardinal ButtonType() const { return WindowParams().Style & BS_TYPEMASK; }
     bool IsRadioType() const;

@@ -72,6 +72,8 @@ class TCustomEdit : public TWinControl {
 
     // Entering by the keyboard (or SetFocus) selects the whole text; a click does not.
     bool AutoSelect { true };
+    // Kept and streamed; the text typed is not taken through the OEM code page.
+    bool OEMConvert { false };
     TNotifyEvent OnChange;
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "platform/classes/ClassInfo.h"
 #include "platform/graphics/ImageList.h"
-#include "platform/stdctrls/ActnList.h"
+#include "platform/ui/ActnList.h"
 #include "platform/stdctrls/Bevels.h"
 #include "platform/stdctrls/GroupBoxes.h"
 #include "platform/stdctrls/Images.h"

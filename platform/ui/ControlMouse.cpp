@@ -1,5 +1,6 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/ui/ActnList.h"
 #include "platform/ui/KeyState.h"
 
 #include <algorithm>
@@ -93,7 +94,8 @@ void TControl::CMHitTest(TMessage& message) { message.Result = HTCLIENT; }
 
 void TControl::Click()
 {
-    if (OnClick) OnClick(this);
+    if (OnClick) return OnClick(this);
+    if (FAction && !IsDesigning()) FAction->Execute();
 }
 
 void TControl::DblClick()

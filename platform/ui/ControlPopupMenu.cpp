@@ -12,7 +12,9 @@ void TControl::SetPopupMenu(TContextMenu* value)
 void TControl::Notification(TComponent* component, TOperation operation)
 {
     inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FPopupMenu) FPopupMenu = nullptr;
+    if (operation != TOperation::opRemove) return;
+    if (component == FPopupMenu) FPopupMenu = nullptr;
+    if (component == FAction) FAction = nullptr;
 }
 
 void TControl::WMContextMenu(TMessage& message)

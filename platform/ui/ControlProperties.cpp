@@ -3,6 +3,7 @@
 #include "platform/classes/PublishedEvents.h"
 #include "platform/graphics/ColorIdents.h"
 #include "platform/rtl/CaseMapping.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/Controls.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ std::vector<TPropertyInfo> KeptControlProperties()
     using C = TControl;
     using W = TWinControl;
     return {
+        ComponentProperty(u"Action", &C::GetAction, &C::SetAction),
         Property(u"Align", &C::GetAlign, &C::SetAlign)
             .WithNames({ u"alNone", u"alTop", u"alBottom", u"alLeft", u"alRight", u"alClient" })
             .WithDefault(alNone),

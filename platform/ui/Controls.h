@@ -21,6 +21,7 @@
 class TCanvas;
 class TContextMenu;
 class TControl;
+class TCustomAction;
 class TDragImageList;
 class TWinControl;
 
@@ -244,6 +245,13 @@ class TControl : public TComponent {
     TContextMenu* GetPopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TContextMenu* value);
 
+    // The action the control shows and runs; nullptr for none (ControlAction.cpp).
+    // Assigning one hands its state to the control at once (ActionChange); later
+    // changes of the action stay with it. A click runs the action while the
+    // control has no OnClick of its own. The control forgets an action that is freed.
+    TCustomAction* GetAction() const { return FAction; }
+    void SetAction(TCustomAction* value);
+
     // Anchored to both sides of an axis the control stretches with its parent,
     // to the far side alone it moves, to neither it stays centred. The bounds
     // and the parent's size at the last move in code are the reference.
@@ -311,8 +319,14 @@ protected:
     virtual void DragCanceled() {}
     // A context request: OnContextPopup, before the pop-up menu.
     virtual void DoContextPopup(TPoint mousePos, bool& handled);
-    // A left button press and release inside the control; fires OnClick.
+    // A left button press and release inside the control; fires OnClick, or
+    // without one runs the action (not while designing).
     virtual void Click();
+    // The action's caption, hint, enabled and visible state become the control's.
+    // CheckDefaults (the action is still being read with its form) takes each
+    // only where the control still has its starting value, so what the form
+    // stored for the control stays.
+    virtual void ActionChange(const TCustomAction& action, bool checkDefaults);
     // A left double click; fires OnDblClick.
     virtual void DblClick();
     // OnMouseWheel, and unless it handled the turn, DoMouseWheelDown or Up for each
@@ -379,6 +393,7 @@ private:
     TSize FAnchorParentSize;
     bool FFollowingAnchors { false };
     TContextMenu* FPopupMenu { nullptr };
+    TCustomAction* FAction { nullptr };
     std::unique_ptr<TSizeConstraints> FConstraints;
     Integer FLeft { 0 };
     Integer FTop { 0 };

@@ -3,16 +3,18 @@
 #include "tests/records/BoundControlsFixture.h"
 
 // The bound controls' fixture whose form is read from the resource text that
-// FormText returns; Find looks a component of it up by name.
+// FormText returns, into a form that NewForm makes (one with the published
+// methods the resource's events name); Find looks a component of it up by name.
 class BoundFormFixture : public BoundControlsFixture {
 protected:
     virtual const char* FormText() const = 0;
+    virtual TForm* NewForm() const { return new TForm(Application); }
 
     void SetUp() override
     {
         BoundControlsFixture::SetUp();
         delete FForm;
-        FForm = new TForm(Application);
+        FForm = NewForm();
         ReadResourceText(*FForm, FormText());
     }
 

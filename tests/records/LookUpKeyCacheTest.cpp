@@ -2,7 +2,7 @@
 
 #include "platform/rtl/CaseMapping.h"
 #include "platform/rtl/Utf.h"
-#include "platform/stdctrls/ActnList.h"
+#include "platform/ui/ActnList.h"
 #include "tests/platform/ui/CaseName.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "tests/records/LookUpListFixture.h"
 
 #include "platform/rtl/IntConversions.h"
-#include "platform/stdctrls/ActnList.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Input.h"

@@ -2,7 +2,7 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
-#include "platform/stdctrls/ActnList.h"
+#include "platform/ui/ActnList.h"
 #include "tools/drawing/ImageListBitmap.h"
 #include "tools/intset/IntSet.h"
 #include "tools/numbers/NoValues.h"

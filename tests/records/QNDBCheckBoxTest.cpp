@@ -1,5 +1,6 @@
 #include "records/QNDBCheckBox.h"
 
+#include "records/QNDBExtCheckBox.h"
 #include "tests/records/BoundControlsFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,36 @@ TEST_F(QNDBCheckBoxTest, EnteringAndLeavingFireTheFieldsControlEvents)
     EXPECT_EQ(enters, 1);
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(Flag->GetAsBoolean());
+}
+
+// Unbound while designing, both bound check boxes empty their caption, clear
+// their mark and help context; at run time an unbound one hides.
+TEST_F(QNDBCheckBoxTest, UnboundTheBoxesAreClearedWhileDesigningAndHiddenAtRunTime)
+{
+    const std::vector<TCustomQNDBCheckBox*> boxes = { Add<TQNDBCheckBox>({ 10, 10, 150, 35 }),
+        Add<TQNDBExtCheckBox>({ 10, 40, 150, 65 }) };
+    FForm->Show();
+    for (TCustomQNDBCheckBox* box : boxes) {
+        const std::string name = StringToUtf8(box->ClassName());
+        Flag->SetAsBoolean(true);
+        Flag->HelpContext = 77;
+        box->SetQNField(Flag);
+        EXPECT_TRUE(box->GetChecked() && box->GetVisible()) << name;
+        EXPECT_EQ(box->HelpContext, 77) << name;
+
+        box->SetDesigning(true);
+        box->SetQNField(nullptr);
+        EXPECT_EQ(box->GetCaption(), u"") << name;
+        EXPECT_FALSE(box->GetChecked()) << name;
+        EXPECT_EQ(box->HelpContext, 0) << name;
+        EXPECT_TRUE(box->GetVisible()) << name;
+
+        box->SetDesigning(false);
+        box->SetQNField(Flag);
+        box->SetQNField(nullptr);
+        EXPECT_FALSE(box->GetVisible()) << name;
+        EXPECT_TRUE(box->GetChecked()) << name << ": at run time only hidden";
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "records/QNDBRadioButton.h"
 
+#include "platform/os/HtmlHelp.h"
 #include "platform/stdctrls/Panels.h"
 #include "tests/records/BoundControlsFixture.h"
 
@@ -136,6 +137,23 @@ TEST_F(QNDBRadioButtonTest, TheFieldsLookIsTheButtons)
     EXPECT_EQ(First->HelpContext, 17);
     Flag->SetVisible(false);
     EXPECT_FALSE(First->GetVisible());
+}
+
+// F1 shows the help part of the field's hint through the shared handler; the
+// key goes no further.
+TEST_F(QNDBRadioButtonTest, F1GoesToTheSharedHelpAndIsSwallowed)
+{
+    Flag->SetHint(u"Ogrzewanie|Czy budynek jest ogrzewany");
+    Integer keysSeen = 0;
+    First->OnKeyDown = [&](TObject*, Word&, TShiftState) { ++keysSeen; };
+    First->SetFocus();
+    ClearHelpRequests();
+    Boxes.Boxes.clear();
+    Press(VK_F1);
+    ASSERT_EQ(Boxes.Boxes.size(), 1u);
+    EXPECT_NE(Boxes.Boxes[0].Text.find(u"Czy budynek jest ogrzewany"), String::npos);
+    EXPECT_EQ(keysSeen, 0);
+    EXPECT_TRUE(HelpRequests().empty()) << "the platform's help request for the press is swallowed";
 }
 
 } // namespace

@@ -97,6 +97,19 @@ TEST_F(QNDBTabSetExtTest, SelectingATabWritesItsPosition)
     EXPECT_GT(Heard, 0) << "the user's choice reaches the handlers";
 }
 
+TEST_F(QNDBTabSetExtTest, ATabWhoseIdIsMinusOneClearsTheField)
+{
+    Colour->SetAsInteger(0);
+    Strip->GetTabs()->TabObject(1)->Id = -1;
+    Changes.clear();
+    ClickTab(1);
+    EXPECT_TRUE(Colour->IsNull());
+    EXPECT_EQ(Changes[Colour], 1);
+    // The strip's own setter still takes no value below 0.
+    Strip->SetTabIndex(-5);
+    EXPECT_EQ(Strip->GetTabIndex(), 1);
+}
+
 TEST_F(QNDBTabSetExtTest, OnlyWholeNumbersAndLookUpsAreWritten)
 {
     City->SetText(u"Kielce");

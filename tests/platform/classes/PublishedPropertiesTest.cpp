@@ -5,6 +5,7 @@
 #include "platform/classes/Component.h"
 #include "platform/classes/PublishedEvents.h"
 #include "platform/rtl/Utf.h"
+#include "tests/platform/classes/ReadResourceText.h"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +95,36 @@ const TPublishedProperties& OtherHolderProperties()
     return properties;
 }
 
+// A holder that no longer publishes Ratio and OnClick, and one below it that
+// publishes Ratio again.
+class TNarrowHolder : public TPropHolder {
+    KELVO_CLASS(TNarrowHolder, TPropHolder)
+    explicit TNarrowHolder(TComponent* owner) : TPropHolder(owner) {}
+};
+
+class TRestoredHolder : public TNarrowHolder {
+    KELVO_CLASS(TRestoredHolder, TNarrowHolder)
+    explicit TRestoredHolder(TComponent* owner) : TNarrowHolder(owner) {}
+};
+
+const TPublishedProperties& NarrowHolderProperties()
+{
+    static const TPublishedProperties properties { {}, {}, {}, { u"RATIO", u"OnClick" } };
+    return properties;
+}
+
+const TPublishedProperties& RestoredHolderProperties()
+{
+    static const TPublishedProperties properties { { Property(u"Ratio", &TPropHolder::Ratio) }, {}, {} };
+    return properties;
+}
+
 } // namespace
 
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TPropHolder, TComponent, PropHolderProperties)
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TOtherHolder, TComponent, OtherHolderProperties)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TNarrowHolder, TPropHolder, NarrowHolderProperties)
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TRestoredHolder, TNarrowHolder, RestoredHolderProperties)
 
 namespace {
 
@@ -283,6 +310,85 @@ TEST_F(PublishedPropertiesTest, EventHandlersCopiedByNameWhenTheTypesMatch)
     EXPECT_TRUE(CopyEventHandler(empty, same, u"OnClick"));
     EXPECT_FALSE(same.OnClick);
     EXPECT_EQ(same.OnClickMethod, u"");
+}
+
+std::vector<String> PublishedNames(const TClassInfo& info)
+{
+    std::vector<String> names;
+    for (const TPropertyInfo* property : GetPropertyList(info)) names.push_back(property->Name);
+    return names;
+}
+
+String ReadFailure(TComponent& root, const char* text)
+{
+    try {
+        ReadResourceText(root, text);
+    } catch (const Exception& error) {
+        return error.Message();
+    }
+    return u"(read)";
+}
+
+TEST_F(PublishedPropertiesTest, AWithdrawnPropertyIsUnknownToTheClassAndBelowIt)
+{
+    const std::vector<String> all = PublishedNames(TPropHolder::ClassInfo());
+    std::vector<String> narrow = all;
+    std::erase(narrow, u"Ratio");
+    std::erase(narrow, u"OnClick");
+    EXPECT_EQ(PublishedNames(TNarrowHolder::ClassInfo()), narrow);
+    // Published again it comes last, as a property of the class that declares it.
+    std::vector<String> restored = narrow;
+    restored.push_back(u"Ratio");
+    EXPECT_EQ(PublishedNames(TRestoredHolder::ClassInfo()), restored);
+
+    TNarrowHolder holder(nullptr);
+    EXPECT_EQ(FindPropInfo(TNarrowHolder::ClassInfo(), u"ratio"), nullptr);
+    EXPECT_NE(FindPropInfo(TPropHolder::ClassInfo(), u"ratio"), nullptr);
+    EXPECT_FALSE(IsPublishedProp(holder, u"Ratio"));
+    EXPECT_FALSE(IsPublishedProp(holder, u"OnClick"));
+    EXPECT_TRUE(IsPublishedProp(holder, u"OnStep"));
+    EXPECT_EQ(Failure([&] { GetPropValue(holder, u"Ratio"); }), "Property: Property Ratio does not exist");
+    EXPECT_EQ(Failure([&] { SetPropValue(holder, u"Ratio", Variant(1.5)); }), "Property: Property Ratio does not exist");
+    EXPECT_EQ(holder.Ratio, 0);
+    holder.OnClick = [](TObject*) {};
+    EXPECT_FALSE(CopyEventHandler(holder, Holder, u"OnClick"));
+
+    TRestoredHolder again(nullptr);
+    SetPropValue(again, u"Ratio", Variant(1.5));
+    EXPECT_EQ(again.Ratio, 1.5);
+    EXPECT_FALSE(IsPublishedProp(again, u"OnClick"));
+}
+
+TEST_F(PublishedPropertiesTest, StreamingLeavesAWithdrawnPropertyOut)
+{
+    TNarrowHolder narrow(nullptr);
+    narrow.SetName(u"Holder");
+    narrow.Ratio = 2.5;
+    narrow.OnClickMethod = u"HolderClick";
+    narrow.OnClick = [](TObject*) {};
+    EXPECT_EQ(WrittenResourceText(narrow), u"object Holder: TNarrowHolder\n"
+                                           u"  Count = 3\n  Big = 0\n  Mask = 0\n  Width = 0\n  Active = False\n"
+                                           u"  Shade = shLight\n  Shades = []\n  Tone = 0\n"
+                                           u"end\n");
+
+    TRestoredHolder restored(nullptr);
+    restored.SetName(u"Holder");
+    restored.Ratio = 2.5;
+    const String restoredText = WrittenResourceText(restored);
+    EXPECT_NE(restoredText.find(u"  Tone = 0\n  Ratio = 2.5\nend\n"), String::npos) << StringToUtf8(restoredText);
+
+    // A stored form that still holds it reads as one with a name never published.
+    TNarrowHolder reader(nullptr);
+    EXPECT_EQ(ReadFailure(reader, "object Holder: TNarrowHolder\n  Colour = 2.5\nend\n"),
+        u"Error reading Holder.Colour: Property Colour does not exist");
+    EXPECT_EQ(ReadFailure(reader, "object Holder: TNarrowHolder\n  Ratio = 2.5\nend\n"),
+        u"Error reading Holder.Ratio: Property Ratio does not exist");
+    EXPECT_EQ(ReadFailure(reader, "object Holder: TNarrowHolder\n  OnClick = HolderClick\nend\n"),
+        u"Error reading Holder.OnClick: Property OnClick does not exist");
+    EXPECT_EQ(reader.Ratio, 0);
+    TRestoredHolder rereader(nullptr);
+    EXPECT_EQ(ReadFailure(rereader, "object Holder: TRestoredHolder\n  Ratio = 2.5\nend\n"), u"(read)");
+    EXPECT_EQ(rereader.Ratio, 2.5);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
-#include "platform/stdctrls/ActnList.h"
+#include "platform/ui/ActnList.h"
 
 #include "platform/classes/Writer.h"
 #include "platform/graphics/ImageList.h"
-#include "platform/stdctrls/StaticControlsUnit.h"
 
 #include "tests/platform/classes/ReadResourceText.h"
 
@@ -24,15 +23,16 @@ namespace {
 
 class ActnListTest : public ::testing::Test {
 protected:
+    static inline const TClassInfo* const kClasses[] = { &TActionsForm::ClassInfo(), &TActionList::ClassInfo(),
+        &TAction::ClassInfo(), &TImageList::ClassInfo() };
+
     void SetUp() override
     {
-        InitializeStaticControlsUnit();
-        RegisterClass(TActionsForm::ClassInfo());
+        for (const TClassInfo* info : kClasses) RegisterClass(*info);
     }
     void TearDown() override
     {
-        UnRegisterClass(TActionsForm::ClassInfo());
-        FinalizeStaticControlsUnit();
+        for (const TClassInfo* info : kClasses) UnRegisterClass(*info);
     }
 };
 

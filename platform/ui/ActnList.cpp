@@ -1,4 +1,4 @@
-#include "platform/stdctrls/ActnList.h"
+#include "platform/ui/ActnList.h"
 
 #include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/ImageList.h"
@@ -13,6 +13,7 @@ const TPublishedProperties& ActionProperties()
     static const TPublishedProperties properties = [] {
         TPublishedProperties all;
         all.Properties.push_back(Property(u"Caption", &TCustomAction::Caption));
+        all.Properties.push_back(Property(u"Checked", &TCustomAction::Checked).WithDefault(0));
         all.Properties.push_back(Property(u"Enabled", &TCustomAction::Enabled).WithDefault(1));
         all.Properties.push_back(Property(u"Hint", &TCustomAction::Hint));
         all.Properties.push_back(Property(u"ImageIndex", &TCustomAction::ImageIndex).WithDefault(-1));

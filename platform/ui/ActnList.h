@@ -22,6 +22,8 @@ class TCustomAction : public TComponent {
     Integer ImageIndex { -1 };
     bool Enabled { true };
     bool Visible { true };
+    // The check mark of the check boxes and radio buttons that show the action.
+    bool Checked { false };
 
     TCustomActionList* GetActionList() const { return FActionList; }
     // Leaves the old list and joins the new one.
