@@ -11,6 +11,6 @@ void BindFieldOfClass(TBoundControl& control, TBoundFieldLink& link, TQNField0* 
 {
     const auto accepts = [](const TQNField0& field) { return dynamic_cast<const TField*>(&field) != nullptr; };
     if (!link.Bind(value, accepts, refusal)) return;
-    control.Hint = BoundControlHint(link.Field());
+    ShowBoundHint(control, link.Field());
     control.ShowFieldValue();
 }

@@ -43,6 +43,12 @@ String BoundControlHint(const TCustomQNField* field)
     return u"@$" + IntToStr(static_cast<Int64>(field->LiveId()));
 }
 
+void ShowBoundHint(TControl& control, const TCustomQNField* field)
+{
+    control.Hint = BoundControlHint(field);
+    control.MarkRuntimeHint(control.Hint);
+}
+
 bool FieldShowsControls(const TCustomQNField& field)
 {
     if (!field.GetVisible()) return false;

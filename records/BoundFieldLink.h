@@ -72,6 +72,8 @@ private:
 // The hint of a control bound to Field: "@$" and the field's live-object id,
 // which the hint resolver turns into the field's hint; empty for no field.
 String BoundControlHint(const TCustomQNField* field);
+// Control shows Field's reference hint; a stored form leaves it out.
+void ShowBoundHint(TControl& control, const TCustomQNField* field);
 
 // Whether a field's bound controls show: the field is visible, and neither
 // hidden for being empty nor for showing its default value.

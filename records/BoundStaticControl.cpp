@@ -6,7 +6,7 @@
 bool BindShownControl(TBoundFieldLink& link, TControl& control, TQNField0* value)
 {
     if (!link.Bind(value)) return false;
-    control.Hint = BoundControlHint(link.Field());
+    ShowBoundHint(control, link.Field());
     return true;
 }
 

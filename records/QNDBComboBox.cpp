@@ -49,7 +49,7 @@ const TMessageMap& TQNDBComboBox::MessageMap()
 void TQNDBComboBox::SetQNField(TQNField0* value)
 {
     if (!FLink.Bind(value)) return;
-    Hint = BoundControlHint(GetField());
+    ShowBoundHint(*this, GetField());
     ShowFieldValue();
 }
 

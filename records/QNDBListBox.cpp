@@ -53,7 +53,7 @@ const TMessageMap& TQNDBListBox::MessageMap()
 void TQNDBListBox::SetQNField(TQNField0* value)
 {
     if (!FLink.Bind(value)) return;
-    Hint = BoundControlHint(GetField());
+    ShowBoundHint(*this, GetField());
     ShowFieldValue();
 }
 

@@ -54,7 +54,7 @@ TQNDBLookUpComboBox::TQNDBLookUpComboBox(TComponent* owner) : TLookUpComboBox0(o
 void TQNDBLookUpComboBox::SetQNField(TQNField0* value)
 {
     if (!FLink.Bind(value)) return;
-    Hint = BoundControlHint(GetField());
+    ShowBoundHint(*this, GetField());
     ShowFieldValue();
 }
 

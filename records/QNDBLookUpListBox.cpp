@@ -48,7 +48,7 @@ const TMessageMap& TQNDBLookUpListBox::MessageMap()
 void TQNDBLookUpListBox::SetQNField(TQNField0* value)
 {
     if (!FLink.Bind(value)) return;
-    Hint = BoundControlHint(GetField());
+    ShowBoundHint(*this, GetField());
     ShowFieldValue();
 }
 

@@ -73,7 +73,9 @@ TQNDBMemo::TQNDBMemo(TComponent* owner) : TQNCustomMemo(owner) { SetVisible(fals
 void TQNDBMemo::SetQNField(TQNField0* value)
 {
     if (!FLink.Bind(value)) return;
-    SetNormalHint(BoundControlHint(GetField()));
+    const String hint = BoundControlHint(GetField());
+    SetNormalHint(hint);
+    MarkRuntimeHint(hint);
     ShowFieldValue();
 }
 

@@ -60,7 +60,7 @@ TQNDBTrackBar::TQNDBTrackBar(TComponent* owner) : TTrackBar(owner) { SetVisible(
 
 void TQNDBTrackBar::SetQNField(TQNField0* value)
 {
-    if (FLink.Bind(value)) Hint = BoundControlHint(GetField());
+    if (FLink.Bind(value)) ShowBoundHint(*this, GetField());
     ShowFieldValue();
 }
 

@@ -47,7 +47,8 @@ const TPublishedProperties& ControlProperties()
         Property(u"Text", &TControl::GetText, &TControl::SetText).StoredWhen(NeverStored),
         Property(u"Visible", &TControl::GetVisible, &TControl::SetVisible).WithDefault(1),
         Property(u"Enabled", &TControl::GetEnabled, &TControl::SetEnabled).WithDefault(1),
-        Property(u"Hint", &TControl::Hint),
+        Property(u"Hint", &TControl::Hint)
+            .StoredWhen([](const TPersistent& p) { return static_cast<const TControl&>(p).IsHintStored(); }),
         Property(u"ShowHint", &TControl::GetShowHint, &TControl::SetShowHint).WithDefault(0),
         Property(u"HelpContext", &TControl::HelpContext).WithDefault(0),
         PopupMenuProperty(),

@@ -237,6 +237,10 @@ class TControl : public TComponent {
     TCursor GetCursor() const { return FCursor; }
     void SetCursor(TCursor value);
     String Hint;
+    // Hint is one the program works out while it runs (a reference to a live
+    // object, say): a stored form leaves it out while Hint is still Value.
+    void MarkRuntimeHint(const String& value) { FRuntimeHint = value; }
+    bool IsHintStored() const { return Hint != FRuntimeHint; }
     Integer HelpContext { 0 };
 
     // The menu a context request pops up (WM_CONTEXTMENU: the right button
@@ -415,6 +419,7 @@ private:
     // Wheel turns short of a whole notch, kept for the next turn.
     Integer FWheelAccumulator { 0 };
     TCursor FCursor { crDefault };
+    String FRuntimeHint;
 };
 
 // A control with a window of its own, which holds other controls. It frees its

@@ -282,6 +282,16 @@ TEST_F(BoundControlsPublishedTest, NewlyPublishedPropertiesSurviveTheTextForm)
     ExpectPublishedValues(copy);
 }
 
+// "@$" names a live field: it means nothing in a stored form, a hint of one's own does.
+TEST_F(BoundControlsPublishedTest, AFieldsReferenceHintIsLeftOutOfTheStoredForm)
+{
+    const String written = WrittenResourceText(*FForm);
+    EXPECT_EQ(written.find(u"@$"), String::npos) << StringToUtf8(written);
+
+    Find<TQNDBComboBox>(u"CbCity")->Hint = u"Miasto dostawy";
+    EXPECT_NE(WrittenResourceText(*FForm).find(u"    Hint = 'Miasto dostawy'\n"), String::npos);
+}
+
 TEST_F(BoundControlsPublishedTest, StoredEventsReachTheFormsMethods)
 {
     auto* combo = Find<TQNDBComboBox>(u"CbCity");
