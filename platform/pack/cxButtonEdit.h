@@ -40,7 +40,7 @@ private:
     Integer FPressedButton { -1 };
 };
 
-class TPublishedProperties;
+struct TPublishedProperties;
 // What a button editor publishes (BeepOnEnter, the styles, Text), for its
 // classes that forms keep.
 const TPublishedProperties& PublishedButtonEditProperties();
