@@ -373,12 +373,6 @@ TStreamableObject* TObjectCollection::FirstThat(const std::function<bool(TStream
     return nullptr;
 }
 
-void TObjectCollection::ForEach(const std::function<void(TStreamableObject* item)>& action) const
-{
-    for (Integer i = 0; i < FCount; ++i)
-        action(FItems[static_cast<std::size_t>(i)]);
-}
-
 // --- empty items
 
 void TObjectCollection::RemoveEmptyEntries()
