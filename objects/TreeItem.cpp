@@ -48,9 +48,9 @@ TCustomTreeItem::~TCustomTreeItem()
     FChildren.reset();
 }
 
-TObjectCollection& TCustomTreeItem::GetChildren() const
+TObjectCollection& TCustomTreeItem::MakeChildren() const
 {
-    if (!FChildren) FChildren = std::make_unique<TObjectCollection>();
+    FChildren = std::make_unique<TObjectCollection>();
     return *FChildren;
 }
 

@@ -33,7 +33,7 @@ class TCustomTreeItem : public TLinesItem {
     // The number of ancestors: 0 for a root.
     Integer GetLevel() const;
     // The collection is made on first use: most items of a tree are leaves.
-    TObjectCollection& GetChildren() const;
+    TObjectCollection& GetChildren() const { return FChildren ? *FChildren : MakeChildren(); }
     // Action on every slot of Children in index order, as TObjectCollection::ForEach,
     // without making the collection of an item that never had one.
     template <typename Action>
@@ -68,6 +68,7 @@ protected:
     TObjectCollection* ExistingChildren() const { return FChildren.get(); }
 
 private:
+    TObjectCollection& MakeChildren() const;
     // Gives up the children without freeing them through their parent link.
     void DetachChildren();
     TTreeItemObjectLink* BuildLinkTree(TCustomTreeItem* parent);
