@@ -54,7 +54,7 @@ TEST(SetTest, AValueOutsideTheSetIsRefused)
     TSmallSet set;
     EXPECT_THROW(set.Include(clWhite), std::out_of_range);
     EXPECT_THROW((void)set.Contains(clWhite), std::out_of_range);
-    EXPECT_THROW(set.Exclude(static_cast<TColour>(-1)), std::out_of_range);
+    EXPECT_THROW(set.Exclude(clGrey), std::out_of_range);
     EXPECT_TRUE(set.Empty());
 }
 
