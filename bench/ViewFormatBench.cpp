@@ -1,11 +1,16 @@
-// Walks over a tree of view formats linked to one another, 10,000 and 100,000 formats
-// deep at most 5 levels: ForEachVisible reports every format the screen shows, and
-// BuildLinkTree hangs a link to each of them under a tree item (the links are freed
-// in the same iteration). BM_VectorTreeWalk walks a plain tree of std::vector
-// children with the same shape, what a C++ user would write without the object
-// library. The work per format is constant; 1,000 formats are run as well, because
-// at 100,000 the formats, links and their child lists (about 60 MB) no longer fit
-// in the processor's caches and each format then costs a memory access more.
+// Walks over a tree of view formats linked to one another, 1,000, 10,000 and 100,000
+// formats at most 5 levels deep, made breadth first and walked depth first:
+// ForEachVisible reports every format the screen shows, and BuildLinkTree hangs a
+// link to each of them under a tree item (the links are freed in the same
+// iteration). BM_VectorTreeWalk walks a plain tree of std::vector children with the
+// same shape, what a C++ user would write without the object library.
+// The work per format is constant: its instructions do not grow with the size. What grows
+// is the memory a walk goes through: a format and the link to it take about 240
+// bytes (a leaf has no children collection), about 25 MB at 100,000, which is near
+// what the processor's last-level cache holds; BuildLinkTree also reads each
+// format's visibility and writes a new link, about 36 MB an iteration. At that size
+// a format may cost a memory access more, so the time per format grows while the
+// instructions do not.
 // "per_item" is the time of one format.
 #include "records/ViewFormat.h"
 

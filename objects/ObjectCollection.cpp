@@ -189,8 +189,12 @@ void TObjectCollection::SetLimit(Integer newCapacity)
     if (newCapacity < FCount || newCapacity > MaxCollectionSize)
         Error(ObjectsText(ListCapacityErrorTextId), newCapacity);
     if (newCapacity != GetCapacity()) {
+        const bool shrinks = newCapacity < GetCapacity();
         FItems.resize(static_cast<std::size_t>(newCapacity), nullptr);
-        FItems.shrink_to_fit();
+        // The vector keeps its spare room when the capacity grows, so that the growth
+        // rule's single steps do not copy every slot each time; a smaller capacity
+        // gives the memory back.
+        if (shrinks) FItems.shrink_to_fit();
     }
 }
 
@@ -371,12 +375,6 @@ TStreamableObject* TObjectCollection::FirstThat(const std::function<bool(TStream
         if (test(FItems[static_cast<std::size_t>(i)]))
             return FItems[static_cast<std::size_t>(i)];
     return nullptr;
-}
-
-void TObjectCollection::ForEach(const std::function<void(TStreamableObject* item)>& action) const
-{
-    for (Integer i = 0; i < FCount; ++i)
-        action(FItems[static_cast<std::size_t>(i)]);
 }
 
 // --- empty items

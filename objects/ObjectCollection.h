@@ -39,6 +39,13 @@ using TNotifyCollectionEvent = std::function<void(TObject* sender, TStreamableOb
 class TObjectCollection : public TLinesItem {
     KELVO_STREAMABLE(TObjectCollection, TLinesItem)
 
+private:
+    // First, next to the object's header: a walk over the items reads nothing else.
+    Integer FCount { 0 };
+    std::vector<TStreamableObject*> FItems; // Capacity slots, Count of them in use
+
+public:
+
     // The largest count and capacity.
     static constexpr Integer MaxCollectionSize = 0x7FFFFFF;
 
@@ -114,8 +121,13 @@ class TObjectCollection : public TLinesItem {
     // Frees Item when it is in the collection: its former index, or -1.
     Integer FreeObject(TStreamableObject* item);
     TStreamableObject* FirstThat(const std::function<bool(TStreamableObject* item)>& test) const;
-    // Every slot in index order, empty slots included.
-    void ForEach(const std::function<void(TStreamableObject* item)>& action) const;
+    // Every slot in index order, empty slots included. Action may change the
+    // collection: each step reads the count and the slots afresh.
+    template <typename Action>
+    void ForEach(Action&& action) const
+    {
+        for (Integer i = 0; i < FCount; ++i) action(FItems[static_cast<std::size_t>(i)]);
+    }
     // "List capacity out of bounds (%d)" outside Count..MaxCollectionSize.
     void SetLimit(Integer newCapacity);
     // "List count out of bounds (%d)" outside 0..MaxCollectionSize; a smaller count
@@ -205,9 +217,6 @@ private:
     void RemoveSlot(Integer index);
     // Whether an XML element is the inner element that this collection's StoreXml writes.
     bool IsInnerXmlElement(TXmlNode element) const;
-
-    std::vector<TStreamableObject*> FItems; // Capacity slots, Count of them in use
-    Integer FCount { 0 };
 };
 
 // A collection that tells OnNotify of every action.

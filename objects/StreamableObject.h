@@ -189,9 +189,6 @@ class TStreamableObject : public TPersistent {
     // The code of the object's own class.
     virtual Integer GetRegCode() const { return StreamableType().RegCode(); }
 
-    // One-shot flag of the text form: a collection skips this item's part line once.
-    bool TextFormFlag { false };
-
 protected:
     // The object's own interfaces: true with Result set when it has Iid.
     virtual bool InterfaceTable(const TGUID& iid, void** result);
@@ -200,6 +197,11 @@ private:
     [[noreturn]] static void ClassMismatch();
 
     IInterface* FOuterInterface { nullptr };
+
+public:
+    // One-shot flag of the text form: a collection skips this item's part line once.
+    // Last, so that the first fields of a descendant fill the padding behind it.
+    bool TextFormFlag { false };
 };
 
 // The code of a collection: its text form starts without a code.

@@ -12,12 +12,12 @@ namespace {
 
 constexpr Integer LinkNotAssignedTextId = 64490;
 
-// Every child that is a tree item, in index order.
+// Every child of Item that is a tree item, in index order.
 template <typename Action>
-void ForEachTreeChild(const TObjectCollection& children, Action action)
+void ForEachTreeChild(const TCustomTreeItem& item, Action action)
 {
-    children.ForEach([&](TStreamableObject* child) {
-        if (auto* item = As<TCustomTreeItem>(child)) action(*item);
+    item.ForEachChild([&](TStreamableObject* child) {
+        if (auto* treeChild = As<TCustomTreeItem>(child)) action(*treeChild);
     });
 }
 
@@ -33,7 +33,7 @@ void RaiseLinkNotAssigned()
 // --- TCustomTreeItem
 
 TCustomTreeItem::TCustomTreeItem(Integer captionResId, Integer hintResId)
-    : CaptionResId(captionResId), HintResId(hintResId), FChildren(std::make_unique<TObjectCollection>())
+    : CaptionResId(captionResId), HintResId(hintResId)
 {
     Id = -1;
 }
@@ -41,16 +41,22 @@ TCustomTreeItem::TCustomTreeItem(Integer captionResId, Integer hintResId)
 TCustomTreeItem::~TCustomTreeItem()
 {
     if (FParent) {
-        FParent->FChildren->Delete(this);
+        FParent->GetChildren().Delete(this);
         FParent = nullptr;
     }
     DetachChildren();
     FChildren.reset();
 }
 
+TObjectCollection& TCustomTreeItem::MakeChildren() const
+{
+    FChildren = std::make_unique<TObjectCollection>();
+    return *FChildren;
+}
+
 void TCustomTreeItem::DetachChildren()
 {
-    ForEachTreeChild(*FChildren, [this](TCustomTreeItem& child) {
+    ForEachTreeChild(*this, [this](TCustomTreeItem& child) {
         if (child.FParent == this) child.FParent = nullptr;
     });
 }
@@ -61,9 +67,9 @@ void TCustomTreeItem::SetParent(TCustomTreeItem* newParent)
     for (const TCustomTreeItem* ancestor = newParent; ancestor; ancestor = ancestor->FParent)
         if (ancestor == this)
             throw EInvalidOperation(u"A tree item cannot become a child of itself or of its descendants");
-    if (FParent) FParent->FChildren->Delete(this);
+    if (FParent) FParent->GetChildren().Delete(this);
     FParent = newParent;
-    if (FParent && FParent->FChildren->IndexOf(this) < 0) FParent->FChildren->Insert(this);
+    if (FParent && FParent->GetChildren().IndexOf(this) < 0) FParent->GetChildren().Insert(this);
 }
 
 Integer TCustomTreeItem::GetLevel() const
@@ -76,7 +82,7 @@ Integer TCustomTreeItem::GetLevel() const
 void TCustomTreeItem::AddTreeTo(TObjectCollection& collection)
 {
     collection.Insert(this);
-    ForEachTreeChild(*FChildren, [&](TCustomTreeItem& child) { child.AddTreeTo(collection); });
+    ForEachTreeChild(*this, [&](TCustomTreeItem& child) { child.AddTreeTo(collection); });
 }
 
 TTreeItemObjectLink* TCustomTreeItem::BuildLinkTree(TCustomTreeItem* parent)
@@ -88,7 +94,7 @@ TTreeItemObjectLink* TCustomTreeItem::BuildLinkTree(TCustomTreeItem* parent)
         link->SetParent(parent);
         owned.release(); // the parent's Children own it now
     }
-    FChildren->ForEach([link](TStreamableObject* child) {
+    ForEachChild([link](TStreamableObject* child) {
         auto* item = As<TLinesItem>(child);
         if (!item) return;
         if (auto* target = As<TLinesItem>(item->GetTarget())) target->CreateLinkTree(link);
@@ -114,7 +120,7 @@ std::unique_ptr<TTreeItemObjectLink> TCustomTreeItem::CreateLinkRoot()
 void TCustomTreeItem::AfterLoad()
 {
     if (TLinesItem* target = OtherTargetItem()) target->AfterLoad();
-    FChildren->AfterLoad();
+    if (TObjectCollection* children = ExistingChildren()) children->AfterLoad();
 }
 
 void TCustomTreeItem::CopyTo(TStreamableObject*& dest) const
@@ -130,9 +136,9 @@ void TCustomTreeItem::CopyTo(TStreamableObject*& dest) const
         TLinesItem::CopyTo(dest);
         auto& destItem = static_cast<TCustomTreeItem&>(*dest);
         destItem.DetachChildren();
-        TStreamableObject* destChildren = destItem.FChildren.get();
-        FChildren->CopyTo(destChildren);
-        ForEachTreeChild(*destItem.FChildren, [&destItem](TCustomTreeItem& child) { child.FParent = &destItem; });
+        TStreamableObject* destChildren = &destItem.GetChildren();
+        GetChildren().CopyTo(destChildren);
+        ForEachTreeChild(destItem, [&destItem](TCustomTreeItem& child) { child.FParent = &destItem; });
         destItem.Id = Id;
     } catch (...) {
         if (created) dest = nullptr;
@@ -160,18 +166,18 @@ void TCustomTreeItem::Clear()
 {
     // Deepest first: a link's Clear passes on to its target, and clearing a target
     // first would free the objects that the child links still point at.
-    FChildren->ForEach([](TStreamableObject* child) {
+    ForEachChild([](TStreamableObject* child) {
         if (auto* item = As<TLinesItem>(child)) item->Clear();
     });
     TLinesItem::Clear();
     DetachChildren();
-    FChildren->FreeAll();
+    if (TObjectCollection* children = ExistingChildren()) children->FreeAll();
 }
 
 void TCustomTreeItem::ForEachVisible(Integer level, Integer data, bool skip, const TVisibleItemProc& proc)
 {
     TLinesItem::ForEachVisible(level, data, skip, proc);
-    FChildren->ForEach([&](TStreamableObject* child) {
+    ForEachChild([&](TStreamableObject* child) {
         if (auto* item = As<TLinesItem>(child)) item->ForEachVisible(level + 1, data, false, proc);
     });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "objects/LinesItem.h"
+#include "objects/ObjectCollection.h"
 #include "platform/rtl/Types.h"
 
 #include <memory>
 #include <type_traits>
 
-class TObjectCollection;
 class TTreeItemObjectLink;
 
 // A lines item with a parent and an owned collection of children, and a caption
@@ -32,7 +32,12 @@ class TCustomTreeItem : public TLinesItem {
     void SetParent(TCustomTreeItem* newParent);
     // The number of ancestors: 0 for a root.
     Integer GetLevel() const;
-    TObjectCollection& GetChildren() const { return *FChildren; }
+    // The collection is made on first use: most items of a tree are leaves.
+    TObjectCollection& GetChildren() const { return FChildren ? *FChildren : MakeChildren(); }
+    // Action on every slot of Children in index order, as TObjectCollection::ForEach,
+    // without making the collection of an item that never had one.
+    template <typename Action>
+    void ForEachChild(Action&& action) const;
 
     // Inserts this item and then, in pre-order, every descendant into Collection
     // (which receives references: it must not free them).
@@ -58,14 +63,25 @@ class TCustomTreeItem : public TLinesItem {
     void Clear() override;
     void ForEachVisible(Integer level, Integer data, bool skip, const TVisibleItemProc& proc) override;
 
+protected:
+    // The children collection once GetChildren made it; none while no child ever came.
+    TObjectCollection* ExistingChildren() const { return FChildren.get(); }
+
 private:
+    TObjectCollection& MakeChildren() const;
     // Gives up the children without freeing them through their parent link.
     void DetachChildren();
     TTreeItemObjectLink* BuildLinkTree(TCustomTreeItem* parent);
 
     TCustomTreeItem* FParent { nullptr };
-    std::unique_ptr<TObjectCollection> FChildren;
+    mutable std::unique_ptr<TObjectCollection> FChildren; // none until GetChildren
 };
+
+template <typename Action>
+void TCustomTreeItem::ForEachChild(Action&& action) const
+{
+    if (TObjectCollection* children = ExistingChildren()) children->ForEach(action);
+}
 
 // A tree item that stands for another object, its linked object: most lines-item
 // questions go to the linked object when it is a lines item, and the stream forms

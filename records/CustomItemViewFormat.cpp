@@ -46,9 +46,8 @@ TCustomItemViewFormat::~TCustomItemViewFormat() { ReleaseChildren(); }
 // One child failing to go does not keep the others.
 void TCustomItemViewFormat::ReleaseChildren() noexcept
 {
-    TObjectCollection& children = GetChildren();
     std::vector<TStreamableObject*> items;
-    children.ForEach([&](TStreamableObject* child) { items.push_back(child); });
+    ForEachChild([&](TStreamableObject* child) { items.push_back(child); });
     for (TStreamableObject* child : items) {
         try {
             const auto* link = As<TViewFormatObjectLink>(child);
@@ -59,7 +58,7 @@ void TCustomItemViewFormat::ReleaseChildren() noexcept
         } catch (const std::exception&) {
         }
     }
-    children.RemoveAll();
+    if (TObjectCollection* children = ExistingChildren()) children->RemoveAll();
     FCopiedChildren.clear();
 }
 

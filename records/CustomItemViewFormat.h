@@ -53,8 +53,6 @@ class TCustomItemViewFormat : public TCustomTreeItem {
     template <typename Action>
     void ForEachChildFormat(Action action) const;
 
-    TViewFormatDataObjectEvent OnGetDataObject;
-
     TObject* GetDataObject() const override;
     String GetName() const override { return GetCaption(); }
     void ForEachVisible(Integer level, Integer data, bool skip, const TVisibleItemProc& proc) override;
@@ -67,11 +65,15 @@ protected:
 private:
     void ReleaseChildren() noexcept;
 
-    TObject* FObject { nullptr };
+    // What every walk reads first, next to the tree item's parent and children.
     TVisibilityInFormatControl FVisibilityInFormatControl { TVisibilityInFormatControl::FromBits(AllOutputsBits) };
     TDisplayDevice FDisplayDevice { iv_No };
+    TObject* FObject { nullptr };
     // Copies of children that are not links: the copy made them, so it frees them.
     std::vector<TStreamableObject*> FCopiedChildren;
+
+public:
+    TViewFormatDataObjectEvent OnGetDataObject;
 };
 
 // The format a child of a format stands for, or nullptr.
@@ -80,7 +82,7 @@ TCustomItemViewFormat* ChildFormat(TStreamableObject* child);
 template <typename Action>
 void TCustomItemViewFormat::ForEachChildFormat(Action action) const
 {
-    GetChildren().ForEach([&](TStreamableObject* child) {
+    ForEachChild([&](TStreamableObject* child) {
         if (TCustomItemViewFormat* format = ChildFormat(child)) action(*format);
     });
 }

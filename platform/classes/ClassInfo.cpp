@@ -7,13 +7,6 @@
 #include <mutex>
 #include <vector>
 
-bool TClassInfo::InheritsFrom(const TClassInfo& other) const
-{
-    for (const TClassInfo* info = this; info; info = info->Parent)
-        if (info == &other) return true;
-    return false;
-}
-
 namespace {
 
 struct TClassRegistry {

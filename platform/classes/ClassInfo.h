@@ -19,7 +19,13 @@ struct TClassInfo {
     // The class's own published properties, methods and defined properties; nullptr when none.
     const TPublishedProperties& (*Properties)() = nullptr;
 
-    bool InheritsFrom(const TClassInfo& other) const;
+    // Inline: every "is" and "as" test of the class tree runs it.
+    bool InheritsFrom(const TClassInfo& other) const
+    {
+        for (const TClassInfo* info = this; info; info = info->Parent)
+            if (info == &other) return true;
+        return false;
+    }
     String ClassName() const { return Name; }
 };
 
