@@ -21,7 +21,13 @@ class TBoundEventsForm : public TForm {
 
     void CityChange(TObject*) { Log.push_back("city change"); }
     void CityDropDown(TObject*) { Log.push_back("city drop-down"); }
-    void CityDrawItem(TWinControl*, Integer index, TRect, TOwnerDrawState) { Drawn.push_back(index); }
+    void CityDrawItem(TWinControl* control, Integer index, TRect rect, TOwnerDrawState)
+    {
+        Drawn.push_back(index);
+        auto& combo = *As<TCustomComboBox>(control);
+        combo.Canvas().FillRect(rect);
+        combo.Canvas().TextOut(rect.Left + 2, rect.Top + 2, combo.Items().Strings(index));
+    }
     void CityMeasureItem(TWinControl*, Integer index, Integer& height)
     {
         Measured.push_back(index);
