@@ -18,6 +18,7 @@ const TPublishedProperties& PublishedButtonEditProperties()
             ObjectProperty(u"StyleHot", &TcxButtonEdit::GetStyleHot),
             Property(u"Text", &TcxButtonEdit::GetEditText, &TcxButtonEdit::SetEditText),
         }, {}, {} };
+        AddEntryEvents<TcxCustomEdit>(all.Properties);
         // The control events the platform streams.
         PublishControlProperties(all.Properties, { u"OnContextPopup", u"OnDragDrop", u"OnDragOver", u"OnEndDock",
             u"OnEndDrag", u"OnStartDock", u"OnStartDrag" });

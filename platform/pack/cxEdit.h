@@ -79,6 +79,8 @@ class TcxCustomEdit : public TCustomControl {
     // Asked once before the user's first change after each value set.
     TcxEditEditingEvent OnEditing;
     String OnEditingMethod;
+    // The method names of the entry events a stored editor binds.
+    String OnEnterMethod, OnExitMethod, OnKeyDownMethod, OnKeyPressMethod, OnKeyUpMethod;
 
     // Keys the cell that opened the editor takes before the editor does
     // (Enter, Esc); True when taken.

@@ -1,8 +1,35 @@
+#include "tests/platform/classes/ReadResourceText.h"
 #include "tests/platform/ui/ShownFormFixture.h"
 
+#include "platform/classes/PublishedEvents.h"
 #include "platform/pack/cxButtonEdit.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// A form whose published methods a stored editor's entry events are bound to.
+class TEditEventsForm : public TForm {
+    KELVO_CLASS(TEditEventsForm, TForm)
+    explicit TEditEventsForm(TComponent* owner) : TForm(owner) {}
+
+    void EditEnter(TObject*) { Log.push_back("enter"); }
+    void EditKeyUp(TObject*, Word& key, TShiftState) { Log.push_back("up " + std::to_string(key)); }
+
+    std::vector<std::string> Log;
+};
+
+const TPublishedProperties& EditEventsFormProperties()
+{
+    using F = TEditEventsForm;
+    static const TPublishedProperties properties { {},
+        { PublishedMethod(u"EditEnter", &F::EditEnter), TypedPublishedMethod(u"EditKeyUp", &F::EditKeyUp) }, {} };
+    return properties;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TEditEventsForm, TForm, EditEventsFormProperties)
 
 namespace {
 
@@ -77,6 +104,34 @@ TEST_F(cxButtonEditTest, KeysReachTheEditorsOwnKeyEvents)
     InjectKeyUp(VK_F1);
     Application->ProcessMessages();
     EXPECT_EQ(FLog, (std::vector<std::string> { "up 112" }));
+}
+
+TEST_F(cxButtonEditTest, AStoredEditorBindsItsEntryEventsToTheFormsMethods)
+{
+    RegisterClass(TcxButtonEdit::ClassInfo());
+    auto* form = new TEditEventsForm(Application);
+    ReadResourceText(*form, R"(object EditEvents: TEditEventsForm
+  object Stored: TcxButtonEdit
+    Left = 8
+    Top = 8
+    Width = 150
+    Height = 21
+    OnEnter = EditEnter
+    OnKeyUp = EditKeyUp
+  end
+end
+)");
+    UnRegisterClass(TcxButtonEdit::ClassInfo());
+    auto* stored = As<TcxButtonEdit>(form->FindComponent(u"Stored"));
+    ASSERT_NE(stored, nullptr);
+    form->Show();
+    Application->ProcessMessages();
+    stored->SetFocus();
+    InjectKeyDown(VK_F2);
+    InjectKeyUp(VK_F2);
+    Application->ProcessMessages();
+    EXPECT_EQ(form->Log, (std::vector<std::string> { "enter", "up 113" }));
+    delete form;
 }
 
 } // namespace
