@@ -18,7 +18,11 @@ const TPublishedProperties& PublishedButtonEditProperties()
             ObjectProperty(u"StyleHot", &TcxButtonEdit::GetStyleHot),
             Property(u"Text", &TcxButtonEdit::GetEditText, &TcxButtonEdit::SetEditText),
         }, {}, {} };
-        AddEntryEvents<TcxCustomEdit>(all.Properties);
+        using E = TcxCustomEdit;
+        all.Properties.push_back(EventProperty<E>(u"OnClick", &TControl::OnClick, &E::OnClickMethod));
+        all.Properties.push_back(EventProperty<E>(u"OnDblClick", &TControl::OnDblClick, &E::OnDblClickMethod));
+        AddEntryEvents<E>(all.Properties);
+        AddMouseEvents<E>(all.Properties);
         // The control events the platform streams.
         PublishControlProperties(all.Properties, { u"OnContextPopup", u"OnDragDrop", u"OnDragOver", u"OnEndDock",
             u"OnEndDrag", u"OnStartDock", u"OnStartDrag" });

@@ -47,6 +47,36 @@ void TcxCustomInnerEdit::KeyPress(WideChar& key)
     if (key != 0) inherited::KeyPress(key);
 }
 
+void TcxCustomInnerEdit::Click()
+{
+    inherited::Click();
+    if (FContainer.OnClick) FContainer.OnClick(&FContainer);
+}
+
+void TcxCustomInnerEdit::DblClick()
+{
+    inherited::DblClick();
+    if (FContainer.OnDblClick) FContainer.OnDblClick(&FContainer);
+}
+
+void TcxCustomInnerEdit::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y)
+{
+    inherited::MouseDown(button, shift, x, y);
+    if (FContainer.OnMouseDown) FContainer.OnMouseDown(&FContainer, button, shift, x + GetLeft(), y + GetTop());
+}
+
+void TcxCustomInnerEdit::MouseMove(TShiftState shift, Integer x, Integer y)
+{
+    inherited::MouseMove(shift, x, y);
+    if (FContainer.OnMouseMove) FContainer.OnMouseMove(&FContainer, shift, x + GetLeft(), y + GetTop());
+}
+
+void TcxCustomInnerEdit::MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y)
+{
+    inherited::MouseUp(button, shift, x, y);
+    if (FContainer.OnMouseUp) FContainer.OnMouseUp(&FContainer, button, shift, x + GetLeft(), y + GetTop());
+}
+
 void TcxCustomInnerEdit::DoEnter()
 {
     inherited::DoEnter();

@@ -17,7 +17,8 @@ using TcxEditEditingEvent = std::function<void(TObject* sender, bool& canEdit)>;
 enum TcxEditStyleState { essNormal, essDisabled, essFocused, essHot };
 
 // The text part of a pack editor: a border-less edit inside the editor that
-// hands its keys to the editor first.
+// hands its keys to the editor first, and its clicks and mouse events to the
+// editor's events (in the editor's coordinates).
 class TcxCustomInnerEdit : public TCustomEdit {
     KELVO_CLASS(TcxCustomInnerEdit, TCustomEdit)
 
@@ -27,6 +28,11 @@ protected:
     void KeyDown(Word& key, TShiftState shift) override;
     void KeyUp(Word& key, TShiftState shift) override;
     void KeyPress(WideChar& key) override;
+    void Click() override;
+    void DblClick() override;
+    void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+    void MouseMove(TShiftState shift, Integer x, Integer y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
     void DoEnter() override;
     void DoExit() override;
 
@@ -79,7 +85,8 @@ class TcxCustomEdit : public TCustomControl {
     // Asked once before the user's first change after each value set.
     TcxEditEditingEvent OnEditing;
     String OnEditingMethod;
-    // The method names of the entry events a stored editor binds.
+    // The method names of the control events a stored editor binds.
+    String OnClickMethod, OnDblClickMethod, OnMouseDownMethod, OnMouseMoveMethod, OnMouseUpMethod;
     String OnEnterMethod, OnExitMethod, OnKeyDownMethod, OnKeyPressMethod, OnKeyUpMethod;
 
     // Keys the cell that opened the editor takes before the editor does

@@ -15,6 +15,11 @@ class TEditEventsForm : public TForm {
 
     void EditEnter(TObject*) { Log.push_back("enter"); }
     void EditKeyUp(TObject*, Word& key, TShiftState) { Log.push_back("up " + std::to_string(key)); }
+    void EditClick(TObject*) { Log.push_back("click"); }
+    void EditMouseDown(TObject*, TMouseButton, TShiftState, Integer x, Integer y)
+    {
+        Log.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+    }
 
     std::vector<std::string> Log;
 };
@@ -23,7 +28,9 @@ const TPublishedProperties& EditEventsFormProperties()
 {
     using F = TEditEventsForm;
     static const TPublishedProperties properties { {},
-        { PublishedMethod(u"EditEnter", &F::EditEnter), TypedPublishedMethod(u"EditKeyUp", &F::EditKeyUp) }, {} };
+        { PublishedMethod(u"EditEnter", &F::EditEnter), TypedPublishedMethod(u"EditKeyUp", &F::EditKeyUp),
+            PublishedMethod(u"EditClick", &F::EditClick), TypedPublishedMethod(u"EditMouseDown", &F::EditMouseDown) },
+        {} };
     return properties;
 }
 
@@ -106,7 +113,8 @@ TEST_F(cxButtonEditTest, KeysReachTheEditorsOwnKeyEvents)
     EXPECT_EQ(FLog, (std::vector<std::string> { "up 112" }));
 }
 
-TEST_F(cxButtonEditTest, AStoredEditorBindsItsEntryEventsToTheFormsMethods)
+// A click on the text part is the editor's click, at the editor's coordinates.
+TEST_F(cxButtonEditTest, AStoredEditorBindsItsControlEventsToTheFormsMethods)
 {
     RegisterClass(TcxButtonEdit::ClassInfo());
     auto* form = new TEditEventsForm(Application);
@@ -116,8 +124,10 @@ TEST_F(cxButtonEditTest, AStoredEditorBindsItsEntryEventsToTheFormsMethods)
     Top = 8
     Width = 150
     Height = 21
+    OnClick = EditClick
     OnEnter = EditEnter
     OnKeyUp = EditKeyUp
+    OnMouseDown = EditMouseDown
   end
 end
 )");
@@ -131,6 +141,12 @@ end
     InjectKeyUp(VK_F2);
     Application->ProcessMessages();
     EXPECT_EQ(form->Log, (std::vector<std::string> { "enter", "up 113" }));
+
+    form->Log.clear();
+    const TRect text = stored->InnerEdit().GetBoundsRect();
+    ClickAt(stored->InnerEdit(), { 5, 4 });
+    EXPECT_EQ(form->Log, (std::vector<std::string> { "down " + std::to_string(text.Left + 5) + "," +
+                                                       std::to_string(text.Top + 4), "click" }));
     delete form;
 }
 
