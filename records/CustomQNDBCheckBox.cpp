@@ -12,7 +12,11 @@ KELVO_DEFINE_CLASS(TCustomQNDBCheckBox, TQNCustomExtCheckBox)
 
 void PublishExtCheckBoxProperties(std::vector<TPropertyInfo>& list, std::initializer_list<StringView> names)
 {
-    for (StringView name : names) list.push_back(*FindPropInfo(TQNExtCheckBox::ClassInfo(), name));
+    for (StringView name : names) {
+        const TPropertyInfo* info = FindPropInfo(TQNExtCheckBox::ClassInfo(), name);
+        if (!info) throw EPropertyError(u"Property " + String(name) + u" is not published by TQNExtCheckBox");
+        list.push_back(*info);
+    }
 }
 
 TCustomQNDBCheckBox::TCustomQNDBCheckBox(TComponent* owner) : TQNCustomExtCheckBox(owner) { SetVisible(false); }

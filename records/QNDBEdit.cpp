@@ -1,6 +1,5 @@
 #include "records/QNDBEdit.h"
 
-#include "platform/graphics/ColorIdents.h"
 #include "platform/ui/ControlProperties.h"
 #include "platform/ui/Painting.h"
 #include "records/BooleanField.h"
@@ -28,13 +27,7 @@ const TPublishedProperties& QNDBEditProperties()
             { u"FieldDisplayStyle", &E::FieldDisplayStyle, true },
         });
         auto& list = all.Properties;
-        // The edit's resources store its text as Text.
-        list.push_back(Property(u"Caption", &TControl::GetCaption, &TControl::SetCaption).StoredWhen(NeverStoredControlText));
-        list.push_back(Property(u"Text", &TControl::GetText, &TControl::SetText));
-        list.push_back(ColorProperty(u"Color", &TControl::GetColor, &TControl::SetColor).WithDefault(clWindow));
-        list.push_back(Property(u"BorderStyle", &E::GetBorderStyle, &E::SetBorderStyle)
-                           .WithNames({ u"bsNone", u"bsSingle" }).WithDefault(bsSingle));
-        list.push_back(Property(u"AutoSize", &E::GetAutoSize, &E::SetAutoSize).WithDefault(1));
+        PublishEditProperties(list, { u"Caption", u"Text", u"Color", u"BorderStyle", u"AutoSize" });
         list.push_back(Property(u"PasswordChar", &E::GetPasswordChar, &E::SetPasswordChar).WithDefault(0));
         list.push_back(Property(u"Alignment", &E::GetAlignment, &E::SetAlignment)
                            .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }).WithDefault(taLeftJustify));

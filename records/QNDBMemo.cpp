@@ -26,21 +26,13 @@ const TPublishedProperties& QNDBMemoProperties()
         });
         auto& list = all.Properties;
         PublishControlProperties(list, { u"Align" });
-        list.push_back(Property(u"Alignment", &M::GetAlignment, &M::SetAlignment)
-                           .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }).WithDefault(taLeftJustify));
-        list.push_back(Property(u"BorderStyle", &M::GetBorderStyle, &M::SetBorderStyle)
-                           .WithNames({ u"bsNone", u"bsSingle" }).WithDefault(bsSingle));
-        list.push_back(Property(u"HideSelection", &M::GetHideSelection, &M::SetHideSelection).WithDefault(1));
+        PublishMemoProperties(list, { u"Alignment", u"BorderStyle", u"HideSelection" });
         list.push_back(Property(u"OEMConvert", &M::OEMConvert).WithDefault(0));
-        list.push_back(Property(u"ScrollBars", &M::GetScrollBars, &M::SetScrollBars)
-                           .WithNames({ u"ssNone", u"ssHorizontal", u"ssVertical", u"ssBoth" }).WithDefault(ssNone));
-        list.push_back(Property(u"WantReturns", &M::WantReturns).WithDefault(1));
-        list.push_back(Property(u"WantTabs", &M::WantTabs).WithDefault(0));
-        list.push_back(Property(u"WordWrap", &M::GetWordWrap, &M::SetWordWrap).WithDefault(1));
+        PublishMemoProperties(list, { u"ScrollBars", u"WantReturns", u"WantTabs", u"WordWrap" });
         list.push_back(EventProperty<M>(u"OnChange", &TCustomEdit::OnChange, &M::OnChangeMethod));
         // The usual ones; the text, its length and read-only state are the field's.
         for (TPropertyInfo& info : ControlAppearanceProperties()) list.push_back(std::move(info));
-        list.push_back(Property(u"Caption", &TControl::GetCaption, &TControl::SetCaption).StoredWhen(NeverStoredControlText));
+        PublishMemoProperties(list, { u"Caption" });
         PublishControlProperties(list, { u"DragCursor", u"DragKind", u"DragMode", u"ImeMode", u"ImeName", u"ParentCtl3D" });
         list.push_back(EventProperty<M>(u"OnClick", &TControl::OnClick, &M::OnClickMethod));
         list.push_back(EventProperty<M>(u"OnDblClick", &TControl::OnDblClick, &M::OnDblClickMethod));

@@ -195,6 +195,16 @@ void SetPropValue(TPersistent& instance, StringView name, const Variant& value)
     }
 }
 
+void AppendNamedProperties(std::vector<TPropertyInfo>& list, const std::vector<TPropertyInfo>& table,
+                           std::initializer_list<StringView> names)
+{
+    for (StringView name : names) {
+        auto found = std::ranges::find(table, name, &TPropertyInfo::Name);
+        if (found == table.end()) throw EPropertyError(u"Property " + String(name) + u" is not declared there");
+        list.push_back(*found);
+    }
+}
+
 bool CopyEventHandler(const TPersistent& from, TPersistent& to, StringView name)
 {
     const TPropertyInfo* source = FindPropInfo(from.ClassType(), name);

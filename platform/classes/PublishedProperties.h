@@ -8,6 +8,7 @@
 
 #include <any>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <type_traits>
 #include <typeinfo>
@@ -138,6 +139,12 @@ void SetPropValue(TPersistent& instance, StringView name, const Variant& value);
 // both publish an event of that name with the same handler type (an empty
 // handler too); answers whether it did.
 bool CopyEventHandler(const TPersistent& from, TPersistent& to, StringView name);
+
+// Appends to List, in the order of Names, the entries of Table with those names,
+// so that a class publishes what another declares the same way; a name Table
+// lacks raises EPropertyError.
+void AppendNamedProperties(std::vector<TPropertyInfo>& list, const std::vector<TPropertyInfo>& table,
+                           std::initializer_list<StringView> names);
 
 // Declaration helpers over plain members, or over a getter and a setter.
 namespace kelvo::detail {

@@ -14,19 +14,20 @@ TPackMarkupDrawer GetPackMarkupDrawer() { return MarkupDrawer; }
 
 void PackDrawText(TCanvas& canvas, StringView text, TRect& rect, Cardinal flags)
 {
-    const String counted(text);
-    const auto count = static_cast<Integer>(counted.size());
-    if (!MarkupDrawer || counted.find(u'!') == String::npos) {
-        DrawTextW(canvas, counted.c_str(), count, rect, flags);
+    // Both drawers take the count, so the text needs no terminating copy.
+    const WideChar* chars = text.data();
+    const auto count = static_cast<Integer>(text.size());
+    if (!MarkupDrawer || text.find(u'!') == StringView::npos) {
+        DrawTextW(canvas, chars, count, rect, flags);
         return;
     }
     if ((flags & DT_SINGLELINE) && (flags & DT_VCENTER) && !(flags & DT_CALCRECT)) {
         TRect measured = rect;
-        MarkupDrawer(canvas, counted.c_str(), count, measured, flags | DT_CALCRECT);
+        MarkupDrawer(canvas, chars, count, measured, flags | DT_CALCRECT);
         TRect centred = rect;
         centred.Top += (rect.Height() - measured.Height()) / 2;
-        MarkupDrawer(canvas, counted.c_str(), count, centred, flags);
+        MarkupDrawer(canvas, chars, count, centred, flags);
         return;
     }
-    MarkupDrawer(canvas, counted.c_str(), count, rect, flags);
+    MarkupDrawer(canvas, chars, count, rect, flags);
 }

@@ -40,6 +40,11 @@ constexpr Cardinal kCharCaseStyles[] = { 0, ES_UPPERCASE, ES_LOWERCASE };
 KELVO_DEFINE_CLASS(TCustomEdit, TWinControl)
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TEdit, TCustomEdit, EditProperties)
 
+void PublishEditProperties(std::vector<TPropertyInfo>& list, std::initializer_list<StringView> names)
+{
+    AppendNamedProperties(list, EditProperties().Properties, names);
+}
+
 const TMessageMap& TCustomEdit::MessageMap()
 {
     static const TMessageMap map { &inherited::MessageMap(), {

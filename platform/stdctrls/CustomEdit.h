@@ -6,6 +6,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 
+#include <initializer_list>
+#include <vector>
+
+struct TPropertyInfo;
+
 // The platform's single-line edit. Its window handles typing (WM_CHAR), the
 // editing keys (WM_KEYDOWN), the mouse, the clipboard messages (WM_CUT, WM_COPY,
 // WM_PASTE, WM_CLEAR, WM_UNDO) and the EM_ messages itself, as the platform's
@@ -154,3 +159,8 @@ class TEdit : public TCustomEdit {
 
     explicit TEdit(TComponent* owner) : TCustomEdit(owner) {}
 };
+
+// Appends TEdit's published properties of those Names, in that order, for an
+// edit class of its own that publishes them as TEdit does (EPropertyError for
+// a name TEdit does not publish).
+void PublishEditProperties(std::vector<TPropertyInfo>& list, std::initializer_list<StringView> names);

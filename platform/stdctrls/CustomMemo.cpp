@@ -51,6 +51,11 @@ bool IsMemoWordCharacter(WideChar c) { return c != u' ' && c != u'\t' && c != u'
 KELVO_DEFINE_CLASS(TCustomMemo, TCustomEdit)
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TMemo, TCustomMemo, MemoProperties)
 
+void PublishMemoProperties(std::vector<TPropertyInfo>& list, std::initializer_list<StringView> names)
+{
+    AppendNamedProperties(list, MemoProperties().Properties, names);
+}
+
 const TPublishedProperties& MemoPublishedProperties() { return MemoProperties(); }
 
 const TMessageMap& TCustomMemo::MessageMap()

@@ -114,3 +114,7 @@ class TMemo : public TCustomMemo {
 
     explicit TMemo(TComponent* owner) : TCustomMemo(owner) {}
 };
+
+// Appends TMemo's published properties of those Names, in that order, as
+// PublishEditProperties does for TEdit's.
+void PublishMemoProperties(std::vector<TPropertyInfo>& list, std::initializer_list<StringView> names);

@@ -104,9 +104,5 @@ std::vector<TPropertyInfo> KeptControlProperties()
 void PublishControlProperties(std::vector<TPropertyInfo>& list, std::initializer_list<StringView> names)
 {
     static const std::vector<TPropertyInfo> kept = KeptControlProperties();
-    for (StringView name : names) {
-        auto found = std::ranges::find(kept, name, &TPropertyInfo::Name);
-        if (found == kept.end()) throw EPropertyError(u"Property " + String(name) + u" is not kept by the controls");
-        list.push_back(*found);
-    }
+    AppendNamedProperties(list, kept, names);
 }
