@@ -10,13 +10,13 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ScreenImage.h"
-#include "records/BooleanField.h"
 #include "records/LookUpCtrls.h"
-#include "records/LookUpField.h"
 #include "records/QNDBControls.h"
-#include "records/QNDBRecord.h"
 #include "records/RecordUnits.h"
-#include "records/StringField.h"
+#include "records/fields/BooleanField.h"
+#include "records/fields/QNDBRecord.h"
+#include "records/fields/StringField.h"
+#include "records/lookups/LookUpField.h"
 #include "tools/startup/ProgramUnits.h"
 
 #include <benchmark/benchmark.h>

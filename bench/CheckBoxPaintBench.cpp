@@ -1,6 +1,6 @@
 // Painting 500 check boxes on one form: the owner-drawn check box (drawn on the
 // shared scratch bitmap and copied once a paint) against the platform's check box.
-#include "controls/QNCheckBox.h"
+#include "controls/checks/QNCheckBox.h"
 #include "platform/stdctrls/Buttons.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"

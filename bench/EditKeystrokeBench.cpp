@@ -1,6 +1,6 @@
 // A keystroke in the numeric edit (typing, the check of its formula, the repaint)
 // and a step click, against a keystroke in the platform's plain edit.
-#include "controls/Edit.h"
+#include "controls/edits/Edit.h"
 #include "platform/os/RegistryHive.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"

@@ -9,10 +9,10 @@
 #include "platform/os/StringTable.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Controls.h"
-#include "records/BooleanLetters.h"
-#include "records/QNBoundControl.h"
-#include "records/QNDBRecord.h"
-#include "records/StringField.h"
+#include "records/fields/BooleanLetters.h"
+#include "records/fields/QNBoundControl.h"
+#include "records/fields/QNDBRecord.h"
+#include "records/fields/StringField.h"
 #include "resources/ProgramResources.h"
 
 #include <benchmark/benchmark.h>

@@ -8,11 +8,11 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/InputTypes.h"
-#include "records/BooleanField.h"
-#include "records/QNDBRecord.h"
-#include "records/QNcxTreeList.h"
 #include "records/RecordUnits.h"
-#include "records/StringField.h"
+#include "records/fields/BooleanField.h"
+#include "records/fields/QNDBRecord.h"
+#include "records/fields/StringField.h"
+#include "records/treelist/QNcxTreeList.h"
 #include "tools/startup/ProgramUnits.h"
 
 #include <benchmark/benchmark.h>

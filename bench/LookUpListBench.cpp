@@ -7,9 +7,9 @@
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Painting.h"
-#include "records/LookUp.h"
-#include "records/LookUpList.h"
-#include "records/LookUpUnit.h"
+#include "records/lookups/LookUp.h"
+#include "records/lookups/LookUpList.h"
+#include "records/lookups/LookUpUnit.h"
 #include "resources/ProgramResources.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Laying out and painting a tab strip of 10, 100 and 1,000 tabs. Only the tabs
 // in view are measured and drawn, so a long strip costs about what a short one does.
-#include "controls/QNTabs.h"
+#include "controls/tabs/QNTabs.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"

@@ -2,8 +2,8 @@
 // editor opened. Only the rows in view are touched, so the times should hardly
 // grow with the number of rows.
 #include "platform/os/RegistryHive.h"
-#include "platform/pack/cxButtonEditProperties.h"
-#include "platform/pack/cxTL.h"
+#include "platform/pack/editors/cxButtonEditProperties.h"
+#include "platform/pack/treelist/cxTL.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"

@@ -12,7 +12,7 @@
 // a format may cost a memory access more, so the time per format grows while the
 // instructions do not.
 // "per_item" is the time of one format.
-#include "records/ViewFormat.h"
+#include "records/viewformats/ViewFormat.h"
 
 #include <benchmark/benchmark.h>
 

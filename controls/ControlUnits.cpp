@@ -1,13 +1,13 @@
 #include "controls/ControlUnits.h"
 
-#include "controls/DMGlyphs.h"
-#include "controls/FSimpleTextEditor.h"
-#include "controls/GroupBtn.h"
-#include "controls/PCPainter.h"
-#include "controls/QNCheckBox.h"
 #include "controls/QNControls.h"
-#include "controls/QNCustomMemo.h"
-#include "controls/QNTabs.h"
+#include "controls/checks/DMGlyphs.h"
+#include "controls/checks/GroupBtn.h"
+#include "controls/checks/QNCheckBox.h"
+#include "controls/edits/FSimpleTextEditor.h"
+#include "controls/edits/QNCustomMemo.h"
+#include "controls/static/PCPainter.h"
+#include "controls/tabs/QNTabs.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "controls/QNControls.h"
 
-#include "controls/QNShape.h"
+#include "controls/static/QNShape.h"
 #include "platform/classes/ClassInfo.h"
 
 namespace {

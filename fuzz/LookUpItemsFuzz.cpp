@@ -6,9 +6,9 @@
 #include "platform/classes/Reader.h"
 #include "platform/classes/Streams.h"
 #include "platform/classes/Writer.h"
-#include "records/CustomLookUpItem.h"
-#include "records/LookUp.h"
-#include "records/LookUpUnit.h"
+#include "records/lookups/CustomLookUpItem.h"
+#include "records/lookups/LookUp.h"
+#include "records/lookups/LookUpUnit.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "program/FMain.h"
 
-#include "controls/QNHint.h"
+#include "controls/base/QNHint.h"
 #include "platform/os/HtmlHelp.h"
 #include "platform/stdctrls/Buttons.h"
 #include "platform/stdctrls/CustomEdit.h"

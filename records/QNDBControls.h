@@ -1,17 +1,17 @@
 #pragma once
 
 // The field-bound controls.
-#include "records/QNDBCheckBox.h"
-#include "records/QNDBCheckBoxGroup.h"
-#include "records/QNDBComboBox.h"
-#include "records/QNDBEdit.h"
-#include "records/QNDBExtCheckBox.h"
-#include "records/QNDBLookUpComboBox.h"
-#include "records/QNDBMemo.h"
-#include "records/QNDBRadioButton.h"
-#include "records/QNDBRadioGroup.h"
-#include "records/QNDBStaticControls.h"
-#include "records/QNDBTrackBar.h"
+#include "records/dbcontrols/QNDBCheckBox.h"
+#include "records/dbcontrols/QNDBCheckBoxGroup.h"
+#include "records/dbcontrols/QNDBComboBox.h"
+#include "records/dbcontrols/QNDBEdit.h"
+#include "records/dbcontrols/QNDBExtCheckBox.h"
+#include "records/dbcontrols/QNDBLookUpComboBox.h"
+#include "records/dbcontrols/QNDBMemo.h"
+#include "records/dbcontrols/QNDBRadioButton.h"
+#include "records/dbcontrols/QNDBRadioGroup.h"
+#include "records/dbcontrols/QNDBStaticControls.h"
+#include "records/dbcontrols/QNDBTrackBar.h"
 
 // Makes the bound controls creatable by name.
 void InitializeQNDBControlsUnit();

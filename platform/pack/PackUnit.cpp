@@ -1,16 +1,16 @@
 #include "platform/pack/PackUnit.h"
 
 #include "platform/classes/ClassInfo.h"
-#include "platform/pack/cxButtonEdit.h"
-#include "platform/pack/cxCheckBoxProperties.h"
-#include "platform/pack/cxPC.h"
-#include "platform/pack/cxSpinEdit.h"
-#include "platform/pack/cxStyles.h"
-#include "platform/pack/cxTL.h"
-#include "platform/pack/dxBarButton.h"
-#include "platform/pack/dxBarCombo.h"
-#include "platform/pack/dxBarControl.h"
-#include "platform/pack/dxBarManager.h"
+#include "platform/pack/bars/dxBarButton.h"
+#include "platform/pack/bars/dxBarCombo.h"
+#include "platform/pack/bars/dxBarControl.h"
+#include "platform/pack/bars/dxBarManager.h"
+#include "platform/pack/editors/cxButtonEdit.h"
+#include "platform/pack/editors/cxCheckBoxProperties.h"
+#include "platform/pack/editors/cxSpinEdit.h"
+#include "platform/pack/pagecontrol/cxPC.h"
+#include "platform/pack/pagecontrol/cxStyles.h"
+#include "platform/pack/treelist/cxTL.h"
 
 namespace {
 

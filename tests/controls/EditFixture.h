@@ -4,7 +4,7 @@
 #include "tests/platform/ui/WindowTestSupport.h"
 #include "tests/tools/startup/ProgramFixture.h"
 
-#include "controls/Edit.h"
+#include "controls/edits/Edit.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/os/MessageBox.h"

@@ -3,8 +3,8 @@
 #include "tests/platform/pack/PageControlFixture.h"
 
 #include "controls/ControlUnits.h"
-#include "controls/DMGlyphs.h"
-#include "controls/DMStyles.h"
+#include "controls/checks/DMGlyphs.h"
+#include "controls/static/DMStyles.h"
 #include "platform/classes/ResourceText.h"
 #include "platform/stdctrls/StaticControlsUnit.h"
 #include "resources/test/TestResources.h"

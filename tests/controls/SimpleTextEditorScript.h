@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/FSimpleTextEditor.h"
+#include "controls/edits/FSimpleTextEditor.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Screen.h"
 

@@ -3,6 +3,10 @@
 
 The folders from the bottom up; a folder may include from its own level and the
 levels before it. objects/ and tools/ are one subsystem and share a level.
+Inside controls/ and records/ the concern folders stand from the bottom up; the
+files at the top of either (umbrella headers, the unit lists) stand above them.
+A path belongs to the longest folder it lies in. A test of controls/ or
+records/ stands at the top of its subsystem, whose unit list it starts.
 tests/<folder> stands where <folder> stands; bench/ and fuzz/ stand on the
 framework beneath the shell. resources/ holds data that every level may use."""
 import pathlib
@@ -20,12 +24,22 @@ LEVELS = [
     ["platform/x11"],
     ["platform/xml"],
     ["objects", "tools"],
+    ["controls/base"],
+    ["controls/lists", "controls/static", "controls/checks"],
+    ["controls/edits"],
+    ["controls/tabs"],
     ["controls"],
+    ["records/fields"],
+    ["records/viewformats"],
+    ["records/lookups"],
+    ["records/dbcontrols"],
+    ["records/treelist", "records/toolbar"],
     ["records"],
     ["bench", "fuzz"],
     ["program"],
 ]
 SHARED = ["resources"]
+SUBSYSTEMS = ["controls", "records"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -33,11 +47,13 @@ def level_of(path):
     """The level of a path relative to the root, or None outside the layout."""
     if path.startswith("tests/"):
         path = path[len("tests/"):]
-    for index, folders in enumerate(LEVELS):
-        for folder in folders:
-            if path == folder or path.startswith(folder + "/"):
-                return index
-    return None
+        # A test starts its whole subsystem's units, so it stands at its top.
+        for subsystem in SUBSYSTEMS:
+            if path.startswith(subsystem + "/"):
+                path = subsystem
+    matches = [(len(folder), index) for index, folders in enumerate(LEVELS) for folder in folders
+               if path == folder or path.startswith(folder + "/")]
+    return max(matches)[1] if matches else None
 
 
 def main(root):

@@ -6,9 +6,9 @@
 #include "platform/ui/CursorPos.h"
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/Forms.h"
-#include "records/LookUp.h"
-#include "records/LookUpList.h"
 #include "records/RecordUnits.h"
+#include "records/lookups/LookUp.h"
+#include "records/lookups/LookUpList.h"
 #include "tests/platform/ui/WindowTestSupport.h"
 #include "tests/tools/startup/ProgramFixture.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/classes/ClassInfo.h"
 #include "platform/ui/Controls.h"
-#include "records/CustomQNField.h"
-#include "records/QNBoundControl.h"
-#include "records/QNDBRecord.h"
+#include "records/fields/CustomQNField.h"
+#include "records/fields/QNBoundControl.h"
+#include "records/fields/QNDBRecord.h"
 #include "tests/platform/classes/ReadResourceText.h"
 #include "tests/platform/ui/CaseName.h"
 

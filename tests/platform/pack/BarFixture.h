@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tests/platform/pack/PackFormFixture.h"
 #include "tests/platform/pack/FormPicture.h"
+#include "tests/platform/pack/PackFormFixture.h"
 
 #include "platform/graphics/Surface.h"
-#include "platform/pack/dxBarButton.h"
-#include "platform/pack/dxBarCombo.h"
-#include "platform/pack/dxBarControl.h"
-#include "platform/pack/dxBarManager.h"
+#include "platform/pack/bars/dxBarButton.h"
+#include "platform/pack/bars/dxBarCombo.h"
+#include "platform/pack/bars/dxBarControl.h"
+#include "platform/pack/bars/dxBarManager.h"
 #include "platform/stdctrls/ComboDropDown.h"
 #include "platform/stdctrls/CustomComboBox.h"
 #include "platform/stdctrls/Menus.h"

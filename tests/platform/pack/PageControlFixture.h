@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tests/platform/pack/PackFormFixture.h"
 #include "tests/platform/pack/FormPicture.h"
+#include "tests/platform/pack/PackFormFixture.h"
 
 #include "platform/graphics/Surface.h"
-#include "platform/pack/cxPC.h"
-#include "platform/pack/cxPCPainters.h"
+#include "platform/pack/pagecontrol/cxPC.h"
+#include "platform/pack/pagecontrol/cxPCPainters.h"
 #include "platform/ui/ScreenImage.h"
 #include "platform/ui/SurfaceCopy.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Bitmap.h"
-#include "platform/pack/cxPCPainters.h"
+#include "platform/pack/pagecontrol/cxPCPainters.h"
 
 #include <gtest/gtest.h>
 

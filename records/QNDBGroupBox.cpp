@@ -1,3 +1,0 @@
-#include "records/QNDBGroupBox.h"
-
-KELVO_DEFINE_CLASS_WITH_PROPERTIES(TCustomQNDBGroupBox, TCustomQNGroupBox, QNFieldOnlyProperties<TCustomQNDBGroupBox>)

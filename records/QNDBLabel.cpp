@@ -1,8 +1,0 @@
-#include "records/QNDBLabel.h"
-
-KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBLabel, TCustomQNLabel, BoundLabelProperties<TQNDBLabel>)
-
-TQNDBLabel::TQNDBLabel(TComponent* owner) : TFieldShownControl(owner)
-{
-    if (!IsDesigning()) SetVisible(false);
-}

@@ -1,3 +1,0 @@
-#include "records/QNDBNotebook.h"
-
-KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBNotebook, TQNNotebook, QNFieldOnlyProperties<TQNDBNotebook>)

@@ -1,3 +1,0 @@
-#include "records/QNDBSpeedButton.h"
-
-KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBSpeedButton, TQNSpeedButton, FollowingControlProperties<TQNDBSpeedButton>)

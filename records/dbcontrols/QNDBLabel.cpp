@@ -1,0 +1,8 @@
+#include "records/dbcontrols/QNDBLabel.h"
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBLabel, TCustomQNLabel, BoundLabelProperties<TQNDBLabel>)
+
+TQNDBLabel::TQNDBLabel(TComponent* owner) : TFieldShownControl(owner)
+{
+    if (!IsDesigning()) SetVisible(false);
+}

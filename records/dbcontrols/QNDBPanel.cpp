@@ -1,0 +1,11 @@
+#include "records/dbcontrols/QNDBPanel.h"
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TCustomQNDBPanel, TQNPanel, QNFieldOnlyProperties<TCustomQNDBPanel>)
+
+void TCustomQNDBPanel::TakeFieldLook(const TCustomQNField& field)
+{
+    if (CaptionAsField) SetCaption(field.GetCaption());
+    if (!FieldColor) return;
+    if (const TColor color = field.GetBackGroundColor(); color != clNone) SetColor(color);
+    if (const TColor color = field.GetFontColor(); color != clNone) GetFont().SetColor(color);
+}

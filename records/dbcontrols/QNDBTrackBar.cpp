@@ -1,0 +1,177 @@
+#include "records/dbcontrols/QNDBTrackBar.h"
+
+#include "platform/graphics/Canvas.h"
+#include "platform/rtl/Math.h"
+#include "platform/ui/ControlProperties.h"
+#include "platform/ui/ParentBackground.h"
+#include "platform/ui/Themes.h"
+#include "records/dbcontrols/BoundControlProperties.h"
+#include "records/fields/CustomQNField.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const TPublishedProperties& DBTrackBarProperties()
+{
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all = BoundControlProperties<TQNDBTrackBar>({
+            { u"SetFieldDataOnExit", &TQNDBTrackBar::SetFieldDataOnExit, true },
+            { u"SetFieldDataOnChange", &TQNDBTrackBar::SetFieldDataOnChange, true },
+        });
+        all.Properties.push_back(EventProperty<TQNDBTrackBar>(u"OnChange", &TTrackBar::OnChange, &TQNDBTrackBar::OnChangeMethod));
+        PublishControlProperties(all.Properties, { u"ParentCtl3D" });
+        // The range is the field's.
+        all.Withdrawn = { u"Min", u"Max" };
+        return all;
+    }();
+    return properties;
+}
+
+// A field's number on the bar: rounded, and taken at the nearer end of the
+// Integer range when it lies beyond (the base field's bounds are +-1.1E17).
+Integer BarValue(Extended value)
+{
+    constexpr auto kLowest = static_cast<Extended>(std::numeric_limits<Integer>::min());
+    constexpr auto kHighest = static_cast<Extended>(std::numeric_limits<Integer>::max());
+    if (std::isnan(value)) return 0;
+    return static_cast<Integer>(Round(std::clamp(value, kLowest, kHighest)));
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBTrackBar, TTrackBar, DBTrackBarProperties)
+
+void InitializeQNDBTrackBarUnit() { RegisterClass(TQNDBTrackBar::ClassInfo()); }
+void FinalizeQNDBTrackBarUnit() { UnRegisterClass(TQNDBTrackBar::ClassInfo()); }
+
+const TMessageMap& TQNDBTrackBar::MessageMap()
+{
+    static const TMessageMap map { &inherited::MessageMap(), {
+        On<&TQNDBTrackBar::CNNotify>(CN_NOTIFY),
+        On<&TQNDBTrackBar::WMEraseBkgnd>(WM_ERASEBKGND),
+    } };
+    return map;
+}
+
+TQNDBTrackBar::TQNDBTrackBar(TComponent* owner) : TTrackBar(owner) { SetVisible(false); }
+
+void TQNDBTrackBar::SetQNField(TQNField0* value)
+{
+    if (FLink.Bind(value)) ShowBoundHint(*this, GetField());
+    ShowFieldValue();
+}
+
+void TQNDBTrackBar::ShowFieldValue()
+{
+    if (!FLink.MayRefresh()) return;
+    const TBoundRefreshScope refreshing;
+    const TCustomQNField* field = GetField();
+    if (!field) {
+        if (!IsDesigning()) SetVisible(false);
+        return;
+    }
+    const Integer position = field->IsNull() ? GetPosition() : BarValue(field->GetAsVariant().AsExtended());
+    ShowField(*field, position);
+}
+
+void TQNDBTrackBar::ApplyFieldProperties()
+{
+    if (!FLink.MayRefresh()) return;
+    const TBoundRefreshScope refreshing;
+    if (const TCustomQNField* field = GetField()) ShowField(*field, GetPosition());
+}
+
+void TQNDBTrackBar::ShowField(const TCustomQNField& field, Integer position)
+{
+    HelpContext = field.HelpContext;
+    // One step, so that a range moved past the old one is taken whole and the
+    // position is limited to the new range only.
+    SetParams(position, BarValue(field.GetMinValue()), BarValue(field.GetMaxValue()));
+    SetVisible(IsDesigning() || FieldShowsControls(field));
+    SetEnabled(field.GetEnabled());
+}
+
+void TQNDBTrackBar::StoreToField()
+{
+    if (!FLink.MayStore()) return;
+    TCustomQNField* field = GetField();
+    {
+        const TBoundFieldLink::TStoringScope storing(FLink);
+        field->SetValue(Variant(GetPosition()));
+    }
+    if (field->IsDefaultValue()) ShowFieldValue();
+}
+
+void TQNDBTrackBar::Changed()
+{
+    if (BoundControlsRefreshing()) return;
+    const TLiveObjectId self = FLiveEntry.Id();
+    inherited::Changed();
+    // The handler may have freed the bar.
+    if (!FindLiveObject(self)) return;
+    if (SetFieldDataOnChange) StoreToField();
+}
+
+void TQNDBTrackBar::DoExit()
+{
+    const bool destroying = ComponentState().Contains(TComponentStateFlag::csDestroying);
+    if (!destroying && SetFieldDataOnExit) StoreToField();
+    inherited::DoExit();
+}
+
+TRect TQNDBTrackBar::BackgroundRect() const
+{
+    const TRect client = GetClientRect();
+    if (!Focused()) return client;
+    return { client.Left + 1, client.Top + 1, client.Right - 1, client.Bottom - 1 };
+}
+
+void TQNDBTrackBar::CNNotify(TMessage& message)
+{
+    auto* header = reinterpret_cast<NMHDR*>(message.LParam);
+    if (!ThemeServices().GetThemesEnabled() || header->code != NM_CUSTOMDRAW) {
+        DispatchInherited(inherited::MessageMap(), message);
+        return;
+    }
+    auto& draw = *reinterpret_cast<NMCUSTOMDRAW*>(header);
+    message.Result = CDRF_DODEFAULT;
+    if (draw.dwDrawStage == CDDS_PREPAINT) {
+        message.Result = CDRF_NOTIFYITEMDRAW;
+        return;
+    }
+    if (draw.dwDrawStage != CDDS_ITEMPREPAINT) return;
+    TCanvas& dc = *draw.hdc;
+    const TRect background = BackgroundRect();
+    if (draw.dwItemSpec == TBCD_TICS) {
+        DrawThemeParentBackground(GetHandle(), dc, &background);
+        return;
+    }
+    if (draw.dwItemSpec != TBCD_CHANNEL) return;
+    // The channel's band across the whole bar, so no stripe of the old ground stays.
+    TRect band = draw.rc;
+    if (GetOrientation() == trHorizontal) {
+        band.Left = background.Left;
+        band.Right = background.Right;
+    } else {
+        band.Top = background.Top;
+        band.Bottom = background.Bottom;
+    }
+    dc.SaveClip();
+    dc.IntersectClipRect(band);
+    DrawThemeParentBackground(GetHandle(), dc, &band);
+    dc.RestoreClip();
+}
+
+void TQNDBTrackBar::WMEraseBkgnd(TMessage& message)
+{
+    if (!ThemeServices().GetThemesEnabled()) {
+        DispatchInherited(inherited::MessageMap(), message);
+        return;
+    }
+    const TRect background = BackgroundRect();
+    DrawThemeParentBackground(GetHandle(), *reinterpret_cast<TCanvas*>(message.WParam), &background);
+    message.Result = 1;
+}

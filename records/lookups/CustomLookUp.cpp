@@ -1,0 +1,182 @@
+#include "records/lookups/CustomLookUp.h"
+
+#include "platform/rtl/IntConversions.h"
+#include "records/fields/QNDBRecord.h"
+#include "records/lookups/CustomLookUpGroup.h"
+#include "records/lookups/CustomLookUpItem.h"
+#include "records/lookups/LookUpClient.h"
+#include "tools/messages/Messages.h"
+
+#include <algorithm>
+
+
+TCustomLookUp::TCustomLookUp(TComponent* owner) : TComponent(owner) {}
+
+TCustomLookUp::~TCustomLookUp()
+{
+    SetLookUpGroup(nullptr);
+    // A client may leave the list itself as it lets go of this one.
+    while (!FClients.empty()) {
+        const TClient client = FClients.front();
+        client.Client->LookUpDestroying(this);
+        RemoveClient(client.Component);
+    }
+}
+
+void TCustomLookUp::AddClient(TComponent* component, ILookUpClient* client)
+{
+    if (!component || HasClient(component)) return;
+    FClients.push_back({ component, client });
+    component->FreeNotification(this);
+}
+
+void TCustomLookUp::RemoveClient(TComponent* control)
+{
+    std::erase_if(FClients, [control](const TClient& client) { return client.Component == control; });
+}
+
+bool TCustomLookUp::HasClient(const TComponent* control) const
+{
+    return std::ranges::any_of(FClients, [control](const TClient& client) { return client.Component == control; });
+}
+
+void TCustomLookUp::NotifyClients()
+{
+    // A client told may join or leave; those of the moment are told once each.
+    const std::vector<TClient> clients = FClients;
+    for (const TClient& client : clients)
+        if (HasClient(client.Component)) client.Client->LookUpChanged(this);
+}
+
+void TCustomLookUp::Changed()
+{
+    UpdateItems();
+    NotifyClients();
+}
+
+void TCustomLookUp::UpdateItems()
+{
+    if (IsUpdating()) return;
+    ++FUpdateCount;
+    try {
+        if (OnUpdateItems) OnUpdateItems(this);
+    } catch (...) {
+        --FUpdateCount;
+        throw;
+    }
+    --FUpdateCount;
+    FHasHiddenItems = false;
+    for (Integer i = 0; i < GetCount() && !FHasHiddenItems; ++i) FHasHiddenItems = !GetItem(i)->GetVisible();
+}
+
+void TCustomLookUp::AddItemsFrom(TCustomLookUp*) {}
+void TCustomLookUp::AddStrings(const TStrings&, bool) {}
+void TCustomLookUp::RemoveItem(TCustomLookUpItem*) {}
+void TCustomLookUp::RemoveItemById(Integer) {}
+
+void TCustomLookUp::EditItems(TObject* sender, const TSetTextEvent& onSetText)
+{
+    if (OnEditItems) OnEditItems(sender, onSetText);
+}
+
+TCustomLookUpItem* TCustomLookUp::FindItemById(Integer id) const
+{
+    const Integer index = IndexOfId(id);
+    return index == -1 ? nullptr : GetItem(index);
+}
+
+TCustomLookUpItem* TCustomLookUp::FindItemByIdStrPart(const String& text, Integer n) const
+{
+    const Integer index = IndexOfIdStrPart(text, n);
+    return index < 0 ? nullptr : GetItem(index);
+}
+
+void TCustomLookUp::CutIdStrsAtBar()
+{
+    for (Integer i = 0; i < GetCount(); ++i) GetItem(i)->CutIdStrAtBar();
+}
+
+TCustomLookUpItem* TCustomLookUp::ItemAt(Integer index) const
+{
+    TCustomLookUpItem* item = index >= 0 && index < GetCount() ? GetItem(index) : nullptr;
+    if (!item) throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+    return item;
+}
+
+void TCustomLookUp::SetSlimRows(bool value)
+{
+    if (value == FSlimRows) return;
+    FSlimRows = value;
+    NotifyClients();
+}
+
+void TCustomLookUp::SetDisplayStyle(TDisplayStyle value)
+{
+    if (value == FDisplayStyle) return;
+    FDisplayStyle = value;
+    NotifyClients();
+}
+
+void TCustomLookUp::SetDrawStyle(TLookUpDrawStyle value)
+{
+    if (value == FDrawStyle) return;
+    FDrawStyle = value;
+    NotifyClients();
+}
+
+void TCustomLookUp::SetAddEditItem(bool value)
+{
+    if (value == FAddEditItem) return;
+    FAddEditItem = value;
+    NotifyClients();
+}
+
+void TCustomLookUp::SetPicturesCat(TComponent* value)
+{
+    FPicturesCat = value;
+    if (value) value->FreeNotification(this);
+}
+
+void TCustomLookUp::SetNextLookUp(TCustomLookUp* value)
+{
+    FNextLookUp = value;
+    if (value) value->FreeNotification(this);
+}
+
+// No program-wide lookup source is set here, so there is no default record.
+TComponent* TCustomLookUp::GetQNDBColumnsRecord() const { return FQNDBColumnsRecord; }
+
+void TCustomLookUp::SetQNDBColumnsRecord(TComponent* value)
+{
+    if (value && !value->Is<TCustomQNDBRecord>()) {
+        ErrorBoxFmt(u"Wrong componet \"%S\" type \"%S\". The QNDBColumnsRecord field must be "
+                    u"\"TCustomQNDBRecord\" type.",
+            { value->GetName(), value->ClassName() });
+        return;
+    }
+    FQNDBColumnsRecord = value;
+    if (value) value->FreeNotification(this);
+    NotifyClients();
+}
+
+void TCustomLookUp::SetLookUpGroup(TCustomLookUpGroup* value)
+{
+    if (value == FLookUpGroup) return;
+    if (FLookUpGroup) FLookUpGroup->RemoveMember(this);
+    FLookUpGroup = value;
+    if (value) {
+        value->AddMember(this);
+        value->FreeNotification(this);
+    }
+}
+
+void TCustomLookUp::Notification(TComponent* component, TOperation operation)
+{
+    inherited::Notification(component, operation);
+    if (operation != TOperation::opRemove) return;
+    RemoveClient(component);
+    if (component == FLookUpGroup) FLookUpGroup = nullptr;
+    if (component == FPicturesCat) FPicturesCat = nullptr;
+    if (component == FNextLookUp) FNextLookUp = nullptr;
+    if (component == FQNDBColumnsRecord) FQNDBColumnsRecord = nullptr;
+}

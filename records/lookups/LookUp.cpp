@@ -1,0 +1,76 @@
+#include "records/lookups/LookUp.h"
+
+#include "platform/classes/Strings.h"
+#include "platform/graphics/ImageList.h"
+#include "records/lookups/LookUpItem.h"
+#include "tools/numbers/NoValues.h"
+
+TLookUp0::TLookUp0(TComponent* owner) : TCustomLookUp(owner), FItems(std::make_unique<TLookUpItems>(this)) {}
+
+TLookUp0::~TLookUp0() { FItems.reset(); }
+
+void TLookUp0::SetImages(TImageList* value)
+{
+    FImages = value;
+    if (value) value->FreeNotification(this);
+}
+
+void TLookUp0::ClearItems() { FItems->Clear(); }
+
+void TLookUp0::AddItemsFrom(TCustomLookUp* source)
+{
+    for (Integer i = 0; i < source->GetCount(); ++i) {
+        const TCustomLookUpItem* item = source->GetItem(i);
+        AddItem(item->GetCaption(), item->GetIdStr(), item->GetId(), item->GetHint());
+    }
+}
+
+void TLookUp0::AddStrings(const TStrings& strings, bool asIdStr)
+{
+    for (Integer i = 0; i < strings.Count(); ++i) {
+        const String line = strings.Strings(i);
+        AddItem(line, asIdStr ? line : String(), NoIntValue, String());
+    }
+}
+
+// The list owns its items: one taken out is freed, unless it is being destroyed
+// already (it let go of the list first).
+void TLookUp0::RemoveItem(TCustomLookUpItem* item)
+{
+    if (!item) return;
+    const bool owned = item->LookUp() == this;
+    FItems->Remove(item);
+    if (owned) delete item;
+}
+
+void TLookUp0::RemoveItemById(Integer id)
+{
+    if (TCustomLookUpItem* item = FindItemById(id)) RemoveItem(item);
+}
+
+TLookUpItem* TLookUp0::AddItem(const String& caption, const String& idStr, Integer id, const String& hint)
+{
+    auto item = std::make_unique<TLookUpItem>();
+    item->SetCaption(caption);
+    item->SetHint(hint);
+    item->SetId(id);
+    item->SetIdStr(idStr);
+    FItems->Add(item.get());
+    return item.release();
+}
+
+void TLookUp0::Notification(TComponent* component, TOperation operation)
+{
+    inherited::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == FImages) FImages = nullptr;
+}
+
+void TLookUp::SetRuntimeSortMethod(TLookUpSortMethod value)
+{
+    if (IsDesigning())
+        GetItems()->StoreSortMethod(value);
+    else
+        GetItems()->SetSortMethod(value);
+}
+
+TLookUpSortMethod TLookUp::SearchMethod() const { return IsDesigning() ? lsNoSort : GetRuntimeSortMethod(); }

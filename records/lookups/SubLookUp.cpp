@@ -1,0 +1,232 @@
+#include "records/lookups/SubLookUp.h"
+
+#include "platform/classes/PublishedEvents.h"
+#include "records/lookups/CustomLookUpGroup.h"
+#include "records/lookups/CustomLookUpItem.h"
+#include "records/lookups/LookUpItemsSortedCollection.h"
+#include "records/lookups/LookUpProperties.h"
+#include "records/lookups/SubSetItems.h"
+#include "tools/intset/IntSet.h"
+#include "tools/numbers/NoValues.h"
+
+#include <vector>
+
+namespace {
+
+const TPublishedProperties& SubLookUpProperties()
+{
+    static const TPublishedProperties properties = [] {
+        using L = TSubLookUp;
+        TPublishedProperties all;
+        auto& list = all.Properties;
+        list.push_back(ReferenceProperty(u"LookUpGroup", &L::GetLookUpGroup, &L::SetLookUpGroup));
+        list.push_back(Property(u"AddEditItem", &L::GetAddEditItem, &L::SetAddEditItem));
+        list.push_back(ReferenceProperty(u"LookUp", &L::GetLookUp, &L::SetLookUp));
+        list.push_back(Property(u"DisplayStyle", &L::GetDisplayStyle, &L::SetDisplayStyle)
+                           .WithNames(DisplayStyleNames())
+                           .WithDefault(dsCaptionGlyph));
+        list.push_back(Property(u"SubSetType", &L::GetSubSetType, &L::SetSubSetType)
+                           .WithNames({ u"ss_IdSubset", u"ss_OrdSubset" })
+                           .WithDefault(ss_IdSubset));
+        list.push_back(ObjectProperty(u"ItemsSubSet", &L::GetItemsSubSet));
+        list.push_back(TypedEventProperty(u"OnEditItems", &L::OnEditItems, &L::OnEditItemsMethod));
+        list.push_back(TypedEventProperty(u"OnGetItemFromLookUp", &L::OnGetItemFromLookUp,
+            &L::OnGetItemFromLookUpMethod));
+        return all;
+    }();
+    return properties;
+}
+
+// The members of Set other than the no-value, ascending, taken before the set changes.
+std::vector<Integer> MembersOf(const TIntSet& set)
+{
+    std::vector<Integer> members;
+    set.ForEach([&members](Integer value) { members.push_back(value); });
+    return members;
+}
+
+} // namespace
+
+KELVO_DEFINE_CLASS_WITH_PROPERTIES(TSubLookUp, TCustomLookUp, SubLookUpProperties)
+
+TSubLookUp::TSubLookUp(TComponent* owner)
+    : TCustomLookUp(owner), FItemsSubSet(std::make_unique<TSubSetItems>(this)),
+      FItems(std::make_unique<TLookUpItemsSortedCollection>())
+{
+}
+
+TSubLookUp::~TSubLookUp()
+{
+    if (TCustomLookUp* source = GetLookUp()) source->RemoveClient(this);
+    FItemsSubSet.reset();
+    FItems->RemoveAll();
+}
+
+TCustomLookUp* TSubLookUp::GetLookUp() const { return FItems->LookUp; }
+
+void TSubLookUp::SetLookUp(TCustomLookUp* value)
+{
+    if (value == this) value = nullptr;
+    if (value == GetLookUp()) return;
+    if (TCustomLookUp* old = GetLookUp()) old->RemoveClient(this);
+    FItems->LookUp = value;
+    if (value) value->AddClient(this);
+    // While loading the subset may not be read yet; Loaded rebuilds.
+    if (!IsLoading()) Changed();
+}
+
+void TSubLookUp::SetItemsSubSet(const TSubSetItems* value)
+{
+    if (!value || &value->Set() == &FItemsSubSet->Set()) return;
+    value->Set().CopyTo(FItemsSubSet->Set());
+    Changed();
+}
+
+void TSubLookUp::SetSubSetType(TSubSetType value)
+{
+    if (value == FSubSetType) return;
+    TIntSet& set = FItemsSubSet->Set();
+    if (const TCustomLookUp* source = GetLookUp()) {
+        TIntSet converted;
+        const Integer count = source->GetCount();
+        if (FSubSetType == ss_IdSubset) {
+            for (Integer i = 0; i < count; ++i)
+                if (set.Contains(source->GetItem(i)->GetId())) converted.Include(i);
+        } else {
+            for (const Integer position : MembersOf(set))
+                if (position >= 0 && position < count) converted.Include(source->GetItem(position)->GetId());
+        }
+        converted.CopyTo(set);
+    } else {
+        set.Clear();
+    }
+    FSubSetType = value;
+    UpdateItems();
+}
+
+void TSubLookUp::AddItemId(Integer id)
+{
+    FItemsSubSet->Set().Include(id);
+    Changed();
+}
+
+TImageList* TSubLookUp::GetImages() const { return GetLookUp() ? GetLookUp()->GetImages() : nullptr; }
+
+Integer TSubLookUp::GetCount() const { return FItems->GetCount(); }
+
+TCustomLookUpItem* TSubLookUp::GetItem(Integer index) const
+{
+    return static_cast<TCustomLookUpItem*>(FItems->At(index));
+}
+
+// Clients hear of a clear as of every change.
+void TSubLookUp::ClearItems()
+{
+    FItemsSubSet->Clear();
+    Changed();
+}
+
+void TSubLookUp::Changed()
+{
+    if (IsUpdating()) return;
+    UpdateItems();
+    NotifyClients();
+}
+
+void TSubLookUp::UpdateItems()
+{
+    FItems->RemoveAll();
+    if (!GetLookUp()) {
+        FItemsSubSet->Clear();
+        return;
+    }
+    if (FSubSetType == ss_IdSubset)
+        CollectIds();
+    else
+        CollectPositions();
+}
+
+TCustomLookUpItem* TSubLookUp::ItemFor(Integer id)
+{
+    if (OnGetItemFromLookUp && id != NoIntValue) {
+        TCustomLookUpItem* item = nullptr;
+        OnGetItemFromLookUp(this, id, item);
+        return item;
+    }
+    return GetLookUp()->FindItemById(id);
+}
+
+void TSubLookUp::Collect(TCustomLookUpItem* item) { FItems->Insert(item); }
+
+// An id the source lacks stays in the subset (a source being refilled gets it
+// back); an item that answers for an id under another id takes its place.
+void TSubLookUp::CollectIds()
+{
+    TIntSet& set = FItemsSubSet->Set();
+    if (set.GetHasNoValue())
+        if (TCustomLookUpItem* item = ItemFor(NoIntValue)) Collect(item);
+    for (const Integer id : MembersOf(set))
+        if (TCustomLookUpItem* item = ItemFor(id)) {
+            if (item->GetId() != id) set.Exclude(id);
+            Collect(item);
+        }
+    for (Integer i = 0; i < FItems->GetCount(); ++i) set.Include(GetItem(i)->GetId());
+}
+
+void TSubLookUp::CollectPositions()
+{
+    TIntSet& set = FItemsSubSet->Set();
+    const TCustomLookUp* source = GetLookUp();
+    // A position beyond the source's items stays, as an id the source lacks does.
+    for (const Integer position : MembersOf(set))
+        if (position >= 0 && position < source->GetCount()) Collect(source->GetItem(position));
+}
+
+// The subset is read after the source may have been set: the items follow now.
+// A source still to come (from another module) finds the subset as stored.
+void TSubLookUp::Loaded()
+{
+    inherited::Loaded();
+    if (GetLookUp()) Changed();
+}
+
+void TSubLookUp::RemoveItemById(Integer id)
+{
+    FItemsSubSet->Set().Exclude(id);
+    Changed();
+}
+
+bool TSubLookUp::HasId(Integer id) const { return FItemsSubSet->Set().Contains(id); }
+
+Integer TSubLookUp::GetPictureWidth() const
+{
+    if (StoredPictureWidth() <= 0 && GetLookUp()) return GetLookUp()->StoredPictureWidth();
+    return TCustomLookUp::GetPictureWidth();
+}
+
+// Only a negative height of its own defers to the source; 0 computes.
+Integer TSubLookUp::GetItemHeight() const
+{
+    if (StoredItemHeight() < 0 && GetLookUp()) return GetLookUp()->StoredItemHeight();
+    return TCustomLookUp::GetItemHeight();
+}
+
+
+void TSubLookUp::LookUpChanged(TCustomLookUp* lookUp)
+{
+    if (lookUp == GetLookUp()) Changed();
+}
+
+void TSubLookUp::LookUpDestroying(TCustomLookUp* lookUp)
+{
+    if (lookUp == GetLookUp()) SetLookUp(nullptr);
+}
+
+// The source is half destroyed by now, and so are its items: they are only let go.
+void TSubLookUp::Notification(TComponent* component, TOperation operation)
+{
+    TCustomLookUp::Notification(component, operation);
+    if (operation != TOperation::opRemove || !GetLookUp() || component != GetLookUp()) return;
+    FItems->RemoveAll();
+    FItems->LookUp = nullptr;
+}

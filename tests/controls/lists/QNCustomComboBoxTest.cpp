@@ -1,0 +1,126 @@
+#include "controls/lists/QNCustomComboBox.h"
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/CanvasRecorder.h"
+#include "platform/stdctrls/ItemPainting.h"
+#include "tests/platform/ui/ShownFormFixture.h"
+#include "tests/platform/ui/TestOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TComboUnderTest : public TQNCustomComboBox {
+public:
+    explicit TComboUnderTest(TComponent* owner) : TQNCustomComboBox(owner) {}
+    using TQNCustomComboBox::Loaded;
+};
+
+class QNCustomComboBoxTest : public ShownFormFixture {
+protected:
+    TComboUnderTest* AddCombo()
+    {
+        auto* combo = Add<TComboUnderTest>(Rect(10, 10, 160, 32));
+        combo->SetStyle(csOwnerDrawFixed);
+        combo->Items().Add(u"!BKocioł!b gazowy");
+        combo->Items().Add(u"Pompa ciepła");
+        return combo;
+    }
+};
+
+TEST_F(QNCustomComboBoxTest, ALoadedComboWithoutADropDownCountShowsEightItems)
+{
+    struct TCase {
+        const char* Name;
+        Integer Loaded, Shown;
+    };
+    const TCase cases[] = { { "none", 0, 8 }, { "a negative one", -2, 8 }, { "three", 3, 3 }, { "one", 1, 1 } };
+    for (const TCase& c : cases) {
+        TComboUnderTest combo(nullptr);
+        combo.SetDropDownCount(c.Loaded);
+        combo.Loaded();
+        EXPECT_EQ(combo.GetDropDownCount(), c.Shown) << c.Name;
+    }
+}
+
+TEST_F(QNCustomComboBoxTest, ReadOnlyDisablesTheComboAndSwitchedOffLeavesItDisabled)
+{
+    TComboUnderTest* combo = AddCombo();
+    FForm->Show();
+    const HWND first = combo->GetHandle();
+    combo->SetReadOnly(true);
+    EXPECT_FALSE(combo->GetEnabled());
+    const HWND second = combo->GetHandle();
+    EXPECT_NE(second, first) << "the window is made anew";
+
+    combo->SetReadOnly(true);
+    EXPECT_EQ(combo->GetHandle(), second) << "the same value changes nothing";
+
+    combo->SetReadOnly(false);
+    EXPECT_NE(combo->GetHandle(), second);
+    EXPECT_FALSE(combo->GetEnabled()) << "it stays disabled until Enabled is set";
+    combo->SetEnabled(true);
+    EXPECT_TRUE(combo->GetEnabled());
+}
+
+TEST_F(QNCustomComboBoxTest, EachBorderStyleMakesTheWindowAnewWithItsOwnEdge)
+{
+    struct TCase {
+        const char* Name;
+        TQNBorderStyle Style;
+        bool ClientEdge, Border;
+    };
+    const TCase cases[] = {
+        { "flat: a one-pixel line", TQNBorderStyle::bsFlat, false, true },
+        { "none", TQNBorderStyle::bsNone, false, false },
+        { "single: the sunken edge", TQNBorderStyle::bsSingle, true, false },
+    };
+    TComboUnderTest* combo = AddCombo();
+    FForm->Show();
+    EXPECT_EQ(combo->GetBorderStyle(), TQNBorderStyle::bsSingle);
+    for (const TCase& c : cases) {
+        const HWND before = combo->GetHandle();
+        combo->SetBorderStyle(c.Style);
+        EXPECT_NE(combo->GetHandle(), before) << c.Name;
+        EXPECT_EQ((combo->WindowParams().ExStyle & WS_EX_CLIENTEDGE) != 0, c.ClientEdge) << c.Name;
+        EXPECT_EQ((combo->WindowParams().Style & WS_BORDER) != 0, c.Border) << c.Name;
+    }
+    const HWND last = combo->GetHandle();
+    combo->SetBorderStyle(TQNBorderStyle::bsSingle);
+    EXPECT_EQ(combo->GetHandle(), last) << "the same value changes nothing";
+}
+
+TEST_F(QNCustomComboBoxTest, WithoutAHandlerTheItemIsWrittenWithItsCodesApplied)
+{
+    TComboUnderTest* combo = AddCombo();
+    TBitmap bitmap(160, 20);
+    TCanvasRecorder recorder(combo->Canvas());
+    SendDrawItem(*combo, ODT_COMBOBOX, bitmap.Canvas(), 0, Rect(3, 1, 150, 17), {});
+    EXPECT_EQ(recorder.DrawnText(), u"Kocioł gazowy");
+    const std::vector<TCanvasRecord> runs = recorder.Of(TCanvasOperation::TextOut);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_TRUE(runs[0].FontStyle.Contains(fsBold));
+    EXPECT_EQ(runs[0].Point, Point(5, 1)) << "at the item's top, two pixels in";
+
+    bool handled = false;
+    combo->OnDrawItem = [&](TWinControl*, Integer index, TRect, TOwnerDrawState) { handled = index == 1; };
+    SendDrawItem(*combo, ODT_COMBOBOX, bitmap.Canvas(), 1, Rect(3, 1, 150, 17), {});
+    EXPECT_TRUE(handled);
+}
+
+// An owner-drawn combo with a marked-up item, open, for a person to look at.
+TEST_F(QNCustomComboBoxTest, AnOwnerDrawnComboShowsOnTheScreen)
+{
+    TComboUnderTest* combo = AddCombo();
+    combo->Items().Add(u"Kocioł !C255¤olejowy!c");
+    combo->SetItemIndex(0);
+    FForm->SetCaption(u"Lista rozwijana");
+    FForm->Show();
+    combo->SetFocus();
+    combo->SetDroppedDown(true);
+    Application->ProcessMessages();
+    EXPECT_TRUE(WriteScreenForViewing("qn-combo-box.png"));
+    combo->SetDroppedDown(false);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "controls/tabs/QNTabs.h"
+
+#include "tests/controls/tabs/TabSetFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class TabSetInputTest : public TabSetFixture {
+protected:
+    void Move(const TControl& control, TPoint point, TShiftState shift = {})
+    {
+        InjectMouseMove(control.ClientToScreen(point), shift);
+        Application->ProcessMessages();
+    }
+
+    // Ten tabs 40 wide: arrows shown, tabs at 16, 66, 116 and 166.
+    TQNTabSetExt* TenTabs()
+    {
+        auto* strip = NewStrip({ 40, 40, 40, 40, 40, 40, 40, 40, 40, 40 });
+        Paint();
+        return strip;
+    }
+
+    static constexpr TPoint kRightArrow { 180, 10 };
+};
+
+TEST_F(TabSetInputTest, APressSelectsTheTabUnderTheMouse)
+{
+    auto* strip = NewStrip({ 30, 30, 30 });
+    std::vector<Integer> changes;
+    strip->OnChange = [&changes](TObject*, Integer id) { changes.push_back(id); };
+    strip->GetTabs()->TabObject(2)->SetEnabled(false);
+    Paint();
+    ClickAt(*strip, { 60, 5 });
+    EXPECT_EQ(strip->CurrentPosition(), 1);
+    ClickAt(*strip, { 100, 5 });
+    EXPECT_EQ(strip->CurrentPosition(), 1) << "a disabled tab does nothing";
+    ClickAt(*strip, { 60, 5 }, mbRight);
+    ClickAt(*strip, { 20, 5 }, mbRight);
+    EXPECT_EQ(strip->CurrentPosition(), 1) << "only the left button selects";
+    EXPECT_EQ(changes, std::vector<Integer> { 1 });
+}
+
+TEST_F(TabSetInputTest, ATabThatSticksOutScrollsIntoView)
+{
+    auto* strip = TenTabs();
+    ClickAt(*strip, { 170, 5 });
+    EXPECT_EQ(strip->CurrentPosition(), 3);
+    EXPECT_EQ(strip->FirstIndex(), 1) << "it reached past Width - 12";
+}
+
+TEST_F(TabSetInputTest, HoldingAnArrowRepeatsAfter200ThenEvery100Ms)
+{
+    auto* strip = TenTabs();
+    Press(*strip, kRightArrow);
+    EXPECT_EQ(strip->FirstIndex(), 1) << "once at once";
+    AdvanceClock(199);
+    EXPECT_EQ(strip->FirstIndex(), 1);
+    AdvanceClock(1);
+    EXPECT_EQ(strip->FirstIndex(), 2);
+    AdvanceClock(99);
+    EXPECT_EQ(strip->FirstIndex(), 2);
+    AdvanceClock(1);
+    EXPECT_EQ(strip->FirstIndex(), 3);
+    AdvanceClock(200);
+    EXPECT_EQ(strip->FirstIndex(), 5);
+    Release(*strip, kRightArrow);
+    AdvanceClock(1000);
+    EXPECT_EQ(strip->FirstIndex(), 5) << "the release stops the timer";
+    Press(*strip, { 5, 10 });
+    Release(*strip, { 5, 10 });
+    EXPECT_EQ(strip->FirstIndex(), 4);
+}
+
+TEST_F(TabSetInputTest, ADoubleClickOnAnArrowDoesNotReachTheStrip)
+{
+    auto* strip = TenTabs();
+    Integer doubleClicks = 0;
+    strip->OnDblClick = [&doubleClicks](TObject*) { ++doubleClicks; };
+    ClickAt(*strip, kRightArrow);
+    ClickAt(*strip, kRightArrow);
+    EXPECT_EQ(doubleClicks, 0);
+    EXPECT_EQ(strip->FirstIndex(), 1) << "the second press of the double click is taken whole";
+    AdvanceClock(1000);
+    ClickAt(*strip, { 80, 5 });
+    ClickAt(*strip, { 80, 5 });
+    EXPECT_EQ(doubleClicks, 1);
+}
+
+TEST_F(TabSetInputTest, HoverTracksTheHotTabAndShowsItsHint)
+{
+    auto* strip = NewStrip({ 30, 30, 30 });
+    strip->GetTabs()->SetStrings(0, u"T0|Pierwsza zakładka");
+    strip->SetShowHint(true);
+    Paint();
+    Move(*strip, { 20, 5 });
+    EXPECT_EQ(strip->HotTab(), 0);
+    EXPECT_EQ(strip->Hint, u"Pierwsza zakładka");
+    Move(*strip, { 60, 5 });
+    EXPECT_EQ(strip->HotTab(), 1);
+    EXPECT_EQ(strip->Hint, u"T1") << "no second text: the caption";
+    Move(*strip, { 160, 5 });
+    EXPECT_EQ(strip->HotTab(), -1) << "the empty part of the row";
+    EXPECT_EQ(strip->Hint, u"") << "the strip's own hint";
+    Press(*strip, { 160, 5 });
+    Move(*strip, { 60, 5 });
+    EXPECT_EQ(strip->HotTab(), -1) << "nothing is hot while the button is down";
+    Release(*strip, { 60, 5 });
+}
+
+TEST_F(TabSetInputTest, HotTrackingRepaintsOnlyWhenItShows)
+{
+    auto* strip = NewStrip({ 30, 30, 30 });
+    Integer paints = 0;
+    strip->OnDrawTab = [&paints](TObject*, TCanvas&, TRect, Integer index, bool) { paints += index == 0; };
+    Paint();
+    paints = 0;
+    Move(*strip, { 60, 5 });
+    EXPECT_EQ(paints, 1) << "a new strip's hot caption is black, so hovering repaints";
+
+    strip->SetHotTextColor(strip->GetFont().GetColor());
+    strip->SetUnselectedColor(strip->GetHotUnselectedColor());
+    Paint();
+    paints = 0;
+    Move(*strip, { 20, 5 });
+    EXPECT_EQ(paints, 0) << "a hot tab that looks like any other";
+}
+
+TEST_F(TabSetInputTest, LeavingTheStripForgetsTheHotTab)
+{
+    auto* strip = NewStrip({ 30, 30, 30 });
+    Paint();
+    Move(*strip, { 60, 5 });
+    ASSERT_EQ(strip->HotTab(), 1);
+    Move(*FForm, { 5, 150 });
+    EXPECT_EQ(strip->HotTab(), -1);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "records/dbcontrols/QNDBRadioGroup.h"
+
+#include "tests/records/dbcontrols/BoundControlsFixture.h"
+#include "tools/numbers/NoValues.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A radio group on the colour field, counted by position, with its buttons
+// made from the field's three colours.
+class QNDBRadioGroupTest : public BoundControlsFixture {
+protected:
+    void SetUp() override
+    {
+        BoundControlsFixture::SetUp();
+        Colour->SetValueMode(vmItemIndex);
+        Colour->AcceptNotLookUpValues = true;
+        Group = Bound<TQNDBRadioGroup>(Colour, { 10, 10, 200, 120 });
+        Group->SetItemsFormLookUp(true);
+        Group->OnClick = [this](TObject*) { ++Clicks; };
+        FForm->Show();
+        Application->ProcessMessages();
+        Changes.clear();
+    }
+
+    void ClickItem(Integer index)
+    {
+        TGroupButton& button = *Group->Button(index);
+        ClickAt(button, { 6, button.GetHeight() / 2 });
+    }
+
+    TQNDBRadioGroup* Group { nullptr };
+    Integer Clicks { 0 };
+};
+
+TEST_F(QNDBRadioGroupTest, TheLookUpItemsBecomeButtonsAndAClickWritesThePosition)
+{
+    ASSERT_EQ(Group->ItemCount(), 3);
+    EXPECT_EQ(Group->GetItems()->Strings(2), u"Niebieski|morski");
+    EXPECT_EQ(Group->Button(2)->GetCaption(), u"Niebieski");
+    EXPECT_EQ(Group->Button(2)->Hint, u"morski");
+    EXPECT_EQ(Group->GetCaption(), u"Kolor");
+    ClickItem(2);
+    EXPECT_EQ(Colour->GetAsInteger(), 2);
+    EXPECT_EQ(Changes[Colour], 1);
+    EXPECT_EQ(Clicks, 1);
+    Group->SetItemsFormLookUp(false);
+    EXPECT_EQ(Group->ItemCount(), 3);
+}
+
+// A value that names no button is limited by the group (past the last one it
+// checks the last one); tabbing through used to write the limited value back.
+TEST_F(QNDBRadioGroupTest, AValueWithoutAButtonIsLimitedAndTabbingThroughKeepsIt)
+{
+    const struct {
+        Integer value;
+        Integer itemIndex;
+    } cases[] = { { 0, 0 }, { 2, 2 }, { -1, -1 }, { 3, 2 }, { 99, 2 }, { NoIntValue, -1 } };
+    for (const auto& c : cases) {
+        Colour->SetAsInteger(c.value);
+        EXPECT_EQ(Group->GetItemIndex(), c.itemIndex) << c.value;
+        const Integer changes = Changes[Colour];
+        Group->SetFocus();
+        Application->ProcessMessages();
+        Leave();
+        EXPECT_EQ(Colour->GetAsInteger(), c.value);
+        EXPECT_EQ(Changes[Colour], changes) << c.value;
+    }
+    EXPECT_EQ(Clicks, 0);
+}
+
+TEST_F(QNDBRadioGroupTest, WithoutWriteOnClickTheChoiceIsWrittenOnExit)
+{
+    Group->SetFieldDataOnClick = false;
+    ClickItem(1);
+    EXPECT_EQ(Changes[Colour], 0);
+    Leave();
+    EXPECT_EQ(Colour->GetAsInteger(), 1);
+    EXPECT_EQ(Changes[Colour], 1);
+}
+
+TEST_F(QNDBRadioGroupTest, EnteringAndLeavingFireTheFieldsControlEvents)
+{
+    Integer enters = 0;
+    Integer exits = 0;
+    Colour->OnControlEnter = [&](TQNField0*, TControl* control) { enters += control == Group; };
+    Colour->OnControlExit = [&](TQNField0*, TControl* control) { exits += control == Group; };
+    ClickItem(0);
+    Leave();
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(QNDBRadioGroupTest, OnlyALookUpFieldBinds)
+{
+    Group->SetQNField(Flag);
+    ASSERT_EQ(Boxes.Boxes.size(), 1u);
+    EXPECT_EQ(Boxes.Boxes[0].Text, u"Not TCustomLookUpField or TQNFieldContainer field type");
+    EXPECT_EQ(Group->GetQNField(), Colour);
+    Group->SetQNField(nullptr);
+    EXPECT_TRUE(Group->Hint.empty());
+    EXPECT_EQ(Boxes.Boxes.size(), 1u);
+}
+
+TEST_F(QNDBRadioGroupTest, TheFieldsLookIsTheGroups)
+{
+    Colour->SetEnabled(false);
+    EXPECT_FALSE(Group->GetEnabled());
+    Colour->SetVisible(false);
+    EXPECT_FALSE(Group->GetVisible());
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "records/dbcontrols/QNDBTabSetExt.h"
+
+#include "controls/tabs/TabObject.h"
+#include "controls/tabs/Tabs.h"
+#include "tests/records/dbcontrols/BoundControlsFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A strip over the colour field, whose value is the position of its item, with
+// the tabs made from the colour list; it counts what its handlers hear.
+class QNDBTabSetExtTest : public BoundControlsFixture {
+protected:
+    void SetUp() override
+    {
+        BoundControlsFixture::SetUp();
+        Colour->SetValueMode(vmItemIndex);
+        Strip = Add<TQNDBTabSetExt>({ 10, 60, 300, 85 });
+        Strip->SetTabsFromFieldLookUp(true);
+        Strip->SetQNField(Colour);
+        Strip->OnChange = [this](TObject*, Integer) { ++Heard; };
+        Strip->OnBeforeChange = [this](TObject*, Integer, bool&) { ++Heard; };
+        Strip->OnClick = [this](TObject*) { ++Heard; };
+    }
+
+    void ClickTab(Integer position)
+    {
+        ShowAndFocus(*FOther);
+        TRect r;
+        Strip->GetTabRect(position, r);
+        ClickAt(*Strip, { (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2 });
+    }
+
+    TQNDBTabSetExt* Strip { nullptr };
+    Integer Heard { 0 };
+};
+
+TEST_F(QNDBTabSetExtTest, TheTabsAreTheItemsOfTheFieldsLookUp)
+{
+    TTabs& tabs = *Strip->GetTabs();
+    ASSERT_EQ(tabs.Count(), 3);
+    EXPECT_EQ(tabs.GetTabCaption(0), u"Czerwony");
+    EXPECT_EQ(tabs.GetTabHint(1), u"trawiasty");
+    EXPECT_TRUE(tabs.TabObject(2)->GetEnabled());
+    Strip->SetTabsFromFieldLookUp(false);
+    EXPECT_EQ(tabs.Count(), 3) << "switched off, the tabs stay as they are";
+}
+
+TEST_F(QNDBTabSetExtTest, TheFieldsValueSelectsItsTab)
+{
+    struct TCase {
+        const char* Name;
+        Integer Start;
+        std::function<void()> Set;
+        Integer Selected;
+    };
+    const TCase cases[] = {
+        { "Position", 0, [this] { Colour->SetAsInteger(2); }, 2 },
+        { "FirstTab", 2, [this] { Colour->SetAsInteger(0); }, 0 },
+        { "BeyondTheTabs", 1, [this] { Colour->SetAsInteger(5); }, 1 },
+        { "NoValue", 1, [this] { Colour->Clear(); }, 1 },
+        { "NotANumberField", 1, [this] { Strip->SetQNField(City); City->SetText(u"2"); }, 1 },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Strip->SetQNField(Colour);
+        Colour->SetAsInteger(c.Start);
+        c.Set();
+        EXPECT_EQ(Strip->GetTabIndex(), c.Selected);
+    }
+}
+
+// The refresh sets TabIndex, whose change hook writes back: the guard keeps it
+// from storing, and the strip's handlers hear nothing of it. A disabled tab
+// makes the strip select its neighbour, which must not become the value.
+TEST_F(QNDBTabSetExtTest, ARefreshSelectsWithoutWritingBackOrTellingTheHandlers)
+{
+    Strip->GetTabs()->TabObject(2)->SetEnabled(false);
+    Changes.clear();
+    Colour->SetAsInteger(0);
+    Colour->SetAsInteger(2);
+    EXPECT_EQ(Strip->GetTabIndex(), 1);
+    EXPECT_EQ(Colour->GetAsInteger(), 2);
+    EXPECT_EQ(Changes[Colour], 2) << "the two values set, nothing written back";
+    EXPECT_EQ(Heard, 0);
+}
+
+TEST_F(QNDBTabSetExtTest, SelectingATabWritesItsPosition)
+{
+    Colour->SetAsInteger(0);
+    Changes.clear();
+    ClickTab(2);
+    EXPECT_EQ(Strip->GetTabIndex(), 2);
+    EXPECT_EQ(Colour->GetAsInteger(), 2);
+    EXPECT_EQ(Changes[Colour], 1);
+    EXPECT_GT(Heard, 0) << "the user's choice reaches the handlers";
+}
+
+TEST_F(QNDBTabSetExtTest, ATabWhoseIdIsMinusOneClearsTheField)
+{
+    Colour->SetAsInteger(0);
+    Strip->GetTabs()->TabObject(1)->Id = -1;
+    Changes.clear();
+    ClickTab(1);
+    EXPECT_TRUE(Colour->IsNull());
+    EXPECT_EQ(Changes[Colour], 1);
+    // The strip's own setter still takes no value below 0.
+    Strip->SetTabIndex(-5);
+    EXPECT_EQ(Strip->GetTabIndex(), 1);
+}
+
+TEST_F(QNDBTabSetExtTest, OnlyWholeNumbersAndLookUpsAreWritten)
+{
+    City->SetText(u"Kielce");
+    Strip->SetQNField(City);
+    Changes.clear();
+    ClickTab(1);
+    EXPECT_EQ(Strip->GetTabIndex(), 1);
+    EXPECT_EQ(City->GetText(), u"Kielce");
+    EXPECT_EQ(Changes[City], 0);
+}
+
+} // namespace

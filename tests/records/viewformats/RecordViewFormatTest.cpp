@@ -1,0 +1,136 @@
+#include "tests/records/RecordFixture.h"
+
+#include "tests/records/viewformats/ViewFormatTreeFixture.h"
+
+namespace {
+
+class RecordViewFormatTest : public RecordFixture {
+protected:
+    std::vector<TCustomQNField*> LinkedFields() const { return FieldsLinkedBy(*Rec); }
+
+    std::vector<TCustomQNField*> Displayed(TDisplayDevice output) const
+    {
+        std::vector<TCustomQNField*> fields;
+        for (Integer i = 0; i < Rec->DisplayedFieldCount(output); ++i) fields.push_back(Rec->DisplayedField(output, i));
+        return fields;
+    }
+};
+
+TEST_F(RecordViewFormatTest, HasViewFormatLinksEveryFieldFormatAndALaterOneOnTheNextRebuild)
+{
+    Name->SetHasViewFormat(true);
+    Rec->SetHasViewFormat(true);
+    ASSERT_NE(Rec->GetViewFormat(), nullptr);
+    EXPECT_EQ(Rec->GetViewFormat()->GetDescribedRecord(), Rec);
+    EXPECT_EQ(LinkedFields(), (std::vector<TCustomQNField*> { Name }));
+
+    City->SetHasViewFormat(true);
+    EXPECT_EQ(LinkedFields(), (std::vector<TCustomQNField*> { Name }));
+    Rec->RebuildViewFormat();
+    EXPECT_EQ(LinkedFields(), (std::vector<TCustomQNField*> { Name, City }));
+    Rec->RebuildViewFormat();
+    EXPECT_EQ(Rec->GetViewFormat()->GetChildren().GetCount(), 2) << "a rebuild replaces the links";
+}
+
+TEST_F(RecordViewFormatTest, ALeavingFieldTakesItsLinkAlong)
+{
+    Name->SetHasViewFormat(true);
+    City->SetHasViewFormat(true);
+    Rec->SetHasViewFormat(true);
+    Name->SetRecord(nullptr);
+    EXPECT_EQ(LinkedFields(), (std::vector<TCustomQNField*> { City }));
+    EXPECT_TRUE(Name->GetHasViewFormat());
+}
+
+TEST_F(RecordViewFormatTest, DetachKeepsLinksThatAreNotToItsFields)
+{
+    TQNFieldViewVisibilityFormat foreign(Loose, -1, -1, 0);
+    City->SetHasViewFormat(true);
+    Rec->SetHasViewFormat(true);
+    auto* link = new TViewFormatObjectLink();
+    link->SetTarget(&foreign);
+    link->SetCreatedByParent(true);
+    link->SetParent(Rec->GetViewFormat());
+    Rec->DetachFieldFormats();
+    EXPECT_EQ(LinkedFields(), (std::vector<TCustomQNField*> { Loose }));
+    delete link; // before the format it points to
+}
+
+TEST_F(RecordViewFormatTest, DisplayedFieldsOfEachOutputFollowTheFieldFormats)
+{
+    City->SetHasViewFormat(true);
+    City->GetViewFormat()->SetVisibility(TVisibility { iv_Printer });
+    EXPECT_EQ(Displayed(iv_Screen), (std::vector<TCustomQNField*> { Name }));
+    EXPECT_EQ(Displayed(iv_Printer), (std::vector<TCustomQNField*> { Name, City }));
+    EXPECT_TRUE(Name->GetHasViewFormat()) << "building the lists gives every listed field a format";
+
+    Name->GetViewFormat()->SetVisibility(TVisibility { iv_File });
+    EXPECT_EQ(Displayed(iv_Screen), (std::vector<TCustomQNField*> { Name })) << "kept until the next rebuild";
+    Rec->RebuildViewFormat();
+    EXPECT_TRUE(Displayed(iv_Screen).empty());
+    EXPECT_EQ(Displayed(iv_File), (std::vector<TCustomQNField*> { Name }));
+}
+
+TEST_F(RecordViewFormatTest, HiddenFieldsAndAHiddenRecordListNothing)
+{
+    City->SetColumnVisible(false);
+    EXPECT_EQ(Displayed(iv_Excel), (std::vector<TCustomQNField*> { Name }));
+    EXPECT_FALSE(City->GetHasViewFormat());
+    Rec->SetVisible(false);
+    Rec->RebuildViewFormat();
+    EXPECT_TRUE(Displayed(iv_Screen).empty());
+    EXPECT_THROW(Rec->DisplayedFieldCount(iv_No), ERangeError);
+}
+
+TEST_F(RecordViewFormatTest, ARecordIsDisplayedWhereItsFormatShowsIt)
+{
+    EXPECT_TRUE(Rec->IsDisplayed());
+    EXPECT_EQ(Rec->CurrentOutput(), iv_Screen);
+    Rec->SetHasViewFormat(true);
+    TDBRecordViewFormat& format = *Rec->GetViewFormat();
+    format.SetVisibility(TVisibility { iv_Printer });
+    EXPECT_FALSE(Rec->IsDisplayed());
+    EXPECT_EQ(Rec->GetDisplayedLinesCount(), 0);
+    format.SetDisplayDevice(iv_Printer);
+    EXPECT_TRUE(Rec->IsDisplayed());
+    EXPECT_EQ(Rec->CurrentOutput(), iv_Printer);
+    format.SetDisplayDevice(iv_All);
+    EXPECT_THROW(Rec->CurrentOutput(), ERangeError);
+}
+
+TEST_F(RecordViewFormatTest, TheRecordFormatFollowsTheRecord)
+{
+    Rec->SetHasViewFormat(true);
+    TDBRecordViewFormat& format = *Rec->GetViewFormat();
+    EXPECT_EQ(format.GetCaption(), u"Osoba");
+    EXPECT_TRUE(format.GetVisible());
+    Rec->SetVisible(false);
+    EXPECT_FALSE(format.GetVisible());
+    EXPECT_FALSE(format.IsVisible(iv_Screen));
+}
+
+TEST_F(RecordViewFormatTest, TheOutputOfTheRecordReachesItsFields)
+{
+    Name->SetHasViewFormat(true);
+    Rec->SetHasViewFormat(true);
+    Name->GetViewFormat()->SetVisibility(TVisibility { iv_Printer });
+    EXPECT_FALSE(Name->IsDisplayed());
+    Rec->GetViewFormat()->SetDisplayDevice(iv_Printer);
+    EXPECT_TRUE(Name->IsDisplayed());
+}
+
+TEST_F(RecordViewFormatTest, ReplacingOrDroppingTheFormatRelinks)
+{
+    Name->SetHasViewFormat(true);
+    Rec->SetHasViewFormat(true);
+    auto offered = std::make_unique<TDBRecordViewFormat>();
+    TDBRecordViewFormat* kept = offered.get();
+    Rec->SetViewFormat(std::move(offered));
+    EXPECT_EQ(Rec->GetViewFormat(), kept);
+    EXPECT_EQ(kept->GetDescribedRecord(), Rec);
+    EXPECT_EQ(LinkedFields(), (std::vector<TCustomQNField*> { Name }));
+    Rec->SetHasViewFormat(false);
+    EXPECT_EQ(Rec->GetViewFormat(), nullptr);
+}
+
+} // namespace
