@@ -86,6 +86,8 @@ private:
     // Where a loaded item with Key goes: after every item that does not sort after it.
     Integer StoredOrderIndex(TSortKey key) const;
     void ReadFlags(TObjectStream& reader);
+    // Where an item with Key goes; False when duplicates are off and Key is present.
+    bool FindPlace(TSortKey key, Integer& index) const;
     void WriteFlags(TObjectStream& writer) const;
     Integer LinearSearch(TSortKey key) const;
 

@@ -125,6 +125,8 @@ void TCustomTreeItem::AfterLoad()
 
 void TCustomTreeItem::CopyTo(TStreamableObject*& dest) const
 {
+    // Into itself: Dest would free the very children it is to receive.
+    if (dest == this) return;
     std::unique_ptr<TStreamableObject> created;
     if (!dest) {
         // The item's own class, so that the class check below holds for descendants.
