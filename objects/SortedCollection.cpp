@@ -310,7 +310,7 @@ bool TCompareObjectSortedCollection::SearchSorted(TSortKey key, Integer& index) 
     // Without an object Compare answers -1, which the inherited search asks.
     if (!CompareObject || !IsExactly<TCompareObjectSortedCollection>())
         return inherited::SearchSorted(key, index);
-    ICompareKeys& compareObject = *CompareObject;
+    ICompareKeys& compareObject = *CompareObject.Get();
     return SearchSortedBy(key, index, [&compareObject](const TStreamableObject* item, TSortKey itemKey) {
         return compareObject.CompareKeys(item, itemKey);
     });
