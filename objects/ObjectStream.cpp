@@ -96,6 +96,11 @@ TObjectStream::TObjectStream(StringView fileName, Word mode, bool, bool inMemory
         // memory contents reach it on Flush.
         FFile = std::make_unique<TFileStream>(fileName, mode);
         FMemory = std::make_unique<TMemoryStream>();
+        // Opened to read as well: the file's bytes are there to read.
+        if (mode == fmOpenReadWrite) {
+            FMemory->LoadFromStream(*FFile);
+            FMemory->SetPosition(0);
+        }
         FMemoryForWriting = true;
         FStream = FMemory.get();
     } else if (reading && LoadFilesIntoMemory && MemoryHeadroomTest()) {
@@ -126,7 +131,8 @@ void TObjectStream::Flush()
 {
     if (FWriting)
         FlushWriteBuffer();
-    if (FMemoryForWriting && FFile) {
+    // Only what was written goes to the file: a stream that only read leaves it as it was.
+    if (FMemoryForWriting && FFile && FWritten) {
         FFile->SetPosition(0);
         WriteInChunks(*FFile, FMemory->Memory(), FMemory->GetSize());
         FFile->SetSize(FMemory->GetSize());
@@ -218,6 +224,7 @@ void TObjectStream::Write(const void* buffer, Integer count)
 {
     if (count <= 0)
         return;
+    FWritten = true;
     StartWriting();
     const auto size = static_cast<std::size_t>(count);
     if (size > BufferCapacity - FBufferLength) {

@@ -182,6 +182,7 @@ private:
     std::unique_ptr<TMemoryStream> FMemory; // set when working in memory
     TStream* FStream { nullptr };           // the one that is read or written
     bool FMemoryForWriting { false };       // the memory contents go to FFile on Flush
+    bool FWritten { false };                // Write was called at least once
 
     // Buffer over FStream: while reading it holds FStream's bytes from FBufferStart;
     // while writing, the bytes not yet written at FBufferStart.
