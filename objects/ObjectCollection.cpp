@@ -579,15 +579,31 @@ Integer TObjectCollection::ReadCount(TObjectStream& reader, bool shortHeader, In
     return count;
 }
 
+bool TObjectCollection::ReserveForItems(TObjectStream& reader, Integer count)
+{
+    if (FCount != 0)
+        return false;
+    SetLimit(reader.SlotsToReserve(count));
+    return true;
+}
+
+void TObjectCollection::TrimAfterLoad(Integer count)
+{
+    // Grown beyond the stored count because the reservation fell short: as if it had not.
+    if (GetCapacity() > count)
+        SetLimit(std::max(FCount, count));
+}
+
 void TObjectCollection::LoadItems(TObjectStream& reader, bool shortHeader, TItemReader readItem)
 {
     const Integer count = ReadCount(reader, shortHeader, shortHeader ? ShortFormMinBytes : ObjectFormMinBytes);
-    if (FCount == 0)
-        SetLimit(count);
+    const bool reserved = ReserveForItems(reader, count);
     for (Integer i = 1; i <= count; ++i) {
         InsertOwned((this->*readItem)(reader));
         ReportItemProgress(i, count);
     }
+    if (reserved)
+        TrimAfterLoad(count);
     Modified = false;
     Changed();
 }
@@ -675,13 +691,14 @@ void TObjectCollection::LoadUniform(const TStreamableClass& itemClass, TObjectSt
     if (count < 0 || count > MaxCollectionSize)
         throw EObjectStream(osCountExceedsData, { reader.BytesLeft(), count });
     // A body may take no bytes at all, so the stream bounds only what is reserved ahead.
-    if (FCount == 0)
-        SetLimit(static_cast<Integer>(std::min<Int64>(count, reader.BytesLeft())));
+    const bool reserved = ReserveForItems(reader, count);
     for (Integer i = 0; i < count; ++i) {
         std::unique_ptr<TStreamableObject> item(itemClass.CreateEmpty());
         item->Load(reader);
         InsertOwned(std::move(item));
     }
+    if (reserved)
+        TrimAfterLoad(count);
 }
 
 void TObjectCollection::StoreSkippable(TObjectStream& writer)
@@ -706,8 +723,7 @@ void TObjectCollection::LoadSkippable(TObjectStream& reader)
 {
     // Each item takes at least its end position and its code.
     const Integer count = ReadCount(reader, false, 4 + ObjectFormMinBytes);
-    if (FCount == 0)
-        SetLimit(count);
+    const bool reserved = ReserveForItems(reader, count);
     for (Integer i = 1; i <= count; ++i) {
         LongWord end = 0;
         reader.ReadLongWord(end);
@@ -719,6 +735,8 @@ void TObjectCollection::LoadSkippable(TObjectStream& reader)
             throw EObjectStream(osReadPastEnd, { static_cast<Int64>(end) - position, reader.BytesLeft() });
         reader.SetPosition(static_cast<Integer>(end));
     }
+    if (reserved)
+        TrimAfterLoad(count);
     Modified = false;
     Changed();
 }

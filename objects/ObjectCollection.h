@@ -237,6 +237,11 @@ private:
     Integer ItemOfLine(Integer& line) const;
     void CheckIndex(Integer index) const;
     void ReportItemProgress(Integer done, Integer total);
+    // Room for the Count items of a header when the collection is empty (True then), as
+    // far as the stream's reservation allows; TrimAfterLoad then gives back what the
+    // growth of a short reservation left over.
+    bool ReserveForItems(TObjectStream& reader, Integer count);
+    void TrimAfterLoad(Integer count);
     // The Count of a stream header, checked against what the stream still holds.
     Integer ReadCount(TObjectStream& reader, bool shortHeader, Integer bytesEach);
     // Takes slot Index out (later slots move down); the item is not touched.

@@ -346,6 +346,15 @@ void TObjectStream::CheckCount(Int64 count, Int64 bytesEach)
         throw EObjectStream(osCountExceedsData, { left, count });
 }
 
+Integer TObjectStream::SlotsToReserve(Integer count)
+{
+    constexpr Int64 MinObjectBytes = 4;
+    const Int64 budget = std::max<Int64>(0, FSize / MinObjectBytes - FSlotsReserved);
+    const Int64 granted = std::clamp<Int64>(count, 0, budget);
+    FSlotsReserved += granted;
+    return static_cast<Integer>(granted);
+}
+
 // --- objects ---
 
 const TStreamRec& TObjectStream::RegisteredRecord(const TStreamableObject& obj, LongWord code)
