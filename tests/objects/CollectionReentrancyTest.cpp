@@ -110,9 +110,10 @@ public:
     ~TReentrantCase()
     {
         Collection.reset();
-        for (TTrackedItem* item : Tracker.TakenOut)
-            if (Tracker.Alive(item->Serial))
-                delete item;
+        // By address only: an item taken out may have been freed since.
+        for (std::size_t serial = 0; serial < Tracker.Items.size(); ++serial)
+            if (Tracker.Alive(serial) && Tracker.TakenOut.count(Tracker.Items[serial]))
+                delete Tracker.Items[serial];
     }
 
     TTrackedItem* Item(Integer index) const { return static_cast<TTrackedItem*>(Collection->At(index)); }
@@ -336,10 +337,11 @@ TEST(CollectionReentrancyTest, FreeAtFreesTheItemItAnnouncedAndUnlistsIt)
 {
     TReentrantCase c(false, TChange::Delete, TPlace::Before, caBeforeFree);
     TTrackedItem* middle = c.Item(2);
+    const std::size_t serial = middle->Serial;
     TTrackedItem* d = c.Item(3);
     c.Trigger = middle;
     c.Collection->FreeAt(2);
-    EXPECT_FALSE(c.Tracker.Alive(middle->Serial));
+    EXPECT_FALSE(c.Tracker.Alive(serial));
     EXPECT_TRUE(c.Tracker.Alive(d->Serial));
     EXPECT_TRUE(c.Holds(d));
     c.ExpectSound();
