@@ -41,13 +41,15 @@ TLinesItem* AsLinesItem(TStreamableObject* item)
     return As<TLinesItem>(item);
 }
 
-// Each lines item of the collection in index order; other items and empty slots are skipped.
+// Each lines item of the collection in index order, as ForEach walks them; other
+// items and empty slots are skipped.
 template <typename Action>
-void ForEachLinesItem(const std::vector<TStreamableObject*>& items, Integer count, Action action)
+void ForEachLinesItem(const TObjectCollection& collection, Action action)
 {
-    for (Integer i = 0; i < count; ++i)
-        if (TLinesItem* item = AsLinesItem(items[static_cast<std::size_t>(i)]))
+    collection.ForEach([&action](TStreamableObject* slot) {
+        if (TLinesItem* item = AsLinesItem(slot))
             action(*item);
+    });
 }
 
 } // namespace
@@ -211,6 +213,7 @@ void TObjectCollection::SetCount(Integer newCount)
     }
     std::fill(FItems.begin() + FCount, FItems.begin() + newCount, nullptr);
     FCount = newCount;
+    ++FSlotsVersion;
 }
 
 void TObjectCollection::RemoveSlot(Integer index)
@@ -218,6 +221,43 @@ void TObjectCollection::RemoveSlot(Integer index)
     // The slot beyond the new Count keeps its old reference: Rebuild reads it from there.
     std::copy(FItems.begin() + index + 1, FItems.begin() + FCount, FItems.begin() + index);
     --FCount;
+    ++FSlotsVersion;
+}
+
+void TObjectCollection::AppendRawSlots(Integer first, Integer last) noexcept
+{
+    // Count is at most First, so each slot is read before it can be written.
+    for (Integer i = first; i < last && i < GetCapacity(); ++i)
+        if (TStreamableObject* item = FItems[static_cast<std::size_t>(i)])
+            FItems[static_cast<std::size_t>(FCount++)] = item;
+    ++FSlotsVersion;
+}
+
+Integer TObjectCollection::SlotOf(Integer index, const TStreamableObject* item) const
+{
+    if (index >= 0 && index < FCount && FItems[static_cast<std::size_t>(index)] == item)
+        return index;
+    // Only addresses are compared: the item may be gone already.
+    return TObjectCollection::IndexOf(item);
+}
+
+Integer TObjectCollection::IndexAfter(Integer index, const TStreamableObject* item) const
+{
+    if (index < FCount && FItems[static_cast<std::size_t>(index)] == item)
+        return index + 1;
+    // An empty slot cannot be told from another one: go on at the same index.
+    const Integer now = item ? TObjectCollection::IndexOf(item) : -1;
+    return now >= 0 ? now + 1 : index;
+}
+
+std::vector<TStreamableObject*> TObjectCollection::TakeAllItems()
+{
+    std::vector<TStreamableObject*> items;
+    items.swap(FItems);
+    items.resize(static_cast<std::size_t>(FCount));
+    FCount = 0;
+    ++FSlotsVersion;
+    return items;
 }
 
 Integer TObjectCollection::InsertAt(Integer index, TStreamableObject* item)
@@ -227,6 +267,12 @@ Integer TObjectCollection::InsertAt(Integer index, TStreamableObject* item)
     if (index < 0)
         Error(ObjectsText(ListIndexErrorTextId), index);
     Notify(item, caBeforeInsert);
+    return PlaceAt(index, item);
+}
+
+Integer TObjectCollection::PlaceAt(Integer index, TStreamableObject* item)
+{
+    // Count is read only now: the handler of the notification may have changed it.
     if (FCount == GetCapacity())
         Grow();
     Integer result = FCount;
@@ -236,6 +282,7 @@ Integer TObjectCollection::InsertAt(Integer index, TStreamableObject* item)
     }
     FItems[static_cast<std::size_t>(result)] = PrepareItem(item);
     ++FCount;
+    ++FSlotsVersion;
     Notify(item, caInserted);
     AfterChange();
     return result;
@@ -244,14 +291,7 @@ Integer TObjectCollection::InsertAt(Integer index, TStreamableObject* item)
 Integer TObjectCollection::Insert(TStreamableObject* item)
 {
     Notify(item, caBeforeInsert);
-    if (FCount == GetCapacity())
-        Grow();
-    const Integer result = FCount;
-    FItems[static_cast<std::size_t>(result)] = PrepareItem(item);
-    ++FCount;
-    Notify(item, caInserted);
-    AfterChange();
-    return result;
+    return PlaceAt(FCount, item);
 }
 
 void TObjectCollection::InsertOwned(std::unique_ptr<TStreamableObject> item)
@@ -279,10 +319,13 @@ Integer TObjectCollection::IndexOf(const TStreamableObject* item) const
 
 Integer TObjectCollection::Delete(TStreamableObject* item)
 {
+    if (IndexOf(item) < 0)
+        return -1;
+    Notify(item, caBeforeRemove);
+    // The handler may have moved the item or taken it out itself.
     const Integer index = IndexOf(item);
     if (index < 0)
         return -1;
-    Notify(item, caBeforeRemove);
     RemoveSlot(index);
     Notify(item, caRemoved);
     AfterChange();
@@ -293,8 +336,13 @@ bool TObjectCollection::DeleteAt(Integer index)
 {
     CheckIndex(index);
     TStreamableObject* item = FItems[static_cast<std::size_t>(index)];
-    if (item)
+    if (item) {
         Notify(item, caBeforeRemove);
+        // The slot of the item is the one to go, wherever the handler left it.
+        index = SlotOf(index, item);
+        if (index < 0)
+            return true;
+    }
     RemoveSlot(index);
     if (item)
         Notify(item, caRemoved);
@@ -306,6 +354,10 @@ bool TObjectCollection::FreeAt(Integer index)
 {
     TStreamableObject* item = At(index);
     Notify(item, caBeforeFree);
+    // An item that the handler took out is no longer the collection's to free.
+    index = SlotOf(index, item);
+    if (index < 0)
+        return false;
     FItems[static_cast<std::size_t>(index)] = nullptr;
     DeleteAt(index);
     FreeItem(item);
@@ -323,15 +375,15 @@ Integer TObjectCollection::FreeObject(TStreamableObject* item)
 
 void TObjectCollection::RemoveAll()
 {
-    for (Integer i = 0; i < FCount; ++i)
-        if (TStreamableObject* item = FItems[static_cast<std::size_t>(i)])
+    ForEach([this](TStreamableObject* item) {
+        if (item)
             Notify(item, caBeforeRemove);
-    const Integer formerCount = FCount;
-    FCount = 0;
-    for (Integer i = 0; i < formerCount; ++i)
-        if (TStreamableObject* item = FItems[static_cast<std::size_t>(i)])
+    });
+    for (TStreamableObject* item : TakeAllItems())
+        if (item)
             Notify(item, caRemoved);
-    SetLimit(0);
+    // What the handlers put in meanwhile stays.
+    SetLimit(FCount);
     AfterChange();
 }
 
@@ -344,17 +396,15 @@ void TObjectCollection::FreeWithoutItems(std::unique_ptr<TObjectCollection> coll
 void TObjectCollection::FreeAll()
 {
     if (!FItems.empty()) {
-        const Integer formerCount = FCount;
-        FCount = 0;
-        for (Integer i = 0; i < formerCount; ++i) {
-            TStreamableObject* item = std::exchange(FItems[static_cast<std::size_t>(i)], nullptr);
+        // Out of the array first: what a handler inserts meanwhile is not freed with them.
+        for (TStreamableObject* item : TakeAllItems()) {
             if (!item)
                 continue;
             Notify(item, caBeforeFree);
             FreeItem(item);
             Notify(item, caFreed);
         }
-        SetLimit(0);
+        SetLimit(FCount);
     }
     AfterChange();
 }
@@ -371,10 +421,16 @@ void TObjectCollection::Clear()
 
 TStreamableObject* TObjectCollection::FirstThat(const std::function<bool(TStreamableObject* item)>& test) const
 {
-    for (Integer i = 0; i < FCount; ++i)
-        if (test(FItems[static_cast<std::size_t>(i)]))
-            return FItems[static_cast<std::size_t>(i)];
-    return nullptr;
+    TStreamableObject* found = nullptr;
+    for (Integer i = 0; i < FCount;) {
+        TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
+        if (test(item)) {
+            found = item;
+            break;
+        }
+        i = IndexAfter(i, item);
+    }
+    return found;
 }
 
 // --- empty items
@@ -439,9 +495,10 @@ bool TObjectCollection::IsEmpty() const
 
 void TObjectCollection::AfterLoad()
 {
-    for (Integer i = 0; i < FCount; ++i)
-        if (TStreamableObject* item = FItems[static_cast<std::size_t>(i)])
+    ForEach([](TStreamableObject* item) {
+        if (item)
             item->AfterLoad();
+    });
 }
 
 // --- copying
@@ -475,6 +532,9 @@ void TObjectCollection::CopyItemsTo(TObjectCollection& dest) const
 
 void TObjectCollection::CopyTo(TStreamableObject*& dest) const
 {
+    // Into itself: Dest would lose the very items it is to receive.
+    if (dest == this)
+        return;
     const bool created = dest == nullptr;
     TObjectCollection& collection = PrepareCopyDestination(dest);
     try {
@@ -519,15 +579,31 @@ Integer TObjectCollection::ReadCount(TObjectStream& reader, bool shortHeader, In
     return count;
 }
 
+bool TObjectCollection::ReserveForItems(TObjectStream& reader, Integer count)
+{
+    if (FCount != 0)
+        return false;
+    SetLimit(reader.SlotsToReserve(count));
+    return true;
+}
+
+void TObjectCollection::TrimAfterLoad(Integer count)
+{
+    // Grown beyond the stored count because the reservation fell short: as if it had not.
+    if (GetCapacity() > count)
+        SetLimit(std::max(FCount, count));
+}
+
 void TObjectCollection::LoadItems(TObjectStream& reader, bool shortHeader, TItemReader readItem)
 {
     const Integer count = ReadCount(reader, shortHeader, shortHeader ? ShortFormMinBytes : ObjectFormMinBytes);
-    if (FCount == 0)
-        SetLimit(count);
+    const bool reserved = ReserveForItems(reader, count);
     for (Integer i = 1; i <= count; ++i) {
         InsertOwned((this->*readItem)(reader));
         ReportItemProgress(i, count);
     }
+    if (reserved)
+        TrimAfterLoad(count);
     Modified = false;
     Changed();
 }
@@ -615,13 +691,14 @@ void TObjectCollection::LoadUniform(const TStreamableClass& itemClass, TObjectSt
     if (count < 0 || count > MaxCollectionSize)
         throw EObjectStream(osCountExceedsData, { reader.BytesLeft(), count });
     // A body may take no bytes at all, so the stream bounds only what is reserved ahead.
-    if (FCount == 0)
-        SetLimit(static_cast<Integer>(std::min<Int64>(count, reader.BytesLeft())));
+    const bool reserved = ReserveForItems(reader, count);
     for (Integer i = 0; i < count; ++i) {
         std::unique_ptr<TStreamableObject> item(itemClass.CreateEmpty());
         item->Load(reader);
         InsertOwned(std::move(item));
     }
+    if (reserved)
+        TrimAfterLoad(count);
 }
 
 void TObjectCollection::StoreSkippable(TObjectStream& writer)
@@ -646,8 +723,7 @@ void TObjectCollection::LoadSkippable(TObjectStream& reader)
 {
     // Each item takes at least its end position and its code.
     const Integer count = ReadCount(reader, false, 4 + ObjectFormMinBytes);
-    if (FCount == 0)
-        SetLimit(count);
+    const bool reserved = ReserveForItems(reader, count);
     for (Integer i = 1; i <= count; ++i) {
         LongWord end = 0;
         reader.ReadLongWord(end);
@@ -659,6 +735,8 @@ void TObjectCollection::LoadSkippable(TObjectStream& reader)
             throw EObjectStream(osReadPastEnd, { static_cast<Int64>(end) - position, reader.BytesLeft() });
         reader.SetPosition(static_cast<Integer>(end));
     }
+    if (reserved)
+        TrimAfterLoad(count);
     Modified = false;
     Changed();
 }
@@ -694,7 +772,7 @@ void TObjectCollection::WriteText(TTextWriter& writer)
 Integer TObjectCollection::GetLineCount() const
 {
     Integer lines = 0;
-    ForEachLinesItem(FItems, FCount, [&lines](TLinesItem& item) { lines += item.GetLineCount(); });
+    ForEachLinesItem(*this, [&lines](TLinesItem& item) { lines += item.GetLineCount(); });
     return lines;
 }
 
@@ -735,22 +813,22 @@ Integer TObjectCollection::GetLineKind(Integer line) const
 
 void TObjectCollection::AssignSequentialId(Integer& counter)
 {
-    ForEachLinesItem(FItems, FCount, [&counter](TLinesItem& item) { item.AssignSequentialId(counter); });
+    ForEachLinesItem(*this, [&counter](TLinesItem& item) { item.AssignSequentialId(counter); });
 }
 
 void TObjectCollection::AssignNumber(Integer& counter)
 {
-    ForEachLinesItem(FItems, FCount, [&counter](TLinesItem& item) { item.AssignNumber(counter); });
+    ForEachLinesItem(*this, [&counter](TLinesItem& item) { item.AssignNumber(counter); });
 }
 
 void TObjectCollection::AssignNumberIfNone(Integer& counter)
 {
-    ForEachLinesItem(FItems, FCount, [&counter](TLinesItem& item) { item.AssignNumberIfNone(counter); });
+    ForEachLinesItem(*this, [&counter](TLinesItem& item) { item.AssignNumberIfNone(counter); });
 }
 
 void TObjectCollection::AssignHashedIdsToUnnamed(Integer& counter)
 {
-    ForEachLinesItem(FItems, FCount, [&counter](TLinesItem& item) {
+    ForEachLinesItem(*this, [&counter](TLinesItem& item) {
         if (item.GetName().empty())
             item.AssignHashedId(counter);
     });
@@ -758,51 +836,55 @@ void TObjectCollection::AssignHashedIdsToUnnamed(Integer& counter)
 
 void TObjectCollection::NotifyItems()
 {
-    ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.NotifyItems(); });
+    ForEachLinesItem(*this, [](TLinesItem& item) { item.NotifyItems(); });
 }
 
 void TObjectCollection::UpdateAll()
 {
     const TScreenCursorScope waitCursor;
     Changed();
-    ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.UpdateAll(); });
+    ForEachLinesItem(*this, [](TLinesItem& item) { item.UpdateAll(); });
 }
 
 void TObjectCollection::RunWithProgress(bool flag, Integer a, Integer b, Integer c)
 {
     const TScreenCursorScope waitCursor;
     const Integer count = FCount;
-    for (Integer i = 0; i < count && i < FCount; ++i) {
-        if (TLinesItem* item = AsLinesItem(FItems[static_cast<std::size_t>(i)]))
+    Integer done = 0;
+    bool goOn = true;
+    ForEach([&](TStreamableObject* slot) {
+        if (!goOn || done >= count)
+            return;
+        if (TLinesItem* item = AsLinesItem(slot))
             item->RunItem(flag, a, b, c);
-        if (!Progress(static_cast<Double>(i + 1) / count * 100))
-            break;
-    }
+        ++done;
+        goOn = Progress(static_cast<Double>(done) / count * 100);
+    });
     Progress(100);
 }
 
 void TObjectCollection::TargetNotify()
 {
     inherited::TargetNotify();
-    ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.TargetNotify(); });
+    ForEachLinesItem(*this, [](TLinesItem& item) { item.TargetNotify(); });
 }
 
 void TObjectCollection::NotifyB()
 {
     inherited::NotifyB();
-    ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.NotifyB(); });
+    ForEachLinesItem(*this, [](TLinesItem& item) { item.NotifyB(); });
 }
 
 void TObjectCollection::NotifyC()
 {
     inherited::NotifyC();
-    ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.NotifyC(); });
+    ForEachLinesItem(*this, [](TLinesItem& item) { item.NotifyC(); });
 }
 
 void TObjectCollection::NotifyD()
 {
     inherited::NotifyD();
-    ForEachLinesItem(FItems, FCount, [](TLinesItem& item) { item.NotifyD(); });
+    ForEachLinesItem(*this, [](TLinesItem& item) { item.NotifyD(); });
 }
 
 // --- notifying collection

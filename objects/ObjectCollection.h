@@ -43,6 +43,7 @@ private:
     // First, next to the object's header: a walk over the items reads nothing else.
     Integer FCount { 0 };
     std::vector<TStreamableObject*> FItems; // Capacity slots, Count of them in use
+    UInt64 FSlotsVersion { 0 };
 
 public:
 
@@ -120,13 +121,21 @@ public:
     bool FreeAt(Integer index);
     // Frees Item when it is in the collection: its former index, or -1.
     Integer FreeObject(TStreamableObject* item);
+    // The first item whose test answers True: the very item the test saw, also when
+    // the test took it out.
     TStreamableObject* FirstThat(const std::function<bool(TStreamableObject* item)>& test) const;
     // Every slot in index order, empty slots included. Action may change the
-    // collection: each step reads the count and the slots afresh.
+    // collection: after each step the walk reads the count afresh and finds the item
+    // it handled again, so that an item that leaves or moves neither ends the walk
+    // early nor makes it read past the end.
     template <typename Action>
     void ForEach(Action&& action) const
     {
-        for (Integer i = 0; i < FCount; ++i) action(FItems[static_cast<std::size_t>(i)]);
+        for (Integer i = 0; i < FCount;) {
+            TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
+            action(item);
+            i = IndexAfter(i, item);
+        }
     }
     // "List capacity out of bounds (%d)" outside Count..MaxCollectionSize.
     void SetLimit(Integer newCapacity);
@@ -196,6 +205,9 @@ protected:
     virtual void AfterCopyItems(TObjectCollection&) const {}
     // Slot Index of the item array, also beyond Count (where Rebuild finds its items).
     TStreamableObject* RawSlot(Integer index) const { return FItems[static_cast<std::size_t>(index)]; }
+    // Puts the items still held by the slots First..Last-1 beyond Count back after the
+    // items, in their order and without notifications; empty slots are dropped.
+    void AppendRawSlots(Integer first, Integer last) noexcept;
     // The item array itself, for searches that walk it in a tight loop.
     TStreamableObject* const* ItemArray() const { return FItems.data(); }
     // Makes Dest a collection of this class (created when there is none) ready for
@@ -205,12 +217,31 @@ protected:
     void CopyItemsTo(TObjectCollection& dest) const;
     // Modified, Changed and OnChange: the tail of every change.
     void AfterChange();
+    // The second half of InsertAt, once the before-insert notification ran: stores
+    // Item at Index (appends beyond Count), announces it and answers where it went.
+    Integer PlaceAt(Integer index, TStreamableObject* item);
+    // Changes with every insertion and removal of a slot: a caller that found a place
+    // before a handler ran sees whether it still holds.
+    UInt64 SlotsVersion() const { return FSlotsVersion; }
 
 private:
+    // Where a walk goes on after it handled Item at Index: the next slot while Item is
+    // still there; after Item where it moved; Index itself when it left.
+    Integer IndexAfter(Integer index, const TStreamableObject* item) const;
+    // Where Item is now, looked up at Index first; -1 when it left.
+    Integer SlotOf(Integer index, const TStreamableObject* item) const;
+    // Takes every item out at once, so that handlers called meanwhile find an
+    // empty collection; Count is 0 afterwards.
+    std::vector<TStreamableObject*> TakeAllItems();
     // The index of the item holding Line, with Line made relative to it; -1 for none.
     Integer ItemOfLine(Integer& line) const;
     void CheckIndex(Integer index) const;
     void ReportItemProgress(Integer done, Integer total);
+    // Room for the Count items of a header when the collection is empty (True then), as
+    // far as the stream's reservation allows; TrimAfterLoad then gives back what the
+    // growth of a short reservation left over.
+    bool ReserveForItems(TObjectStream& reader, Integer count);
+    void TrimAfterLoad(Integer count);
     // The Count of a stream header, checked against what the stream still holds.
     Integer ReadCount(TObjectStream& reader, bool shortHeader, Integer bytesEach);
     // Takes slot Index out (later slots move down); the item is not touched.

@@ -96,6 +96,11 @@ TObjectStream::TObjectStream(StringView fileName, Word mode, bool, bool inMemory
         // memory contents reach it on Flush.
         FFile = std::make_unique<TFileStream>(fileName, mode);
         FMemory = std::make_unique<TMemoryStream>();
+        // Opened to read as well: the file's bytes are there to read.
+        if (mode == fmOpenReadWrite) {
+            FMemory->LoadFromStream(*FFile);
+            FMemory->SetPosition(0);
+        }
         FMemoryForWriting = true;
         FStream = FMemory.get();
     } else if (reading && LoadFilesIntoMemory && MemoryHeadroomTest()) {
@@ -126,7 +131,8 @@ void TObjectStream::Flush()
 {
     if (FWriting)
         FlushWriteBuffer();
-    if (FMemoryForWriting && FFile) {
+    // Only what was written goes to the file: a stream that only read leaves it as it was.
+    if (FMemoryForWriting && FFile && FWritten) {
         FFile->SetPosition(0);
         WriteInChunks(*FFile, FMemory->Memory(), FMemory->GetSize());
         FFile->SetSize(FMemory->GetSize());
@@ -218,6 +224,7 @@ void TObjectStream::Write(const void* buffer, Integer count)
 {
     if (count <= 0)
         return;
+    FWritten = true;
     StartWriting();
     const auto size = static_cast<std::size_t>(count);
     if (size > BufferCapacity - FBufferLength) {
@@ -337,6 +344,15 @@ void TObjectStream::CheckCount(Int64 count, Int64 bytesEach)
     const Int64 left = BytesLeft();
     if (count < 0 || (bytesEach > 0 && count > left / bytesEach))
         throw EObjectStream(osCountExceedsData, { left, count });
+}
+
+Integer TObjectStream::SlotsToReserve(Integer count)
+{
+    constexpr Int64 MinObjectBytes = 4;
+    const Int64 budget = std::max<Int64>(0, FSize / MinObjectBytes - FSlotsReserved);
+    const Int64 granted = std::clamp<Int64>(count, 0, budget);
+    FSlotsReserved += granted;
+    return static_cast<Integer>(granted);
 }
 
 // --- objects ---

@@ -96,6 +96,11 @@ class TObjectStream : public TObject {
     // Refuses (EObjectStream osCountExceedsData) a count of items of at least
     // BytesEach bytes each that the rest of the stream cannot hold.
     void CheckCount(Int64 count, Int64 bytesEach);
+    // How many of Count slots a collection being read may reserve ahead. Together the
+    // collections of one stream reserve no more slots than it could hold objects (one
+    // per 4 bytes), so that nested headers cannot each claim the rest of the data
+    // again; a collection whose reservation falls short grows as its items arrive.
+    Integer SlotsToReserve(Integer count);
 
     // The object form: code, then the object's Store. No object writes NoObjectCode.
     void Put(TStreamableObject* obj);
@@ -182,6 +187,7 @@ private:
     std::unique_ptr<TMemoryStream> FMemory; // set when working in memory
     TStream* FStream { nullptr };           // the one that is read or written
     bool FMemoryForWriting { false };       // the memory contents go to FFile on Flush
+    bool FWritten { false };                // Write was called at least once
 
     // Buffer over FStream: while reading it holds FStream's bytes from FBufferStart;
     // while writing, the bytes not yet written at FBufferStart.
@@ -191,6 +197,7 @@ private:
     std::size_t FBufferLength { 0 };
     bool FWriting { false };
     Int64 FSize { 0 };
+    Int64 FSlotsReserved { 0 };
 };
 
 // The program-wide header number that GetHeaderNumber answers (0 from start-up).

@@ -80,17 +80,25 @@ Integer TCustomSortedCollection::Insert(TStreamableObject* item)
     // A missing item has no key to compare.
     if (!item)
         throw ECollectionError(-1, { ClassName() });
-    Integer index = 0;
+    const UInt64 versionBefore = SlotsVersion();
     const TSortKey key = KeyOf(item);
-    if (FInStoredOrder && FDuplicates)
-        index = StoredOrderIndex(key);
-    else if (Search(key, index) && !FDuplicates)
+    Integer index = 0;
+    if (!FindPlace(key, index))
         return -1;
-    if (index <= GetCount() - 1)
-        InsertAt(index, item);
-    else
-        TObjectCollection::Insert(item);
-    return index;
+    Notify(item, caBeforeInsert);
+    // A handler that changed the collection moved the place: it is found again.
+    if (SlotsVersion() != versionBefore && !FindPlace(key, index))
+        return -1;
+    return PlaceAt(index, item);
+}
+
+bool TCustomSortedCollection::FindPlace(TSortKey key, Integer& index) const
+{
+    if (FInStoredOrder && FDuplicates) {
+        index = StoredOrderIndex(key);
+        return true;
+    }
+    return !Search(key, index) || FDuplicates;
 }
 
 Integer TCustomSortedCollection::StoredOrderIndex(TSortKey key) const
@@ -140,15 +148,26 @@ void TCustomSortedCollection::Rebuild()
     // read before an insertion can write it. Empty slots have no key and are dropped.
     const Integer count = GetCount();
     SetCount(0);
-    for (Integer i = 0; i < count; ++i) {
-        TStreamableObject* item = RawSlot(i);
-        if (!item)
-            continue;
-        Integer index = 0;
-        if (Search(KeyOf(item), index) && !FDuplicates)
-            FreeItem(item);
-        else
-            InsertAt(index, item);
+    Integer i = 0;
+    TStreamableObject* item = nullptr;
+    try {
+        for (; i < count; ++i) {
+            item = RawSlot(i);
+            if (!item)
+                continue;
+            Integer index = 0;
+            if (Search(KeyOf(item), index) && !FDuplicates)
+                FreeItem(item);
+            else
+                InsertAt(index, item);
+        }
+    } catch (...) {
+        // The slots from I on still hold the items not yet back in (from I + 1 when
+        // item I went in before a handler failed): they go back unsorted, so that a
+        // failed re-sort loses none of them.
+        const bool placed = item && TObjectCollection::IndexOf(item) >= 0;
+        AppendRawSlots(placed ? i + 1 : i, count);
+        throw;
     }
     Modified = true;
     Changed();
@@ -291,7 +310,7 @@ bool TCompareObjectSortedCollection::SearchSorted(TSortKey key, Integer& index) 
     // Without an object Compare answers -1, which the inherited search asks.
     if (!CompareObject || !IsExactly<TCompareObjectSortedCollection>())
         return inherited::SearchSorted(key, index);
-    ICompareKeys& compareObject = *CompareObject;
+    ICompareKeys& compareObject = *CompareObject.Get();
     return SearchSortedBy(key, index, [&compareObject](const TStreamableObject* item, TSortKey itemKey) {
         return compareObject.CompareKeys(item, itemKey);
     });

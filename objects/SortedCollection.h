@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/CompareKeys.h"
 #include "objects/ObjectCollection.h"
 #include "platform/rtl/Types.h"
 
@@ -86,6 +87,8 @@ private:
     // Where a loaded item with Key goes: after every item that does not sort after it.
     Integer StoredOrderIndex(TSortKey key) const;
     void ReadFlags(TObjectStream& reader);
+    // Where an item with Key goes; False when duplicates are off and Key is present.
+    bool FindPlace(TSortKey key, Integer& index) const;
     void WriteFlags(TObjectStream& writer) const;
     Integer LinearSearch(TSortKey key) const;
 
@@ -130,21 +133,15 @@ bool TCustomSortedCollection::SearchSortedBy(TSortKey key, Integer& index, TItem
     return first < count && itemCompare(items[first], key) == 0;
 }
 
-// What a compare object offers a sorted collection: the order of two keys.
-class ICompareKeys {
-public:
-    virtual ~ICompareKeys() = default;
-    virtual Integer CompareKeys(TSortKey key1, TSortKey key2) = 0;
-};
-
-// Sorted by a compare object that it does not own; -1 while there is none.
+// Sorted by a compare object that it does not own; -1 while there is none. A compare
+// component that is destroyed is forgotten (then -1 again).
 class TCompareObjectSortedCollection : public TCustomSortedCollection {
     KELVO_STREAMABLE(TCompareObjectSortedCollection, TCustomSortedCollection)
 
     explicit TCompareObjectSortedCollection(Integer aLimit = 0, Integer aDelta = 0) : TCustomSortedCollection(aLimit, aDelta) {}
     static Integer RegCode() { return 250; }
 
-    ICompareKeys* CompareObject { nullptr };
+    TCompareObjectRef CompareObject;
 
     Integer Compare(TSortKey key1, TSortKey key2) const override;
 

@@ -30,6 +30,9 @@ void TStreamableObject::ClassMismatch() { RaiseClassMismatch(); }
 
 void TStreamableObject::Assign(const TPersistent* source)
 {
+    // Copying an object into itself would first empty what it is to copy.
+    if (source == this)
+        return;
     const auto* streamable = As<TStreamableObject>(source);
     if (!streamable || !streamable->InheritsFrom(ClassType()))
         ClassMismatch();

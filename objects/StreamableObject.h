@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/FreeNotice.h"
 #include "platform/classes/Persistent.h"
 #include "platform/rtl/Types.h"
 
@@ -138,6 +139,12 @@ class TStreamableObject : public TPersistent {
     virtual const TStreamableClass& StreamableType() const { return StreamableClass(); }
 
     TStreamableObject() = default;
+    // Those watching the object by free notice hear of its end.
+    ~TStreamableObject() override
+    {
+        if (FWatched)
+            TellFreeListeners(this);
+    }
 
     // Copies Source into this object through Source's CopyTo. Source must be of this
     // object's class or a descendant; otherwise (or no Source) EObjectStream "Class mismatch."
@@ -202,6 +209,12 @@ public:
     // One-shot flag of the text form: a collection skips this item's part line once.
     // Last, so that the first fields of a descendant fill the padding behind it.
     bool TextFormFlag { false };
+
+private:
+    friend void WatchFree(TStreamableObject&, IFreeNoticeListener&);
+    friend void UnwatchFree(TStreamableObject&, IFreeNoticeListener&);
+    // Someone watches the object by free notice (FreeNotice.h).
+    bool FWatched { false };
 };
 
 // The code of a collection: its text form starts without a code.

@@ -79,7 +79,7 @@ Integer TCustomTreeItem::GetLevel() const
     return level;
 }
 
-void TCustomTreeItem::AddTreeTo(TObjectCollection& collection)
+void TCustomTreeItem::AddTreeTo(TReferenceCollection& collection)
 {
     collection.Insert(this);
     ForEachTreeChild(*this, [&](TCustomTreeItem& child) { child.AddTreeTo(collection); });
@@ -125,6 +125,8 @@ void TCustomTreeItem::AfterLoad()
 
 void TCustomTreeItem::CopyTo(TStreamableObject*& dest) const
 {
+    // Into itself: Dest would free the very children it is to receive.
+    if (dest == this) return;
     std::unique_ptr<TStreamableObject> created;
     if (!dest) {
         // The item's own class, so that the class check below holds for descendants.
@@ -176,40 +178,50 @@ void TCustomTreeItem::Clear()
 
 void TCustomTreeItem::ForEachVisible(Integer level, Integer data, bool skip, const TVisibleItemProc& proc)
 {
+    const TFreeWatch self(*this);
     TLinesItem::ForEachVisible(level, data, skip, proc);
-    ForEachChild([&](TStreamableObject* child) {
+    if (self.Freed()) return;
+    TObjectCollection* children = ExistingChildren();
+    if (!children) return;
+    // Stops at once when this item went: its children collection went with it.
+    children->FirstThat([&](TStreamableObject* child) {
         if (auto* item = As<TLinesItem>(child)) item->ForEachVisible(level + 1, data, false, proc);
+        return self.Freed();
     });
 }
 
 // --- TTreeItemObjectLink
 
-TTreeItemObjectLink::~TTreeItemObjectLink() = default;
+TTreeItemObjectLink::~TTreeItemObjectLink()
+{
+    // Its own linked object goes with it: there is nobody left to tell.
+    FLinked.Set(nullptr);
+}
 
 void TTreeItemObjectLink::SetTarget(TObject* target)
 {
-    if (target == FLinked) return;
-    FLinked = target;
+    if (target == FLinked.Get()) return;
+    FLinked.Set(target);
     if (FOwnedLinked.get() != target) FOwnedLinked.reset();
 }
 
 TLinesItem* TTreeItemObjectLink::LinkedItem() const
 {
-    TLinesItem* item = As<TLinesItem>(FLinked);
+    TLinesItem* item = As<TLinesItem>(FLinked.Get());
     return item == this ? nullptr : item;
 }
 
 TStreamableObject& TTreeItemObjectLink::StreamableLinked() const
 {
-    auto* linked = As<TStreamableObject>(FLinked);
+    auto* linked = As<TStreamableObject>(FLinked.Get());
     if (!linked) RaiseLinkNotAssigned();
     return *linked;
 }
 
 void TTreeItemObjectLink::TakeLoaded(std::unique_ptr<TStreamableObject> loaded)
 {
+    FLinked.Set(loaded.get());
     FOwnedLinked = std::move(loaded);
-    FLinked = FOwnedLinked.get();
 }
 
 void TTreeItemObjectLink::Store(TObjectStream& writer) { writer.Put(&StreamableLinked()); }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "objects/LinesItem.h"
+#include "objects/FreeNotice.h"
 #include "objects/ObjectCollection.h"
+#include "objects/ReferenceCollection.h"
 #include "platform/rtl/Types.h"
 
 #include <memory>
@@ -39,9 +41,9 @@ class TCustomTreeItem : public TLinesItem {
     template <typename Action>
     void ForEachChild(Action&& action) const;
 
-    // Inserts this item and then, in pre-order, every descendant into Collection
-    // (which receives references: it must not free them).
-    virtual void AddTreeTo(TObjectCollection& collection);
+    // Inserts this item and then, in pre-order, every descendant into Collection,
+    // which holds references only: the tree keeps its items.
+    virtual void AddTreeTo(TReferenceCollection& collection);
 
     // A tree of links, hung under Parent, that mirrors this tree and points at the
     // items' targets. With no Parent the top link belongs to nobody, so it is freed
@@ -61,6 +63,8 @@ class TCustomTreeItem : public TLinesItem {
     // Clears the children (deepest first), then the lines-item Clear of this item,
     // then frees the children.
     void Clear() override;
+    // Proc may free items on the way: the walk does not go on into the children of an
+    // item that was freed, nor on through a collection whose owner was.
     void ForEachVisible(Integer level, Integer data, bool skip, const TVisibleItemProc& proc) override;
 
 protected:
@@ -88,7 +92,8 @@ void TCustomTreeItem::ForEachChild(Action&& action) const
 // write and read the linked object itself (nothing of the link). Without a linked
 // lines item the passed questions answer empty, 0, False or none.
 //
-// The linked object is not owned, with one exception: an object that the link read
+// The link forgets a streamable linked object that is destroyed (any other kind of
+// object cannot tell it). The linked object is not owned, with one exception: an object that the link read
 // from a stream belongs to the link, because nothing else holds it.
 class TTreeItemObjectLink : public TCustomTreeItem {
     KELVO_STREAMABLE(TTreeItemObjectLink, TCustomTreeItem)
@@ -97,7 +102,7 @@ class TTreeItemObjectLink : public TCustomTreeItem {
     TTreeItemObjectLink() = default;
     ~TTreeItemObjectLink() override;
 
-    TObject* GetTarget() const override { return FLinked; }
+    TObject* GetTarget() const override { return FLinked.Get(); }
     void SetTarget(TObject* target) override;
 
     // Writing without a streamable linked object raises EObjectStream
@@ -162,7 +167,9 @@ private:
         return item ? (item->*question)() : none;
     }
 
-    TObject* FLinked { nullptr };
+    // A streamable linked object that is destroyed is forgotten, and the link hears of
+    // it through ReferencedItemDestroyed (Item, True).
+    TFreeNoticeRef FLinked { [this](TObject* freed) { ReferencedItemDestroyed(freed, true); } };
     std::unique_ptr<TStreamableObject> FOwnedLinked; // set when the link read FLinked
 };
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char16_t* RegCodeAttribute = u"RegCode";
 constexpr const char16_t* TypeAttribute = u"Typ";
+// The element of an empty slot; its code is the object stream's code for no object.
+constexpr const char16_t* EmptySlotElementName = u"Empty";
 
 [[noreturn]] void RaiseRangeError() { throw ERangeError(u"Range check error"); }
 
@@ -50,7 +52,11 @@ void WriteXmlValue(TXmlCursor& cursor, StringView name, const char16_t* type, St
 
 void PutXmlObject(TXmlCursor& cursor, TStreamableObject* obj)
 {
-    if (obj == nullptr) return;
+    if (obj == nullptr) {
+        // An empty slot keeps its place, so that a collection reads back its count.
+        cursor.CurrentOrRoot().AddChild(EmptySlotElementName).SetAttribute(RegCodeAttribute, IntToStr(static_cast<Int64>(NoObjectCode)));
+        return;
+    }
     const TStreamRec* entry = FindStreamRec(static_cast<LongWord>(obj->GetRegCode()));
     if (entry == nullptr) throw EObjectStream(osWriteUnregistered, { obj->GetClassName() });
     TXmlCurrentNodeKeeper keeper(cursor);
@@ -76,6 +82,7 @@ void WriteXmlObjectNode(TXmlCursor& cursor, TStreamableObject& obj, Integer code
 std::unique_ptr<TStreamableObject> GetXmlObject(TXmlCursor& cursor)
 {
     const Integer code = ReadRegCode(cursor.GetCurrentNode());
+    if (code == static_cast<Integer>(NoObjectCode)) return nullptr;
     const TStreamRec* entry = FindStreamRec(static_cast<LongWord>(code));
     if (entry == nullptr || entry->ClassRef == nullptr) throw EObjectStream(osReadUnregistered, { code });
     if (entry->ClassRef->CreateEmpty == nullptr)

@@ -25,13 +25,14 @@ class TStreamableObject;
 // element, so that one writer and one way of finding a value by name serve all of
 // them; a reader of items skips the value elements (IsXmlValueNode).
 
-// Writes Obj's element below the current node (no Obj writes nothing). An
+// Writes Obj's element below the current node. No Obj writes the element of an empty
+// slot, <Empty RegCode="999999999"/>: the object stream's code for no object. An
 // unregistered class raises EObjectStream -9. The current node is the same
 // afterwards, also after an error.
 void PutXmlObject(TXmlCursor& cursor, TStreamableObject* obj);
 
 // Reads the object whose element is the current node and runs its class's LoadXml
-// with the cursor. A "RegCode" that is missing or not a number raises EConvertError,
+// with the cursor; the element of an empty slot answers no object. A "RegCode" that is missing or not a number raises EConvertError,
 // a negative one ERangeError, an unregistered one EObjectStream -6, and objects
 // nested deeper than MaxObjectNesting EObjectStream -15. The current node is where
 // LoadXml leaves it.

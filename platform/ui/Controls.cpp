@@ -143,8 +143,10 @@ void TControl::DefaultHandler(TMessage&) {}
 
 void TControl::SetBounds(Integer left, Integer top, Integer width, Integer height)
 {
-    width = std::max(FConstraints->ConstrainWidth(width), 0);
-    height = std::max(FConstraints->ConstrainHeight(height), 0);
+    // The minimums hold at once; the maximums cut only after Resize, so that OnResize
+    // sees the size that was asked for.
+    width = std::max(FConstraints->AtLeastMinWidth(width), 0);
+    height = std::max(FConstraints->AtLeastMinHeight(height), 0);
     const bool moved = left != FLeft || top != FTop;
     const bool resized = width != FWidth || height != FHeight;
     if (moved || resized) InvalidateParentArea(GetBoundsRect());
@@ -159,6 +161,9 @@ void TControl::SetBounds(Integer left, Integer top, Integer width, Integer heigh
         if (FAlign != alNone) RequestAlign();
     }
     if (resized) Resize();
+    const Integer cutWidth = FConstraints->ConstrainWidth(FWidth);
+    const Integer cutHeight = FConstraints->ConstrainHeight(FHeight);
+    if (cutWidth != FWidth || cutHeight != FHeight) SetBounds(FLeft, FTop, cutWidth, cutHeight);
 }
 
 void TControl::BoundsChanged(bool, bool) {}

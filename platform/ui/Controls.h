@@ -79,6 +79,9 @@ class TSizeConstraints : public TPersistent {
     // The size that satisfies the limits, nearest to the one asked for.
     Integer ConstrainWidth(Integer width) const;
     Integer ConstrainHeight(Integer height) const;
+    // The size raised to the minimums only.
+    Integer AtLeastMinWidth(Integer width) const { return FMinWidth > 0 && width < FMinWidth ? FMinWidth : width; }
+    Integer AtLeastMinHeight(Integer height) const { return FMinHeight > 0 && height < FMinHeight ? FMinHeight : height; }
 
 private:
     void SetLimit(Integer value, Integer TSizeConstraints::*own, Integer TSizeConstraints::*partner, bool ownIsMinimum);

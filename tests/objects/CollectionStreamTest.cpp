@@ -5,6 +5,7 @@
 #include "objects/MemoryHeadroom.h"
 #include "objects/ObjectStream.h"
 #include "objects/SortedCollection.h"
+#include "tests/objects/AllocationMeter.h"
 #include "tests/objects/StreamTestFiles.h"
 #include "tools/startup/ProgramIdentity.h"
 
@@ -460,6 +461,60 @@ TEST_F(CollectionStreamTest, DamagedCountsAreRefusedBeforeAllocating)
         SCOPED_TRACE(c.Name);
         ReadBack(c.Bytes, [&](TObjectStream& s) { EXPECT_THROW(s.Get(), EObjectStream); });
     }
+}
+
+// Levels of collection headers, each claiming as many items as the data after it
+// could hold, then zeros up to Size: the innermost item has no class.
+TBytes NestedHeaders(int levels, std::size_t size)
+{
+    TBytes bytes;
+    auto putInteger = [&bytes](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<Byte>(value >> shift));
+    };
+    for (int level = 0; level < levels; ++level) {
+        const std::size_t after = size - bytes.size() - 16;
+        putInteger(CollectionRegCode);
+        putInteger(static_cast<std::uint32_t>(after / 4));
+        putInteger(static_cast<std::uint32_t>(after / 4));
+        putInteger(10);
+    }
+    bytes.resize(size, 0);
+    return bytes;
+}
+
+TEST_F(CollectionStreamTest, NestedHeadersReserveNoMoreThanTheFileCanHold)
+{
+    // Each level's collection object outweighs its 16 bytes of file, so the sizes start
+    // where the headers are a small part of the file.
+    for (std::size_t size : { std::size_t(100'000), std::size_t(1'000'000), std::size_t(10'000'000) }) {
+        SCOPED_TRACE(size);
+        ReadBack(NestedHeaders(250, size), [&](TObjectStream& s) {
+            const TAllocationMeter meter;
+            EXPECT_THROW(s.Get(), EObjectStream);
+            EXPECT_LE(meter.PeakBytes(), 4 * size);
+        });
+    }
+}
+
+TEST_F(CollectionStreamTest, ACollectionWhoseReservationFellShortEndsWithItsStoredCapacity)
+{
+    // The outer collection claims every object of the file, so that the inner one
+    // reserves nothing and grows: it still ends with capacity = count.
+    const TBytes stored = Join({ { 0x96, 0, 0, 0 }, { 0x01, 0, 0, 0 }, { 0x01, 0, 0, 0 }, { 0x0A, 0, 0, 0 },
+        { 0x96, 0, 0, 0 }, { 0x03, 0, 0, 0 }, { 0x03, 0, 0, 0 }, { 0x0A, 0, 0, 0 },
+        { 0xFF, 0xC9, 0x9A, 0x3B }, { 0xFF, 0xC9, 0x9A, 0x3B }, { 0xFF, 0xC9, 0x9A, 0x3B } });
+    ReadBack(stored, [&](TObjectStream& s) {
+        // Claimed up front by another reader of the same stream.
+        s.SlotsToReserve(1000);
+        auto outer = s.Get();
+        auto* collection = As<TObjectCollection>(outer.get());
+        ASSERT_NE(collection, nullptr);
+        auto* inner = As<TObjectCollection>(collection->At(0));
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(inner->GetCount(), 3);
+        EXPECT_EQ(inner->GetCapacity(), 3);
+    });
 }
 
 TEST_F(CollectionStreamTest, ShortFormCountOfNoValueIsRefused)

@@ -277,3 +277,49 @@ TEST_F(FileHeaderTest, EveryTruncationOfAHeaderAndObjectFileIsRefused)
 }
 
 } // namespace
+
+TEST_F(FileHeaderTest, ReadingAHeaderWithModeTwoNeverWritesTheFile)
+{
+    TFileVerInfo other(true, u"ZFLABSTY7.00", u"", u"", u"", u"", 0);
+    const TBytes file = kHeaderV0 + TBytes { 1, 2, 3, 4 };
+    struct TCase {
+        const char* Name;
+        TBytes Bytes;
+        TFileVerInfo* Info;
+        bool Fails;
+    };
+    const TCase cases[] = {
+        { "a header that matches", file, &FDataInfo, false },
+        { "a header of another kind", file, &other, true },
+        { "a header cut short", TBytes(file.begin(), file.begin() + 40), &FDataInfo, true },
+    };
+    for (bool inMemory : { false, true })
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (inMemory ? ", in memory" : ", on the file"));
+            SetFileBytes(c.Bytes);
+            Byte flagByte = 0;
+            try {
+                auto stream = TObjectStream::CreateWithHeader(3265, FileName(), c.Info, fmOpenReadWrite, flagByte, true, inMemory);
+                EXPECT_FALSE(c.Fails);
+                EXPECT_EQ(stream->GetPosition(), 110);
+                Integer data = 0;
+                stream->ReadInteger(data);
+                EXPECT_EQ(data, 0x04030201);
+            } catch (const Exception&) {
+                EXPECT_TRUE(c.Fails);
+            }
+            EXPECT_EQ(FileBytes(), c.Bytes);
+        }
+}
+
+TEST_F(FileHeaderTest, WritingAfterTheHeaderReadWithModeTwoReachesTheFile)
+{
+    SetFileBytes(kHeaderV0 + TBytes { 1, 2, 3, 4 });
+    Byte flagByte = 0;
+    {
+        auto stream = TObjectStream::CreateWithHeader(3265, FileName(), &FDataInfo, fmOpenReadWrite, flagByte, true, true);
+        stream->WriteInteger(0x08070605);
+    }
+    const TBytes expected = kHeaderV0 + TBytes { 5, 6, 7, 8 };
+    EXPECT_EQ(FileBytes(), expected);
+}

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -129,6 +130,62 @@ TEST_F(ObjectCollectionXmlTest, AnItemOfAnUnknownClassFailsClearly)
         EXPECT_EQ(error.Code(), osReadUnregistered);
     }
     EXPECT_EQ(collection.GetCount(), 0);
+}
+
+TEST_F(ObjectCollectionXmlTest, AnEmptySlotKeepsItsPlace)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<const char16_t*> Captions; // nullptr: an empty slot
+    };
+    const TCase cases[] = {
+        { "between two items", { u"one", nullptr, u"dwa" } },
+        { "the only slot", { nullptr } },
+        { "first and last", { nullptr, u"one", nullptr } },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TXmlDocument document;
+        TXmlCursor cursor { document };
+        TObjectCollection collection;
+        for (const char16_t* caption : c.Captions)
+            collection.Insert(caption ? new TXmlLine(caption) : nullptr);
+        PutXmlObject(cursor, &collection);
+        const TXmlNode inner = document.DocumentElement().GetChild(0);
+        ASSERT_EQ(inner.GetChildCount(), static_cast<Integer>(c.Captions.size()));
+        for (std::size_t i = 0; i < c.Captions.size(); ++i) {
+            if (c.Captions[i])
+                continue;
+            EXPECT_EQ(inner.GetChild(static_cast<Integer>(i)).GetName(), u"Empty");
+            EXPECT_EQ(inner.GetChild(static_cast<Integer>(i)).GetAttribute(u"RegCode"), u"999999999");
+        }
+
+        cursor.SetCurrentNode(document.DocumentElement());
+        auto read = GetXmlObject(cursor);
+        const auto& loaded = *As<TObjectCollection>(read.get());
+        ASSERT_EQ(loaded.GetCount(), static_cast<Integer>(c.Captions.size()));
+        for (std::size_t i = 0; i < c.Captions.size(); ++i) {
+            const auto* item = As<TXmlLine>(loaded.At(static_cast<Integer>(i)));
+            EXPECT_EQ(item != nullptr, c.Captions[i] != nullptr);
+            if (item && c.Captions[i]) {
+                EXPECT_EQ(item->Caption, c.Captions[i]);
+            }
+        }
+    }
+}
+
+TEST_F(ObjectCollectionXmlTest, AnEmptySlotOfAStoredFormReadsBackAsOne)
+{
+    Document.LoadFromString(u"<TObjectCollection RegCode=\"150\"><TObjectCollection>"
+                            u"<Empty RegCode=\"999999999\"/>"
+                            u"<TXmlLine RegCode=\"9201\"><Caption Typ=\"String\">one</Caption></TXmlLine>"
+                            u"</TObjectCollection></TObjectCollection>");
+    Cursor.SetCurrentNode(Document.DocumentElement());
+    auto read = GetXmlObject(Cursor);
+    const auto& loaded = *As<TObjectCollection>(read.get());
+    ASSERT_EQ(loaded.GetCount(), 2);
+    EXPECT_EQ(loaded.At(0), nullptr);
+    EXPECT_EQ(As<TXmlLine>(loaded.At(1))->Caption, u"one");
 }
 
 } // namespace

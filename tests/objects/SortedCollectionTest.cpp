@@ -1,9 +1,11 @@
 #include "objects/SortedCollection.h"
 
 #include "objects/ObjectStreamErrors.h"
+#include "platform/classes/Component.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -304,3 +306,75 @@ TEST(FileFormatsCollTest, WithoutDuplicatesHoldsAtMostOneItem)
 }
 
 } // namespace
+
+namespace {
+
+// A compare object that is a component, as a form's compare component is.
+class TCompareKeysComponent : public TComponent, public ICompareKeys {
+    KELVO_CLASS(TCompareKeysComponent, TComponent)
+
+    explicit TCompareKeysComponent(TComponent* owner) : TComponent(owner) {}
+    Integer CompareKeys(TSortKey key1, TSortKey key2) override { return CompareKeyItems(key1, key2); }
+};
+KELVO_DEFINE_CLASS(TCompareKeysComponent, TComponent)
+
+} // namespace
+
+TEST(CompareObjectSortedCollectionTest, ForgetsACompareComponentThatIsFreed)
+{
+    auto form = std::make_unique<TComponent>(nullptr);
+    auto* compare = new TCompareKeysComponent(form.get());
+    TCompareObjectSortedCollection collection;
+    collection.CompareObject = compare;
+    collection.Insert(new TKeyItem(2));
+    collection.Insert(new TKeyItem(1));
+    EXPECT_EQ(static_cast<TKeyItem*>(collection.At(0))->Key, 1);
+
+    form.reset();
+    EXPECT_EQ(collection.CompareObject.Get(), nullptr);
+    // Without a compare object an item goes last.
+    collection.Insert(new TKeyItem(0));
+    EXPECT_EQ(static_cast<TKeyItem*>(collection.At(2))->Key, 0);
+}
+
+TEST(CompareObjectSortedCollectionTest, ACopyWatchesTheCompareComponentOnItsOwn)
+{
+    auto compare = std::make_unique<TCompareKeysComponent>(nullptr);
+    TCompareObjectSortedCollection collection;
+    collection.CompareObject = compare.get();
+    TStreamableObject* dest = nullptr;
+    collection.CopyTo(dest);
+    std::unique_ptr<TStreamableObject> copy(dest);
+    auto& sortedCopy = static_cast<TCompareObjectSortedCollection&>(*copy);
+    EXPECT_EQ(sortedCopy.CompareObject.Get(), compare.get());
+
+    collection.CompareObject = nullptr;
+    compare.reset();
+    EXPECT_EQ(sortedCopy.CompareObject.Get(), nullptr);
+}
+
+TEST_F(SortedCollectionTest, ACompareThatFailsDuringARebuildLosesNoItem)
+{
+    InsertKeys({ 5, 1, 4, 2, 3 });
+    int compares = 0;
+    Collection.OnCompare = [&compares](TSortKey key1, TSortKey key2) -> Integer {
+        if (++compares == 4)
+            throw Exception(u"compare failed");
+        return CompareKeyItems(key2, key1);
+    };
+    EXPECT_THROW(Collection.SetSorted(true), Exception);
+    std::vector<Integer> keys = KeysOf(Collection);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<Integer> { 1, 2, 3, 4, 5 }));
+}
+
+TEST_F(SortedCollectionTest, AssignToItselfKeepsEveryItem)
+{
+    InsertKeys({ 1, 2, 3 });
+    Collection.Assign(&Collection);
+    EXPECT_EQ(KeysOf(Collection), (std::vector<Integer> { 1, 2, 3 }));
+    TObjectCollection plain;
+    plain.Insert(new TKeyItem(7));
+    plain.Assign(&plain);
+    EXPECT_EQ(plain.GetCount(), 1);
+}

@@ -193,7 +193,7 @@ TEST(TreeItemTest, NameIsHandedDownFromTheRoot)
 TEST(TreeItemTest, AddTreeToInsertsInPreOrder)
 {
     TSmallTree tree;
-    TObjectCollection all;
+    TReferenceCollection all;
     tree.Root.AddTreeTo(all);
     EXPECT_EQ(Names(all), (std::vector<String> { u"root", u"c1", u"g1", u"c2" }));
     all.RemoveAll(); // it holds references only
@@ -450,3 +450,146 @@ TEST_F(TreeItemStreamTest, LoadingALinkOfAnUnknownClassRaisesMinus6)
 }
 
 } // namespace
+
+namespace {
+
+// A link that records what it is told of its target's end.
+class TListeningLink : public TTreeItemObjectLink {
+    KELVO_STREAMABLE(TListeningLink, TTreeItemObjectLink)
+
+    void ReferencedItemDestroyed(TObject* item, bool flag) override
+    {
+        Told.push_back(item);
+        Flags.push_back(flag);
+    }
+    std::vector<TObject*> Told;
+    std::vector<bool> Flags;
+};
+KELVO_DEFINE_STREAMABLE(TListeningLink, TTreeItemObjectLink)
+
+} // namespace
+
+TEST(TreeItemTest, ALinkIsToldWhenItsTargetIsFreedAndForgetsIt)
+{
+    auto target = std::make_unique<TTreeNote>();
+    TObject* address = target.get();
+    TListeningLink link;
+    link.SetTarget(target.get());
+    TListeningLink other;
+    other.SetTarget(target.get());
+    target.reset();
+    EXPECT_EQ(link.GetTarget(), nullptr);
+    EXPECT_EQ(link.Told, (std::vector<TObject*> { address }));
+    EXPECT_EQ(link.Flags, (std::vector<bool> { true }));
+    EXPECT_EQ(other.GetTarget(), nullptr) << "every link of the target hears of it";
+    EXPECT_EQ(link.GetCaption(), u"");
+
+    // A link moved on to another target hears nothing of the old one.
+    auto first = std::make_unique<TTreeNote>();
+    TTreeNote second;
+    link.SetTarget(first.get());
+    link.SetTarget(&second);
+    first.reset();
+    EXPECT_EQ(link.GetTarget(), &second);
+    EXPECT_EQ(link.Told.size(), 1u);
+}
+
+TEST(TreeItemTest, ALinkThatGoesFirstLeavesItsTargetNothingStale)
+{
+    TTreeNote target;
+    {
+        TTreeItemObjectLink link;
+        link.SetTarget(&target);
+    }
+    SUCCEED() << "the target's end tells no link that is gone (the sanitizer build checks)";
+}
+
+TEST(TreeItemTest, ForEachVisibleDoesNotWalkTheChildrenOfAFreedItem)
+{
+    struct TCase {
+        const char* Name;
+        const char16_t* Frees; // the item whose report frees it
+        std::vector<String> Seen;
+    };
+    const TCase cases[] = {
+        { "a child frees itself", u"c1", { u"root", u"c1", u"c2" } },
+        { "a grandchild frees itself", u"g1", { u"root", u"c1", u"g1", u"c2" } },
+        { "the first child frees its sibling", u"c1*", { u"root", u"c1", u"g1" } },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSmallTree tree;
+        std::vector<String> seen;
+        const String frees = c.Frees;
+        tree.Root.ForEachVisible(0, 0, false, [&](Integer, TLinesItem* item) {
+            const String name = item->GetDisplayName();
+            seen.push_back(name);
+            if (frees == name)
+                delete item;
+            else if (frees == name + u"*")
+                delete tree.C2;
+        });
+        EXPECT_EQ(seen, c.Seen);
+    }
+}
+
+TEST(TreeItemTest, ARootThatItsOwnReportFreesEndsTheWalk)
+{
+    auto* root = new TCountedTreeItem(u"root");
+    AddChild(*root, u"child");
+    std::vector<String> seen;
+    root->ForEachVisible(0, 0, false, [&](Integer, TLinesItem* item) {
+        seen.push_back(item->GetDisplayName());
+        if (item == root)
+            delete root;
+    });
+    EXPECT_EQ(seen, (std::vector<String> { u"root" }));
+}
+
+TEST(TreeItemTest, AChildThatFreesItsParentEndsTheWalkThere)
+{
+    TCountedTreeItem root(u"root");
+    auto* parent = AddChild(root, u"parent");
+    AddChild(*parent, u"first");
+    AddChild(*parent, u"second");
+    AddChild(root, u"uncle");
+    std::vector<String> seen;
+    root.ForEachVisible(0, 0, false, [&](Integer, TLinesItem* item) {
+        seen.push_back(item->GetDisplayName());
+        if (item->GetDisplayName() == u"first")
+            delete parent;
+    });
+    EXPECT_EQ(seen, (std::vector<String> { u"root", u"parent", u"first", u"uncle" }));
+}
+
+TEST(TreeItemTest, ACollectionOfTheTreeLeavesTheItemsToTheTree)
+{
+    Integer freed = 0;
+    {
+        TCountedTreeItem root(u"root");
+        AddChild(root, u"a", &freed);
+        AddChild(root, u"b", &freed);
+        {
+            TReferenceCollection all;
+            root.AddTreeTo(all);
+            EXPECT_EQ(all.GetCount(), 3);
+            all.FreeAll();
+        }
+        EXPECT_EQ(freed, 0) << "the collection frees none of them";
+        EXPECT_EQ(root.GetChildren().GetCount(), 2);
+        auto all = std::make_unique<TReferenceCollection>();
+        root.AddTreeTo(*all);
+        all.reset();
+        EXPECT_EQ(freed, 0);
+    }
+    EXPECT_EQ(freed, 2) << "the tree frees its own";
+}
+
+TEST(TreeItemTest, AssignToItselfKeepsTheChildren)
+{
+    TSmallTree tree;
+    tree.Root.Assign(&tree.Root);
+    EXPECT_EQ(tree.Root.GetChildren().GetCount(), 2);
+    EXPECT_EQ(tree.C1->GetChildren().GetCount(), 1);
+    EXPECT_EQ(tree.C1->GetParent(), &tree.Root);
+}

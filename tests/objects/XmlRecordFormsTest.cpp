@@ -317,10 +317,17 @@ TEST_F(XmlRecordFormsTest, WriteXmlObjectNodeWritesTheGivenCode)
     EXPECT_EQ(Document.DocumentElement().GetAttribute(u"RegCode"), u"5");
 }
 
-TEST_F(XmlRecordFormsTest, NoObjectWritesNothing)
+TEST_F(XmlRecordFormsTest, NoObjectWritesAnEmptySlotThatReadsBackAsNone)
 {
     PutXmlObject(Cursor, nullptr);
-    EXPECT_EQ(Document.Root().GetChildCount(), 0);
+    ASSERT_EQ(Document.Root().GetChildCount(), 1);
+    const TXmlNode element = Document.DocumentElement();
+    EXPECT_EQ(element.GetName(), u"Empty");
+    EXPECT_EQ(element.GetAttribute(u"RegCode"), u"999999999");
+    EXPECT_EQ(element.GetChildCount(), 0);
+    EXPECT_EQ(Cursor.GetCurrentNode(), TXmlNode());
+    Cursor.SetCurrentNode(element);
+    EXPECT_EQ(GetXmlObject(Cursor), nullptr);
 }
 
 TEST_F(XmlRecordFormsTest, BadRegCodesRaiseTheirErrors)

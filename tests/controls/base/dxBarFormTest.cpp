@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +25,7 @@ public:
     }
 
     using TdxBar_Form::Loaded;
+    using TdxBar_Form::RequestAlign;
 
     void PropagateToOwner(bool value) override
     {
@@ -126,6 +128,61 @@ TEST_F(dxBarFormTest, LoadedScalesTheConstraintsToTheDensity)
         EXPECT_EQ(form.Constraints().GetMaxWidth(), c.ScaledMaxWidth);
         EXPECT_EQ(form.Constraints().GetMaxHeight(), c.ScaledMaxHeight);
     }
+}
+
+TEST_F(dxBarFormTest, OnResizeSeesTheSizeBeforeTheMaximumCut)
+{
+    TTestForm form(nullptr);
+    form.SetBounds(0, 0, 100, 100);
+    form.Constraints().SetMaxWidth(300);
+    form.Constraints().SetMaxHeight(200);
+    std::vector<std::pair<Integer, Integer>> seen;
+    form.OnResize = [&](TObject*) {
+        seen.emplace_back(form.GetWidth(), form.GetHeight());
+        // Enlarged by code in its own handler: cut back after it.
+        if (form.GetWidth() == 250) form.SetWidth(900);
+    };
+
+    form.SetBounds(0, 0, 500, 400);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), std::make_pair(500, 400));
+    EXPECT_EQ(form.GetWidth(), 300);
+    EXPECT_EQ(form.GetHeight(), 200);
+
+    seen.clear();
+    form.SetWidth(250);
+    EXPECT_EQ(seen.front(), std::make_pair(250, 200));
+    EXPECT_EQ(form.GetWidth(), 300);
+    EXPECT_EQ(form.GetHeight(), 200);
+}
+
+// A parent that records which controls asked it to align them.
+class TAligningHost : public TWinControl {
+public:
+    TAligningHost() : TWinControl(nullptr) {}
+    std::vector<TControl*> Asked;
+
+protected:
+    void AlignControls(TControl* control, TRect& rect) override
+    {
+        Asked.push_back(control);
+        TWinControl::AlignControls(control, rect);
+    }
+};
+
+TEST_F(dxBarFormTest, RequestAlignReachesThePlatformOnlyWithAParent)
+{
+    TTestForm form(nullptr);
+    form.SetAlign(alClient);
+    form.RequestAlign();
+    SUCCEED() << "a form without a parent ignores it";
+
+    TAligningHost host;
+    form.SetParent(&host);
+    host.Asked.clear();
+    form.RequestAlign();
+    EXPECT_EQ(host.Asked, (std::vector<TControl*> { &form })) << "with a parent the platform aligns it";
+    form.SetParent(nullptr);
 }
 
 TEST_F(dxBarFormTest, LoadedTakesShowHintFromTheSwitch)

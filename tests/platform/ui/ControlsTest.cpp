@@ -123,15 +123,49 @@ TEST(ControlResize, FiresOnlyWhenTheSizeChangesAndSeesTheNewSize)
     EXPECT_EQ(seen, (std::vector<TSize> { { 100, 50 }, { 100, 80 } }));
 }
 
-TEST(ControlResize, ACutByTheLimitsThatLeavesTheSizeAsItWasIsNoResize)
+TEST(ControlResize, OnResizeSeesTheSizeBeforeTheMaximumCutAndAfterTheMinimum)
+{
+    struct TCase {
+        const char* Name;
+        Integer MinWidth, MaxWidth, MinHeight, MaxHeight;
+        Integer Width, Height;
+        std::vector<TSize> Seen;
+    };
+    const TCase cases[] = {
+        { "above the maximum", 0, 100, 0, 80, 400, 300, { { 400, 300 }, { 100, 80 } } },
+        { "below the minimum", 60, 0, 40, 0, 10, 5, { { 60, 40 } } },
+        { "within the limits", 10, 500, 10, 500, 200, 100, { { 200, 100 } } },
+        { "the maximum already held", 0, 50, 0, 50, 50, 50, {} },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TControl control(nullptr);
+        control.SetBounds(0, 0, 50, 50);
+        control.Constraints().SetMinWidth(c.MinWidth);
+        control.Constraints().SetMaxWidth(c.MaxWidth);
+        control.Constraints().SetMinHeight(c.MinHeight);
+        control.Constraints().SetMaxHeight(c.MaxHeight);
+        std::vector<TSize> seen;
+        control.OnResize = [&](TObject*) { seen.push_back({ control.GetWidth(), control.GetHeight() }); };
+        control.SetBounds(0, 0, c.Width, c.Height);
+        EXPECT_EQ(seen, c.Seen);
+        EXPECT_EQ(control.GetWidth(), c.Seen.empty() ? 50 : c.Seen.back().cx);
+        EXPECT_EQ(control.GetHeight(), c.Seen.empty() ? 50 : c.Seen.back().cy);
+    }
+}
+
+TEST(ControlResize, ASizeThatOnResizeSetsIsCutAfterTheHandler)
 {
     TControl control(nullptr);
-    control.Constraints().SetMaxWidth(100);
-    control.SetWidth(100);
-    int calls = 0;
-    control.OnResize = [&](TObject*) { ++calls; };
-    control.SetWidth(400);
-    EXPECT_EQ(calls, 0);
+    control.Constraints().SetMaxWidth(300);
+    std::vector<Integer> seen;
+    control.OnResize = [&](TObject*) {
+        seen.push_back(control.GetWidth());
+        if (control.GetWidth() == 200) control.SetWidth(900);
+    };
+    control.SetWidth(200);
+    EXPECT_EQ(seen, (std::vector<Integer> { 200, 900, 300 }));
+    EXPECT_EQ(control.GetWidth(), 300);
 }
 
 TEST(ControlVisibility, ShowAndHideSetVisible)
