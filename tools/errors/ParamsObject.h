@@ -19,8 +19,14 @@ struct TIdentParam {
     Integer A { 0 };
     Word B { 0 };
     Integer C { 0 };
+    // The ten bytes are a value (ExtendedToIdent): "%I" shows the number.
+    bool HoldsValue { false };
     friend bool operator==(const TIdentParam&, const TIdentParam&) = default;
 };
+
+// A 10-byte extended value as an ident parameter (its bytes as A, B, C in order), and back.
+TIdentParam ExtendedToIdent(Extended value);
+Extended IdentToExtended(const TIdentParam& ident);
 
 // A message that formats itself: a string-table template with its own
 // placeholders, filled from four typed parameter lists, the values in bold.

@@ -73,6 +73,15 @@ const TCheckMessage* FindMessage(Integer kind, Byte dataType)
 
 void TCheckResult::Clear()
 {
+    ClearFailure();
+    // A custom text belongs to the failure it was set for, never to a later one.
+    CustomText.clear();
+    RetryWithEnteredText = false;
+    RetryWithFieldText = false;
+}
+
+void TCheckResult::ClearFailure()
+{
     if (Kind() != ckNone) {
         ClearParams();
         DataType = 0;
@@ -84,16 +93,18 @@ void TCheckResult::Clear()
         FieldName.clear();
         LookupName.clear();
         Units.clear();
+        CustomText.clear();
         Level = 0;
     }
-    RetryWithEnteredText = false;
-    RetryWithFieldText = false;
 }
 
 void TCheckResult::SetKind(Integer kind)
 {
     if (kind != Kind()) {
-        Clear();
+        // A custom text set before the first kind stays for it.
+        ClearFailure();
+        RetryWithEnteredText = false;
+        RetryWithFieldText = false;
         FMsgId = kind;
     }
     FHasError = FHasError || kind != ckNone;
