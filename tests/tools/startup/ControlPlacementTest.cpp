@@ -7,6 +7,7 @@
 #include "tools/startup/Startup.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,16 @@ protected:
         form->SetPosition(poScreenCenter);
         form->SetBounds(100, 80, 640, 480);
         return form;
+    }
+
+    // The values a save of Saved leaves in the user store.
+    static void SaveBounds(const TRect& saved)
+    {
+        const String section = u"ControlSize\\F_Test";
+        WriteSettingInteger(saved.Left, section, u"Left", UserStore);
+        WriteSettingInteger(saved.Top, section, u"Top", UserStore);
+        WriteSettingInteger(saved.Width(), section, u"Width", UserStore);
+        WriteSettingInteger(saved.Height(), section, u"Height", UserStore);
     }
 
     static TRect BoundsOf(const TControl& control)
@@ -83,16 +94,24 @@ TEST_F(ControlPlacementTest, MaximisedSaveKeepsTheEarlierBounds)
     EXPECT_EQ(restored->GetWidth(), 640) << "size untouched while not normal";
 }
 
+// Off the screen, a minimised form comes back onto it too.
 TEST_F(ControlPlacementTest, MinimisedRestoresPositionOnly)
 {
-    FForm->SetBounds(30, 40, 500, 400);
-    FForm->SetWindowState(wsMinimized);
-    SaveFormPlacement(FForm.get(), UserStore);
+    const std::pair<TRect, TPoint> cases[] = {
+        { Bounds(30, 40, 500, 400), Point(30, 40) },
+        { Bounds(-5000, -3000, 500, 400), Point(0, 0) },
+    };
+    for (const auto& [saved, expected] : cases) {
+        FForm->SetWindowState(wsNormal);
+        FForm->SetBoundsRect(saved);
+        FForm->SetWindowState(wsMinimized);
+        SaveFormPlacement(FForm.get(), UserStore);
 
-    auto restored = MakeForm();
-    RestoreFormPlacement(restored.get(), UserStore);
-    EXPECT_EQ(restored->GetWindowState(), wsMinimized);
-    EXPECT_EQ(BoundsOf(*restored), Bounds(30, 40, 640, 480));
+        auto restored = MakeForm();
+        RestoreFormPlacement(restored.get(), UserStore);
+        EXPECT_EQ(restored->GetWindowState(), wsMinimized);
+        EXPECT_EQ(BoundsOf(*restored), Bounds(expected.X, expected.Y, 640, 480));
+    }
 }
 
 TEST_F(ControlPlacementTest, WithoutSizeMovesOnly)
@@ -137,11 +156,7 @@ const ClampCase kClampCases[] = {
 TEST_F(ControlPlacementTest, RestoreClampsToConstraintsAndDesktop)
 {
     for (const ClampCase& c : kClampCases) {
-        const String section = u"ControlSize\\F_Test";
-        WriteSettingInteger(c.Saved.Left, section, u"Left", UserStore);
-        WriteSettingInteger(c.Saved.Top, section, u"Top", UserStore);
-        WriteSettingInteger(c.Saved.Width(), section, u"Width", UserStore);
-        WriteSettingInteger(c.Saved.Height(), section, u"Height", UserStore);
+        SaveBounds(c.Saved);
 
         auto form = MakeForm();
         form->Constraints().SetMinHeight(c.MinHeight);
@@ -177,27 +192,11 @@ TEST_F(ControlPlacementTest, AFormOnNoMonitorComesOntoTheNearestOne)
             });
         else
             ResetDisplayMonitors();
-        const String section = u"ControlSize\\F_Test";
-        WriteSettingInteger(c.Saved.Left, section, u"Left", UserStore);
-        WriteSettingInteger(c.Saved.Top, section, u"Top", UserStore);
-        WriteSettingInteger(c.Saved.Width(), section, u"Width", UserStore);
-        WriteSettingInteger(c.Saved.Height(), section, u"Height", UserStore);
+        SaveBounds(c.Saved);
         auto form = MakeForm();
         RestoreFormPlacement(form.get(), UserStore);
         EXPECT_EQ(BoundsOf(*form), c.Expected) << c.Name;
     }
-}
-
-TEST_F(ControlPlacementTest, AMinimisedFormOffTheScreenComesBackOntoIt)
-{
-    FForm->SetBounds(-5000, -3000, 500, 400);
-    FForm->SetWindowState(wsMinimized);
-    SaveFormPlacement(FForm.get(), UserStore);
-
-    auto restored = MakeForm();
-    RestoreFormPlacement(restored.get(), UserStore);
-    EXPECT_EQ(restored->GetWindowState(), wsMinimized);
-    EXPECT_EQ(BoundsOf(*restored), Bounds(0, 0, 640, 480));
 }
 
 TEST_F(ControlPlacementTest, VirtualDesktopSpansAllMonitors)
