@@ -24,9 +24,6 @@ public:
     void BeginWrite(StringView fileName) override;
     // Commit: the run's file replaces FileName; otherwise it is dropped.
     void EndWrite(bool commit) override;
-    // MaxLevel and HasWritten stay from creation to exit.
-    void Reset() override {}
-
     bool Writing() const { return FFile != nullptr; }
 
 private:

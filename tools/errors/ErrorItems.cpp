@@ -5,7 +5,6 @@
 #include "platform/rtl/IntConversions.h"
 #include "tools/errors/ErrorItemParams.h"
 
-#include <cstring>
 #include <limits>
 
 KELVO_DEFINE_STREAMABLE(TErrorItem, TStreamableObject)
@@ -14,7 +13,6 @@ namespace {
 
 // The bytes that an ident parameter takes in the stream: Integer, Word, Integer.
 constexpr Int64 IdentStreamSize = 10;
-constexpr std::size_t ExtendedSize = 10;
 static_assert(std::numeric_limits<Extended>::digits == 64, "Extended must be the 80-bit format");
 
 void WriteWord(TObjectStream& writer, Word value) { writer.WriteSmallInt(static_cast<SmallInt>(value)); }
@@ -178,26 +176,4 @@ void TErrorItem::LoadParams(TObjectStream& reader)
         reader.ReadInteger(ident.C);
         AddIdentParam(ident);
     }
-}
-
-TIdentParam ExtendedToIdent(Extended value)
-{
-    Byte bytes[ExtendedSize];
-    std::memcpy(bytes, &value, ExtendedSize);
-    TIdentParam ident;
-    std::memcpy(&ident.A, bytes, 4);
-    std::memcpy(&ident.B, bytes + 4, 2);
-    std::memcpy(&ident.C, bytes + 6, 4);
-    return ident;
-}
-
-Extended IdentToExtended(const TIdentParam& ident)
-{
-    Extended value = 0;
-    Byte bytes[ExtendedSize];
-    std::memcpy(bytes, &ident.A, 4);
-    std::memcpy(bytes + 4, &ident.B, 2);
-    std::memcpy(bytes + 6, &ident.C, 4);
-    std::memcpy(&value, bytes, ExtendedSize);
-    return value;
 }

@@ -63,7 +63,3 @@ private:
 
 // ERangeError for a context that does not fit the 12 context bits.
 void CheckErrorContext(Word context);
-
-// A 10-byte extended value as an ident parameter (its bytes as A, B, C in order), and back.
-TIdentParam ExtendedToIdent(Extended value);
-Extended IdentToExtended(const TIdentParam& ident);

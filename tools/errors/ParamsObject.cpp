@@ -7,6 +7,8 @@
 #include "tools/numbers/NumberFormat.h"
 #include "tools/text/Templates.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr Double NoValueBound = 1E17;
@@ -51,6 +53,10 @@ Integer ReadSmallNumber(StringView text, std::size_t& index)
 
 String IdentText(const TIdentParam& ident)
 {
+    if (ident.HoldsValue) {
+        const Double value = static_cast<Double>(IdentToExtended(ident));
+        return IsNoFloatValue(value) ? String(u"!B!b") : u"!B" + Format(u"%G", { value }) + u"!b";
+    }
     String text = u"!B[";
     if (ident.B != NoWordValue) text += WordToBase36Text(ident.B, 0);
     text += u'/';
@@ -59,6 +65,31 @@ String IdentText(const TIdentParam& ident)
 }
 
 } // namespace
+
+constexpr std::size_t ExtendedSize = 10;
+
+TIdentParam ExtendedToIdent(Extended value)
+{
+    Byte bytes[ExtendedSize];
+    std::memcpy(bytes, &value, ExtendedSize);
+    TIdentParam ident;
+    std::memcpy(&ident.A, bytes, 4);
+    std::memcpy(&ident.B, bytes + 4, 2);
+    std::memcpy(&ident.C, bytes + 6, 4);
+    ident.HoldsValue = true;
+    return ident;
+}
+
+Extended IdentToExtended(const TIdentParam& ident)
+{
+    Extended value = 0;
+    Byte bytes[ExtendedSize];
+    std::memcpy(bytes, &ident.A, 4);
+    std::memcpy(bytes + 4, &ident.B, 2);
+    std::memcpy(bytes + 6, &ident.C, 4);
+    std::memcpy(&value, bytes, ExtendedSize);
+    return value;
+}
 
 struct TParamsObject::TCounters {
     Integer Str { 0 };

@@ -19,8 +19,15 @@ struct TIdentParam {
     Integer A { 0 };
     Word B { 0 };
     Integer C { 0 };
-    friend bool operator==(const TIdentParam&, const TIdentParam&) = default;
+    // The ten bytes are a value (ExtendedToIdent): "%I" shows the number. Not
+    // stored in an errors file, and no part of the ident's identity.
+    bool HoldsValue { false };
+    friend bool operator==(const TIdentParam& a, const TIdentParam& b) { return a.A == b.A && a.B == b.B && a.C == b.C; }
 };
+
+// A 10-byte extended value as an ident parameter (its bytes as A, B, C in order), and back.
+TIdentParam ExtendedToIdent(Extended value);
+Extended IdentToExtended(const TIdentParam& ident);
 
 // A message that formats itself: a string-table template with its own
 // placeholders, filled from four typed parameter lists, the values in bold.

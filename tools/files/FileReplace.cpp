@@ -3,6 +3,7 @@
 #include "platform/classes/FileHandle.h"
 #include "platform/rtl/FileUtils.h"
 #include "tools/files/FileHelpers.h"
+#include "tools/markup/MarkupQuote.h"
 #include "tools/messages/Messages.h"
 
 #include <fcntl.h>
@@ -17,7 +18,7 @@ namespace {
 
 bool WarnCannotWrite(StringView fileName)
 {
-    ErrorBoxId(MsgCannotWriteFile, { fileName });
+    ErrorBoxId(MsgCannotWriteFile, { QuoteMarkup(fileName) });
     return false;
 }
 
@@ -83,14 +84,14 @@ bool WarnIfReadOnlyFile(StringView fileName)
 {
     if (!IsReadOnlyFile(fileName))
         return false;
-    ErrorBoxId(MsgCannotWriteFile, { fileName });
+    ErrorBoxId(MsgCannotWriteFile, { QuoteMarkup(fileName) });
     return true;
 }
 
 bool DeleteFileOrWarn(StringView fileName)
 {
     if (IsReadOnlyFile(fileName)) {
-        ErrorBoxId(MsgCannotDeleteFile, { fileName });
+        ErrorBoxId(MsgCannotDeleteFile, { QuoteMarkup(fileName) });
         return false;
     }
     return DeleteFile(fileName);

@@ -6,6 +6,7 @@
 #include "platform/rtl/StrUtils.h"
 #include "tools/formula/CalcExpress.h"
 #include "tools/formula/FormulaPower.h"
+#include "tools/markup/MarkupQuote.h"
 #include "tools/messages/CheckResult.h"
 #include "tools/messages/Messages.h"
 #include "tools/numbers/NoValues.h"
@@ -174,9 +175,14 @@ private:
     std::size_t FPos { 0 };
 };
 
-TVarRecs ProblemArgs(const TSimpleCalcProblem& problem)
+// Quoted holds the problem's text as it goes into the marked-up message; the
+// arguments refer to it.
+TVarRecs ProblemArgs(const TSimpleCalcProblem& problem, String& quoted)
 {
-    if (problem.Text) return { TVarRec(*problem.Text) };
+    if (problem.Text) {
+        quoted = QuoteMarkup(*problem.Text);
+        return { TVarRec(quoted) };
+    }
     if (problem.Number) return { TVarRec(*problem.Number) };
     return {};
 }
@@ -184,7 +190,8 @@ TVarRecs ProblemArgs(const TSimpleCalcProblem& problem)
 // Shows the problem's box and records it in the check result.
 void Report(const TSimpleCalcProblem& problem, StringView enteredText)
 {
-    const TVarRecs args = ProblemArgs(problem);
+    String quoted;
+    const TVarRecs args = ProblemArgs(problem, quoted);
     ErrorBoxId(problem.MessageId, args, false);
     if (CheckResult == nullptr) return;
     const String message = args.empty() ? LoadStr(problem.MessageId) : Format(LoadStr(problem.MessageId), args);

@@ -6,4 +6,5 @@
 #include "tools/markup/MarkupEngine.h"
 #include "tools/markup/MarkupLinks.h"
 #include "tools/markup/MarkupPlainText.h"
+#include "tools/markup/MarkupQuote.h"
 #include "tools/markup/MarkupReplacements.h"

@@ -7,7 +7,22 @@ bool IsMarkupCodeAt(StringView text, std::size_t index)
     if (index + 1 >= text.size() || text[index] != MarkupCodeStart)
         return false;
     const WideChar code = text[index + 1];
-    return code >= 33 && code <= 126;
+    return (code >= 33 && code <= 126) || code == MarkupArgumentEnd;
+}
+
+std::vector<bool> MarkupEscapeMask(StringView text)
+{
+    std::vector<bool> mask(text.size(), false);
+    for (std::size_t i = 0; i < text.size();) {
+        if (!IsMarkupCodeAt(text, i)) {
+            ++i;
+            continue;
+        }
+        if (IsMarkupEscape(text[i + 1]))
+            mask[i] = mask[i + 1] = true;
+        i += 2;
+    }
+    return mask;
 }
 
 bool IsArgumentCode(WideChar code)
@@ -22,8 +37,12 @@ bool HasMarkup(StringView text)
 
 TMarkupArgumentEnds::TMarkupArgumentEnds(StringView text)
 {
-    for (std::size_t i = text.find(MarkupArgumentEnd); i != StringView::npos; i = text.find(MarkupArgumentEnd, i + 1))
-        FPositions.push_back(i);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == MarkupArgumentEnd)
+            FPositions.push_back(i);
+        else if (IsMarkupCodeAt(text, i))
+            ++i; // the code's second character: the "¤" of "!¤" ends nothing
+    }
 }
 
 std::size_t TMarkupArgumentEnds::From(std::size_t from) const

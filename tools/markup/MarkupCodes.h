@@ -11,14 +11,19 @@ constexpr WideChar MarkupCodeStart = u'!';
 // Ends the argument of "!C", "!G", "!P", "!F" and "!L".
 constexpr WideChar MarkupArgumentEnd = 0x00A4;
 
-// True when Text[Index] is "!" and a character from 33 to 126 follows it.
+// True when Text[Index] is "!" and a character from 33 to 126, or "¤", follows it.
 bool IsMarkupCodeAt(StringView text, std::size_t index);
+// "!!" and "!¤" stand for the plain "!" and "¤".
+constexpr bool IsMarkupEscape(WideChar code) { return code == MarkupCodeStart || code == MarkupArgumentEnd; }
+// Per character of a marked-up text: True for both characters of each "!!" and "!¤",
+// read from the left as the engine reads codes.
+std::vector<bool> MarkupEscapeMask(StringView text);
 // The codes that are followed by an argument ending in "¤".
 bool IsArgumentCode(WideChar code);
 // A text with "!" in it goes through the mark-up engine, any other through the plain calls.
 bool HasMarkup(StringView text);
 
-// The positions of every "¤" of a text, so that finding the end of an argument
+// The positions of every "¤" of a text that ends an argument (not the "¤" of "!¤"), so that finding the end of an argument
 // costs a binary search instead of a scan to the end of the text.
 class TMarkupArgumentEnds {
 public:

@@ -126,17 +126,23 @@ const TCodeRule* CodeRuleFor(WideChar code)
     return nullptr;
 }
 
-// Puts the canvas font back as it was when drawing began, also when drawing fails.
-class TFontRestorer {
+// Puts the canvas font and brush back as they were when drawing began, also when
+// drawing fails: a "!G" without its "!g" must not colour what is drawn next.
+class TCanvasRestorer {
 public:
-    TFontRestorer(TCanvas& canvas, const TFont& font) : FCanvas(canvas), FFont(font) {}
-    ~TFontRestorer() { FCanvas.Font().Assign(&FFont); }
-    TFontRestorer(const TFontRestorer&) = delete;
-    TFontRestorer& operator=(const TFontRestorer&) = delete;
+    TCanvasRestorer(TCanvas& canvas, const TMarkupState& state) : FCanvas(canvas), FState(state) {}
+    ~TCanvasRestorer()
+    {
+        FCanvas.Font().Assign(&FState.BaseFont);
+        FCanvas.Brush().SetColor(FState.StartBrushColor);
+        FCanvas.Brush().SetStyle(FState.StartBrushStyle);
+    }
+    TCanvasRestorer(const TCanvasRestorer&) = delete;
+    TCanvasRestorer& operator=(const TCanvasRestorer&) = delete;
 
 private:
     TCanvas& FCanvas;
-    const TFont& FFont;
+    const TMarkupState& FState;
 };
 
 class TMarkupPainter {
@@ -161,7 +167,7 @@ public:
 
     void Paint(StringView text)
     {
-        TFontRestorer restorer(Canvas(), FState.BaseFont);
+        TCanvasRestorer restorer(Canvas(), FState);
         std::size_t start = 0;
         while (start < text.size()) {
             std::size_t end = text.find(ParagraphBreak, start);
@@ -304,8 +310,8 @@ private:
     std::size_t WalkCode(String& run, std::size_t index, std::size_t to)
     {
         const WideChar code = FParagraph[index + 1];
-        if (code == MarkupCodeStart) {
-            run += MarkupCodeStart;
+        if (IsMarkupEscape(code)) {
+            run += code;
             return index + 2;
         }
         const TCodeRule* rule = CodeRuleFor(code);

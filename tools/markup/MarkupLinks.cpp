@@ -2,6 +2,7 @@
 
 #include "tools/markup/MarkupCodes.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -12,8 +13,9 @@ namespace {
 // Nodes are numbered 1..N in text order; 0 and N + 1 are the ends of the list.
 class TLinkStripper {
 public:
-    explicit TLinkStripper(StringView text)
+    TLinkStripper(StringView text, const std::vector<bool>& literal)
         : FText(text)
+        , FLiteral(literal)
         , FTail(text.size() + 1)
         , FNext(text.size() + 2)
         , FPrev(text.size() + 2)
@@ -25,10 +27,11 @@ public:
             FPrev[i] = i == 0 ? 0 : i - 1;
         }
         for (std::size_t i = FTail; i-- > 1;)
-            FNextEnd[i] = Char(i) == MarkupArgumentEnd ? i : FNextEnd[i + 1];
+            FNextEnd[i] = IsArgumentEnd(i) ? i : FNextEnd[i + 1];
     }
 
-    String Run()
+    // The text left, and which of its characters are literal.
+    String Run(std::vector<bool>& literal)
     {
         std::size_t linkStart = 1;
         std::size_t linkEnd = 1;
@@ -45,8 +48,11 @@ public:
             Remove(linkEnd, FNext[linkEnd], linkStart, linkEnd);
         }
         String result;
-        for (std::size_t i = FNext[0]; i != FTail; i = FNext[i])
+        literal.clear();
+        for (std::size_t i = FNext[0]; i != FTail; i = FNext[i]) {
             result += Char(i);
+            literal.push_back(IsLiteral(i));
+        }
         return result;
     }
 
@@ -54,11 +60,14 @@ private:
     static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
     WideChar Char(std::size_t node) const { return FText[node - 1]; }
+    bool IsLiteral(std::size_t node) const { return FLiteral[node - 1]; }
+    bool IsArgumentEnd(std::size_t node) const { return Char(node) == MarkupArgumentEnd && !IsLiteral(node); }
 
     bool IsPair(std::size_t node, WideChar second) const
     {
-        return node != 0 && node != FTail && FNext[node] != FTail && Char(node) == MarkupCodeStart
-            && Char(FNext[node]) == second;
+        if (node == 0 || node == FTail || FNext[node] == FTail) return false;
+        const std::size_t next = FNext[node];
+        return Char(node) == MarkupCodeStart && !IsLiteral(node) && Char(next) == second && !IsLiteral(next);
     }
 
     // The first node at or after From where "!" Second starts; the tail when none.
@@ -94,7 +103,7 @@ private:
         const std::size_t after = FNext[last];
         for (std::size_t node = first;; node = FNext[node]) {
             FAlive[node] = false;
-            if (Char(node) == MarkupArgumentEnd)
+            if (IsArgumentEnd(node))
                 FNextEnd[node] = FNextEnd[node + 1];
             if (node == last)
                 break;
@@ -114,6 +123,7 @@ private:
     }
 
     StringView FText;
+    const std::vector<bool>& FLiteral;
     std::size_t FTail;
     std::vector<std::size_t> FNext;
     std::vector<std::size_t> FPrev;
@@ -123,25 +133,36 @@ private:
 };
 
 // Up to three times: the first "¤" that a character other than "¤" follows is
-// removed with everything up to the next "¤".
-void DropArgumentPieces(String& text)
+// removed with everything up to the next "¤". Literal characters are no "¤".
+void DropArgumentPieces(String& text, std::vector<bool> kept)
 {
+    auto findEnd = [&](std::size_t from) {
+        for (std::size_t i = from; i < text.size(); ++i)
+            if (text[i] == MarkupArgumentEnd && !kept[i]) return i;
+        return String::npos;
+    };
     for (int round = 0; round < 3; ++round) {
-        const std::size_t start = text.find(MarkupArgumentEnd);
+        const std::size_t start = findEnd(0);
         if (start == String::npos)
             return;
-        if (start + 1 >= text.size() || text[start + 1] == MarkupArgumentEnd)
+        if (start + 1 >= text.size() || (text[start + 1] == MarkupArgumentEnd && !kept[start + 1]))
             continue;
-        const std::size_t end = text.find(MarkupArgumentEnd, start + 1);
-        text.erase(start, end == String::npos ? 1 : end - start + 1);
+        const std::size_t end = findEnd(start + 1);
+        const std::size_t count = end == String::npos ? 1 : end - start + 1;
+        text.erase(start, count);
+        const auto first = kept.begin() + static_cast<std::ptrdiff_t>(start);
+        kept.erase(first, first + static_cast<std::ptrdiff_t>(count));
     }
 }
 
 } // namespace
 
-String StripLinkMarkup(StringView text)
+String StripLinkMarks(StringView text, const std::vector<bool>& literal)
 {
-    String result = TLinkStripper(text).Run();
-    DropArgumentPieces(result);
+    std::vector<bool> kept;
+    String result = TLinkStripper(text, literal).Run(kept);
+    DropArgumentPieces(result, std::move(kept));
     return result;
 }
+
+String StripLinkMarkup(StringView text) { return StripLinkMarks(text, MarkupEscapeMask(text)); }

@@ -5,11 +5,13 @@
 #include "tools/markup/MarkupCodes.h"
 #include "tools/markup/MarkupLinks.h"
 
+#include <vector>
+
 namespace {
 
 enum class TPlainCodeAction {
     Keep,             // both characters stay as ordinary text
-    Literal,          // "!!" gives one "!"
+    Literal,          // "!!" gives one "!", "!¤" one "¤"
     Remove,           // the code vanishes
     RemoveArgument,   // the code vanishes with its argument when a "¤" ends it
 };
@@ -24,6 +26,10 @@ struct TPlainCode {
 
 constexpr TPlainCode PlainCodes[] = {
     { u'!', TPlainCodeAction::Literal, TSymbolEffect::None },
+    { MarkupArgumentEnd, TPlainCodeAction::Literal, TSymbolEffect::None },
+    // Font names: nothing to show of them.
+    { u'H', TPlainCodeAction::Remove, TSymbolEffect::None },
+    { u'h', TPlainCodeAction::Remove, TSymbolEffect::None },
     { u'B', TPlainCodeAction::Remove, TSymbolEffect::None },
     { u'b', TPlainCodeAction::Remove, TSymbolEffect::None },
     { u'I', TPlainCodeAction::Remove, TSymbolEffect::None },
@@ -61,16 +67,18 @@ const TPlainCode& PlainCodeFor(WideChar code)
     return KeptCode;
 }
 
-// The part of the drawing state that decides how a character is written.
+// The part of the drawing state that decides how a character is written. It
+// marks the characters that escapes gave, which no link mark may take.
 class TPlainTextWriter {
 public:
     TPlainTextWriter(bool applySymbols, std::size_t capacity)
         : FApplySymbols(applySymbols)
     {
         FText.reserve(capacity);
+        FLiteral.reserve(capacity);
     }
 
-    void Write(WideChar ch)
+    void Write(WideChar ch, bool literal = false)
     {
         if (FApplySymbols) {
             if (FSymbol)
@@ -78,6 +86,7 @@ public:
             ch = ShiftDigit(ch, Sign(FStep));
         }
         FText += ch;
+        FLiteral.push_back(literal);
     }
 
     void Apply(TSymbolEffect effect)
@@ -93,7 +102,8 @@ public:
         }
     }
 
-    String& Text() { return FText; }
+    const String& Text() const { return FText; }
+    const std::vector<bool>& Literal() const { return FLiteral; }
 
 private:
     bool FApplySymbols;
@@ -101,6 +111,7 @@ private:
     // 64 bits: a text cannot hold enough "!+" to overflow it.
     Int64 FStep { 0 };
     String FText;
+    std::vector<bool> FLiteral;
 };
 
 } // namespace
@@ -127,9 +138,9 @@ String MarkupToPlainText(StringView text, bool applySymbols)
             continue;
         }
         if (code.Action == TPlainCodeAction::Literal)
-            writer.Write(MarkupCodeStart);
+            writer.Write(text[i + 1], true);
         writer.Apply(code.Effect);
         i = code.Action == TPlainCodeAction::RemoveArgument ? argumentEnd + 1 : i + 2;
     }
-    return StripLinkMarkup(writer.Text());
+    return StripLinkMarks(writer.Text(), writer.Literal());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/os/StringTable.h"
 #include "platform/rtl/Format.h"
+#include "tools/markup/MarkupQuote.h"
 #include "tools/messages/CheckDataTypes.h"
 
 #include <array>
@@ -73,6 +74,15 @@ const TCheckMessage* FindMessage(Integer kind, Byte dataType)
 
 void TCheckResult::Clear()
 {
+    ClearFailure();
+    // A custom text belongs to the failure it was set for, never to a later one.
+    CustomText.clear();
+    RetryWithEnteredText = false;
+    RetryWithFieldText = false;
+}
+
+void TCheckResult::ClearFailure()
+{
     if (Kind() != ckNone) {
         ClearParams();
         DataType = 0;
@@ -84,16 +94,18 @@ void TCheckResult::Clear()
         FieldName.clear();
         LookupName.clear();
         Units.clear();
+        CustomText.clear();
         Level = 0;
     }
-    RetryWithEnteredText = false;
-    RetryWithFieldText = false;
 }
 
 void TCheckResult::SetKind(Integer kind)
 {
     if (kind != Kind()) {
-        Clear();
+        // A custom text set before the first kind stays for it.
+        ClearFailure();
+        RetryWithEnteredText = false;
+        RetryWithFieldText = false;
         FMsgId = kind;
     }
     FHasError = FHasError || kind != ckNone;
@@ -108,17 +120,20 @@ String TCheckResult::GetText() const
 
     const bool namesField = !FieldName.empty();
     const String field = FieldName + u"!_";
+    // What the user typed is a value, never mark-up.
+    const String enteredText = QuoteMarkup(EnteredText);
+    const String variableName = QuoteMarkup(VariableName);
     const TMsgArgs& wanted = namesField ? message->FieldArgs : message->PlainArgs;
     TVarRecs args;
     for (Byte i = 0; i < wanted.Count; ++i) {
         switch (wanted.Items[i]) {
         case A::Field: args.emplace_back(field); break;
-        case A::EnteredText: args.emplace_back(EnteredText); break;
+        case A::EnteredText: args.emplace_back(enteredText); break;
         case A::Value: args.emplace_back(static_cast<Extended>(Value)); break;
         case A::Min: args.emplace_back(static_cast<Extended>(Min)); break;
         case A::Max: args.emplace_back(static_cast<Extended>(Max)); break;
         case A::Units: args.emplace_back(Units); break;
-        case A::VariableName: args.emplace_back(VariableName); break;
+        case A::VariableName: args.emplace_back(variableName); break;
         case A::ErrorText: args.emplace_back(ErrorText); break;
         }
     }

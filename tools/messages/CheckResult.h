@@ -26,14 +26,15 @@ public:
     TCheckResult() { Clear(); }
 
     Integer Kind() const { return FMsgId; }
-    // A new non-zero kind clears the result first; kind 0 clears it.
+    // A new kind clears the failure recorded before it (a CustomText set while
+    // there was none stays); kind 0 clears it.
     void SetKind(Integer kind);
     void SetMsgId(Integer id) override { SetKind(id); }
     // True once any failure was recorded; Clear leaves it.
     bool HasError() const { return FHasError; }
 
-    // Resets the failure (when there is one) and both retry requests. CustomText
-    // and HasError stay.
+    // Resets the failure (when there is one), CustomText and both retry requests.
+    // HasError stays.
     void Clear();
 
     void SetEnteredText(StringView text) { EnteredText = text; }
@@ -67,6 +68,7 @@ public:
     String ErrorText;
 
 private:
+    void ClearFailure();
     void CopyCheckFieldsTo(TCheckResult& dest) const;
 
     bool FHasError { false };

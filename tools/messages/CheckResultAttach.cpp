@@ -2,6 +2,7 @@
 
 #include "tools/errors/ErrorItemParams.h"
 #include "tools/errors/ErrorItems.h"
+#include "tools/markup/MarkupQuote.h"
 #include "tools/messages/CheckDataTypes.h"
 #include "tools/messages/CheckResult.h"
 
@@ -49,8 +50,8 @@ void AddDetailParams(TErrorItem& item, const TCheckResult& check, TDetailParams 
 {
     switch (params) {
     case TDetailParams::None: break;
-    case TDetailParams::EnteredText: item.AddStrParam(check.EnteredText); break;
-    case TDetailParams::VariableName: item.AddStrParam(check.VariableName); break;
+    case TDetailParams::EnteredText: item.AddStrParam(QuoteMarkup(check.EnteredText)); break;
+    case TDetailParams::VariableName: item.AddStrParam(QuoteMarkup(check.VariableName)); break;
     case TDetailParams::ErrorText: item.AddStrParam(check.ErrorText); break;
     case TDetailParams::CustomText: item.AddStrParam(check.CustomText); break;
     case TDetailParams::Range:

@@ -7,6 +7,7 @@
 #include "platform/ui/Focus.h"
 #include "tools/intset/IntSet.h"
 #include "tools/markup/MarkupPlainText.h"
+#include "tools/markup/MarkupQuote.h"
 #include "tools/messages/CheckResult.h"
 #include "tools/messages/MsgCaptions.h"
 #include "tools/messages/SilentLog.h"
@@ -89,8 +90,11 @@ Integer ShowMessageBox(StringView text, StringView caption, Word flags, bool& do
 {
     dontShowAgainChecked = false;
     if (ProgramIdentity.SilentMode) {
+        // Caption and text lose their mark-up each on its own, so that neither
+        // reaches into the other or into the line's prefix.
         if (ProgramIdentity.SilentLogEnabled)
-            WriteSilentLog(u"   G7105791\u00A4!!!! " + String(caption) + u": " + String(text) + u"!g");
+            WriteSilentLog(QuoteMarkup(u"   G7105791!! " + MarkupToPlainText(caption, false) + u": "
+                + MarkupToPlainText(text, false)));
         return 0;
     }
     if (flags & MB_SERIOUSWARNING) flags = static_cast<Word>((flags & ~MB_SERIOUSWARNING) | MB_ICONWARNING);

@@ -22,17 +22,6 @@ constexpr Integer kExponentWidthExtras[] = { 5, 4, 3, 2, 1, 0 };
 
 String PadLeft(const String& text, Integer width) { return AlignTextRight(text, width, false); }
 
-String FixedText(Integer width, Integer decimals, Double value)
-{
-    if (std::fabs(value) >= kFixedFormLimit)
-        return ExponentLayout(value, width);
-    String text = PadLeft(FixedLayout(value, decimals), width);
-    const Integer excess = Length(text) - width;
-    if (excess > 0 && width > 0)
-        text = PadLeft(FixedLayout(value, std::max(decimals - excess, 0)), width);
-    return text;
-}
-
 // One leading blank goes, then the exponent's leading zeros; a zero exponent
 // goes whole, and with it the mantissa's trailing zeros (the point stays).
 String CompactExponent(String text)
@@ -53,17 +42,28 @@ String CompactExponent(String text)
     return text;
 }
 
-String ExponentAllowedText(Integer width, Double value)
+// The exponent layout for ever narrower widths until one fits; the last try stands
+// whatever its length. The result is right-aligned in Width and cut to it.
+String FittedExponentText(Integer width, Double value)
 {
-    String text = FloatToShortNumText(kShortFormDecimals, value);
-    if (Length(text) > width) {
-        for (Integer extra : kExponentWidthExtras) {
-            text = CompactExponent(ExponentLayout(value, width + extra));
-            if (Length(text) <= width)
-                break;
-        }
+    String text;
+    for (Integer extra : kExponentWidthExtras) {
+        text = CompactExponent(ExponentLayout(value, width + extra));
+        if (Length(text) <= width)
+            break;
     }
     return AlignTextRight(text, width, true);
+}
+
+String FixedText(Integer width, Integer decimals, Double value)
+{
+    if (std::fabs(value) >= kFixedFormLimit)
+        return FittedExponentText(width, value);
+    String text = PadLeft(FixedLayout(value, decimals), width);
+    const Integer excess = Length(text) - width;
+    if (excess > 0 && width > 0)
+        text = PadLeft(FixedLayout(value, std::max(decimals - excess, 0)), width);
+    return text;
 }
 
 // Before the services unit has read the locale the separator is still empty; the
@@ -75,10 +75,38 @@ void ApplyLocaleDecimalSeparator(String& text)
         text.replace(point, 1, LocaleDecimalSeparator);
 }
 
-bool HasDecimalSeparator(StringView text) { return text.find_first_of(u".,") != StringView::npos; }
+String WithLocaleSeparator(String text)
+{
+    ApplyLocaleDecimalSeparator(text);
+    return text;
+}
 
 // Only a fraction loses its trailing zeros: in "1.5E+40" they belong to the exponent.
 bool HasExponent(StringView text) { return text.find(u'E') != StringView::npos; }
+
+// The short form with "." as its point: whatever the locale's separator is, the
+// zeros are found behind the point before the separator takes its place.
+String PointShortText(Byte decimals, Double value)
+{
+    String text = FixedText(kShortFormWidth, decimals, value);
+    FixMinusZero(text);
+    text = Trim(text);
+    if (text.find(u'.') == String::npos || HasExponent(text))
+        return text;
+    text.erase(text.find_last_not_of(u'0') + 1);
+    if (!text.empty() && text.back() == u'.')
+        text.pop_back();
+    return text;
+}
+
+// The short form when it fits Width (as the locale shows it), else the exponent layout.
+String ExponentAllowedText(Integer width, Double value)
+{
+    const String text = WithLocaleSeparator(PointShortText(kShortFormDecimals, value));
+    if (Length(text) > width)
+        return FittedExponentText(width, value);
+    return AlignTextRight(text, width, true);
+}
 
 String PaddedInteger(Int64 value, bool isNoValue, Integer width)
 {
@@ -103,13 +131,7 @@ String FloatToShortNumText(Byte decimals, Double value)
 {
     if (IsNoFloatValue(value))
         return String();
-    String text = Trim(FloatToNumText(kShortFormWidth, decimals, value));
-    if (!HasDecimalSeparator(text) || HasExponent(text))
-        return text;
-    text.erase(text.find_last_not_of(u'0') + 1);
-    if (!text.empty() && (text.back() == u'.' || text.back() == u','))
-        text.pop_back();
-    return text;
+    return WithLocaleSeparator(PointShortText(decimals, value));
 }
 
 String IntToNumText(Integer value, Integer width) { return PaddedInteger(value, value == NoIntValue, width); }

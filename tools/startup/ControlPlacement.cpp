@@ -5,6 +5,8 @@
 #include "platform/ui/Forms.h"
 #include "tools/startup/SettingsStores.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t kLeft[] = u"Left";
@@ -50,6 +52,54 @@ void ClampToVirtualDesktop(TPlacement& placement)
         placement.Top = desktopHeight - placement.Height;
 }
 
+// A form can be taken by its caption bar when the bar lies on a monitor's work area
+// from top to bottom and shows at least this much of its length there.
+constexpr Integer kReachableCaptionLength = 100;
+
+Integer CaptionBarHeight() { return GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION); }
+
+bool CaptionBarOn(const TRect& workArea, const TPlacement& placement)
+{
+    const Int64 top = placement.Top;
+    if (top < workArea.Top || top + CaptionBarHeight() > workArea.Bottom)
+        return false;
+    const Int64 overlap = std::min<Int64>(Int64(placement.Left) + placement.Width, workArea.Right)
+        - std::max<Int64>(placement.Left, workArea.Left);
+    return overlap >= std::min(placement.Width, kReachableCaptionLength);
+}
+
+bool IsReachable(const TPlacement& placement)
+{
+    const auto& monitors = DisplayMonitors();
+    return std::any_of(monitors.begin(), monitors.end(),
+                       [&](const TMonitorInfo& monitor) { return CaptionBarOn(monitor.WorkareaRect, placement); });
+}
+
+// Keeps Start where it is as far as the work area allows; a form larger than the
+// area starts at its beginning.
+Integer IntoArea(Integer start, Integer size, Integer areaStart, Integer areaEnd)
+{
+    const Int64 latest = Int64(areaEnd) - size;
+    return static_cast<Integer>(std::max<Int64>(areaStart, std::min<Int64>(start, latest)));
+}
+
+// A form whose caption bar is on no monitor (a monitor was removed, a value was
+// damaged) comes whole onto the work area of the nearest monitor.
+void MakeReachable(TPlacement& placement)
+{
+    if (IsReachable(placement))
+        return;
+    MONITORINFO info;
+    const TRect bounds = Bounds(placement.Left, placement.Top, placement.Width, placement.Height);
+    if (!GetMonitorInfoW(MonitorFromRect(bounds, MONITOR_DEFAULTTONEAREST), info))
+        return;
+    placement.Left = IntoArea(placement.Left, placement.Width, info.rcWork.Left, info.rcWork.Right);
+    placement.Top = IntoArea(placement.Top, placement.Height, info.rcWork.Top, info.rcWork.Bottom);
+}
+
+// A size of no pixels or fewer is a damaged value: the form keeps the size it has.
+Integer SavedSize(Integer saved, Integer current) { return saved > 0 ? saved : current; }
+
 } // namespace
 
 void SaveControlPlacement(TControl* control, const String& name, Byte store)
@@ -93,6 +143,9 @@ void RestoreControlPlacement(TWinControl* control, const String& name, bool with
         if (settings && settings->ValueExists(section, kMaximized))
             form->SetPosition(poDesigned);
         if (form->GetWindowState() != wsNormal) {
+            placement.Width = form->GetWidth();
+            placement.Height = form->GetHeight();
+            MakeReachable(placement);
             form->SetLeft(placement.Left);
             form->SetTop(placement.Top);
             return;
@@ -100,11 +153,17 @@ void RestoreControlPlacement(TWinControl* control, const String& name, bool with
     }
 
     readPosition(placement);
-    placement.Width = withSize ? ReadSettingInteger(section, kWidth, store, control->GetWidth()) : control->GetWidth();
-    placement.Height = withSize ? ReadSettingInteger(section, kHeight, store, control->GetHeight()) : control->GetHeight();
+    placement.Width = control->GetWidth();
+    placement.Height = control->GetHeight();
+    if (withSize) {
+        placement.Width = SavedSize(ReadSettingInteger(section, kWidth, store, placement.Width), placement.Width);
+        placement.Height = SavedSize(ReadSettingInteger(section, kHeight, store, placement.Height), placement.Height);
+    }
     if (form) {
-        ClampToConstraints(form->Constraints(), placement);
         ClampToVirtualDesktop(placement);
+        // The constraints win over the desktop: the platform would enforce them anyway.
+        ClampToConstraints(form->Constraints(), placement);
+        MakeReachable(placement);
     }
     control->SetBounds(placement.Left, placement.Top, placement.Width, placement.Height);
 }

@@ -24,9 +24,12 @@ namespace {
 void InitializeResourcesUnit() { InstallStringTable(StringTableSource()); }
 
 // Platform units first, then the framework's in the order other units rely on:
-// the errors writer, the date format, the class registry before the first registration, the services
-// unit after every object, control and record unit, and the captions after the
-// services unit, whose template filling they use.
+// the errors writer, the date format, the class registry before the first
+// registration, the services unit after every unit of the object library, and the
+// captions after the services unit, whose template filling they use. The main block
+// starts the control units (ControlUnits) and the record units (RecordUnits) after
+// this list, so they find the services' singletons in place; the record model's
+// text hook then replaces the default one that the TextHook unit set.
 constexpr TProgramUnit kUnits[] = {
     { "Resources", &InitializeResourcesUnit, nullptr },
     { "Forms", &InitializeFormsUnit, &FinalizeFormsUnit },

@@ -29,8 +29,9 @@ private:
     std::size_t FInitialized { 0 };
 };
 
-// The units up to the services level, which the control library's units follow
-// (ControlUnits). Runs every initialisation that has not run yet, in order.
+// The units of the platform, the object library and the services, which the control
+// units (ControlUnits) and then the record units (RecordUnits) follow. Runs every
+// initialisation that has not run yet, in order.
 void InitializeProgramUnits();
 // Runs the finalisations of the initialised units, last first.
 void FinalizeProgramUnits();

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/CaseMapping.h"
 #include "platform/rtl/StrUtils.h"
+#include "tools/markup/MarkupQuote.h"
 #include "tools/messages/CheckResult.h"
 #include "tools/messages/ConversionMessages.h"
 #include "tools/messages/Messages.h"
@@ -55,7 +56,7 @@ bool TextToBoolean(StringView text, const TBooleanTexts& texts, bool& value)
     CheckResult->SetKind(ckWrongType);
     CheckResult->DataType = kBooleanDataType;
     CheckResult->SetEnteredText(typed);
-    ErrorBoxId(MsgNotABoolean, { typed }, false);
+    ErrorBoxId(MsgNotABoolean, { QuoteMarkup(typed) }, false);
     return false;
 }
 

@@ -15,12 +15,16 @@ Integer LengthOf(StringView text) { return static_cast<Integer>(text.size()); }
 // set and it is not shorter than N.
 enum class TPadSide { Left, Right };
 
+// Blanks that bring Length up to N, counted in 64 bits: N may be the no-value
+// -2147483647, and a negative surplus adds nothing.
+String Surplus(Int64 n, Int64 length) { return n > length ? BlankText(static_cast<Integer>(n - length)) : String(); }
+
 String PadOrCut(StringView text, Integer n, bool cut, TPadSide blanksGo)
 {
     const Integer length = LengthOf(text);
     if (cut && n >= 1 && length >= n)
         return String(text.substr(0, static_cast<std::size_t>(n)));
-    const String blanks = BlankText(n - length);
+    const String blanks = Surplus(n, length);
     return blanksGo == TPadSide::Right ? String(text) + blanks : blanks + String(text);
 }
 
@@ -88,8 +92,8 @@ String AlignTextCenter(StringView text, Integer n)
     if (n >= 1 && length >= n)
         return trimmed.substr(0, static_cast<std::size_t>(n));
     // The extra blank of an odd surplus goes after the text.
-    const Integer before = (n - length) / 2;
-    return BlankText(before) + trimmed + BlankText(n - length - before);
+    const Int64 before = n > length ? (Int64(n) - length) / 2 : 0;
+    return Surplus(before, 0) + trimmed + Surplus(Int64(n) - before, length);
 }
 
 String FitTextToWidth(StringView text, Integer n)

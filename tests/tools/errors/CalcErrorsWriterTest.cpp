@@ -96,8 +96,13 @@ TEST_F(CalcErrorsWriterTest, MaxLevelKeepsTheHighestLevelAndCountsFourAsEight)
         }
         EXPECT_EQ(Writer().GetMaxLevel(), c.MaxLevelAfter);
     }
+    // A new validation run starts from nothing: an earlier failure must not make it look failed.
     Writer().Reset();
-    EXPECT_EQ(Writer().GetMaxLevel(), 8);
+    EXPECT_EQ(Writer().GetMaxLevel(), 0);
+    EXPECT_FALSE(Writer().HasWritten());
+    FailCheck(ckCustom, 0, 5);
+    Writer().AddFieldError(0, 0, 0, 0, 3506, u"x", u"~~");
+    EXPECT_EQ(Writer().GetMaxLevel(), 5);
     EXPECT_TRUE(Writer().HasWritten());
 }
 

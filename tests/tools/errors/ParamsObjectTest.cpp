@@ -80,6 +80,13 @@ const TTextCase kTextCases[] = {
     { "IdentWithMissingParts", 7006, 0, [](TParamsObject& p) { p.AddIdentParam({ 0, NoWordValue, NoIntValue }); },
       u"Kod !B[/]!b" },
     { "IdentBeyondTheList", 7006, 0, [](TParamsObject&) {}, u"Kod !B[/]!b" },
+    // A value that the field validation hands over as an ident shows as the number.
+    { "ValueIdentIsTheNumber", 7006, 0, [](TParamsObject& p) { p.AddIdentParam(ExtendedToIdent(12.5L)); },
+      u"Kod !B12,5!b" },
+    { "NegativeValueIdent", 7006, 0, [](TParamsObject& p) { p.AddIdentParam(ExtendedToIdent(-0.25L)); },
+      u"Kod !B-0,25!b" },
+    { "NoValueIdentIsEmpty", 7006, 0, [](TParamsObject& p) { p.AddIdentParam(ExtendedToIdent(-1E17L)); },
+      u"Kod !B!b" },
     { "GeneralFormatInThePlatformsSeparator", 7007, 0,
       [](TParamsObject& p) { p.AddDoubleParam(1.5); p.AddDoubleParam(4); }, u"Ogólnie !B1,5!b/!B4!b" },
     { "GeneralFormatOfNoValueStillTakesItsParameter", 7007, 0,

@@ -1,4 +1,5 @@
 #include "tools/markup/MarkupEngine.h"
+#include "tools/markup/MarkupReplacements.h"
 
 #include "objects/SymbolFont.h"
 #include "platform/graphics/Graphics.h"
@@ -309,14 +310,15 @@ TEST_F(MarkupEngineTest, AcceleratorsUnderlineTheirCharacter)
     }
 }
 
-TEST_F(MarkupEngineTest, RestoresTheFontButLeavesAnOpenBackground)
+TEST_F(MarkupEngineTest, RestoresTheFontAndAnOpenBackground)
 {
     Draw(u"!B!I!C255\u00A4!P30\u00A4!FCourier\u00A4!+!^x!G65280\u00A4y");
     EXPECT_EQ(FCanvas.Font().GetName(), u"Arial");
     EXPECT_EQ(FCanvas.Font().GetSize(), BaseSize);
     EXPECT_TRUE(FCanvas.Font().GetStyle().Empty());
     EXPECT_EQ(FCanvas.Font().GetColor(), BaseColor);
-    EXPECT_EQ(FCanvas.Brush().GetColor(), clLime);
+    EXPECT_EQ(FCanvas.Brush().GetColor(), clWhite) << "a \"!G\" without \"!g\" colours nothing after the text";
+    EXPECT_EQ(FCanvas.Brush().GetStyle(), bsSolid);
 
     FCanvas.Brush().SetStyle(bsClear);
     const auto runs = Draw(u"!G255\u00A4a!gb");
@@ -453,6 +455,30 @@ TEST(MarkupPicture, DrawsAReadablePicture)
     const std::filesystem::path file = TestOutputFolder() / "markup-text.png";
     bitmap.SaveToPngFile(Utf8ToString(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+// A "!G" left open colours its own runs and nothing that the canvas draws after them.
+TEST(MarkupPicture, AnOpenBackgroundEndsWithTheText)
+{
+    TBitmap bitmap(200, 40);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Font().SetName(u"Arial");
+    canvas.Font().SetSize(16);
+    canvas.Font().SetColor(clBlack);
+    canvas.Brush().SetColor(clWhite);
+    canvas.FillRect(Rect(0, 0, 200, 40));
+    TCanvasRecorder recorder(canvas);
+
+    MarkupTextOut(canvas, 10, 10, u"!G65280\u00A4ab");
+    canvas.TextOut(100, 10, u"cd");
+
+    const auto runs = recorder.Of(TCanvasOperation::TextOut);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[1].BrushColor, clWhite);
+    EXPECT_TRUE(HasPixelOf(bitmap, runs[0].Rect, clLime));
+    EXPECT_FALSE(HasPixelOf(bitmap, runs[1].Rect, clLime));
+    EXPECT_TRUE(HasPixelOf(bitmap, runs[1].Rect, clBlack));
+    bitmap.SaveToPngFile(Utf8ToString((TestOutputFolder() / "markup-open-background.png").string()));
 }
 
 } // namespace

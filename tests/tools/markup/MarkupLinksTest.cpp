@@ -1,6 +1,7 @@
 #include "tools/markup/MarkupLinks.h"
 
 #include "platform/rtl/StrUtils.h"
+#include "tools/markup/MarkupCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,10 @@ const TLinkCase LinkCases[] = {
     { "single argument end goes", u"a\u00A4b", u"ab" },
     { "argument end at the end stays", u"ab\u00A4", u"ab\u00A4" },
     { "at most three pieces go", u"\u00A41\u00A4\u00A42\u00A4\u00A43\u00A4\u00A44\u00A4", u"\u00A44\u00A4" },
-    { "removal joins a new link mark", u"!!La\u00A4Lb\u00A4c!l!l", u"c" },
+    // "!!" is a plain "!": it starts no link, however the removals join the text.
+    { "an escaped mark starts no link", u"!!La\u00A4Lb\u00A4c!l!l", u"!!Lac!l!l" },
+    { "an escaped argument end stays", u"12 !\u00A4 a\u00A4b\u00A4c", u"12 !\u00A4 ac" },
+    { "an escaped end is no link's end", u"!Lt!\u00A4x\u00A4y!l", u"y" },
     { "empty", u"", u"" },
 };
 
@@ -37,31 +41,49 @@ TEST(StripLinkMarkup, RemovesLinkMarks)
         EXPECT_EQ(StripLinkMarkup(c.Text), c.Stripped) << c.Name;
 }
 
-// The removal as the rules state it, one search from the start per step.
-String StripLinksStepByStep(String s)
+// The removal as the rules state it, one search from the start per step; the
+// characters of "!!" and "!\u00A4" take part in no mark.
+String StripLinksStepByStep(const String& text)
 {
+    struct TChar {
+        WideChar Ch;
+        bool Literal;
+    };
+    const std::vector<bool> mask = MarkupEscapeMask(text);
+    std::vector<TChar> s;
+    for (std::size_t i = 0; i < text.size(); ++i) s.push_back({ text[i], mask[i] });
+    auto isMark = [&](std::size_t i, WideChar second) {
+        return i + 1 < s.size() && s[i].Ch == u'!' && !s[i].Literal && s[i + 1].Ch == second && !s[i + 1].Literal;
+    };
+    auto isEnd = [&](std::size_t i) { return s[i].Ch == End[0] && !s[i].Literal; };
+    auto find = [&](auto is, std::size_t from) {
+        for (std::size_t i = from; i < s.size(); ++i)
+            if (is(i)) return i;
+        return String::npos;
+    };
+    auto erase = [&](std::size_t from, std::size_t count) {
+        s.erase(s.begin() + std::ptrdiff_t(from), s.begin() + std::ptrdiff_t(from + count));
+    };
     for (;;) {
-        const Integer link = Pos(u"!L", s);
-        if (link == 0)
-            break;
-        const Integer targetEnd = PosEx(End, s, link + 2);
-        if (targetEnd > 0)
-            Delete(s, link, targetEnd - link + 1);
-        const Integer close = Pos(u"!l", s);
-        if (close == 0)
-            break;
-        Delete(s, close, 2);
+        const std::size_t link = find([&](std::size_t i) { return isMark(i, u'L'); }, 0);
+        if (link == String::npos) break;
+        const std::size_t targetEnd = find(isEnd, link + 2);
+        if (targetEnd != String::npos) erase(link, targetEnd - link + 1);
+        const std::size_t close = find([&](std::size_t i) { return isMark(i, u'l'); }, 0);
+        if (close == String::npos) break;
+        erase(close, 2);
     }
     for (int round = 0; round < 3; ++round) {
-        const Integer start = Pos(End, s);
-        if (start == 0)
-            break;
-        if (start < Length(s) && s[start] != End[0]) {
-            const Integer next = PosEx(End, s, start + 1);
-            Delete(s, start, next == 0 ? 1 : next - start + 1);
+        const std::size_t start = find(isEnd, 0);
+        if (start == String::npos) break;
+        if (start + 1 < s.size() && !isEnd(start + 1)) {
+            const std::size_t next = find(isEnd, start + 1);
+            erase(start, next == String::npos ? 1 : next - start + 1);
         }
     }
-    return s;
+    String result;
+    for (const TChar& c : s) result += c.Ch;
+    return result;
 }
 
 TEST(StripLinkMarkup, AgreesWithTheStepByStepRemovalOnRandomTexts)

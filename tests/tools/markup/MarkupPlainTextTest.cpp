@@ -28,7 +28,12 @@ const TPlainCase PlainCases[] = {
     { "code without argument end stays", u"!C255 red", u"!C255 red", u"!C255 red" },
     { "font name and size", u"!FArial\u00A4!P12\u00A4a!G1\u00A4b", u"ab", u"ab" },
     { "link keeps its visible text", u"see !Lhttp://x\u00A4here!l.", u"see here.", u"see here." },
-    { "courier codes stay", u"!Hx!h", u"!Hx!h", u"!Hx!h" },
+    { "courier codes go", u"!Hx!hy", u"xy", u"xy" },
+    // Escaped characters are plain text: no link, no argument end, no code.
+    { "escaped argument end", u"12 !\u00A4, razem !\u00A4", u"12 \u00A4, razem \u00A4", u"12 \u00A4, razem \u00A4" },
+    { "escaped link mark", u"!!Lt!\u00A4x!l", u"!Lt\u00A4x", u"!Lt\u00A4x" },
+    { "escaped mark before a code", u"!!!Bx", u"!x", u"!x" },
+    { "escape ends no argument", u"!C25!\u00A45\u00A4a", u"a", u"a" },
     { "unknown pairs stay", u"!x!5!\u00E9", u"!x!5!\u00E9", u"!x!5!\u00E9" },
     { "mark before a blank stays", u"wow! yes", u"wow! yes", u"wow! yes" },
     { "lone mark at the end", u"end!", u"end!", u"end!" },

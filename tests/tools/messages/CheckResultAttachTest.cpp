@@ -3,6 +3,7 @@
 #include "tests/tools/startup/ProgramFixture.h"
 #include "tools/errors/ErrorItemParams.h"
 #include "tools/errors/ErrorItems.h"
+#include "tools/markup/MarkupPlainText.h"
 #include "tools/messages/CheckResult.h"
 
 namespace {
@@ -123,4 +124,17 @@ TEST_F(CheckResultAttachTest, MessageIdKindTakesEveryParameterOfTheCheckResult)
     EXPECT_EQ(item.GetIntParam(1), 3);
     EXPECT_EQ(item.GetDoubleParam(0), 2.5);
     EXPECT_EQ(item.GetIdentParam(0), (TIdentParam { 1, 2, 3 }));
+}
+
+// The entered text and the variable go into the marked-up detail as values.
+TEST_F(CheckResultAttachTest, TheUsersTextIsNoMarkup)
+{
+    Check(ckWrongType, 4).EnteredText = u"12 \u00A4!B";
+    AttachCheckResult(*FItem, *CheckResult);
+    EXPECT_EQ(MarkupToPlainText(FItem->GetText(), false), u"Wprowadzone wyrażenie 12 \u00A4!B nie jest liczbą.");
+
+    FItem = DetailOnlyItem();
+    Check(ckUnknownVariable, 4).VariableName = u"a\u00A4b\u00A4";
+    AttachCheckResult(*FItem, *CheckResult);
+    EXPECT_EQ(MarkupToPlainText(FItem->GetText(), false), u"W wyrażeniu podano nieistniejący symbol zmiennej a\u00A4b\u00A4.");
 }

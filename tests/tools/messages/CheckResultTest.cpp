@@ -176,12 +176,43 @@ TEST_F(CheckResultTest, NewKindClearsTheFormerFailure)
     EXPECT_EQ(result.Value, NoFloatValue);
     EXPECT_EQ(result.Level, 0);
     EXPECT_EQ(result.StrParamCount(), 0);
-    EXPECT_EQ(result.CustomText, u"custom") << "CustomText is never cleared";
+    EXPECT_EQ(result.CustomText, u"") << "the custom text went with its failure";
     EXPECT_TRUE(result.HasError());
 
     result.Clear();
     EXPECT_EQ(result.Kind(), ckNone);
     EXPECT_TRUE(result.HasError()) << "HasError outlives Clear";
+}
+
+// A handler's custom text once appended to a kind-5 message must not reach the
+// next validation's message.
+TEST_F(CheckResultTest, TheCustomTextGoesWithItsFailure)
+{
+    TCheckResult result;
+    result.SetKind(ckWrongType);
+    result.DataType = 6;
+    result.EnteredText = u"x";
+    result.CustomText = u"Podaj wartość z katalogu.";
+    EXPECT_EQ(result.GetText(), u"Wprowadzony tekst !Bx!b nie jest wartością logiczną Podaj wartość z katalogu.");
+
+    result.Clear();
+    EXPECT_EQ(result.CustomText, u"");
+    result.SetKind(ckWrongType);
+    result.DataType = 6;
+    result.EnteredText = u"y";
+    EXPECT_EQ(result.GetText(), u"Wprowadzony tekst !By!b nie jest wartością logiczną");
+
+    // Set before its kind, while nothing failed: it is the text of that failure.
+    result.Clear();
+    result.CustomText = u"Tylko cyfry.";
+    result.SetKind(ckCustom);
+    EXPECT_EQ(result.GetText(), u"Tylko cyfry.");
+    // Clear without a failure drops a custom text too.
+    result.Clear();
+    result.Clear();
+    result.CustomText = u"stale";
+    result.Clear();
+    EXPECT_EQ(result.CustomText, u"");
 }
 
 TEST_F(CheckResultTest, SameKindKeepsTheResult)

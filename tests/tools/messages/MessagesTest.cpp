@@ -1,5 +1,7 @@
 #include "tools/messages/Messages.h"
 
+#include "tools/markup/MarkupQuote.h"
+
 #include "platform/os/MessageBox.h"
 #include "platform/os/StringTable.h"
 #include "platform/rtl/Exceptions.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/Forms.h"
 #include "resources/ProgramResources.h"
 #include "tests/tools/startup/ProgramFixture.h"
+#include "tools/markup/MarkupQuote.h"
 #include "tools/messages/CheckResult.h"
 #include "tools/messages/MsgCaptions.h"
 #include "tools/startup/ProgramIdentity.h"
@@ -155,6 +158,26 @@ TEST_F(MessagesTest, SilentErrorBoxWritesTheLogLineByteForByte)
     // Three blanks, the mark, "!!", a blank, caption ": " text; mark-up removed;
     // the "|" became CR LF, so the line spans two lines of the file.
     EXPECT_EQ(LogBytes(), "   G7105791!! Kelvo - B\xC5\x82\xC4\x85" "d: Z\xC5\x82y plik\r\nkoniec\r\n");
+}
+
+// A "¤" of the message (a price, or a value the program put in) must not take
+// the caption, the "!!" or the text with it.
+TEST_F(MessagesTest, SilentLogKeepsATextWithArgumentEnds)
+{
+    EnterSilentMode(true);
+    ErrorCaption = u"Kelvo - Błąd";
+    EXPECT_EQ(ErrorBoxId(KindId, { QuoteMarkup(u"12 \u00A4") }), 0);
+    EXPECT_EQ(ErrorBox(u"Cena !B12!b !\u00A4"), 0);
+    EXPECT_EQ(InfoBox(u"!Bkoniec!"), 0);
+    EXPECT_EQ(LogBytes(), "   G7105791!! Kelvo - B\xC5\x82\xC4\x85" "d: Plik 12 \xC2\xA4 nie istnieje.\r\n"
+                          "   G7105791!! Kelvo - B\xC5\x82\xC4\x85" "d: Cena 12 \xC2\xA4\r\n"
+                          "   G7105791!! Info: koniec!\r\n");
+}
+
+TEST_F(MessagesTest, BoxShowsAQuotedValueAsItWas)
+{
+    EXPECT_EQ(ErrorBoxId(KindId, { QuoteMarkup(u"/tmp/!Boss \u00A4a\u00A4.txt") }), IDOK);
+    EXPECT_EQ(FBoxes.Boxes.back().Text, u"Plik /tmp/!Boss \u00A4a\u00A4.txt nie istnieje.");
 }
 
 TEST_F(MessagesTest, SilentModeWithoutLogWritesNothing)

@@ -55,8 +55,11 @@ TEST_F(NumberFormatTest, FixedFormPadsRoundsAndGivesUpDecimalsWhenTooWide)
         { "carry into a new digit", 0, 1, 9.96, u"10,0" },
         { "digits beyond the 18th are zeros", 0, 20, 0.1, u"0,10000000000000000600" },
         { "large values stay fixed below 1E36", 0, 0, 1E20, u"100000000000000000000" },
-        { "from 1E36 on the exponent layout", 12, 2, 1.5E36, u" 1,500E+0036" },
-        { "negative below -1E36", 12, 0, -2E40, u"-2,000E+0040" },
+        // From 1E36 on the exponent form, laid out as when the exponent form is allowed.
+        { "from 1E36 on the exponent form", 12, 2, 1.5E36, u"1,500000E+36" },
+        { "negative below -1E36", 12, 0, -2E40, u"-2,00000E+40" },
+        { "width 0: no leading blank, no exponent zeros", 0, 0, 1E300, u"1,0E+300" },
+        { "narrow field of a huge value", 9, 3, -1E300, u"-1,0E+300" },
         { "tiny negative shown with its zeros keeps the sign", 6, 2, -0.001, u" -0,00" },
         { "not a number", 5, 2, std::numeric_limits<Double>::quiet_NaN(), u"  NAN" },
     });
@@ -72,7 +75,7 @@ TEST_F(NumberFormatTest, ExponentFormIsTriedOnlyWhenTheShortFormIsTooWide)
         { "negative value uses the sign position", 9, -1, -0.00000025, u"-2,500E-7" },
         { "two-digit negative exponent", 9, -1, 1.5E-12, u"1,500E-12" },
         { "nothing fits: the last try is cut to the width", 4, -1, 1.5E10, u"1,5E" },
-        { "wide field holds the long form of a huge value", 30, -1, 1E40, u"     1,00000000000000003E+0040" },
+        { "wide field holds the long form of a huge value", 30, -1, 1E40, u"       1,00000000000000003E+40" },
     });
 }
 
@@ -94,8 +97,8 @@ TEST_F(NumberFormatTest, ShortFormDropsTrailingZerosOfTheFractionOnly)
     EXPECT_EQ(FloatToShortNumText(2, 3.0), u"3");
     EXPECT_EQ(FloatToShortNumText(0, 30), u"30");
     EXPECT_EQ(FloatToShortNumText(14, -0.00000025), u"-0,00000025");
-    // The zeros of an exponent are no fraction: "E+0040" must not become "E+004".
-    EXPECT_EQ(FloatToShortNumText(2, 1E40), u"1,00000000000000003E+0040");
+    // The zeros of an exponent are no fraction: "E+40" must not become "E+4".
+    EXPECT_EQ(FloatToShortNumText(2, 1E40), u"1,00000000000000003E+40");
 }
 
 TEST_F(NumberFormatTest, LocaleSeparatorReplacesThePointWhole)
@@ -108,6 +111,32 @@ TEST_F(NumberFormatTest, LocaleSeparatorReplacesThePointWhole)
     // Not read yet: the digits must not run together.
     LocaleDecimalSeparator.clear();
     EXPECT_EQ(FloatToNumText(0, 2, 3.14159), u"3.14");
+}
+
+// A locale separator other than "." and ",": the short form still loses its
+// zeros, and a short form that fits is not given the exponent form.
+TEST_F(NumberFormatTest, EverySeparatorOfTheLocaleWorks)
+{
+    struct TCase {
+        const char* Name;
+        String Separator;
+        String Short;    // FloatToShortNumText(2, 2.5)
+        String Allowed;  // FloatToNumText(8, -1, 12.5)
+        String Whole;    // FloatToShortNumText(3, 30)
+    };
+    const TCase cases[] = {
+        { "point", u".", u"2.5", u"    12.5", u"30" },
+        { "comma", u",", u"2,5", u"    12,5", u"30" },
+        { "arabic decimal separator", u"\u066B", u"2\u066B5", u"    12\u066B5", u"30" },
+        { "two characters", u"\u066B\u066B", u"2\u066B\u066B5", u"   12\u066B\u066B5", u"30" },
+    };
+    for (const TCase& row : cases) {
+        LocaleDecimalSeparator = row.Separator;
+        EXPECT_EQ(FloatToShortNumText(2, 2.5), row.Short) << row.Name;
+        EXPECT_EQ(FloatToNumText(8, -1, 12.5), row.Allowed) << row.Name;
+        EXPECT_EQ(FloatToShortNumText(3, 30), row.Whole) << row.Name;
+        EXPECT_EQ(FloatToShortNumText(2, 3.0), u"3") << row.Name;
+    }
 }
 
 TEST(IntegerNumText, DigitsArePaddedButNeverCut)

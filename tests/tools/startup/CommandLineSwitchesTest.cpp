@@ -29,7 +29,11 @@ TEST_F(CommandLineSwitches, ValueFollowsTheSwitchAndOneSeparator)
         { "switch alone has an empty value", { u"/s" }, u"/S", u"" },
         { "case is ignored on both sides", { u"/eb" }, u"/EB", u"" },
         { "the first matching argument wins", { u"-x", u"/S=a", u"/S=b" }, u"/s", u"a" },
-        { "contained anywhere in an argument", { u"x/Sfoo" }, u"/S", u"oo" },
+        { "contained inside an argument", { u"x/Sfoo" }, u"/S", std::nullopt },
+        { "a path starting with the switch", { u"/srv/projekty/plan.dat" }, u"/S", std::nullopt },
+        { "a file named like the switch", { u"/s.log", u"/s_x", u"/s-1", u"/s2", u"/sąd" }, u"/S", std::nullopt },
+        { "a folder named like the switch", { u"/s/log.txt" }, u"/S", std::nullopt },
+        { "the path stays a value", { u"/srv/a.dat", u"/S:/srv/run.log" }, u"/S", u"/srv/run.log" },
         { "absent switch", { u"/T:1", u"S" }, u"/S", std::nullopt },
         { "no arguments", {}, u"/S", std::nullopt },
         // ParamStr(0), the executable's path, is not an argument.

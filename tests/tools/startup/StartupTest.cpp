@@ -36,7 +36,10 @@ const SilentCase kSilentCases[] = {
     { "lower case switch", { u"/s:d:\\logs\\run.log" }, true, u"d:\\logs\\run.log" },
     { "one character after the switch is skipped", { u"/S:" }, true, u"c:\\temp\\test.log" },
     { "equals sign and path", { u"/S=/tmp/x.log" }, true, u"/tmp/x.log" },
-    { "switch inside a longer argument", { u"d:/setup" }, true, u"tup" },
+    // Paths through a folder or file starting with "s" are no switch.
+    { "absolute path through an s folder", { u"/srv/projekty/plan.dat" }, false, u"" },
+    { "path holding the switch", { u"d:/setup" }, false, u"" },
+    { "path after the switch's value", { u"/home/ala/plan.dat", u"/S:/tmp/run.log" }, true, u"/tmp/run.log" },
     { "first of two switches counts", { u"/S:one.log", u"/S:two.log" }, true, u"one.log" },
     { "other switch only", { u"/EB" }, false, u"" },
 };

@@ -1,6 +1,7 @@
 #include "tools/text/BooleanText.h"
 
 #include "tests/tools/numbers/ConversionFixture.h"
+#include "tools/markup/MarkupPlainText.h"
 
 #include "platform/rtl/StrUtils.h"
 
@@ -62,6 +63,29 @@ TEST_F(BooleanTextTest, RejectedTextKeepsTheValueAndIsReported)
     ASSERT_EQ(Boxes().size(), 3u);
     EXPECT_EQ(Boxes()[0].Text, u"Wprowadzony tekst x nie jest wartością logiczną");
     EXPECT_EQ(Boxes()[0].Flags & MB_ICONMASK, MB_ICONERROR);
+}
+
+// What the user typed is echoed back as it was: no "¤" or "!" of it is read as mark-up.
+TEST_F(BooleanTextTest, TheUsersTextIsShownAsTyped)
+{
+    struct TCase {
+        String Typed;
+        String Shown;
+    };
+    const TCase cases[] = {
+        { u"12 \u00A4", u"Wprowadzony tekst 12 \u00A4 nie jest wartością logiczną" },
+        { u"a\u00A4b\u00A4c", u"Wprowadzony tekst a\u00A4b\u00A4c nie jest wartością logiczną" },
+        { u"!Bx!b", u"Wprowadzony tekst !Bx!b nie jest wartością logiczną" },
+        { u"!Lcel\u00A4", u"Wprowadzony tekst !Lcel\u00A4 nie jest wartością logiczną" },
+    };
+    for (const TCase& row : cases) {
+        bool value = false;
+        EXPECT_FALSE(TextToBoolean(row.Typed, kPolishTexts, value));
+        ASSERT_FALSE(Boxes().empty());
+        EXPECT_EQ(Boxes().back().Text, row.Shown);
+        EXPECT_EQ(CheckResult->EnteredText, row.Typed) << "the check result keeps the text itself";
+        EXPECT_EQ(MarkupToPlainText(CheckResult->GetText(), false), row.Shown);
+    }
 }
 
 TEST_F(BooleanTextTest, MessagesOffStillFillTheCheckResult)

@@ -22,7 +22,11 @@ TEST(FillTemplate, ReplacesKeysWithoutRegardToCase)
         { "a value may hold ENTER", u"{A}", { u"{A}", u"1{enter}2" }, u"1\r\n2" },
         { "an odd last element is ignored", u"{A}{B}", { u"{A}", u"1", u"{B}" }, u"1{B}" },
         { "an empty key is skipped", u"xy", { u"", u"z" }, u"xy" },
-        { "a later pair sees earlier values", u"{A}", { u"{A}", u"{B}", u"{B}", u"2" }, u"2" },
+        // One pass over the template: a value that holds a later key stays as it is.
+        { "a value holding a later key", u"{A}", { u"{A}", u"{B}", u"{B}", u"z" }, u"{B}" },
+        { "a value holding an earlier key", u"{B}{A}", { u"{A}", u"x", u"{B}", u"{a}" }, u"{a}x" },
+        { "keys side by side", u"{A}{B}{a}", { u"{A}", u"1", u"{B}", u"2" }, u"121" },
+        { "the earlier pair wins at one place", u"{AB}", { u"{A", u"1", u"{AB}", u"2" }, u"1B}" },
         { "a value is not searched again", u"{A}", { u"{A}", u"{A}{A}" }, u"{A}{A}" },
     };
     for (const TCase& row : cases)

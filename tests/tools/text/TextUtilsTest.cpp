@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // One row: a helper of the shape text -> text, its input and its result.
@@ -114,6 +116,25 @@ TEST(Alignment, FixedWidthFields)
         { "fit cuts without trimming", FitTextToWidth, u" abcdef", 4, u" abc" },
         { "fit of a blank text fills the field", FitTextToWidth, u"\t", 3, u"   " },
         { "fit with width 0 leaves the text", FitTextToWidth, u"ab ", 0, u"ab " },
+    };
+    for (const TAlignCase& row : cases)
+        EXPECT_EQ(row.Align(row.Text, row.Width), row.Expected) << row.Name;
+}
+
+// The integer no-value as a width: "width - length" must not wrap around to a
+// field of two thousand million blanks.
+TEST(Alignment, TheNoValueWidthAddsNothing)
+{
+    constexpr Integer noValueWidth = -2147483647;
+    const TAlignCase cases[] = {
+        { "left", LeftPadded, u" abc ", noValueWidth, u"abc" },
+        { "left with cut", LeftCut, u"abc", noValueWidth, u"abc" },
+        { "right", RightPadded, u"abc", noValueWidth, u"abc" },
+        { "right with cut", RightCut, u" abc", noValueWidth, u"abc" },
+        { "center", AlignTextCenter, u"abc", noValueWidth, u"abc" },
+        { "fit", FitTextToWidth, u" abc", noValueWidth, u" abc" },
+        { "fit of one character", FitTextToWidth, u"a", noValueWidth, u"a" },
+        { "the lowest width", LeftPadded, u"ab", std::numeric_limits<Integer>::min(), u"ab" },
     };
     for (const TAlignCase& row : cases)
         EXPECT_EQ(row.Align(row.Text, row.Width), row.Expected) << row.Name;
