@@ -1,6 +1,7 @@
 // Painting 500 check boxes on one form: the owner-drawn check box (drawn on the
 // shared scratch bitmap and copied once a paint) against the platform's check box.
 #include "controls/checks/QNCheckBox.h"
+#include "platform/rtl/IntConversions.h"
 #include "platform/stdctrls/Buttons.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
@@ -28,7 +29,7 @@ void BM_Paint500(benchmark::State& state)
     for (Integer i = 0; i < kBoxes; ++i) {
         auto* box = new T(form);
         box->SetParent(form);
-        box->SetCaption(u"Pozycja " + String(std::to_string(i).begin(), std::to_string(i).end()));
+        box->SetCaption(u"Pozycja " + IntToStr(i));
         box->SetChecked(i % 2 == 0);
         box->SetBounds(8 + (i % kColumns) * 110, 8 + (i / kColumns) * 20, 100, 17);
         boxes.push_back(box);

@@ -6,8 +6,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libcairo2-dev libfontconfig-dev fonts-dejavu-core
-  # The screen PNG is deflated at a level of our choosing, which cairo's PNG writer does not offer.
-  zlib1g-dev
+  # PNGs are written at a compression level and with filters of our choosing, which
+  # cairo's PNG writer does not offer; zlib checks them in the tests.
+  libspng-dev zlib1g-dev
   libpugixml-dev libcurl4-openssl-dev
   clang libclang-rt-14-dev libmuparser-dev libcereal-dev libroaring-dev
   libboost-serialization-dev

@@ -12,10 +12,8 @@ class TSurface;
 using TRgbRowSource = std::function<void(Integer y, Byte* row)>;
 
 // The bytes of a PNG file of the picture: 8-bit RGB, not interlaced, deflated at
-// zlib's fastest level. A row equal to the one above it takes the Up filter, which
-// makes it all zeros, deflated once for every such row; other rows are unfiltered.
-// A screen is mostly rows of the desktop colour, so most of it costs no deflating
-// at all. Rows are asked for top to bottom, once each.
+// zlib's fastest level, each row unfiltered or Up-filtered, whichever is smaller.
+// Rows are asked for top to bottom, once each.
 std::string EncodePng(Integer width, Integer height, const TRgbRowSource& rows);
 
 // Row Y of Surface (kept opaque) in the form rows take: Width * 3 bytes.

@@ -5,8 +5,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Utf.h"
+#include "tools/files/CurlLibrary.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -114,25 +114,26 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* con
     }
 }
 
-using TCurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using TCurlHandle = std::unique_ptr<CURL, void (*)(CURL*)>;
 
 // Proxy settings come from the environment (http_proxy, https_proxy, no_proxy...),
 // which libcurl reads by itself when no proxy is set here.
-bool SetOptions(CURL* curl, const std::string& url, const std::string& agent, TTransfer& transfer)
+bool SetOptions(const TCurlLibrary& lib, CURL* curl, const std::string& url, const std::string& agent, TTransfer& transfer)
 {
-    return curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str()) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, AllowedProtocols) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MaxRedirects) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, StallSeconds) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
+    const auto setOption = lib.EasySetOpt;
+    return setOption(curl, CURLOPT_URL, url.c_str()) == CURLE_OK
+        && setOption(curl, CURLOPT_USERAGENT, agent.c_str()) == CURLE_OK
+        && setOption(curl, CURLOPT_PROTOCOLS_STR, AllowedProtocols) == CURLE_OK
+        && setOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, AllowedProtocols) == CURLE_OK
+        && setOption(curl, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK
+        && setOption(curl, CURLOPT_MAXREDIRS, MaxRedirects) == CURLE_OK
+        && setOption(curl, CURLOPT_FAILONERROR, 1L) == CURLE_OK
+        && setOption(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
+        && setOption(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds) == CURLE_OK
+        && setOption(curl, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK
+        && setOption(curl, CURLOPT_LOW_SPEED_TIME, StallSeconds) == CURLE_OK
+        && setOption(curl, CURLOPT_WRITEFUNCTION, WriteBody) == CURLE_OK
+        && setOption(curl, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
 }
 
 } // namespace
@@ -141,16 +142,19 @@ bool DownloadUrlToFile(StringView url, StringView fileName)
 {
     if (!HasAllowedScheme(url))
         return false;
-    const TCurlHandle curl(curl_easy_init(), curl_easy_cleanup);
+    const TCurlLibrary* lib = CurlLibrary();
+    if (!lib)
+        return false;
+    const TCurlHandle curl(lib->EasyInit(), lib->EasyCleanup);
     if (!curl)
         return false;
     const std::string urlText = StringToUtf8(url);
     const std::string agent = StringToUtf8(ExtractFileName(ExeFileName()));
     TTransfer transfer(fileName);
-    if (!SetOptions(curl.get(), urlText, agent, transfer))
+    if (!SetOptions(*lib, curl.get(), urlText, agent, transfer))
         return false;
 
-    const CURLcode result = curl_easy_perform(curl.get());
+    const CURLcode result = lib->EasyPerform(curl.get());
     if (transfer.Failure)
         std::rethrow_exception(transfer.Failure);
     if (result == CURLE_OK)

@@ -18,6 +18,23 @@ TBytes BytesOf(const std::string& text) { return { text.begin(), text.end() }; }
 const TBytes Pixels { 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00,
     0x00, 0x00, 0xFF, 0x10, 0x20, 0x30 };
 
+// The data of every IDAT chunk in file order, each chunk's CRC checked.
+TBytes DataChunks(const std::string& png)
+{
+    TBytes data;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const auto* bytes = reinterpret_cast<const Byte*>(png.data() + at);
+        const std::size_t length = std::size_t(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+        if (at + 12 + length > png.size()) break;
+        const auto* crc = bytes + 8 + length;
+        EXPECT_EQ(crc32(crc32(0, nullptr, 0), bytes + 4, static_cast<uInt>(4 + length)),
+            uLong(crc[0]) << 24 | uLong(crc[1]) << 16 | uLong(crc[2]) << 8 | crc[3]);
+        if (png.compare(at + 4, 4, "IDAT") == 0) data.insert(data.end(), bytes + 8, bytes + 8 + length);
+        at += 12 + length;
+    }
+    return data;
+}
+
 std::string TwoByThree()
 {
     return EncodePng(2, 3, [](Integer y, Byte* row) { std::copy_n(Pixels.begin() + y * 6, 6, row); });
@@ -70,41 +87,50 @@ TEST(PngEncoderTest, ALargePictureComesBackWholeAndRowsAreAskedForInOrder)
     // Rows that compress badly, so the deflated data fills several output buffers,
     // with runs of repeated rows in the middle and at the end.
     const Integer width = 300, height = 200;
+    const std::size_t rowBytes = width * 3;
     const auto repeats = [](Integer y) { return (y >= 50 && y < 120) || y >= 170; };
     TBytes expected;
     std::vector<Integer> asked;
-    std::vector<Byte> last(width * 3);
+    std::vector<Byte> last(rowBytes);
     std::uint32_t noise = 2463534242u;
     const std::string png = EncodePng(width, height, [&](Integer y, Byte* row) {
         asked.push_back(y);
-        if (repeats(y)) {
-            std::copy(last.begin(), last.end(), row);
-            expected.push_back(2);
-            expected.insert(expected.end(), last.size(), 0);
-            return;
-        }
-        for (Byte& b : last) {
-            noise ^= noise << 13;
-            noise ^= noise >> 17;
-            noise ^= noise << 5;
-            b = static_cast<Byte>(noise);
+        if (!repeats(y)) {
+            for (Byte& b : last) {
+                noise ^= noise << 13;
+                noise ^= noise >> 17;
+                noise ^= noise << 5;
+                b = static_cast<Byte>(noise);
+            }
         }
         std::copy(last.begin(), last.end(), row);
-        expected.push_back(0);
         expected.insert(expected.end(), last.begin(), last.end());
     });
     std::vector<Integer> order(height);
     for (Integer y = 0; y < height; ++y) order[y] = y;
     EXPECT_EQ(asked, order);
 
-    const std::size_t length = png.size() - 33 - 12 - 12;
-    TBytes rows(expected.size() + 16);
+    const TBytes data = DataChunks(png);
+    TBytes rows((rowBytes + 1) * height + 16);
     uLongf size = rows.size();
-    ASSERT_EQ(uncompress(rows.data(), &size, reinterpret_cast<const Bytef*>(png.data() + 33 + 8), static_cast<uLong>(length)), Z_OK)
+    ASSERT_EQ(uncompress(rows.data(), &size, data.data(), static_cast<uLong>(data.size())), Z_OK)
         << "deflated data and Adler-32 check out";
-    rows.resize(size);
-    EXPECT_GT(length, 16384u);
-    EXPECT_TRUE(rows == expected);
+    ASSERT_EQ(size, (rowBytes + 1) * height);
+    EXPECT_GT(data.size(), 16384u);
+    // Undo the filters: none, or Up (the byte above added).
+    TBytes pixels;
+    for (Integer y = 0; y < height; ++y) {
+        const Byte* filtered = rows.data() + y * (rowBytes + 1);
+        ASSERT_TRUE(filtered[0] == 0 || filtered[0] == 2) << "row " << y;
+        if (repeats(y)) {
+            EXPECT_EQ(filtered[0], 2) << "a repeated row is the row above: Up, all zeros";
+        }
+        for (std::size_t x = 0; x < rowBytes; ++x) {
+            const Byte above = y > 0 && filtered[0] == 2 ? pixels[(y - 1) * rowBytes + x] : 0;
+            pixels.push_back(static_cast<Byte>(filtered[1 + x] + above));
+        }
+    }
+    EXPECT_TRUE(pixels == expected);
 }
 
 TEST(PngEncoderTest, APictureWithoutPixelsIsRefused)
