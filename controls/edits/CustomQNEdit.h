@@ -65,6 +65,8 @@ class TCustomQNEdit : public TCustomEdit, public TEditButtonStripHost {
     void SetNormalHint(const String& hint);
     void SetNormalColor(TColor color);
     bool GetNormalState() const { return FNormal.NormalState; }
+    // The mouse is over the button strip.
+    bool GetButtonHot() const { return FStrip.ButtonHot; }
     TColor GetNormalColor() const { return FNormal.NormalColor; }
     const String& GetNormalHint() const { return FNormal.NormalHint; }
     bool GetNormalShowHint() const { return FNormal.NormalShowHint; }

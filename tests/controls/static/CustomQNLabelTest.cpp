@@ -116,6 +116,37 @@ TEST_F(CustomQNLabelTest, AnUnmeasuredLabelMeasuresAtItsFirstPaintOnly)
     EXPECT_EQ(label->Measures, 1) << "later paints reuse the offset";
 }
 
+// A label that is not auto-sized measures its offset again for a new caption
+// or line spacing, and draws its first line there.
+TEST_F(CustomQNLabelTest, ANewCaptionOrLineSpacingIsMeasuredAgain)
+{
+    auto* label = Add<TCountingLabel>(Bounds(10, 10, 80, 40));
+    label->SetAutoSize(false);
+    label->SetCaption(u"m2");
+    FForm->Show();
+    label->Repaint();
+    ASSERT_EQ(label->GetTextOffset(), 0);
+    const auto firstLineTop = [label] {
+        TCanvasRecorder recorder(label->Canvas());
+        label->Repaint();
+        const std::vector<TCanvasRecord> runs = recorder.Of(TCanvasOperation::TextOut);
+        return runs.empty() ? -1 : runs[0].Point.Y;
+    };
+    label->SetCaption(u"m!+2!=");
+    const Integer raised = firstLineTop();
+    EXPECT_GT(label->GetTextOffset(), 0) << "the raised digit needs room above";
+    EXPECT_EQ(raised, label->GetTextOffset());
+
+    label->SetCaption(u"m2");
+    firstLineTop();
+    EXPECT_EQ(label->GetTextOffset(), 0);
+    label->Measures = 0;
+    label->SetLineSpaceing(2.0);
+    const Integer spaced = firstLineTop();
+    EXPECT_EQ(label->Measures, 1) << "the new line factor is measured";
+    EXPECT_EQ(spaced, label->GetTextOffset());
+}
+
 TEST_F(CustomQNLabelTest, ARaisedFirstLineIsMovedDownByTheTextOffset)
 {
     TQNLabel* plain = AddLabel(u"m2");
