@@ -11,31 +11,20 @@ bool CancelHintWhenSwitchedOff(TMessage& message)
     return true;
 }
 
-namespace {
-
-// F1 to the shared handler, swallowed; BoxShown tells whether a help box took it.
-bool PassHelpKey(TWinControl& control, Word& key, bool& boxShown)
+bool ShowHelpBoxOnce(TWinControl& control)
 {
-    if (key != VK_F1) return false;
+    Word key = VK_F1;
     HandleHelpKey(&control, key);
-    boxShown = key == 0;
-    key = 0;
-    return true;
+    const bool boxShown = key == 0;
+    // The platform's help for the same press would be a second one.
+    if (boxShown) IgnoreNextHelpMessage();
+    return boxShown;
 }
-
-} // namespace
 
 bool TakeHelpKey(TWinControl& control, Word& key)
 {
-    bool boxShown = false;
-    return PassHelpKey(control, key, boxShown);
-}
-
-bool HandleF1Key(TWinControl& control, Word& key)
-{
-    bool boxShown = false;
-    if (!PassHelpKey(control, key, boxShown)) return false;
-    // The platform's help for the same press would be a second one.
-    if (boxShown) IgnoreNextHelpMessage();
+    if (key != VK_F1) return false;
+    ShowHelpBoxOnce(control);
+    key = 0;
     return true;
 }

@@ -12,11 +12,12 @@ class TWinControl;
 // answer is True, so the control passes the message on only when it is False.
 bool CancelHintWhenSwitchedOff(TMessage& message);
 
-// KeyDown: F1 goes to HandleHelpKey and is swallowed (Key becomes 0). True
-// when Key was F1, else the control hands the key to the platform.
+// KeyDown: F1 goes to HandleHelpKey and is swallowed (Key becomes 0); when a
+// help box was shown, the platform's help request for the same press is
+// swallowed too, so one F1 gives one help. True when Key was F1, else the
+// control hands the key to the platform.
 bool TakeHelpKey(TWinControl& control, Word& key);
 
-// As TakeHelpKey; when a help box was
-// shown, the platform's help request for the same press is swallowed. True when
-// Key was F1, else the control hands the key to the platform.
-bool HandleF1Key(TWinControl& control, Word& key);
+// The help box of the control's hint as for F1, with the platform's help for
+// the same press swallowed when the box was shown. True when it was shown.
+bool ShowHelpBoxOnce(TWinControl& control);

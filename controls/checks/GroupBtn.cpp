@@ -128,7 +128,16 @@ void TCustomQNItemGroup::ArrangeItems()
     if (FItemControls.empty() || Reading()) return;
     TCanvas measure;
     measure.Font().Assign(&GetFont());
-    PlaceItems(GroupItemRects(ItemCount(), FColumns, GetWidth(), GetHeight(), measure.TextHeight(u"0")));
+    std::vector<TRect> places = GroupItemRects(ItemCount(), FColumns, GetWidth(), GetHeight(), measure.TextHeight(u"0"));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        TWinControl& item = *FItemControls[i];
+        item.SetBiDiMode(GetBiDiMode());
+        if (!item.UseRightToLeftAlignment()) continue;
+        // A right-to-left item stands at the mirror place of its column.
+        TRect& place = places[i];
+        place = Bounds(ClientWidth() - place.Left - place.Width(), place.Top, place.Width(), place.Height());
+    }
+    PlaceItems(places);
 }
 
 void TCustomQNItemGroup::PlaceItems(const std::vector<TRect>& places)
@@ -334,7 +343,6 @@ void TCustomQNRadioGroup::RebuildDone()
 
 void TCustomQNRadioGroup::PlaceItems(const std::vector<TRect>& places)
 {
-    // No mirroring: every button reads left to right.
     HDWP batch = BeginDeferWindowPos(ItemCount());
     for (std::size_t i = 0; i < places.size(); ++i) {
         TGroupButton& button = *Button(static_cast<Integer>(i));

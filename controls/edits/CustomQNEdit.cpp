@@ -56,6 +56,7 @@ const TMessageMap& TCustomQNEdit::MessageMap()
         On<&TCustomQNEdit::StripMessage>(WM_NCLBUTTONUP),
         On<&TCustomQNEdit::StripMessage>(WM_LBUTTONUP),
         On<&TCustomQNEdit::StripMessage>(WM_KILLFOCUS),
+        On<&TCustomQNEdit::StripMessage>(CM_MOUSELEAVE),
     } };
     return map;
 }
@@ -92,6 +93,7 @@ void TCustomQNEdit::StripMessage(TMessage& message)
     case WM_NCLBUTTONUP: return FStrip.WMNCLButtonUp(message, passOn);
     case WM_LBUTTONUP: return FStrip.WMLButtonUp(message, passOn);
     case WM_KILLFOCUS: return FStrip.WMKillFocus(message, passOn);
+    case CM_MOUSELEAVE: return FStrip.CMMouseLeave(message, passOn);
     default: passOn(message);
     }
 }

@@ -65,6 +65,8 @@ class TCustomQNEdit : public TCustomEdit, public TEditButtonStripHost {
     void SetNormalHint(const String& hint);
     void SetNormalColor(TColor color);
     bool GetNormalState() const { return FNormal.NormalState; }
+    // The mouse is over the button strip.
+    bool GetButtonHot() const { return FStrip.ButtonHot; }
     TColor GetNormalColor() const { return FNormal.NormalColor; }
     const String& GetNormalHint() const { return FNormal.NormalHint; }
     bool GetNormalShowHint() const { return FNormal.NormalShowHint; }
@@ -118,6 +120,10 @@ protected:
 
     // The beep of a refused step or value.
     static void ErrorBeep();
+    // Why a text is no boolean value: the required-value text, else the text named.
+    String BooleanErrorText() const;
+    // The error look of a failed check: the error colour, the hint shown.
+    void ShowErrorLook() { FNormal.ShowError(*this, GetErrorColor(), GetErrorMsg()); }
     void SetNormalShowHint(bool value) { FNormal.NormalShowHint = value; }
     void SetNormalState(bool value) { FNormal.NormalState = value; }
     // The exit check decided that the value is numeric; the numeric edit tests it.

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr Integer kNotInLookUpTextId = 3182;
+constexpr Integer kRequiredBooleanTextId = 3176;
+constexpr Integer kNoBooleanTextId = 3164;
 
 } // namespace
 
@@ -34,7 +36,14 @@ bool TCustomQNEdit::CheckBooleanValue()
     else
         valid = IsBlank(GetText()) || TextToBooleanPair(GetText(), texts, value);
     if (valid && !IsBlank(GetText())) SetText(texts[value ? 1 : 0]);
+    // Without a message of its own the edit says why, so the hint is no mere repeat.
+    if (!valid && IsBlank(GetErrorMsg())) Hint = BooleanErrorText();
     return valid;
+}
+
+String TCustomQNEdit::BooleanErrorText() const
+{
+    return IsRequired() ? LoadStr(kRequiredBooleanTextId) : Format(LoadStr(kNoBooleanTextId), { GetText() });
 }
 
 void TCustomQNEdit::DoExit()
@@ -51,7 +60,7 @@ void TCustomQNEdit::DoExit()
         else if (!IsTextValueType(valueType))
             ValueCheckPending = true;
     }
-    if (!FNormal.NormalState) TEntryNormalState::ShowError(*this, GetErrorColor(), GetErrorMsg());
+    if (!FNormal.NormalState) ShowErrorLook();
     inherited::DoExit();
     Repaint();
     if (!FNormal.NormalState) Hint = FNormal.NormalHint + u"\r\n" + Hint;

@@ -228,3 +228,11 @@ void TEditButtonStrip::WMKillFocus(TMessage& message, const TWndMethod& inherite
     ButtonState = 0;
     ButtonHot = false;
 }
+
+void TEditButtonStrip::CMMouseLeave(TMessage& message, const TWndMethod& inherited)
+{
+    inherited(message);
+    if (!ButtonHot) return;
+    ButtonHot = false;
+    Paint();
+}

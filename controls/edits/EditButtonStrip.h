@@ -46,6 +46,8 @@ public:
     // The release of a spin press, which holds the capture.
     void WMLButtonUp(TMessage& message, const TWndMethod& inherited);
     void WMKillFocus(TMessage& message, const TWndMethod& inherited);
+    // The pointer left the edit, also straight from the strip: nothing is hot.
+    void CMMouseLeave(TMessage& message, const TWndMethod& inherited);
 
     // The style is not btnsNo and the edit is not ReadOnly.
     bool Shown() const;

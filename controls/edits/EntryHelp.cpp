@@ -1,5 +1,6 @@
 #include "controls/edits/EntryHelp.h"
 
+#include "controls/base/ControlConventions.h"
 #include "platform/ui/Controls.h"
 #include "tools/messages/HelpKey.h"
 #include "tools/text/TextUtils.h"
@@ -21,14 +22,14 @@ void RunEntryHelp(TWinControl& control, bool readOnly, const TQNHelpEvent& onHel
     const THelpContextHold zero(OutermostParent(control), 0);
     const bool hasHint = !IsBlank(control.Hint);
     if (readOnly) {
-        if (hasHint) ShowControlHelp(&control);
+        if (hasHint) ShowHelpBoxOnce(control);
         return;
     }
     if (onHelp) {
         onHelp(&control, pickHandler, control.GetText());
         IgnoreNextHelpMessage();
     } else if (hasHint) {
-        ShowControlHelp(&control);
+        ShowHelpBoxOnce(control);
     } else if (openLookUp && openLookUp()) {
         IgnoreNextHelpMessage();
     }

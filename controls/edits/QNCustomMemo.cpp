@@ -102,11 +102,7 @@ void TQNCustomMemo::DoExit()
 
 void TQNCustomMemo::KeyDown(Word& key, TShiftState shift)
 {
-    if (key == VK_F1 && !IsBlank(Hint)) {
-        HandleHelpKey(this, key);
-        key = 0;
-        return;
-    }
+    if (key == VK_F1 && !IsBlank(Hint) && TakeHelpKey(*this, key)) return;
     inherited::KeyDown(key, shift);
 }
 
@@ -139,6 +135,7 @@ void TQNCustomMemo::SetDisplayStyle(TDisplayStyle value)
 void TQNCustomMemo::ShowErrorState()
 {
     ErrorStateBeep();
+    FNormal.MarkErrorShown();
     const String message = GetErrorMsg();
     if (!IsBlank(message)) Hint = message;
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr Integer kRequiredBooleanTextId = 3176;
-constexpr Integer kNoBooleanTextId = 3164;
 constexpr Integer kNoNumberTextId = 3212;
 constexpr Integer kOutOfRangeTextId = 3187;
 // Values beyond it are not made whole: they would not fit the integer types.
@@ -29,7 +27,9 @@ constexpr Double kWholeValueNudge = 1E-11;
 KELVO_DEFINE_CLASS(TQNCustomNumEdit0, TCustomQNEdit)
 KELVO_DEFINE_CLASS(TQNCustomNumEdit, TQNCustomNumEdit0)
 
-Double TQNCustomNumEdit0::GetValue() const
+Double TQNCustomNumEdit0::GetValue() const { return TextValue(); }
+
+Double TQNCustomNumEdit0::TextValue() const
 {
     Double value = NoFloatValue;
     return NumTextToFloatMsg(GetText(), false, value) ? value : NoFloatValue;
@@ -142,7 +142,7 @@ void TQNCustomNumEdit::CheckValueOnExit()
         if (!GetNormalState()) GetValueErrorText();
     }
     if (!FormulaMode) ValueText.clear();
-    if (!GetNormalState()) TEntryNormalState::ShowError(*this, GetErrorColor(), GetErrorMsg());
+    if (!GetNormalState()) ShowErrorLook();
     Repaint();
 }
 
@@ -166,10 +166,11 @@ void TQNCustomNumEdit::GetValueErrorText()
 {
     ErrorBeep();
     if (IsBooleanValueType(GetValueType())) {
-        Hint = IsRequired() ? LoadStr(kRequiredBooleanTextId) : Format(LoadStr(kNoBooleanTextId), { GetText() });
+        Hint = BooleanErrorText();
         return;
     }
-    if (IsNoFloatValue(GetValue()))
+    // The text decides: a value the edit falls back on is no answer to what was typed.
+    if (IsNoFloatValue(TextValue()))
         Hint = Format(LoadStr(kNoNumberTextId), { GetText() });
     else if (IsBlank(GetErrorMsg()))
         Hint = Format(LoadStr(kOutOfRangeTextId), { GetValue(), GetMinValue(), GetMaxValue() });

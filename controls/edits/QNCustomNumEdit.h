@@ -11,6 +11,10 @@ class TQNCustomNumEdit0 : public TCustomQNEdit {
     // The number the text evaluates to (messages off); NoFloatValue for no number.
     virtual Double GetValue() const;
     virtual void SetValue(Double value);
+
+protected:
+    // The number of the text alone, whatever GetValue falls back on.
+    Double TextValue() const;
 };
 
 // An edit for a number with a range, decimals, a display width and a step; the

@@ -54,7 +54,8 @@ bool TQNCustomNumEdit::ValidText(bool showMessage, Integer msgId, bool required)
             if (IsRequired() && IsBlank(text)) {
                 RecordCheckFailure(ckNoValue, valueType, text);
                 valid = false;
-            } else if (GetLookUpId() == -1) {
+            } else if (const Integer id = GetLookUpId(); id == -1 || id == NoIntValue) {
+                // A lookup answers a text it does not hold with the no-value.
                 RecordCheckFailure(ErrorMessageId(kNotInLookUpTextId), valueType, text);
                 valid = false;
             }

@@ -62,11 +62,12 @@ void TQNCustomComboBox::Loaded()
 
 void TQNCustomComboBox::KeyDown(Word& key, TShiftState shift)
 {
-    if (!HandleF1Key(*this, key)) inherited::KeyDown(key, shift);
+    if (!TakeHelpKey(*this, key)) inherited::KeyDown(key, shift);
 }
 
 void TQNCustomComboBox::DrawItem(Integer index, const TRect& rect, TOwnerDrawState state)
 {
+    UpdateTextFlags(Canvas());
     if (OnDrawItem) {
         OnDrawItem(this, index, rect, state);
         return;

@@ -36,7 +36,7 @@ void TQNCustomListBox::CMHintShow(TMessage& message)
 
 void TQNCustomListBox::KeyDown(Word& key, TShiftState shift)
 {
-    if (!HandleF1Key(*this, key)) inherited::KeyDown(key, shift);
+    if (!TakeHelpKey(*this, key)) inherited::KeyDown(key, shift);
 }
 
 void TQNCustomListBox::CNDrawItem(TMessage& message)

@@ -65,6 +65,8 @@ const TMessageMap& TCustomQNLabel::MessageMap()
 {
     static const TMessageMap map { &inherited::MessageMap(), {
         On<&TCustomQNLabel::CMHintShow>(CM_HINTSHOW),
+        On<&TCustomQNLabel::CMTextOrFontChanged>(CM_TEXTCHANGED),
+        On<&TCustomQNLabel::CMTextOrFontChanged>(CM_FONTCHANGED),
     } };
     return map;
 }
@@ -79,12 +81,20 @@ void TCustomQNLabel::CMHintShow(TMessage& message)
     if (!CancelHintWhenSwitchedOff(message)) DispatchInherited(inherited::MessageMap(), message);
 }
 
+void TCustomQNLabel::CMTextOrFontChanged(TMessage& message)
+{
+    // The offset belongs to the text it was measured for.
+    FTextOffset = NoIntValue;
+    DispatchInherited(inherited::MessageMap(), message);
+}
+
 void TCustomQNLabel::SetLineSpaceing(Double value)
 {
     if (value <= 0) value = 1.0;
     if (value < 0.1) value = 0.1;
     if (value == FLineSpaceing) return;
     FLineSpaceing = value;
+    FTextOffset = NoIntValue;
     Invalidate();
 }
 

@@ -40,6 +40,7 @@ protected:
 
 private:
     void CMHintShow(TMessage& message);
+    void CMTextOrFontChanged(TMessage& message);
     void DrawLeader(const TRect& rect, const TRect& textRect, Cardinal flags);
     // The rectangle the text takes when drawn from TextRect's top left.
     TRect MeasuredText(const TRect& textRect, Cardinal flags);

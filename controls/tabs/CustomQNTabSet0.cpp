@@ -91,6 +91,12 @@ Integer TCustomQNTabSet0::TabIdForEvents(Integer position)
     return id == -1 ? position : id;
 }
 
+Integer TCustomQNTabSet0::DeleteEventId(Integer position)
+{
+    const Integer id = FTabs->TabObject(position)->Id;
+    return id < 0 ? position : id;
+}
+
 bool TCustomQNTabSet0::TabEnabled(Integer position) { return FTabs->TabObject(position)->GetEnabled(); }
 
 const TBitmap* TCustomQNTabSet0::TabGlyph(Integer index)

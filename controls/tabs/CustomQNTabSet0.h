@@ -144,11 +144,19 @@ protected:
     virtual void TabsChanged();
     // The id a handler hears for the tab at Position: its id, or Position when that is -1.
     Integer TabIdForEvents(Integer position);
+    // The id OnDeleteTab hears: the tab's id, or Position for any id below 0.
+    Integer DeleteEventId(Integer position);
+    // SelectTab, also when Position is the current one because another tab
+    // now stands there; a refused change leaves that tab current.
+    void ReselectTab(Integer position);
     bool TabEnabled(Integer position);
 
     const TBitmap* BackgroundBitmap() const { return FBackgroundBitmap.get(); }
-    // The strip's Hint as loaded, shown while the mouse is over no tab.
+    // The strip's own Hint, shown while the mouse is over no tab: as loaded,
+    // or as the program set it since.
     String FSavedHint;
+    // The Hint the strip put in itself for the last hovered tab.
+    String FPlacedHint;
     Integer FFirstIndex { 0 };
     Integer FVisibleOnScreenTabs { 0 };
     // While MoveTab rearranges the list, its Insert and Delete keep the tab objects.

@@ -30,6 +30,14 @@ void TCustomQNTabSet0::SelectTab(Integer position)
     }
 }
 
+void TCustomQNTabSet0::ReselectTab(Integer position)
+{
+    if (position != FCurrent) return SelectTab(position);
+    FCurrent = -1;
+    SelectTab(position);
+    if (FCurrent < 0) FCurrent = position;
+}
+
 Integer TCustomQNTabSet0::NearestEnabledTab(Integer p)
 {
     const Integer count = FTabs->Count();

@@ -52,7 +52,7 @@ void TCustomQNTabSetExt::MoveTab(Integer from, Integer to)
     if (OnMoveTab) OnMoveTab(this, from, to, allow);
     if (!allow) return;
     GetTabs()->Move(from, to);
-    SelectTab(to < GetTabs()->Count() ? to : to - 1);
+    ReselectTab(to < GetTabs()->Count() ? to : to - 1);
     Invalidate();
 }
 
@@ -63,7 +63,7 @@ bool TCustomQNTabSetExt::DeleteTab(Integer position)
     const bool inList = position >= 0 && position < count;
     bool allow = true;
     bool showDefaultMsg = true;
-    if (OnDeleteTab && !IsDesigning()) OnDeleteTab(this, inList ? TabIdForEvents(position) : -1, allow, showDefaultMsg);
+    if (OnDeleteTab && !IsDesigning()) OnDeleteTab(this, inList ? DeleteEventId(position) : -1, allow, showDefaultMsg);
     // A handler that changed the tabs itself has done the work.
     if (!allow || tabs.Count() != count) return allow;
     if (!inList) return false;

@@ -39,6 +39,10 @@ TTabPress TCustomQNTabSetExt::PressTabRow(Integer x, Integer y)
     const TTabSlot slot = FLayout[static_cast<std::size_t>(position - FFirstIndex)];
     SelectTab(position);
     if (!FSelectionChanged) return TTabPress::SameTab;
+    // The selection fired OnClick; the release must not fire it again.
+    TControlState state = GetControlState();
+    state.Exclude(csClicked);
+    SetControlState(state);
     if (FFirstIndex != firstBefore) return TTabPress::SelectedAndScrolled;
     const Integer right = slot.X + slot.Width;
     const bool sticksOut = FArrowsShown ? right > GetWidth() - ArrowWidth && slot.X > GetMargin() + ArrowWidth
@@ -106,13 +110,15 @@ void TCustomQNTabSetExt::UpdateHintFor(Integer tab)
     if (tab == FLastHintTab) return;
     FLastHintTab = tab;
     if (!Application) return;
+    // A Hint other than the one the strip put in was set by the program.
+    if (Hint != FPlacedHint) FSavedHint = Hint;
     if (tab < 0 || tab >= GetTabs()->Count()) {
-        Hint = FSavedHint;
+        Hint = FPlacedHint = FSavedHint;
         Application->CancelHint();
         return;
     }
     const String hint = GetTabs()->GetTabHint(tab);
-    Hint = hint.empty() ? FSavedHint : hint;
+    Hint = FPlacedHint = hint.empty() ? FSavedHint : hint;
     TPoint cursor;
     GetCursorPos(cursor);
     Application->ActivateHint(cursor);

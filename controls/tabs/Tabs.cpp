@@ -86,6 +86,12 @@ void TTabs::Delete(Integer index)
     if (moving || !TabSet) return;
     TCustomQNTabSet0& strip = *TabSet;
     const Integer old = strip.FCurrent;
+    if (index < old) {
+        // The selected tab stays selected, one position down.
+        strip.FCurrent = old - 1;
+        strip.Invalidate();
+        return;
+    }
     strip.FCurrent = -1;
     strip.SelectTab(old >= Count() ? Count() - 1 : old);
     strip.Invalidate();

@@ -154,6 +154,7 @@ void TNotebook::ShowControl(TControl* control)
             SetPageIndex(index);
             return;
         }
+    inherited::ShowControl(control);
 }
 
 void TNotebook::Paint()

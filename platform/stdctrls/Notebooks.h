@@ -45,9 +45,9 @@ class TNotebook : public TCustomControl {
     String GetActivePage() const;
     void SetActivePage(const String& value);
 
-    // Makes the page that is Control, or that holds it, the current page; a
-    // control on no page of this notebook changes nothing.
-    virtual void ShowControl(TControl* control);
+    // Makes the page that is Control, or that holds it, the current page; for a
+    // control on no page of this notebook the parent is asked.
+    void ShowControl(TControl* control) override;
 
     TNotifyEvent OnPageChanged;
 

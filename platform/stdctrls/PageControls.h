@@ -73,7 +73,7 @@ class TPageControl : public TCustomControl {
     void SelectNextPage(bool goForward, bool checkTabVisible = true);
 
     // Makes Control, when it is one of this control's sheets, the active page.
-    virtual void ShowControl(TControl* control);
+    void ShowControl(TControl* control) override;
 
     // Where the pages lie, in client coordinates: below the tab row, inside the frame.
     TRect DisplayRect() const;

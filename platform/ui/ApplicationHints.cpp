@@ -136,6 +136,9 @@ void TApplication::HintMessage(const TMsg& msg)
         const THintWindow* window = HintWindow();
         if (window && window->IsHintMsg(msg)) CancelHint();
     }
+    // Over a window's frame the pointer is over that control too, so leaving
+    // the control from its frame is a leave as well.
+    if (msg.message == WM_NCMOUSEMOVE) return SetMouseControl(ControlAtPoint(PointFromLParam(msg.lParam)));
     if (msg.message != WM_MOUSEMOVE) return;
     if (const TWinControl* target = FindControl(msg.hwnd))
         HintMouseMove(target->ClientToScreen(PointFromLParam(msg.lParam)));

@@ -243,6 +243,17 @@ void TControl::SetParent(TWinControl* parent)
     if (FAlign != alNone) RequestAlign();
 }
 
+void TControl::Show()
+{
+    if (FParent) FParent->ShowControl(this);
+    SetVisible(true);
+}
+
+void TWinControl::ShowControl(TControl*)
+{
+    if (GetParent()) GetParent()->ShowControl(this);
+}
+
 void TControl::SetVisible(bool value)
 {
     if (value == FVisible) return;

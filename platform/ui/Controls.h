@@ -173,7 +173,9 @@ class TControl : public TComponent {
 
     bool GetVisible() const { return FVisible; }
     void SetVisible(bool value);
-    void Show() { SetVisible(true); }
+    // Asks the parents to bring the control into view (a notebook turns to its
+    // page), then makes it visible.
+    void Show();
     void Hide() { SetVisible(false); }
 
     // A change sends CM_ENABLEDCHANGED.
@@ -445,6 +447,9 @@ class TWinControl : public TControl {
     TControl* Controls(Integer index) const;
     // True when Control is this control or lies anywhere below it.
     bool ContainsControl(const TControl* control) const;
+    // Brings the child Control into view: here by asking the own parent to show
+    // this control; a notebook or page control turns to the page first.
+    virtual void ShowControl(TControl* control);
     // Hands Message to each child control in turn until one sets a Result.
     void Broadcast(TMessage& message);
     // The child controls that Root owns, bottom of the z-order first.

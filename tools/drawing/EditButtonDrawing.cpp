@@ -218,7 +218,8 @@ void DrawFace(TCanvas& canvas, const TRect& rect, TBtnStyleAll style, Byte state
     const TStyleTraits& traits = StyleTraits[static_cast<size_t>(style)];
     Cardinal frameState = flat ? DFCS_FLAT : 0;
     if (!enabled) frameState |= DFCS_INACTIVE;
-    if (state & BtnStatePressed) frameState |= DFCS_PUSHED;
+    // A spin half looks pushed by its own flag, as its themed face does.
+    if (state & traits.PressedFlag) frameState |= DFCS_PUSHED;
     const TColor penColor = enabled ? clBlack : clBtnShadow;
     canvas.Pen().SetColor(penColor);
     const TSpinTheme theme;

@@ -63,6 +63,38 @@ TEST_F(GroupBtnTest, ItemsFollowTheLinesInColumns)
     }
 }
 
+// Right to left, each item takes the group's mode and stands at the mirror
+// place of its column; both groups alike.
+TEST_F(GroupBtnTest, RightToLeftItemsStandAtTheMirrorPlaceOfTheirColumn)
+{
+    const auto check = [](TCustomQNItemGroup& group) {
+        group.SetColumns(2);
+        TCanvas measure;
+        measure.Font().Assign(&group.GetFont());
+        const auto places = GroupItemRects(3, 2, group.GetWidth(), group.GetHeight(), measure.TextHeight(u"0"));
+        for (Integer i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const TRect& place = places[static_cast<std::size_t>(i)];
+            const TControl& item = *group.ItemControl(i);
+            EXPECT_EQ(item.GetBiDiMode(), bdRightToLeft);
+            EXPECT_EQ(item.GetLeft(), group.ClientWidth() - place.Left - place.Width());
+            EXPECT_EQ(item.GetTop(), place.Top);
+            EXPECT_EQ(item.GetWidth(), place.Width());
+        }
+        EXPECT_GT(group.ItemControl(0)->GetLeft(), group.ItemControl(2)->GetLeft()) << "the first column on the right";
+    };
+    auto* boxes = Add<TCustomQNCheckBoxGroup>(Rect(10, 10, 220, 130));
+    boxes->SetBiDiMode(bdRightToLeft);
+    for (const char16_t* line : { u"Jeden", u"Dwa", u"Trzy" }) boxes->GetItems()->Add(line);
+    check(*boxes);
+    auto* radios = Add<TCustomQNRadioGroup>(Rect(10, 140, 220, 260));
+    radios->SetBiDiMode(bdRightToLeft);
+    for (const char16_t* line : { u"Jeden", u"Dwa", u"Trzy" }) radios->GetItems()->Add(line);
+    FForm->Show();
+    Application->ProcessMessages();
+    check(*radios);
+}
+
 TEST_F(GroupBtnTest, TheMaskIsPushedToEnabledItemsOnly)
 {
     auto* group = NewGroup<TCustomQNCheckBoxGroup>({ u"A", u"B", u"%-Zero|explanation" });

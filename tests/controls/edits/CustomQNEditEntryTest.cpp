@@ -44,7 +44,10 @@ const TExitCase kExitCases[] = {
     { "a boolean prefix", 6, false, u"", u"Pra", true, u"Prawda", u"" },
     { "a boolean of the third state", 12, false, u"", u"fa", true, u"Fałsz", u"" },
     { "a blank boolean", 6, false, u"", u"", true, u"", u"" },
-    { "a required blank boolean", 6, true, u"", u"", false, u"", u"Kolor\r\nKolor" },
+    { "a required blank boolean", 6, true, u"", u"", false, u"",
+        u"Kolor\r\nW polu nie została podana prawidłowa wartość logiczna." },
+    { "no boolean without a message of its own", 6, false, u"", u"może", false, u"może",
+        u"Kolor\r\nWprowadzony tekst !Bmoże!b nie jest wartością logiczną" },
     { "no boolean", 6, false, u"Tak albo nie", u"może", false, u"może", u"Kolor\r\nTak albo nie" },
     { "a number waits for the numeric edit", 7, false, u"", u"abc", true, u"abc", u"" },
 };
@@ -81,6 +84,32 @@ TEST_F(CustomQNEditEntryTest, EnteringAgainBringsTheNormalLookBack)
     EXPECT_EQ(edit->GetColor(), clWindow);
     EXPECT_EQ(edit->Hint, u"Kolor");
     EXPECT_FALSE(edit->GetShowHint());
+}
+
+// What the program sets in code is the normal look, before the first entry or
+// while an error covers it.
+TEST_F(CustomQNEditEntryTest, TheNormalLookIsWhatTheProgramLastSet)
+{
+    auto* edit = Add<TTestEdit>({ 10, 10, 150, 35 });
+    edit->Setup.ValueType = 6;
+    edit->SetColor(clYellow);
+    edit->Hint = u"Kolor|Kolor tła";
+    edit->SetShowHint(true);
+    ShowAndFocus(*edit);
+    EXPECT_EQ(edit->GetColor(), clYellow) << "the first entry";
+    EXPECT_EQ(edit->Hint, u"Kolor|Kolor tła");
+    EXPECT_TRUE(edit->GetShowHint());
+
+    Type(u"może");
+    Leave();
+    ASSERT_FALSE(edit->GetNormalState());
+    EXPECT_EQ(edit->GetColor(), clRed);
+    edit->SetColor(clAqua);
+    edit->SetFocus();
+    Application->ProcessMessages();
+    EXPECT_EQ(edit->GetColor(), clAqua) << "set while the error look was shown";
+    EXPECT_EQ(edit->Hint, u"Kolor|Kolor tła") << "the error hint is not taken for the normal one";
+    EXPECT_TRUE(edit->GetShowHint());
 }
 
 TEST_F(CustomQNEditEntryTest, OnExitRunsBeforeTheErrorHintAndOnAfterExitAtTheEnd)

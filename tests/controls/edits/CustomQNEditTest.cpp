@@ -146,6 +146,22 @@ TEST_F(CustomQNEditTest, HoldingTheLowerSpinHalfStepsDownUntilTheRelease)
     EXPECT_EQ(GetCapture(), 0);
 }
 
+// The pointer may leave the window straight from the strip, which no client
+// message sees; the strip is not hot after that.
+TEST_F(CustomQNEditTest, TheStripIsNotHotOnceThePointerLeftTheEdit)
+{
+    auto* edit = Add<TTestEdit>({ 10, 10, 150, 34 });
+    edit->Setup.BtnStyle = btnsDots;
+    ShowAndFocus(*edit);
+    const TRect window = ControlScreenBounds(*edit);
+    InjectMouseMove({ window.Right - 6, window.Top + 10 });
+    Application->ProcessMessages();
+    ASSERT_TRUE(edit->GetButtonHot());
+    InjectMouseMove({ window.Right + 40, window.Bottom + 40 });
+    Application->ProcessMessages();
+    EXPECT_FALSE(edit->GetButtonHot());
+}
+
 TEST_F(CustomQNEditTest, AReadOnlyEditShowsNoStripAndBeepsInsteadOfStepping)
 {
     auto* edit = Add<TTestNumEdit>({ 10, 10, 150, 34 });

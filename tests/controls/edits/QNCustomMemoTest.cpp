@@ -256,6 +256,20 @@ TEST_F(QNCustomMemoTest, EnteringRestoresTheNormalLookThatAnErrorCovered)
     EXPECT_TRUE(FMemo->GetNormalState());
 }
 
+TEST_F(QNCustomMemoTest, TheNormalLookIsWhatTheProgramLastSet)
+{
+    FOther->SetColor(clYellow);
+    FOther->Hint = u"Uwagi|Uwagi do zamówienia";
+    FOther->SetShowHint(true);
+    FForm->Show();
+    FOther->SetFocus();
+    FMemo->SetFocus();
+    FOther->SetFocus();
+    EXPECT_EQ(FOther->GetColor(), clYellow);
+    EXPECT_EQ(FOther->Hint, u"Uwagi|Uwagi do zamówienia");
+    EXPECT_TRUE(FOther->GetShowHint());
+}
+
 TEST_F(QNCustomMemoTest, TheHintShowsOnlyWhileControlHintsAreOn)
 {
     EXPECT_EQ(FMemo->Perform(CM_HINTSHOW), 0);

@@ -76,6 +76,20 @@ TEST_F(QNCustomNumEditChecksTest, TheChecksAnswerAndShowTheirBoxes)
     }
 }
 
+// A text the lookup does not hold fails by every kind of return text, as the
+// edit's own exit check finds.
+TEST_F(QNCustomNumEditChecksTest, ALookUpTextNotInTheListFails)
+{
+    for (const TReturnStr returned : { rsCaption, rsHint, rsIdStr, rsId }) {
+        SCOPED_TRACE(static_cast<int>(returned));
+        FEdit->Setup = { .ValueType = 11, .ReturnStr = returned };
+        FEdit->SetText(u"Niebieski");
+        EXPECT_FALSE(FEdit->CheckText(false));
+        EXPECT_FALSE(FEdit->CheckRequiredText(false));
+        EXPECT_EQ(CheckResult->Kind() & 0xFFFF, 3182);
+    }
+}
+
 TEST_F(QNCustomNumEditChecksTest, ALookUpFailureIsRecordedInTheCheckResult)
 {
     FEdit->Setup = { .ValueType = 11, .Required = true };

@@ -2,6 +2,8 @@
 
 #include "tests/controls/EditFixture.h"
 
+#include "platform/rtl/Utf.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,6 +204,42 @@ TEST_F(QNCustomNumEditTest, AReadOnlyEditTakesNoPasteAndGivesNoCut)
     Press(u'X', { ssCtrl });
     EXPECT_EQ(FEdit->GetText(), u"12");
     EXPECT_EQ(Clipboard().GetAsText(), u"3");
+}
+
+} // namespace
+
+namespace {
+
+// A number edit that falls back on a stored value while its text is no number,
+// as the field-bound edit falls back on its field.
+class TFallbackNumEdit : public TTestNumEdit {
+public:
+    explicit TFallbackNumEdit(TComponent* owner) : TTestNumEdit(owner) {}
+    Double GetValue() const override
+    {
+        const Double typed = TTestNumEdit::GetValue();
+        return IsNoFloatValue(typed) ? 3.5 : typed;
+    }
+};
+
+TEST_F(QNCustomNumEditTest, ATextThatIsNoNumberIsNamedEvenWhenTheValueFallsBack)
+{
+    auto* edit = Add<TFallbackNumEdit>({ 10, 40, 150, 65 });
+    edit->Setup.ValueType = 7;
+    edit->Setup.Min = -1E12;
+    edit->Setup.Max = 1E12;
+    edit->SetNormalHint(u"Długość");
+    for (const char16_t* typed : { u"NaN", u"1/0", u"abc" }) {
+        SCOPED_TRACE(StringToUtf8(typed));
+        ShowAndFocus(*edit);
+        edit->SelectAll();
+        Press(VK_DELETE);
+        Type(typed);
+        Leave();
+        EXPECT_FALSE(edit->GetNormalState());
+        EXPECT_EQ(edit->Hint, u"Wprowadzona wielkość !B" + String(typed) +
+                                  u"!b nie jest liczbą lub nie mieści się w dopuszczalnym zakresie.");
+    }
 }
 
 } // namespace

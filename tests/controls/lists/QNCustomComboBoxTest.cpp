@@ -108,6 +108,20 @@ TEST_F(QNCustomComboBoxTest, WithoutAHandlerTheItemIsWrittenWithItsCodesApplied)
     EXPECT_TRUE(handled);
 }
 
+// Items are drawn with the reading order of the combo's BiDiMode, also by a handler.
+TEST_F(QNCustomComboBoxTest, ItemsReadInTheCombosDirection)
+{
+    TComboUnderTest* combo = AddCombo();
+    TBitmap bitmap(160, 20);
+    Cardinal flags = 0;
+    combo->OnDrawItem = [&](TWinControl*, Integer, TRect, TOwnerDrawState) { flags = combo->Canvas().TextFlags; };
+    for (const TBiDiMode mode : { bdRightToLeft, bdLeftToRight, bdRightToLeftReadingOnly }) {
+        combo->SetBiDiMode(mode);
+        SendDrawItem(*combo, ODT_COMBOBOX, bitmap.Canvas(), 0, Rect(3, 1, 150, 17), {});
+        EXPECT_EQ((flags & ETO_RTLREADING) != 0, mode != bdLeftToRight) << static_cast<int>(mode);
+    }
+}
+
 // An owner-drawn combo with a marked-up item, open, for a person to look at.
 TEST_F(QNCustomComboBoxTest, AnOwnerDrawnComboShowsOnTheScreen)
 {

@@ -9,6 +9,8 @@
 #include "tests/platform/ui/TestOutput.h"
 #include "tools/startup/ToolsUnit.h"
 
+#include "tests/controls/ShownPixels.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -143,6 +145,21 @@ TEST_F(QNCustomListBoxTest, AnOwnerDrawnListShowsOnTheScreen)
     FForm->Show();
     FList->SetFocus();
     EXPECT_TRUE(WriteScreenForViewing("qn-list-box.png"));
+
+    const TShownPixels shown = ShownPixelsOf(*FList);
+    const Integer h = FList->GetItemHeight();
+    const Integer w = FList->ClientWidth();
+    const TRect first = Rect(0, 0, w, h);
+    const TRect second = Rect(0, h, w, 2 * h);
+    EXPECT_EQ(shown.At(w - 3, h / 2), ColorToRGB(clWindow)) << "an item in the list's colour";
+    EXPECT_EQ(shown.At(w - 3, h + h / 2), ColorToRGB(clHighlight)) << "the selected item";
+    const TRect text = shown.ExtentOnTop(first, { clWindow });
+    ASSERT_FALSE(text.IsEmpty());
+    EXPECT_GE(text.Left, 2) << "two pixels in";
+    EXPECT_LE(text.Left, 4);
+    EXPECT_GT(shown.Count(Rect(0, 4 * h, w, 5 * h), clRed), 0) << "the colour code of the last item";
+    EXPECT_EQ(shown.Count(Rect(0, 0, w, 4 * h), clRed), 0);
+    EXPECT_GT(shown.Count(second, clHighlightText), 0) << "the selected item's text";
 }
 
 } // namespace

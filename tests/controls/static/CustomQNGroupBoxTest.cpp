@@ -6,6 +6,8 @@
 #include "tests/platform/ui/TestOutput.h"
 #include "tools/markup/MarkupReplacements.h"
 
+#include "tests/controls/ShownPixels.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,12 +88,29 @@ TEST_F(CustomQNGroupBoxTest, GroupBoxesShowOnTheScreen)
 {
     FForm->SetBounds(20, 20, 400, 160);
     FForm->SetCaption(u"Ramki");
-    AddGroup(u"Obieg grzewczy", Rect(8, 8, 188, 110))->SetColor(clBtnFace);
+    TGroupBoxUnderTest* raised = AddGroup(u"Obieg grzewczy", Rect(8, 8, 188, 110));
+    raised->SetColor(clBtnFace);
     TGroupBoxUnderTest* flat = AddGroup(u"!BTemperatura!b zasilania", Rect(196, 8, 376, 110));
     flat->SetColor(clBtnFace);
     flat->SetCtl3D(false);
     FForm->Show();
     EXPECT_TRUE(WriteScreenForViewing("qn-group-boxes.png"));
+
+    // The frame runs along the bottom; at the top the caption's box hides it
+    // from 8 pixels in.
+    for (TGroupBoxUnderTest* group : { raised, flat }) {
+        const TShownPixels shown = ShownPixelsOf(*group);
+        const TColor line = group == raised ? clBtnShadow : clWindowFrame;
+        EXPECT_GT(shown.Count(Rect(0, 100, 180, 102), line), 150) << "the bottom of the frame";
+        const TRect caption = shown.ExtentOnTop(Rect(0, 0, 180, 16), { clBtnFace, clBtnHighlight, line });
+        ASSERT_FALSE(caption.IsEmpty());
+        EXPECT_GE(caption.Left, 8);
+        EXPECT_LE(caption.Left, 10);
+        const Integer frameTop = shown.Extent(Rect(1, 0, 2, 20), line).Top;
+        EXPECT_EQ(shown.Count(Rect(caption.Left, frameTop, caption.Right, frameTop + 1), line), 0)
+            << "no frame line behind the caption";
+        EXPECT_GT(shown.Count(Rect(caption.Right + 4, frameTop, 170, frameTop + 1), line), 0) << "the line after it";
+    }
 }
 
 } // namespace

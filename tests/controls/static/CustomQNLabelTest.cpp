@@ -10,6 +10,8 @@
 #include "tests/platform/ui/TestOutput.h"
 #include "tools/markup/MarkupReplacements.h"
 
+#include "tests/controls/ShownPixels.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -114,6 +116,37 @@ TEST_F(CustomQNLabelTest, AnUnmeasuredLabelMeasuresAtItsFirstPaintOnly)
     EXPECT_EQ(label->GetTextOffset(), 0);
     label->Repaint();
     EXPECT_EQ(label->Measures, 1) << "later paints reuse the offset";
+}
+
+// A label that is not auto-sized measures its offset again for a new caption
+// or line spacing, and draws its first line there.
+TEST_F(CustomQNLabelTest, ANewCaptionOrLineSpacingIsMeasuredAgain)
+{
+    auto* label = Add<TCountingLabel>(Bounds(10, 10, 80, 40));
+    label->SetAutoSize(false);
+    label->SetCaption(u"m2");
+    FForm->Show();
+    label->Repaint();
+    ASSERT_EQ(label->GetTextOffset(), 0);
+    const auto firstLineTop = [label] {
+        TCanvasRecorder recorder(label->Canvas());
+        label->Repaint();
+        const std::vector<TCanvasRecord> runs = recorder.Of(TCanvasOperation::TextOut);
+        return runs.empty() ? -1 : runs[0].Point.Y;
+    };
+    label->SetCaption(u"m!+2!=");
+    const Integer raised = firstLineTop();
+    EXPECT_GT(label->GetTextOffset(), 0) << "the raised digit needs room above";
+    EXPECT_EQ(raised, label->GetTextOffset());
+
+    label->SetCaption(u"m2");
+    firstLineTop();
+    EXPECT_EQ(label->GetTextOffset(), 0);
+    label->Measures = 0;
+    label->SetLineSpaceing(2.0);
+    const Integer spaced = firstLineTop();
+    EXPECT_EQ(label->Measures, 1) << "the new line factor is measured";
+    EXPECT_EQ(spaced, label->GetTextOffset());
 }
 
 TEST_F(CustomQNLabelTest, ARaisedFirstLineIsMovedDownByTheTextOffset)
@@ -279,10 +312,10 @@ TEST_F(CustomQNLabelTest, LabelsShowOnTheScreen)
         label->SetCaption(caption);
         label->SetAlignment(alignment);
         label->SetAddDotsStyle(adsDots);
+        return label;
     };
-    leader(u"Moc znamionowa", taLeftJustify, 10);
-    leader(u"12,5 kW", taRightJustify, 30);
-    leader(u"Środek", taCenter, 50);
+    TQNLabel* leaders[] = { leader(u"Moc znamionowa", taLeftJustify, 10), leader(u"12,5 kW", taRightJustify, 30),
+                            leader(u"Środek", taCenter, 50) };
     AddLabel(u"!BPogrubione!b i !Ikursywa!i, m!+2!=", Bounds(10, 75, 65, 17));
     TQNLabel* spaced = AddLabel(u"", Bounds(10, 100, 280, 60));
     spaced->SetAutoSize(false);
@@ -293,6 +326,32 @@ TEST_F(CustomQNLabelTest, LabelsShowOnTheScreen)
     disabled->SetEnabled(false);
     FForm->Show();
     EXPECT_TRUE(WriteScreenForViewing("qn-labels.png"));
+
+    const TColor dots = 0xC0C0C0;
+    for (Integer i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const TShownPixels shown = ShownPixelsOf(*leaders[i]);
+        const TRect text = shown.Extent(Rect(0, 0, 280, 17), clBlack);
+        const TRect leaderLine = shown.Extent(Rect(0, 0, 280, 17), dots);
+        ASSERT_FALSE(text.IsEmpty());
+        ASSERT_FALSE(leaderLine.IsEmpty()) << "a dotted leader";
+        EXPECT_EQ(leaderLine.Height(), 1);
+        if (i == 0) {
+            EXPECT_GT(leaderLine.Left, text.Right) << "after the text";
+            EXPECT_GE(leaderLine.Right, 276) << "to the far edge";
+        } else {
+            EXPECT_LE(leaderLine.Left, 3) << "from the near edge";
+            EXPECT_LT(leaderLine.Right, text.Left) << "up to the text";
+        }
+    }
+    const TShownPixels wrapped = ShownPixelsOf(*spaced);
+    const TRect lines = wrapped.Extent(Rect(0, 0, 280, 60), clBlack);
+    const Integer lineHeight = spaced->Canvas().TextHeight(u"Wy");
+    EXPECT_GE(lines.Height(), 2 * lineHeight) << "two lines 1.6 lines apart";
+    const TShownPixels greyed = ShownPixelsOf(*disabled);
+    EXPECT_GT(greyed.Count(disabled->GetClientRect(), clBtnShadow), 0);
+    EXPECT_GT(greyed.Count(disabled->GetClientRect(), clBtnHighlight), 0);
+    EXPECT_EQ(greyed.Count(disabled->GetClientRect(), clBlack), 0) << "a disabled label is embossed";
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "tests/platform/ui/ShownFormFixture.h"
 #include "tests/platform/ui/TestOutput.h"
 
+#include "tests/controls/ShownPixels.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -143,8 +145,9 @@ TEST_F(QNPanelTest, PanelsShowOnTheScreen)
                                            MakeStyle(0xD2F0D2, clGreen, -16) };
     styles[1]->GetFont()->SetStyle({ fsBold });
     const char16_t* styleCaptions[] = { u"Styl: kolor zakładki", u"Styl: pogrubiony", u"Styl: duża zieleń" };
+    TQNPanel* styled[3] {};
     for (Integer i = 0; i < 3; ++i) {
-        auto* panel = Add<TQNPanel>(Bounds(8, 8 + i * 40, 190, 34));
+        auto* panel = styled[i] = Add<TQNPanel>(Bounds(8, 8 + i * 40, 190, 34));
         panel->SetStyle(styles[i].get());
         panel->SetCaption(styleCaptions[i]);
     }
@@ -161,8 +164,9 @@ TEST_F(QNPanelTest, PanelsShowOnTheScreen)
         { u"Bez krawędzi, do lewej", bvNone, bvNone, 0, taLeftJustify },
         { u"!BPogrubiony!b do prawej", bvLowered, bvRaised, 1, taRightJustify },
     };
+    TQNPanel* looked[5] {};
     for (Integer i = 0; i < 5; ++i) {
-        auto* panel = Add<TQNPanel>(Bounds(206, 8 + i * 40, 190, 34));
+        auto* panel = looked[i] = Add<TQNPanel>(Bounds(206, 8 + i * 40, 190, 34));
         panel->SetBevelOuter(looks[i].Outer);
         panel->SetBevelInner(looks[i].Inner);
         panel->SetBorderWidth(looks[i].Border);
@@ -171,6 +175,41 @@ TEST_F(QNPanelTest, PanelsShowOnTheScreen)
     }
     FForm->Show();
     EXPECT_TRUE(WriteScreenForViewing("qn-panels.png"));
+
+    const TRect inside = Rect(6, 6, 184, 28);
+    const TColor fills[] = { 0xE6E6E6, clInfoBk, 0xD2F0D2 };
+    const TColor inks[] = { clBlack, clNavy, clGreen };
+    for (Integer i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const TShownPixels shown = ShownPixelsOf(*styled[i]);
+        EXPECT_EQ(shown.At(3, 3), ColorToRGB(fills[i])) << "the style's colour";
+        EXPECT_GT(shown.Count(inside, inks[i]), 0) << "the caption in the style's font colour";
+        const TRect text = shown.ExtentOnTop(inside, { fills[i] });
+        EXPECT_LT(std::abs((text.Left + text.Right) - 190), 8) << "centred";
+    }
+    struct TEdges {
+        TColor TopLeft, BottomRight;
+        Integer TextLeft, TextRight; // the caption's extent lies within
+    };
+    const TEdges edges[] = {
+        { clBtnHighlight, clBtnShadow, 10, 180 },
+        { clBtnShadow, clBtnHighlight, 10, 180 },
+        { clBtnHighlight, clBtnShadow, 10, 180 },
+        { clBtnFace, clBtnFace, 6, 160 },
+        { clBtnShadow, clBtnHighlight, 30, 190 },
+    };
+    for (Integer i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const TShownPixels shown = ShownPixelsOf(*looked[i]);
+        EXPECT_EQ(shown.At(0, 0), ColorToRGB(edges[i].TopLeft));
+        EXPECT_EQ(shown.At(189, 33), ColorToRGB(edges[i].BottomRight));
+        const TRect text = shown.ExtentOnTop(inside, { clBtnFace });
+        ASSERT_FALSE(text.IsEmpty());
+        EXPECT_GE(text.Left, edges[i].TextLeft);
+        EXPECT_LE(text.Right, edges[i].TextRight);
+    }
+    EXPECT_EQ(ShownPixelsOf(*looked[3]).ExtentOnTop(inside, { clBtnFace }).Left, 6) << "left-aligned";
+    EXPECT_EQ(ShownPixelsOf(*looked[4]).ExtentOnTop(inside, { clBtnFace }).Right, 184) << "right-aligned";
 }
 
 } // namespace

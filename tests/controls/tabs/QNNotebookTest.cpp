@@ -66,6 +66,19 @@ TEST_F(QNNotebookTest, AControlOnAPageIsShownByThePlainNotebook)
     EXPECT_EQ(FNotebook->GetPageIndex(), 1) << "a control on no page changes nothing";
 }
 
+// Show asks the parents in turn, so a control on a hidden page turns the page
+// and the strip's tab.
+TEST_F(QNNotebookTest, ShowingAControlOnAHiddenPageTurnsTheStripsTab)
+{
+    auto* label = new TLabel(FForm);
+    label->SetVisible(false);
+    label->SetParent(static_cast<TWinControl*>(Page(2)));
+    label->Show();
+    EXPECT_TRUE(label->GetVisible());
+    EXPECT_EQ(FNotebook->GetPageIndex(), 2);
+    EXPECT_EQ(FStrip->GetTabIndex(), 2);
+}
+
 TEST_F(QNNotebookTest, FreeingTheStripLeavesAPlainNotebook)
 {
     delete FStrip;

@@ -7,6 +7,8 @@
 #include "platform/ui/Screen.h"
 #include "resources/ProgramResources.h"
 
+#include "platform/stdctrls/Notebooks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -221,6 +223,42 @@ TEST_F(TabSetCustomizingTest, DeleteTabAnswersWhetherTheTabWent)
         EXPECT_EQ(strip->GetTabs()->Count(), c.CountAfter) << c.Name;
         delete strip;
     }
+}
+
+TEST_F(TabSetCustomizingTest, TheDeleteHandlerHearsThePositionForEveryIdBelowZero)
+{
+    for (const Integer id : { -1, -2, -100 }) {
+        auto* strip = ThreeTabs();
+        strip->GetTabs()->TabObject(2)->Id = id;
+        Integer heard = 0;
+        strip->OnDeleteTab = [&heard](TObject*, Integer tab, bool& allow, bool&) {
+            heard = tab;
+            allow = false;
+        };
+        strip->DeleteTab(2);
+        EXPECT_EQ(heard, 2) << id;
+        delete strip;
+    }
+}
+
+// Moving another tab onto the selected position selects it, and a linked
+// notebook follows.
+TEST_F(TabSetCustomizingTest, MoveTabOntoTheSelectedPositionTurnsALinkedNotebook)
+{
+    auto* strip = ThreeTabs();
+    auto* notebook = new TNotebook(FForm);
+    notebook->SetParent(FForm);
+    for (const char16_t* page : { u"P0", u"P1", u"P2" }) notebook->Pages().Add(page);
+    strip->SetLinkedControl(notebook);
+    strip->SetTabIndex(2);
+    ASSERT_EQ(notebook->GetPageIndex(), 2);
+    std::vector<Integer> changes;
+    strip->OnChange = [&changes](TObject*, Integer id) { changes.push_back(id); };
+    strip->MoveTab(0, 2);
+    EXPECT_EQ(strip->CurrentPosition(), 2);
+    EXPECT_EQ(strip->GetTabIndex(), 0) << "the moved tab";
+    EXPECT_EQ(notebook->GetPageIndex(), 0);
+    EXPECT_EQ(changes, std::vector<Integer> { 0 });
 }
 
 TEST_F(TabSetCustomizingTest, DeleteTabOfNoTabOrAHandlerThatDeletedItself)

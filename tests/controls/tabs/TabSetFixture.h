@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/controls/ShownPixels.h"
+
 #include "tests/platform/ui/ShownFormFixture.h"
 #include "tests/platform/ui/TestOutput.h"
 
@@ -92,25 +94,7 @@ protected:
         return xs;
     }
 
-    // The screen as it is now, read in the client coordinates of one control.
-    struct TShownPixels {
-        std::unique_ptr<TSurface> Screen;
-        TPoint Origin;
-
-        TColor At(Integer x, Integer y) const { return Screen->Pixel(Origin.X + x, Origin.Y + y); }
-        Integer Count(const TRect& rect, TColor color) const
-        {
-            Integer count = 0;
-            for (Integer y = rect.Top; y < rect.Bottom; ++y)
-                for (Integer x = rect.Left; x < rect.Right; ++x) count += At(x, y) == ColorToRGB(color);
-            return count;
-        }
-    };
-
-    static TShownPixels PixelsOf(const TControl& control)
-    {
-        return { ComposeScreen(), control.ClientToScreen({ 0, 0 }) };
-    }
+    static TShownPixels PixelsOf(const TControl& control) { return ShownPixelsOf(control); }
 
     // Writes the form's part of the screen, each pixel Scale x Scale, into the
     // drawing tests' output folder; True when the file is there.

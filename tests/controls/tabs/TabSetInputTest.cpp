@@ -111,6 +111,35 @@ TEST_F(TabSetInputTest, HoverTracksTheHotTabAndShowsItsHint)
     Release(*strip, { 60, 5 });
 }
 
+// A Hint the program sets on the strip is its own hint from then on, also after
+// hovering over tabs.
+TEST_F(TabSetInputTest, AHintSetInCodeSurvivesHovering)
+{
+    auto* strip = NewStrip({ 30, 30, 30 });
+    strip->SetShowHint(true);
+    Paint();
+    strip->Hint = u"Zakładki";
+    Move(*strip, { 20, 5 });
+    EXPECT_EQ(strip->Hint, u"T0");
+    Move(*strip, { 160, 5 });
+    EXPECT_EQ(strip->Hint, u"Zakładki");
+    Move(*strip, { 60, 5 });
+    strip->Hint = u"Inne zakładki";
+    Move(*strip, { 160, 5 });
+    EXPECT_EQ(strip->Hint, u"Inne zakładki") << "set while a tab's hint was shown";
+}
+
+TEST_F(TabSetInputTest, AClickOnATabFiresOnClickOnce)
+{
+    auto* strip = NewStrip({ 30, 30, 30 });
+    Integer clicks = 0;
+    strip->OnClick = [&clicks](TObject*) { ++clicks; };
+    Paint();
+    ClickAt(*strip, { 60, 5 });
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(strip->CurrentPosition(), 1);
+}
+
 TEST_F(TabSetInputTest, HotTrackingRepaintsOnlyWhenItShows)
 {
     auto* strip = NewStrip({ 30, 30, 30 });

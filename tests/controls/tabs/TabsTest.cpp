@@ -111,6 +111,18 @@ TEST_F(TabsOfStripTest, DeletingTheCurrentTabSelectsTheOneInItsPlace)
     EXPECT_EQ(FClicks, 1) << "the reselection's only: the deleted tab was not the current one";
 }
 
+TEST_F(TabsOfStripTest, DeletingATabBeforeTheCurrentOneKeepsTheSelectedTab)
+{
+    FStrip->SetTabIndex(2);
+    FClicks = 0;
+    FChanges.clear();
+    FStrip->GetTabs()->Delete(0);
+    EXPECT_EQ(FStrip->CurrentPosition(), 1);
+    EXPECT_EQ(FStrip->GetTabIndex(), 2) << "still the tab with id 2";
+    EXPECT_TRUE(FChanges.empty());
+    EXPECT_EQ(FClicks, 0);
+}
+
 TEST_F(TabsOfStripTest, InsertingBeforeTheCurrentTabMovesItUp)
 {
     FStrip->SetTabIndex(1);

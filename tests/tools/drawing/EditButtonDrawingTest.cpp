@@ -100,9 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
     Halves, PlainSpinTest,
     ::testing::Values(
         PlainSpinCase { "Up", btnsSpinUp, { 0, 0, 15, 10 }, 0, { { 4, 6 }, { 7, 3 }, { 10, 6 } } },
-        PlainSpinCase { "UpPushed", btnsSpinUp, { 0, 0, 15, 10 }, BtnStatePressed, { { 4, 5 }, { 7, 2 }, { 10, 5 } } },
+        PlainSpinCase { "UpPushed", btnsSpinUp, { 0, 0, 15, 10 }, BtnStateUpPressed, { { 4, 5 }, { 7, 2 }, { 10, 5 } } },
+        PlainSpinCase { "UpWithTheOtherHalfPushed", btnsSpinUp, { 0, 0, 15, 10 }, BtnStateDownPressed,
+                        { { 4, 6 }, { 7, 3 }, { 10, 6 } } },
+        PlainSpinCase { "UpWithTheButtonFlag", btnsSpinUp, { 0, 0, 15, 10 }, BtnStatePressed,
+                        { { 4, 6 }, { 7, 3 }, { 10, 6 } } },
         PlainSpinCase { "Down", btnsSpinDown, { 0, 10, 15, 20 }, 0, { { 4, 13 }, { 7, 16 }, { 10, 13 } } },
-        PlainSpinCase { "DownPushed", btnsSpinDown, { 0, 10, 15, 20 }, BtnStatePressed,
+        PlainSpinCase { "DownPushed", btnsSpinDown, { 0, 10, 15, 20 }, BtnStateDownPressed,
                         { { 4, 14 }, { 7, 17 }, { 10, 14 } } },
         // A tiny half still gets a one-pixel triangle at least one pixel in.
         PlainSpinCase { "Tiny", btnsSpinUp, { 0, 0, 2, 2 }, 0, { { 1, 1 }, { 2, 0 }, { 3, 1 } } }),
