@@ -6,7 +6,7 @@
 #include "records/lookups/CustomLookUpGroup.h"
 #include "records/lookups/CustomLookUpItem.h"
 #include "records/lookups/LookUp.h"
-#include "records/lookups/LookUpClient.h"
+#include "tools/pick/LookUpClient.h"
 #include "records/lookups/LookUpComboBox0.h"
 #include "records/lookups/LookUpItem.h"
 #include "records/lookups/LookUpItems.h"

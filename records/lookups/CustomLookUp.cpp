@@ -4,7 +4,7 @@
 #include "records/fields/QNDBRecord.h"
 #include "records/lookups/CustomLookUpGroup.h"
 #include "records/lookups/CustomLookUpItem.h"
-#include "records/lookups/LookUpClient.h"
+#include "tools/pick/LookUpClient.h"
 #include "tools/messages/Messages.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/lookups/LookUpClient.h"
+#include "tools/pick/LookUpClient.h"
 #include "records/lookups/LookUpComboBox.h"
 
 class TCustomLookUp;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/pack/bars/dxBarCombo.h"
-#include "records/lookups/LookUpClient.h"
+#include "tools/pick/LookUpClient.h"
 #include "tools/pick/DisplayStyle.h"
 
 class TBitmap;
