@@ -1,5 +1,6 @@
 #include "tests/records/LookUpListFixture.h"
 
+
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ExtCtrls.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Timers.h"
 #include "records/lookups/ActionsLookUp.h"
 #include "records/lookups/CustomLookUpItem.h"
+#include "tests/records/LookUpFixture.h"
 
 namespace {
 
@@ -300,6 +302,74 @@ TEST_F(LookUpListPopup, ATextPairOffersTheSecondTextFirst)
     PressKey(VK_RETURN);
     EXPECT_EQ(Picked, std::vector<String> { u"Nie" });
 }
+
+// The pair's list lives in the control when it is windowed, else in its parent.
+TEST_F(LookUpListPopup, ATextPairListLivesInTheControlOrItsParent)
+{
+    PopupTextPair(Target, u"Tak", u"Nie", Recorder());
+    ASSERT_NE(TCustomLookUpList::OpenPopup(), nullptr);
+    EXPECT_EQ(TCustomLookUpList::OpenPopup()->GetParent(), Target);
+    delete TCustomLookUpList::OpenPopup();
+
+    auto* drawn = new TControl(Form);
+    drawn->SetParent(Form);
+    PopupTextPair(drawn, u"Tak", u"Nie", Recorder());
+    ASSERT_NE(TCustomLookUpList::OpenPopup(), nullptr);
+    EXPECT_EQ(TCustomLookUpList::OpenPopup()->GetParent(), Form);
+    delete TCustomLookUpList::OpenPopup();
+
+    TForm* main = nullptr;
+    if (!Application->MainForm()) Application->CreateForm(main);
+    ASSERT_NE(Application->MainForm(), nullptr);
+    auto* loose = new TControl(Form);
+    PopupTextPair(loose, u"Tak", u"Nie", Recorder());
+    ASSERT_NE(TCustomLookUpList::OpenPopup(), nullptr);
+    EXPECT_EQ(TCustomLookUpList::OpenPopup()->GetParent(), Application->MainForm());
+}
+
+// Editing from a list: a lookup made for the pop-up goes with the editing,
+// whether or not the caller asked; any other stays.
+struct TEditOwnedRow {
+    const char* Name;
+    bool PopupOwned;
+    bool FreeTempLookUp;
+    bool Freed;
+};
+
+const TEditOwnedRow kEditOwnedRows[] = {
+    { "PopupOwnedFreedOnRequest", true, true, true },
+    { "PopupOwnedFreedUnasked", true, false, true },
+    { "AFormsListStays", false, true, false },
+    { "AFormsListStaysUnasked", false, false, false },
+};
+
+class LookUpListEditOwned : public LookUpListPopup, public ::testing::WithParamInterface<TEditOwnedRow> {};
+
+TEST_P(LookUpListEditOwned, FreesOnlyALookUpNobodyElseOwns)
+{
+    const TEditOwnedRow& row = GetParam();
+    auto* list = new TLookUpList(Target);
+    TLookUp* lookUp = row.PopupOwned ? new TLookUp(list) : LookUp;
+    lookUp->PopupOwned = row.PopupOwned;
+    lookUp->AddItem(u"Jeden", u"", 1, u"");
+    Integer edits = 0;
+    lookUp->OnEditItems = [&](TObject* sender, const TSetTextEvent&) {
+        ++edits;
+        EXPECT_EQ(sender, Target);
+    };
+    list->SetLookUp(lookUp);
+    TCountingClient watcher;
+    watcher.Show(lookUp);
+
+    list->EditItems(row.FreeTempLookUp);
+    Application->ProcessMessages();
+
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(watcher.Destroyings, row.Freed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LookUpListEditOwned, ::testing::ValuesIn(kEditOwnedRows),
+    [](const ::testing::TestParamInfo<TEditOwnedRow>& info) { return std::string(info.param.Name); });
 
 // A list on a form, over actions: every 100 ms the cells follow their actions.
 class TPlacedList : public TLookUpList {
