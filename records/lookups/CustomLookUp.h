@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/classes/Component.h"
-#include "tools/pick/LookUpClient.h"
 #include "records/lookups/LookUpEvents.h"
+#include "tools/pick/LookUpClient.h"
 #include "tools/pick/LookUpSource.h"
 
 #include <concepts>

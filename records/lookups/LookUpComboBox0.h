@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/pick/LookUpClient.h"
 #include "records/lookups/LookUpComboBox.h"
+#include "tools/pick/LookUpClient.h"
 
 class TCustomLookUp;
 

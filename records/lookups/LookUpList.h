@@ -3,9 +3,9 @@
 #include "platform/rtl/Geometry.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/CustomControl.h"
-#include "tools/pick/LookUpClient.h"
 #include "records/lookups/LookUpEvents.h"
 #include "tools/pick/DisplayStyle.h"
+#include "tools/pick/LookUpClient.h"
 #include "tools/pick/PickEvents.h"
 
 #include <memory>

@@ -1,6 +1,8 @@
 #include "tests/records/LookUpListFixture.h"
 
 
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ExtCtrls.h"
@@ -9,6 +11,8 @@
 #include "platform/ui/Timers.h"
 #include "records/lookups/ActionsLookUp.h"
 #include "records/lookups/CustomLookUpItem.h"
+#include "records/lookups/LookUpComboBox0.h"
+#include "records/lookups/SharedGlyphImages.h"
 #include "tests/records/LookUpFixture.h"
 
 namespace {
@@ -325,6 +329,33 @@ TEST_F(LookUpListPopup, ATextPairListLivesInTheControlOrItsParent)
     PopupTextPair(loose, u"Tak", u"Nie", Recorder());
     ASSERT_NE(TCustomLookUpList::OpenPopup(), nullptr);
     EXPECT_EQ(TCustomLookUpList::OpenPopup()->GetParent(), Application->MainForm());
+}
+
+// The pop-up list and the lookup combo take the edit entry's glyph from the
+// one shared image list: image 96, red where the others are blue.
+TEST_F(LookUpListPopup, TheEditEntrysGlyphComesFromTheSharedImages)
+{
+    TImageList images(nullptr, 16, 16);
+    for (Integer i = 0; i <= kEditEntryGlyphIndex; ++i) {
+        TBitmap square(16, 16);
+        square.Canvas().Brush().SetColor(i == kEditEntryGlyphIndex ? clRed : clBlue);
+        square.Canvas().FillRect({ 0, 0, 16, 16 });
+        images.Add(square);
+    }
+    auto* combo = new TLookUpComboBox0(Form);
+    combo->SetParent(Form);
+    LookUp->SetAddEditItem(true);
+    combo->SetLookUp(LookUp);
+    TCustomLookUpList* list = DropDown(2);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetItemGlyph(2), nullptr) << "no shared images set";
+
+    SharedGlyphImages = &images;
+    for (TBitmap* glyph : { list->GetItemGlyph(2), combo->GetItemGlyph(2) }) {
+        ASSERT_NE(glyph, nullptr);
+        EXPECT_EQ(glyph->Canvas().GetPixel(8, 8), clRed);
+    }
+    SharedGlyphImages = nullptr;
 }
 
 // Editing from a list: a lookup made for the pop-up goes with the editing,
