@@ -6,7 +6,6 @@
 #include "records/lookups/CustomLookUpGroup.h"
 #include "records/lookups/CustomLookUpItem.h"
 #include "records/lookups/LookUp.h"
-#include "records/lookups/LookUpClient.h"
 #include "records/lookups/LookUpComboBox0.h"
 #include "records/lookups/LookUpItem.h"
 #include "records/lookups/LookUpItems.h"
@@ -14,3 +13,4 @@
 #include "records/lookups/LookUpUnit.h"
 #include "records/lookups/SubLookUp.h"
 #include "records/lookups/SubSetItems.h"
+#include "tools/pick/LookUpClient.h"

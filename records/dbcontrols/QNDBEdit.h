@@ -3,7 +3,7 @@
 #include "controls/edits/QNCustomNumEdit.h"
 #include "records/dbcontrols/BoundFieldLink.h"
 #include "records/fields/QNBoundControl.h"
-#include "records/lookups/LookUpClient.h"
+#include "tools/pick/LookUpClient.h"
 
 class TCustomLookUp;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/fields/QNField.h"
+#include "tools/pick/LookUpClient.h"
 #include "tools/text/BooleanText.h"
 
 // The field whose value is a Boolean. It shows the value through a false and a
@@ -8,7 +9,7 @@
 // table), reads texts tolerantly, has a glyph for each state and, with a
 // GroupIndex, acts as one radio button among the boolean fields of its record.
 // False counts as no value. Descendants store the value.
-class TCustomBooleanField : public TQNField {
+class TCustomBooleanField : public TQNField, public ILookUpClient {
     KELVO_CLASS(TCustomBooleanField, TQNField)
 
     explicit TCustomBooleanField(TComponent* owner);
@@ -53,9 +54,12 @@ class TCustomBooleanField : public TQNField {
     // of another field of the group.
     virtual void StoreWithoutGroup(bool value) = 0;
 
-    // A lookup change takes its item texts while DisplayValues is empty.
+    // A lookup change takes its item texts while DisplayValues is empty; so
+    // does every change of the lookup's items, as one of its clients.
     void SetLookUp(TComponent* value) override;
     void Loaded() override;
+    void LookUpChanged(TCustomLookUp* lookUp) override;
+    void LookUpDestroying(TCustomLookUp* lookUp) override;
 
     String GetDisplayValues() const { return FDisplayValues; }
     // "true;false"; an empty value gives the default texts.
@@ -72,8 +76,8 @@ protected:
 
 private:
     // The texts of the lookup's items 0 and 1, else strings 3485 and 3484; only
-    // while DisplayValues is empty.
-    void TakeDefaultTexts();
+    // while DisplayValues is empty. True when a text changed.
+    bool TakeDefaultTexts();
 
     String FDisplayValues;
     String FFalseText;

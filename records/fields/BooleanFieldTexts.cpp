@@ -26,16 +26,19 @@ void TakeItemCaption(const TLookUpSource& lookUp, Integer id, String& text)
 
 } // namespace
 
-void TCustomBooleanField::TakeDefaultTexts()
+bool TCustomBooleanField::TakeDefaultTexts()
 {
-    if (!FDisplayValues.empty()) return;
+    if (!FDisplayValues.empty()) return false;
+    const String falseText = FFalseText;
+    const String trueText = FTrueText;
     if (const TLookUpSource* lookUp = LookUp()) {
         TakeItemCaption(*lookUp, FalseItemId, FFalseText);
         TakeItemCaption(*lookUp, TrueItemId, FTrueText);
-        return;
+    } else {
+        FFalseText = LoadStr(FalseTextId);
+        FTrueText = LoadStr(TrueTextId);
     }
-    FFalseText = LoadStr(FalseTextId);
-    FTrueText = LoadStr(TrueTextId);
+    return FFalseText != falseText || FTrueText != trueText;
 }
 
 void TCustomBooleanField::SetDisplayValues(const String& value)
@@ -53,12 +56,24 @@ void TCustomBooleanField::SetDisplayValues(const String& value)
     RefreshControls(false, false, false);
 }
 
+// The client link is made after the field's own reference, whose free
+// notification it shares.
 void TCustomBooleanField::SetLookUp(TComponent* value)
 {
-    const bool changes = value != LookUpComponent();
+    if (value == LookUpComponent()) return;
+    TLookUpSource* old = LookUp();
     inherited::SetLookUp(value);
-    if (changes) TakeDefaultTexts();
+    if (old) old->LeaveClients(this);
+    if (LookUp()) LookUp()->JoinClients(this, this);
+    TakeDefaultTexts();
 }
+
+void TCustomBooleanField::LookUpChanged(TCustomLookUp*)
+{
+    if (TakeDefaultTexts()) RefreshControls(false, false, false);
+}
+
+void TCustomBooleanField::LookUpDestroying(TCustomLookUp*) { SetLookUp(nullptr); }
 
 void TCustomBooleanField::Loaded()
 {

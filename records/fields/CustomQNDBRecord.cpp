@@ -2,6 +2,7 @@
 
 #include "platform/rtl/CaseMapping.h"
 #include "records/fields/CustomQNField.h"
+#include "records/fields/DisplayedFieldsGeneration.h"
 #include "records/fields/RefreshNesting.h"
 #include "tools/drawing/ControlPages.h"
 
@@ -93,6 +94,7 @@ void TCustomQNDBRecord::SetVisible(bool value)
 {
     if (value == FVisible) return;
     FVisible = value;
+    DisplayedFieldsChanged();
     RefreshFields(-1);
 }
 
@@ -129,10 +131,6 @@ bool TCustomQNDBRecord::FindDisplayedRecord(Integer& index, TCustomQNDBRecord*& 
     rec = this;
     return true;
 }
-
-// The base widths of the fields are not kept yet: no columns to fit.
-Integer TCustomQNDBRecord::GetColumnsWidth() const { return 0; }
-void TCustomQNDBRecord::FitColumns(Integer, std::span<TCustomQNField* const>) {}
 
 Integer TCustomQNDBRecord::AddClient(TObject* client)
 {

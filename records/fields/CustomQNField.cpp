@@ -5,6 +5,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "records/fields/DisplayedFieldsGeneration.h"
 #include "records/fields/QNBoundControl.h"
 #include "records/fields/QNDBRecord.h"
 #include "records/fields/RefreshNesting.h"
@@ -84,6 +85,7 @@ void TCustomQNField::SetForcedHidden(bool value)
 {
     if (IsForcedHidden() == value && IsForcedVisible() != value) return;
     inherited::SetForcedHidden(value);
+    DisplayedFieldsChanged();
     RefreshControls(true, false, false);
 }
 
@@ -91,6 +93,7 @@ void TCustomQNField::SetForcedVisible(bool value)
 {
     if (IsForcedVisible() == value && IsForcedHidden() != value) return;
     inherited::SetForcedVisible(value);
+    DisplayedFieldsChanged();
     RefreshControls(true, false, false);
 }
 

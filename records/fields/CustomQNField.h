@@ -315,6 +315,8 @@ class TCustomQNField : public TQNField0 {
     Integer GetTabDisplayLength() const;
     void SetTabDisplayLength(Integer value);
     Integer GetBaseColumnWidth() const;
+    // The column width alone, as a fit sets it; the base width stays.
+    void SetColumnWidth(Integer value);
     Integer GetTreeDisplayLength() const;
     void SetTreeDisplayLength(Integer value);
     Integer GetTabPictureWidth() const { return FTabPictureWidth; }
@@ -409,6 +411,7 @@ private:
     void RefreshProps() { RefreshControls(true, false, false); }
     void RefreshValues() { RefreshControls(false, false, false); }
     void ChangeOption(Cardinal bit, bool value, bool onlyProps);
+    void ChangeShownOption(Cardinal bit, bool value);
     // The record's links to its field formats follow the change.
     void ReplaceViewFormat(std::unique_ptr<TQNFieldViewVisibilityFormat> value);
     // A format whose visibility parent is Component forgets it.

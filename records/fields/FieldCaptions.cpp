@@ -21,11 +21,12 @@ String TCustomQNField::GetCaption() const
     return StripCaretPrefix(IsDesigning() ? FCaption : WithUnits(FCaption));
 }
 
-// Compared with the caption as it reads, so that copying an inherited caption
-// from the source changes nothing.
+// Compared with the caption as stored: one that reads the same without its
+// caret is another caption. An inherited one compares as it reads, so that
+// copying it from the source changes nothing.
 void TCustomQNField::SetCaption(const String& value)
 {
-    if (value == GetCaption()) return;
+    if (value == (IsInherited(io_Caption) ? GetCaption() : FCaption)) return;
     FCaption = value;
     if (!IsLoading() && IsInherited(io_Caption)) {
         TReadThroughScope scope(*this);
@@ -42,14 +43,13 @@ String TCustomQNField::GetTabCaption() const
         TReadThroughScope scope(*this);
         return FSourceField->GetTabCaption();
     }
-    // The caption stands as it reads: its caret is gone already.
-    if (FTabCaption.empty()) return WithUnits(GetCaption());
-    return StripCaretPrefix(WithUnits(FTabCaption));
+    // Falling back on the caption as it reads, a second caret goes as well.
+    return StripCaretPrefix(WithUnits(FTabCaption.empty() ? GetCaption() : FTabCaption));
 }
 
 void TCustomQNField::SetTabCaption(const String& value)
 {
-    if (value == GetTabCaption()) return;
+    if (value == (IsInherited(io_TabCaption) ? GetTabCaption() : FTabCaption)) return;
     FTabCaption = value;
     if (!IsLoading() && IsInherited(io_TabCaption)) {
         TReadThroughScope scope(*this);

@@ -1,5 +1,7 @@
 #include "records/fields/CustomQNField.h"
 
+#include "records/fields/DisplayedFieldsGeneration.h"
+
 #include <algorithm>
 
 // Option and property setters: each refreshes the bound controls once, and only
@@ -23,8 +25,16 @@ void TCustomQNField::SetReadOnly(bool value) { ChangeOption(foReadOnly, value, t
 void TCustomQNField::SetEnabled(bool value) { ChangeOption(foEnabled, value, true); }
 void TCustomQNField::SetRequired(bool value) { ChangeOption(foRequired, value, true); }
 void TCustomQNField::SetCalculated(bool value) { ChangeOption(foCalculated, value, true); }
-void TCustomQNField::SetVisible(bool value) { ChangeOption(foVisible, value, true); }
-void TCustomQNField::SetColumnVisible(bool value) { ChangeOption(foColumnVisible, value, true); }
+void TCustomQNField::SetVisible(bool value) { ChangeShownOption(foVisible, value); }
+void TCustomQNField::SetColumnVisible(bool value) { ChangeShownOption(foColumnVisible, value); }
+
+// The records' displayed-field lists follow.
+void TCustomQNField::ChangeShownOption(Cardinal bit, bool value)
+{
+    if (HasOption(bit) == value) return;
+    DisplayedFieldsChanged();
+    ChangeOption(bit, value, true);
+}
 
 // The hide options are applied by the controls of a running form only.
 void TCustomQNField::SetHideContrtolsIfEmpty(bool value)
@@ -104,6 +114,14 @@ void TCustomQNField::SetTabDisplayLength(Integer value)
     if (value == FTabDisplayLength && value == FBaseColumnWidth) return;
     FTabDisplayLength = value;
     FBaseColumnWidth = value;
+    RefreshValues();
+}
+
+void TCustomQNField::SetColumnWidth(Integer value)
+{
+    value = std::max(value, 0);
+    if (value == FTabDisplayLength) return;
+    FTabDisplayLength = value;
     RefreshValues();
 }
 

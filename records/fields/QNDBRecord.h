@@ -91,9 +91,10 @@ class TCustomQNDBRecord : public TComponent {
     TDisplayDevice CurrentOutput() const;
     // The fields shown in an output (iv_Screen..iv_Excel), built on first need: the
     // Visible and ColumnVisible fields that the output shows, each given a view format.
-    // While the record is loaded every field counts; while it updates, none.
-    Integer DisplayedFieldCount(TDisplayDevice output);
-    TCustomQNField* DisplayedField(TDisplayDevice output, Integer index);
+    // While the record is loaded every field counts; while it updates, none. The
+    // lists are built again after any change of what is displayed.
+    Integer DisplayedFieldCount(TDisplayDevice output) const;
+    TCustomQNField* DisplayedField(TDisplayDevice output, Integer index) const;
     const std::vector<TObject*>& Clients() const { return FClients; }
 
     // A leading "^" is dropped.
@@ -127,7 +128,7 @@ protected:
     void IndexField(TQNField0& field);
     void UnindexField(TQNField0& field, StringView name);
     void DropNameIndex() { FNameIndex.reset(); }
-    void DropDisplayedFields() { FDisplayedFields.reset(); }
+    void DropDisplayedFields() const { FDisplayedFields.reset(); }
 
 private:
     friend class TQNField0;
@@ -135,11 +136,16 @@ private:
     void StoreLinkedObject(TObject* value);
     using TDisplayedFields = std::array<std::vector<TCustomQNField*>, 4>;
     // Nullptr while the lists do not apply (loading, updating).
-    const std::vector<TCustomQNField*>* DisplayedFields(TDisplayDevice output);
+    const std::vector<TCustomQNField*>* DisplayedFields(TDisplayDevice output) const;
+    // The fields displayed in the current output, each once.
+    std::vector<TCustomQNField*> CurrentDisplayedFields() const;
+    // Which stretch fields take up the width a fit adds or takes away.
+    std::vector<TCustomQNField*> FieldsToStretch(std::span<TCustomQNField* const> stretchFields) const;
 
     std::vector<TObject*> FClients;
     std::unique_ptr<std::vector<TObject*>> FLinkStack;
-    std::unique_ptr<TDisplayedFields> FDisplayedFields;
+    mutable std::unique_ptr<TDisplayedFields> FDisplayedFields;
+    mutable UInt64 FDisplayedFieldsGeneration { 0 };
     std::unique_ptr<TDBRecordViewFormat, TViewFormatDeleter> FViewFormat;
     bool FVisible { true };
     TObject* FLinkedObject { nullptr };

@@ -120,6 +120,8 @@ void TQNDBRecord0::MoveField(Integer from, Integer to)
     TQNField0* field = FFields[static_cast<std::size_t>(from)];
     FFields.erase(FFields.begin() + from);
     FFields.insert(FFields.begin() + to, field);
+    // The format links and the displayed fields follow the new order.
+    RebuildViewFormat();
 }
 
 void TQNDBRecord0::GetChildren(const TGetChildProc& proc, TComponent* root)

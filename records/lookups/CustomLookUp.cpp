@@ -4,8 +4,8 @@
 #include "records/fields/QNDBRecord.h"
 #include "records/lookups/CustomLookUpGroup.h"
 #include "records/lookups/CustomLookUpItem.h"
-#include "records/lookups/LookUpClient.h"
 #include "tools/messages/Messages.h"
+#include "tools/pick/LookUpClient.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/classes/Component.h"
-#include "records/lookups/LookUpClient.h"
 #include "records/lookups/LookUpEvents.h"
+#include "tools/pick/LookUpClient.h"
 #include "tools/pick/LookUpSource.h"
 
 #include <concepts>
@@ -164,6 +164,8 @@ class TCustomLookUp : public TComponent, public TLookUpSource {
     TBitmap* ItemPicture(Integer index) const override;
     Int64 ItemGlyphId(Integer index) const override;
     Int64 ItemPictureId(Integer index) const override;
+    void JoinClients(TComponent* component, ILookUpClient* client) override { AddClient(component, client); }
+    void LeaveClients(TComponent* component) override { RemoveClient(component); }
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

@@ -5,6 +5,8 @@
 #include "records/lookups/LookUpItem.h"
 #include "tools/numbers/NoValues.h"
 
+#include <vector>
+
 TLookUp0::TLookUp0(TComponent* owner) : TCustomLookUp(owner), FItems(std::make_unique<TLookUpItems>(this)) {}
 
 TLookUp0::~TLookUp0() { FItems.reset(); }
@@ -17,12 +19,19 @@ void TLookUp0::SetImages(TImageList* value)
 
 void TLookUp0::ClearItems() { FItems->Clear(); }
 
+// The items Source has when it starts: copying a list into itself doubles it.
 void TLookUp0::AddItemsFrom(TCustomLookUp* source)
 {
+    struct TItemCopy {
+        String Caption, IdStr, Hint;
+        Integer Id;
+    };
+    std::vector<TItemCopy> copies;
     for (Integer i = 0; i < source->GetCount(); ++i) {
         const TCustomLookUpItem* item = source->GetItem(i);
-        AddItem(item->GetCaption(), item->GetIdStr(), item->GetId(), item->GetHint());
+        copies.push_back({ item->GetCaption(), item->GetIdStr(), item->GetHint(), item->GetId() });
     }
+    for (const TItemCopy& copy : copies) AddItem(copy.Caption, copy.IdStr, copy.Id, copy.Hint);
 }
 
 void TLookUp0::AddStrings(const TStrings& strings, bool asIdStr)

@@ -60,10 +60,12 @@ void TLookUpComboBox0::SetLookUp(TCustomLookUp* value)
     UpdateItems();
 }
 
+// The captions of a list that is gone would select nothing.
 void TLookUpComboBox0::LookUpDestroying(TCustomLookUp* lookUp)
 {
-    // The strings stay until the next rebuild.
-    if (lookUp == FLookUp) FLookUp = nullptr;
+    if (lookUp != FLookUp) return;
+    FLookUp = nullptr;
+    UpdateItems();
 }
 
 void TLookUpComboBox0::Notification(TComponent* component, TOperation operation)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/lookups/LookUpClient.h"
 #include "records/lookups/LookUpComboBox.h"
+#include "tools/pick/LookUpClient.h"
 
 class TCustomLookUp;
 

@@ -8,8 +8,6 @@
 #include "records/lookups/LookUpDisplayStyles.h"
 #include "tools/drawing/ListItemDrawing.h"
 
-TImageList* SharedGlyphImages = nullptr;
-
 Integer LookUpControlPictureWidth(Integer stored, TDisplayStyle style, bool designing)
 {
     if (stored >= 1 || designing) return stored;

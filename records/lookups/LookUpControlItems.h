@@ -5,6 +5,7 @@
 #include "platform/ui/Alignment.h"
 #include "platform/ui/OwnerDraw.h"
 #include "records/lookups/CustomLookUp.h"
+#include "records/lookups/SharedGlyphImages.h"
 #include "tools/pick/DisplayStyle.h"
 
 class TBitmap;
@@ -55,8 +56,3 @@ void SwitchLookUp(TClientControl& client, TCustomLookUp*& held, TCustomLookUp* v
     // The reference goes when the lookup does, whatever it tells its clients.
     value->FreeNotification(&client);
 }
-
-// The program's shared glyph images, whose image 96 is the edit entry's glyph;
-// nullptr (no glyph) unless the program sets them.
-extern TImageList* SharedGlyphImages;
-constexpr Integer kEditEntryGlyphIndex = 96;

@@ -10,19 +10,17 @@
 #include "records/lookups/LookUpDisplayStyles.h"
 #include "records/lookups/LookUpListPopups.h"
 #include "records/lookups/LookUpProperties.h"
-#include "tools/drawing/ImageListBitmap.h"
+#include "records/lookups/SharedGlyphImages.h"
 #include "tools/numbers/NoValues.h"
 #include "tools/startup/ToolsUnit.h"
 
 String LookUpListItemPrefix;
-TImageList* LookUpListGlyphs = nullptr;
 
 namespace {
 
 constexpr Integer kEditEntryCaption = 3495;
 constexpr Integer kEditEntryHint = 3494;
 // The edit entry's glyph in the shared glyph list.
-constexpr Integer kEditEntryGlyph = 96;
 
 const TPublishedProperties& CustomLookUpListProperties()
 {
@@ -115,7 +113,7 @@ Integer TCustomLookUpList::GetItemId(Integer) const { return NoIntValue; }
 
 TBitmap* TCustomLookUpList::GetItemGlyph(Integer) const
 {
-    return LookUpListGlyphs ? GetImageListBitmap(LookUpListGlyphs, kEditEntryGlyph) : nullptr;
+    return EditEntryGlyph();
 }
 
 TObject* TCustomLookUpList::GetItemPicture(Integer index) const { return GetItemGlyph(index); }

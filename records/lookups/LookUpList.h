@@ -3,9 +3,9 @@
 #include "platform/rtl/Geometry.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/CustomControl.h"
-#include "records/lookups/LookUpClient.h"
 #include "records/lookups/LookUpEvents.h"
 #include "tools/pick/DisplayStyle.h"
+#include "tools/pick/LookUpClient.h"
 #include "tools/pick/PickEvents.h"
 
 #include <memory>
@@ -248,7 +248,6 @@ private:
 void PopupTextPair(TControl* control, const String& first, const String& second, const TSetTextEvent& onSetText);
 
 // What the program sets for the lists: the prefix a stripped caption loses (with
-// its last two characters), and the image list whose image 96 is the edit
-// entry's glyph. Empty and none by default.
+// its last two characters); empty by default. The edit entry's glyph comes from
+// SharedGlyphImages.
 extern String LookUpListItemPrefix;
-extern TImageList* LookUpListGlyphs;

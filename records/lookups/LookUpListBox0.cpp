@@ -39,10 +39,12 @@ void TLookUpListBox0::SetLookUp(TCustomLookUp* value)
     UpdateItems();
 }
 
+// The captions of a list that is gone would select nothing.
 void TLookUpListBox0::LookUpDestroying(TCustomLookUp* lookUp)
 {
-    // The strings stay until the next rebuild.
-    if (lookUp == FLookUp) FLookUp = nullptr;
+    if (lookUp != FLookUp) return;
+    FLookUp = nullptr;
+    UpdateItems();
 }
 
 void TLookUpListBox0::Notification(TComponent* component, TOperation operation)

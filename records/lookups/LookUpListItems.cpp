@@ -150,18 +150,20 @@ void TLookUpList::ItemSelected(Integer index)
 }
 
 // The list goes first, so the editing works from copies: the lookup (taken from
-// the list when the list owned it) and the handler.
+// the list when the list owned it) and the handler. A lookup the list gave up
+// has no other owner: it goes after the editing whatever the caller asked.
 void TLookUpList::EditItems(bool freeTempLookUp)
 {
     TCustomLookUp* lookUp = FLookUp;
     if (!lookUp) return;
     const bool popupOwned = lookUp->PopupOwned;
-    if (popupOwned && lookUp->GetOwner() == this) RemoveComponent(lookUp);
+    const bool givenUp = popupOwned && lookUp->GetOwner() == this;
+    if (givenUp) RemoveComponent(lookUp);
     const TSetTextEvent onSetText = OnSetText;
     TObject* sender = As<TControl>(GetOwner());
     CloseList();
+    std::unique_ptr<TCustomLookUp> orphan(givenUp || (freeTempLookUp && popupOwned) ? lookUp : nullptr);
     lookUp->EditItems(sender, onSetText);
-    if (freeTempLookUp && popupOwned) delete lookUp;
 }
 
 void TLookUpList::CreateWnd()

@@ -1,6 +1,7 @@
 #include "records/lookups/LookUpPopup.h"
 
 #include "platform/rtl/IntConversions.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/MessageQueue.h"
@@ -45,6 +46,15 @@ void ShowPopup(TLookUpList& list, Cardinal flags)
         flags | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
+// Where a pair pop-up lives: Control when it is windowed, else its parent, else
+// the application's main form.
+TWinControl* PairPopupParent(TControl* control)
+{
+    if (auto* windowed = As<TWinControl>(control)) return windowed;
+    if (control && control->GetParent()) return control->GetParent();
+    return Application ? Application->MainForm() : nullptr;
+}
+
 } // namespace
 
 void OpenLookUpPopupList(const TLookUpPopupRequest& request)
@@ -70,6 +80,7 @@ void PopupTextPair(TControl* control, const String& first, const String& second,
 {
     CancelModes(As<TWinControl>(control));
     auto* list = new TLookUpList(control);
+    list->SetParent(PairPopupParent(control));
     list->OnSetText = onSetText;
     auto* lookUp = new TLookUp(list);
     lookUp->PopupOwned = true;

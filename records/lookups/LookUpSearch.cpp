@@ -71,9 +71,12 @@ Integer TLookUp::IndexOfIdStrNoCase(const String& text) const
     return FirstIndexWhere(GetCount(), [&](Integer i) { return SameTextOrPlain(GetItem(i)->GetIdStr(), text); });
 }
 
+// An item whose id changed stands out of order until the list sorts again.
 Integer TLookUp::IndexOfId(Integer id) const
 {
-    if (SearchMethod() == lsSortById)
-        return OrderedIndex(*GetItems(), [&](TLookUpItem& key) { key.SetId(id); });
+    if (SearchMethod() == lsSortById) {
+        const Integer index = OrderedIndex(*GetItems(), [&](TLookUpItem& key) { key.SetId(id); });
+        if (index >= 0) return index;
+    }
     return TLookUp0::IndexOfId(id);
 }

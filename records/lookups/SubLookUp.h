@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/lookups/CustomLookUp.h"
-#include "records/lookups/LookUpClient.h"
+#include "tools/pick/LookUpClient.h"
 
 #include <functional>
 #include <memory>

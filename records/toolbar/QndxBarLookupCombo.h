@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/pack/bars/dxBarCombo.h"
-#include "records/lookups/LookUpClient.h"
 #include "tools/pick/DisplayStyle.h"
+#include "tools/pick/LookUpClient.h"
 
 class TBitmap;
 class TCustomLookUp;

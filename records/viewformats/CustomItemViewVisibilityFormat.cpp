@@ -1,6 +1,7 @@
 #include "records/viewformats/CustomItemViewVisibilityFormat.h"
 
 #include "platform/classes/PublishedProperties.h"
+#include "records/fields/DisplayedFieldsGeneration.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void TCustomItemViewVisibilityFormat::SetVisibility(TVisibility value)
     const Word stored = ApplyVisibilityRule(VisibilityBits(), static_cast<Word>(value.Bits()));
     if (stored == VisibilityBits()) return;
     FVisibility = TVisibility::FromBits(stored);
+    DisplayedFieldsChanged();
     TellVisibilityChanged(*this);
 }
 

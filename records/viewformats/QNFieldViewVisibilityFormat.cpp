@@ -1,6 +1,7 @@
 #include "records/viewformats/QNFieldViewVisibilityFormat.h"
 
 #include "records/fields/CustomQNField.h"
+#include "records/fields/DisplayedFieldsGeneration.h"
 #include "records/viewformats/ViewFormatProperties.h"
 
 namespace {
@@ -41,6 +42,7 @@ TCustomQNField* TCustomQNFieldViewVisibilityFormat::GetDescribedField() const { 
 
 void TCustomQNFieldViewVisibilityFormat::SetVisiblityParentQNField(TCustomQNField* value)
 {
+    if (value != FVisiblityParentQNField) DisplayedFieldsChanged();
     FVisiblityParentQNField = value;
     TCustomQNField* field = GetDescribedField();
     if (value && field && value != field) value->FreeNotification(field);

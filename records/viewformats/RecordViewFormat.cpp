@@ -3,6 +3,7 @@
 #include "objects/ObjectCollection.h"
 #include "platform/rtl/Exceptions.h"
 #include "records/fields/CustomQNField.h"
+#include "records/fields/DisplayedFieldsGeneration.h"
 #include "records/viewformats/DBRecordViewFormat.h"
 #include "records/viewformats/QNFieldViewVisibilityFormat.h"
 #include "records/viewformats/ViewFormatObjectLink.h"
@@ -45,14 +46,16 @@ TDisplayDevice TCustomQNDBRecord::CurrentOutput() const
     return output;
 }
 
-const std::vector<TCustomQNField*>* TCustomQNDBRecord::DisplayedFields(TDisplayDevice output)
+const std::vector<TCustomQNField*>* TCustomQNDBRecord::DisplayedFields(TDisplayDevice output) const
 {
     if (output < iv_Screen || output > iv_Excel) throw ERangeError(u"Range check error");
     if (IsLoading()) return nullptr;
     static const std::vector<TCustomQNField*> none;
     // Not kept: the lists are built once the update is over.
     if (ComponentState().Contains(TComponentStateFlag::csUpdating)) return &none;
-    if (!FDisplayedFields) {
+    if (!FDisplayedFields || FDisplayedFieldsGeneration != DisplayedFieldsGeneration()) {
+        // Taken first: giving a field its format may count as a change.
+        FDisplayedFieldsGeneration = DisplayedFieldsGeneration();
         auto lists = std::make_unique<TDisplayedFields>();
         for (Integer i = 0; FVisible && i < GetFieldCount(); ++i) {
             TCustomQNField* field = GetField(i);
@@ -66,13 +69,13 @@ const std::vector<TCustomQNField*>* TCustomQNDBRecord::DisplayedFields(TDisplayD
     return &(*FDisplayedFields)[output - iv_Screen];
 }
 
-Integer TCustomQNDBRecord::DisplayedFieldCount(TDisplayDevice output)
+Integer TCustomQNDBRecord::DisplayedFieldCount(TDisplayDevice output) const
 {
     const auto* fields = DisplayedFields(output);
     return fields ? static_cast<Integer>(fields->size()) : GetFieldCount();
 }
 
-TCustomQNField* TCustomQNDBRecord::DisplayedField(TDisplayDevice output, Integer index)
+TCustomQNField* TCustomQNDBRecord::DisplayedField(TDisplayDevice output, Integer index) const
 {
     const auto* fields = DisplayedFields(output);
     if (!fields) return GetField(index);
@@ -121,6 +124,8 @@ void TQNDBRecord0::RebuildViewFormat()
         link->SetCreatedByParent(true);
         link->SetParent(format);
         link.release(); // the record's format frees the links it made
+        // As SetDisplayDevice would have passed it, had the link been there.
+        if (format->StoredDisplayDevice() != iv_No) field->GetViewFormat()->SetDisplayDevice(format->StoredDisplayDevice());
     }
 }
 

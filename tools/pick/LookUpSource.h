@@ -6,8 +6,10 @@
 #include "tools/pick/DisplayStyle.h"
 #include "tools/pick/PickEvents.h"
 
+class ILookUpClient;
 class TBitmap;
 class TCanvas;
+class TComponent;
 class TWinControl;
 
 // Whether controls draw a list's items themselves or let the list measure and draw them.
@@ -52,6 +54,11 @@ public:
     virtual TBitmap* ItemPicture(Integer index) const = 0;
     virtual Int64 ItemGlyphId(Integer index) const = 0;
     virtual Int64 ItemPictureId(Integer index) const = 0;
+
+    // Component hears through Client of every change of the items, and of the
+    // list's end, until it leaves. A source without clients tells nobody.
+    virtual void JoinClients(TComponent* /*component*/, ILookUpClient* /*client*/) {}
+    virtual void LeaveClients(TComponent* /*component*/) {}
 
 protected:
     ~TLookUpSource() = default;

@@ -89,6 +89,53 @@ TEST_F(BooleanFieldTexts, TheLookUpsItemsByIdGiveTheTexts)
     EXPECT_TRUE(Heating().GetAsBoolean());
 }
 
+// Each change of the lookup's items, told to its clients, gives the texts again.
+TEST_F(BooleanFieldTexts, TheTextsFollowTheLookUpsChanges)
+{
+    auto* later = new TLookUp(Form.get());
+    Heating().SetLookUp(later);
+    EXPECT_EQ(Heating().TrueText(), u"Prawda");
+    const Integer refreshed = Controls[0].Values;
+
+    later->AddItem(u"Włączone", u"", 1, u"");
+    later->AddItem(u"Wyłączone", u"", 0, u"");
+    EXPECT_EQ(Heating().TrueText(), u"Włączone");
+    EXPECT_EQ(Heating().FalseText(), u"Wyłączone");
+    EXPECT_GT(Controls[0].Values, refreshed) << "the controls show the new texts";
+
+    later->GetItem(0)->SetCaption(u"Działa");
+    EXPECT_EQ(Heating().TrueText(), u"Działa");
+    Heating().SetAsBoolean(true);
+    EXPECT_EQ(Heating().GetAsString(), u"Działa");
+
+    Heating().SetLookUp(YesNo);
+    later->GetItem(0)->SetCaption(u"Stoi");
+    EXPECT_EQ(Heating().TrueText(), u"Tak") << "a lookup left is not followed";
+    EXPECT_FALSE(later->HasClient(&Heating()));
+    EXPECT_TRUE(YesNo->HasClient(&Heating()));
+}
+
+TEST_F(BooleanFieldTexts, AFreedLookUpLeavesTheDefaultTexts)
+{
+    Heating().SetLookUp(YesNo);
+    ASSERT_EQ(Heating().TrueText(), u"Tak");
+    delete YesNo;
+    YesNo = nullptr;
+    EXPECT_EQ(Heating().LookUp(), nullptr);
+    EXPECT_EQ(Heating().TrueText(), u"Prawda");
+    EXPECT_EQ(Heating().FalseText(), u"Fałsz");
+}
+
+TEST_F(BooleanFieldTexts, AFreedFieldLeavesTheLookUpsClients)
+{
+    auto* field = new TDataBooleanField(Form.get());
+    field->SetLookUp(YesNo);
+    ASSERT_TRUE(YesNo->HasClient(field));
+    delete field;
+    EXPECT_FALSE(YesNo->HasClient(field));
+    YesNo->AddItem(u"Może", u"", 2, u"");
+}
+
 // A form that names the lookup gets its texts once it is loaded.
 TEST_F(BooleanFieldTexts, AFormsFieldTakesItsLookUpsTexts)
 {

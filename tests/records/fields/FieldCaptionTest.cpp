@@ -15,7 +15,8 @@ struct TCaptionCase {
 const TCaptionCase kCaptionCases[] = {
     { "plain", u"Długość", u"", u"m", false, u"Długość", u"Długość" },
     { "units in place of the macro", u"Długość %U", u"", u"m", false, u"Długość m!=", u"Długość m!=" },
-    { "caret dropped once", u"^^Osoba", u"", u"", false, u"^Osoba", u"^Osoba" },
+    { "caret dropped once", u"^^Osoba", u"", u"", false, u"^Osoba", u"Osoba" },
+    { "own tab caption loses one caret", u"^Osoba", u"^^Os.", u"", false, u"Osoba", u"^Os." },
     { "caret before the macro", u"^%U w", u"", u"kg", false, u"kg!= w", u"kg!= w" },
     { "designing keeps the caption's macro", u"Długość %U", u"", u"m", true, u"Długość %U", u"Długość m!=" },
     { "own tab caption", u"Długość", u"^Dł. %U", u"m", false, u"Długość", u"Dł. m!=" },
@@ -37,6 +38,27 @@ TEST_P(FieldCaption, ReadsWithUnitsAndWithoutTheLeadingCaret)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldCaption, ::testing::ValuesIn(kCaptionCases), CaseName());
+
+// The setters compare with what is stored, not with what reads.
+TEST_F(FieldTextFixture, ACaptionThatReadsTheSameWithoutItsCaretIsStored)
+{
+    Field.SetCaption(u"^Nazwa");
+    Field.SetCaption(u"Nazwa");
+    EXPECT_EQ(Field.StoredCaption(), u"Nazwa");
+    Field.SetTabCaption(u"^Skrót");
+    Field.SetTabCaption(u"Skrót");
+    EXPECT_EQ(Field.StoredTabCaption(), u"Skrót");
+}
+
+TEST_F(FieldTextFixture, InheritingACaretCaptionLeavesTheSourceAsItIs)
+{
+    TTextTestField source;
+    source.SetCaption(u"^Źródło");
+    Field.SetSourceField(&source);
+    Field.SetInherOptions(TInherOptions { io_Caption, io_TabCaption });
+    EXPECT_EQ(source.StoredCaption(), u"^Źródło");
+    EXPECT_EQ(Field.GetCaption(), u"Źródło");
+}
 
 TEST_F(FieldTextFixture, UnitsAreStoredWithoutSquareBrackets)
 {

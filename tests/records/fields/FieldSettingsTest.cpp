@@ -9,8 +9,8 @@
 
 namespace {
 
-// Its text for the settings differs from its value, and it logs the texts it is
-// given back.
+// Its text differs from its value: the value with a prefix, which a text given
+// back loses, as a field reads its own text. It logs the texts it is given.
 class TSettingsLogField : public TTestValueField {
     KELVO_CLASS(TSettingsLogField, TTestValueField)
     explicit TSettingsLogField(TComponent* owner) : TTestValueField(owner) {}
@@ -19,11 +19,11 @@ class TSettingsLogField : public TTestValueField {
     void SetAsString(const String& value) override
     {
         Given.push_back(value);
-        inherited::SetAsString(value);
+        inherited::SetAsString(value.starts_with(TextPrefix) ? value.substr(TextPrefix.size()) : value);
     }
     bool IsDefaultValue() const override { return AtDefault; }
 
-    String TextPrefix;
+    String TextPrefix { u"t:" };
     std::vector<String> Given;
     bool AtDefault { false };
 };
@@ -55,7 +55,7 @@ TEST_F(FieldSettingsTest, TheTextGoesUnderSectionAndNameInValueF)
     Saving.SaveToSettings(u"Dialogi\\Kociol", UserStore);
     const std::string hive = HiveText("HKEY_CURRENT_USER");
     EXPECT_NE(hive.find("[HKEY_CURRENT_USER\\Software\\TorVek\\KVT_71_TORVEK_POL\\Dialogi\\Kociol\\Moc]\r\n"
-                        "\"F\"=\"12,5\""),
+                        "\"F\"=\"t:12,5\""),
         std::string::npos)
         << hive;
 }
@@ -77,14 +77,14 @@ TEST_F(FieldSettingsTest, EachStoreKeepsItsOwnValue)
 
 TEST_F(FieldSettingsTest, StoredByTheTextAndReadBackThroughSetAsString)
 {
-    Saving.TextPrefix = u"t:";
     Saving.Value = u"zażółć";
     Saving.SaveToSettings(u"Okno", UserStore);
     EXPECT_EQ(ReadSettingString(u"Okno\\Moc", u"F", UserStore, u""), u"t:zażółć");
 
     Reading.LoadFromSettings(u"Okno", UserStore);
     EXPECT_EQ(Reading.Given, std::vector<String> { u"t:zażółć" });
-    EXPECT_EQ(Reading.Value, u"t:zażółć");
+    EXPECT_EQ(Reading.Value, u"zażółć");
+    EXPECT_EQ(Reading.GetText(), Saving.GetText());
 }
 
 TEST_F(FieldSettingsTest, AtItsDefaultValueTheFieldStoresAnEmptyText)

@@ -65,7 +65,7 @@ protected:
     void SetUp() override { InstallStringTable(StringTableSource()); }
     void TearDown() override { Control.SetQNField(nullptr); }
 
-    // True once the field holds the lookup; the lookup setter comes with the value side.
+    // Gives the field the lookup; True when it holds it.
     bool HoldsLookUp(TCustomQNField& field)
     {
         field.SetLookUp(&LookUp);

@@ -249,7 +249,7 @@ TEST_P(FieldLookUpIndex, FindsTheItemThatStandsForTheValue)
     Field.SetValueMode(c.Mode);
     Field.LookUpReturnStr = c.ReturnStr;
     EXPECT_EQ(Field.LookUpItemIndex(), -1);
-    if (!HoldsLookUp(Field)) GTEST_SKIP() << "the field does not take a lookup yet";
+    ASSERT_TRUE(HoldsLookUp(Field));
     EXPECT_EQ(Field.LookUpItemIndex(), c.Index);
 }
 
@@ -282,7 +282,7 @@ TEST_P(FieldLookUpText, GivesTheItemsTextForTheStyle)
     Field.DataType = 3;
     Field.Value = c.Value;
     Field.SetDisplayStyle(c.FieldStyle);
-    if (!HoldsLookUp(Field)) GTEST_SKIP() << "the field does not take a lookup yet";
+    ASSERT_TRUE(HoldsLookUp(Field));
     EXPECT_EQ(Field.LookUpText(c.Style), c.Text);
 }
 
@@ -294,7 +294,7 @@ TEST_F(FieldTextFixture, TheDisplayStyleChoosesTheDisplayedAndTabTexts)
     Field.Value = u"20";
     Field.SetDisplayStyle(dsIdStrGlyph);
     EXPECT_EQ(Field.GetDisplayText(), u"");
-    if (!HoldsLookUp(Field)) GTEST_SKIP() << "the field does not take a lookup yet";
+    ASSERT_TRUE(HoldsLookUp(Field));
     EXPECT_EQ(Field.GetDisplayText(), u"Al");
     Field.SetTabDisplayLength(4);
     Field.SetAlignment(TAlignmentEx::taRightJustify);
@@ -310,7 +310,7 @@ TEST_F(FieldTextFixture, GlyphsComeFromTheHandlerOrTheItem)
     Field.Value = u"30";
     EXPECT_EQ(Field.GetGlyph(), nullptr);
     EXPECT_EQ(Field.GetPictureId(), -1);
-    if (!HoldsLookUp(Field)) GTEST_SKIP() << "the field does not take a lookup yet";
+    ASSERT_TRUE(HoldsLookUp(Field));
     EXPECT_EQ(Field.GetGlyph(), LookUp.ItemGlyph(2));
     EXPECT_EQ(Field.GetPicture(), LookUp.ItemPicture(2));
     EXPECT_EQ(Field.GetGlyphId(), 30);

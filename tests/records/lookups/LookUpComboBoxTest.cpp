@@ -265,13 +265,13 @@ TEST_F(LookUpComboBox, OpenItShowsTheGlyphsAndCaptions)
     Combo->SetDroppedDown(false);
 }
 
-TEST_F(LookUpComboBox, FreedLookUpLeavesTheStringsAndNoReference)
+TEST_F(LookUpComboBox, AFreedLookUpLeavesNoReferenceAndNoStrings)
 {
+    Combo->SetItemIndex(1);
     delete LookUp;
     EXPECT_EQ(Combo->GetLookUp(), nullptr);
-    EXPECT_EQ(Combo->Items().Count(), 4) << "the strings stay until the next rebuild";
-    Combo->UpdateItems();
     EXPECT_EQ(Combo->Items().Count(), 0);
+    EXPECT_EQ(Combo->GetItemIndex(), -1);
 }
 
 TEST_F(LookUpComboBox, AFreedComboLeavesTheClients)

@@ -130,12 +130,13 @@ TEST_F(LookUpListBox, ShowsTheGlyphsAndCaptions)
     EXPECT_TRUE(WriteScreenForViewing("LookUpListBox.png"));
 }
 
-TEST_F(LookUpListBox, FreedLookUpLeavesTheStringsAndNoReference)
+TEST_F(LookUpListBox, AFreedLookUpLeavesNoReferenceAndNoStrings)
 {
+    List->SetItemIndex(1);
     delete LookUp;
     EXPECT_EQ(List->GetLookUp(), nullptr);
-    EXPECT_EQ(List->Items().Count(), 3);
-    EXPECT_EQ(List->GetItemCaption(0), u"");
+    EXPECT_EQ(List->Items().Count(), 0);
+    EXPECT_EQ(List->GetItemIndex(), -1);
 }
 
 TEST_F(LookUpListBox, AFreedListLeavesTheClients)

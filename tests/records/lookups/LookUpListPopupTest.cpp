@@ -1,5 +1,8 @@
 #include "tests/records/LookUpListFixture.h"
 
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ImageList.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ExtCtrls.h"
@@ -8,6 +11,9 @@
 #include "platform/ui/Timers.h"
 #include "records/lookups/ActionsLookUp.h"
 #include "records/lookups/CustomLookUpItem.h"
+#include "records/lookups/LookUpComboBox0.h"
+#include "records/lookups/SharedGlyphImages.h"
+#include "tests/records/LookUpFixture.h"
 
 namespace {
 
@@ -300,6 +306,101 @@ TEST_F(LookUpListPopup, ATextPairOffersTheSecondTextFirst)
     PressKey(VK_RETURN);
     EXPECT_EQ(Picked, std::vector<String> { u"Nie" });
 }
+
+// The pair's list lives in the control when it is windowed, else in its parent.
+TEST_F(LookUpListPopup, ATextPairListLivesInTheControlOrItsParent)
+{
+    PopupTextPair(Target, u"Tak", u"Nie", Recorder());
+    ASSERT_NE(TCustomLookUpList::OpenPopup(), nullptr);
+    EXPECT_EQ(TCustomLookUpList::OpenPopup()->GetParent(), Target);
+    delete TCustomLookUpList::OpenPopup();
+
+    auto* drawn = new TControl(Form);
+    drawn->SetParent(Form);
+    PopupTextPair(drawn, u"Tak", u"Nie", Recorder());
+    ASSERT_NE(TCustomLookUpList::OpenPopup(), nullptr);
+    EXPECT_EQ(TCustomLookUpList::OpenPopup()->GetParent(), Form);
+    delete TCustomLookUpList::OpenPopup();
+
+    TForm* main = nullptr;
+    if (!Application->MainForm()) Application->CreateForm(main);
+    ASSERT_NE(Application->MainForm(), nullptr);
+    auto* loose = new TControl(Form);
+    PopupTextPair(loose, u"Tak", u"Nie", Recorder());
+    ASSERT_NE(TCustomLookUpList::OpenPopup(), nullptr);
+    EXPECT_EQ(TCustomLookUpList::OpenPopup()->GetParent(), Application->MainForm());
+}
+
+// The pop-up list and the lookup combo take the edit entry's glyph from the
+// one shared image list: image 96, red where the others are blue.
+TEST_F(LookUpListPopup, TheEditEntrysGlyphComesFromTheSharedImages)
+{
+    TImageList images(nullptr, 16, 16);
+    for (Integer i = 0; i <= kEditEntryGlyphIndex; ++i) {
+        TBitmap square(16, 16);
+        square.Canvas().Brush().SetColor(i == kEditEntryGlyphIndex ? clRed : clBlue);
+        square.Canvas().FillRect({ 0, 0, 16, 16 });
+        images.Add(square);
+    }
+    auto* combo = new TLookUpComboBox0(Form);
+    combo->SetParent(Form);
+    LookUp->SetAddEditItem(true);
+    combo->SetLookUp(LookUp);
+    TCustomLookUpList* list = DropDown(2);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetItemGlyph(2), nullptr) << "no shared images set";
+
+    SharedGlyphImages = &images;
+    for (TBitmap* glyph : { list->GetItemGlyph(2), combo->GetItemGlyph(2) }) {
+        ASSERT_NE(glyph, nullptr);
+        EXPECT_EQ(glyph->Canvas().GetPixel(8, 8), clRed);
+    }
+    SharedGlyphImages = nullptr;
+}
+
+// Editing from a list: a lookup made for the pop-up goes with the editing,
+// whether or not the caller asked; any other stays.
+struct TEditOwnedRow {
+    const char* Name;
+    bool PopupOwned;
+    bool FreeTempLookUp;
+    bool Freed;
+};
+
+const TEditOwnedRow kEditOwnedRows[] = {
+    { "PopupOwnedFreedOnRequest", true, true, true },
+    { "PopupOwnedFreedUnasked", true, false, true },
+    { "AFormsListStays", false, true, false },
+    { "AFormsListStaysUnasked", false, false, false },
+};
+
+class LookUpListEditOwned : public LookUpListPopup, public ::testing::WithParamInterface<TEditOwnedRow> {};
+
+TEST_P(LookUpListEditOwned, FreesOnlyALookUpNobodyElseOwns)
+{
+    const TEditOwnedRow& row = GetParam();
+    auto* list = new TLookUpList(Target);
+    TLookUp* lookUp = row.PopupOwned ? new TLookUp(list) : LookUp;
+    lookUp->PopupOwned = row.PopupOwned;
+    lookUp->AddItem(u"Jeden", u"", 1, u"");
+    Integer edits = 0;
+    lookUp->OnEditItems = [&](TObject* sender, const TSetTextEvent&) {
+        ++edits;
+        EXPECT_EQ(sender, Target);
+    };
+    list->SetLookUp(lookUp);
+    TCountingClient watcher;
+    watcher.Show(lookUp);
+
+    list->EditItems(row.FreeTempLookUp);
+    Application->ProcessMessages();
+
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(watcher.Destroyings, row.Freed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LookUpListEditOwned, ::testing::ValuesIn(kEditOwnedRows),
+    [](const ::testing::TestParamInfo<TEditOwnedRow>& info) { return std::string(info.param.Name); });
 
 // A list on a form, over actions: every 100 ms the cells follow their actions.
 class TPlacedList : public TLookUpList {

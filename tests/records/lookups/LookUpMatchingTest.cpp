@@ -222,3 +222,46 @@ TEST_F(LookUpFixture, AnEntryControlGetsIdsOfMatches)
 }
 
 } // namespace
+
+namespace {
+
+// Ids changed after the list sorted itself: the ordered search misses, the pass finds.
+TEST_F(LookUpFixture, ASortedListFindsIdsAfterAnIdChanged)
+{
+    TLookUp lookUp(nullptr);
+    Fill(lookUp, { { u"a", u"", 1 }, { u"b", u"", 2 }, { u"c", u"", 3 }, { u"d", u"", 4 }, { u"e", u"", 5 } });
+    lookUp.SetRuntimeSortMethod(lsSortById);
+    TCustomLookUpItem* changed = lookUp.FindItemById(2);
+    ASSERT_NE(changed, nullptr);
+    changed->SetId(9);
+    for (Integer id : { 1, 3, 4, 5, 9 }) {
+        const Integer index = lookUp.IndexOfId(id);
+        ASSERT_GE(index, 0) << id;
+        EXPECT_EQ(lookUp.GetItem(index)->GetId(), id);
+    }
+    EXPECT_EQ(lookUp.IndexOfId(2), -1);
+}
+
+// "Each item of Source" is each item it had when the copy started.
+TEST_F(LookUpFixture, AddingAListsItemsToItselfDoublesThem)
+{
+    for (TLookUpSortMethod method : { lsNoSort, lsSortById, lsSortByCaption }) {
+        TLookUp lookUp(nullptr);
+        Fill(lookUp, { { u"b", u"B", 2, u"dwa" }, { u"a", u"A", 1, u"jeden" } });
+        lookUp.SetRuntimeSortMethod(method);
+        lookUp.AddItemsFrom(&lookUp);
+        ASSERT_EQ(lookUp.GetCount(), 4) << method;
+        Integer ones = 0;
+        for (Integer i = 0; i < 4; ++i) {
+            const TCustomLookUpItem* item = lookUp.GetItem(i);
+            if (item->GetId() != 1) continue;
+            ++ones;
+            EXPECT_EQ(item->GetCaption(), u"a");
+            EXPECT_EQ(item->GetIdStr(), u"A");
+            EXPECT_EQ(item->GetHint(), u"jeden");
+        }
+        EXPECT_EQ(ones, 2) << method;
+    }
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "tests/records/viewformats/ViewFormatTreeFixture.h"
+#include "tests/records/viewformats/VisibilityBits.h"
 
 #include "platform/classes/PublishedProperties.h"
 
@@ -6,7 +7,7 @@
 
 namespace {
 
-constexpr Word A = 0x01, N = 0x02, S = 0x04, P = 0x08, F = 0x10, E = 0x20;
+using namespace ViewBits;
 constexpr Word All = A | S | P | F | E;
 
 using TSwitch = std::function<void(TCustomItemViewVisibilityFormat&)>;

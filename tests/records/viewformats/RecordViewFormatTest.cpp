@@ -65,10 +65,94 @@ TEST_F(RecordViewFormatTest, DisplayedFieldsOfEachOutputFollowTheFieldFormats)
     EXPECT_TRUE(Name->GetHasViewFormat()) << "building the lists gives every listed field a format";
 
     Name->GetViewFormat()->SetVisibility(TVisibility { iv_File });
-    EXPECT_EQ(Displayed(iv_Screen), (std::vector<TCustomQNField*> { Name })) << "kept until the next rebuild";
-    Rec->RebuildViewFormat();
     EXPECT_TRUE(Displayed(iv_Screen).empty());
     EXPECT_EQ(Displayed(iv_File), (std::vector<TCustomQNField*> { Name }));
+}
+
+// What changes the displayed fields once the lists are built, and the screen list after it.
+struct TDisplayedChangeCase {
+    const char* Name;
+    void (*Change)(TQNDBRecord& rec, TCustomQNField& name, TCustomQNField& city, TCustomQNField& loose);
+    std::vector<const char16_t*> Screen;
+};
+
+const TDisplayedChangeCase kDisplayedChangeCases[] = {
+    { "fields moved", [](TQNDBRecord& rec, TCustomQNField&, TCustomQNField&, TCustomQNField&) { rec.MoveField(1, 0); },
+        { u"FieldCity", u"FieldName" } },
+    { "field hidden", [](TQNDBRecord&, TCustomQNField& name, TCustomQNField&, TCustomQNField&) { name.SetVisible(false); },
+        { u"FieldCity" } },
+    { "column hidden",
+        [](TQNDBRecord&, TCustomQNField&, TCustomQNField& city, TCustomQNField&) { city.SetColumnVisible(false); },
+        { u"FieldName" } },
+    { "field forced hidden",
+        [](TQNDBRecord&, TCustomQNField& name, TCustomQNField&, TCustomQNField&) { name.SetForcedHidden(true); },
+        { u"FieldCity" } },
+    { "record hidden", [](TQNDBRecord& rec, TCustomQNField&, TCustomQNField&, TCustomQNField&) { rec.SetVisible(false); },
+        {} },
+    { "format on the printer only",
+        [](TQNDBRecord&, TCustomQNField& name, TCustomQNField&, TCustomQNField&) {
+            name.GetViewFormat()->SetVisibility(TVisibility { iv_Printer });
+        },
+        { u"FieldCity" } },
+    { "screen switched off",
+        [](TQNDBRecord&, TCustomQNField&, TCustomQNField& city, TCustomQNField&) {
+            city.GetViewFormat()->SetIVOutput(iv_Screen, false);
+        },
+        { u"FieldName" } },
+    { "follows a field of no record",
+        [](TQNDBRecord&, TCustomQNField& name, TCustomQNField&, TCustomQNField& loose) {
+            loose.SetHasViewFormat(true);
+            loose.GetViewFormat()->SetVisibility(TVisibility { iv_File });
+            name.GetViewFormat()->SetVisiblityParentQNField(&loose);
+        },
+        { u"FieldCity" } },
+    { "the followed field hidden",
+        [](TQNDBRecord& rec, TCustomQNField& name, TCustomQNField&, TCustomQNField& loose) {
+            name.GetViewFormat()->SetVisiblityParentQNField(&loose);
+            EXPECT_EQ(rec.DisplayedFieldCount(iv_Screen), 2);
+            loose.SetVisible(false);
+        },
+        { u"FieldCity" } },
+};
+
+class RecordDisplayedChange : public RecordViewFormatTest, public ::testing::WithParamInterface<TDisplayedChangeCase> {};
+
+TEST_P(RecordDisplayedChange, RebuildsTheDisplayedFields)
+{
+    const TDisplayedChangeCase& c = GetParam();
+    ASSERT_EQ(Displayed(iv_Screen), (std::vector<TCustomQNField*> { Name, City }));
+    c.Change(*Rec, *Name, *City, *Loose);
+    std::vector<String> names;
+    for (const TCustomQNField* field : Displayed(iv_Screen)) names.push_back(field->GetName());
+    EXPECT_EQ(names, std::vector<String>(c.Screen.begin(), c.Screen.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordDisplayedChange, ::testing::ValuesIn(kDisplayedChangeCases), CaseName());
+
+TEST_F(RecordViewFormatTest, AFieldFormatLinkedLaterTakesTheRecordsOutput)
+{
+    Rec->SetHasViewFormat(true);
+    Rec->GetViewFormat()->SetDisplayDevice(iv_Printer);
+    City->SetHasViewFormat(true);
+    City->GetViewFormat()->SetVisibility(TVisibility { iv_Printer });
+    Rec->RebuildViewFormat();
+    EXPECT_EQ(City->GetViewFormat()->GetDisplayDevice(), iv_Printer);
+    EXPECT_TRUE(City->IsDisplayed());
+
+    auto* later = new TTestField(Form.get());
+    later->SetName(u"FieldLater");
+    later->SetHasViewFormat(true);
+    later->SetRecord(Rec);
+    EXPECT_EQ(later->GetViewFormat()->GetDisplayDevice(), iv_Printer);
+}
+
+TEST_F(RecordViewFormatTest, AFieldFormatKeepsItsOwnOutputWhileTheRecordHasNone)
+{
+    Rec->SetHasViewFormat(true);
+    City->SetHasViewFormat(true);
+    City->GetViewFormat()->SetDisplayDevice(iv_File);
+    Rec->RebuildViewFormat();
+    EXPECT_EQ(City->GetViewFormat()->GetDisplayDevice(), iv_File);
 }
 
 TEST_F(RecordViewFormatTest, HiddenFieldsAndAHiddenRecordListNothing)

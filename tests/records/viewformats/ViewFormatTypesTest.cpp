@@ -1,11 +1,11 @@
 #include "records/fields/ViewFormatTypes.h"
+#include "tests/records/viewformats/VisibilityBits.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Bits: All 0x01, No 0x02, Screen 0x04, Printer 0x08, File 0x10, Excel 0x20.
-constexpr Word A = 0x01, N = 0x02, S = 0x04, P = 0x08, F = 0x10, E = 0x20;
+using namespace ViewBits;
 constexpr Word Outputs = S | P | F | E;
 constexpr Word ReadOnly = 0x40, DontAddSelf = 0x80;
 
