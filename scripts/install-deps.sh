@@ -14,8 +14,8 @@ packages=(
   libboost-serialization-dev
   # The X11 display backend (cairo-xlib.pc comes with libcairo2-dev) and its test under Xvfb.
   libx11-dev xvfb xauth
-  # The compiler cache of repeated builds; the include-rule check.
-  ccache python3
+  # The compiler cache of repeated builds; the linker; the include-rule check.
+  ccache lld python3
 )
 
 missing=()
