@@ -51,3 +51,11 @@ void StoreListPosition(TCustomQNField& field, const TCustomLookUp* lookUp, Integ
     }
     field.SetValue(Variant(index));
 }
+
+void StoreListChoice(TCustomQNField& field, const TCustomLookUp* lookUp, Integer index, const String& text)
+{
+    if (StoresListPosition(field))
+        StoreListPosition(field, lookUp, index);
+    else
+        field.SetText(text);
+}

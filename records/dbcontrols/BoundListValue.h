@@ -17,6 +17,10 @@ Integer ListPositionOfValue(const TCustomQNField& field, const TCustomLookUp* lo
 // stores an empty text.
 void StoreListPosition(TCustomQNField& field, const TCustomLookUp* lookUp, Integer index);
 
+// Writes a choice back: vmDefault stores Text, the other modes Index as
+// StoreListPosition does.
+void StoreListChoice(TCustomQNField& field, const TCustomLookUp* lookUp, Integer index, const String& text);
+
 // Whether the field's ValueMode stores a position or an id rather than a text.
 bool StoresListPosition(const TCustomQNField& field);
 
