@@ -9,6 +9,9 @@ class TCustomQNField;
 // under the field's ValueMode vmItemIndex or vmItemId. LookUp is the list whose
 // ids vmItemId stores; without one a position is stored as it stands.
 
+// The field's lookup list; nullptr when it has none.
+TCustomLookUp* FieldLookUpList(const TCustomQNField& field);
+
 // The position the field's value names among Count entries; -1 for no value,
 // one outside 0 .. Count - 1, or an id the lookup does not know.
 Integer ListPositionOfValue(const TCustomQNField& field, const TCustomLookUp* lookUp, Integer count);

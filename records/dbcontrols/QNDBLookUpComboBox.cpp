@@ -17,11 +17,6 @@ namespace {
 // "Edytuj"
 constexpr Integer MsgEditEntry = 3495;
 
-TCustomLookUp* FieldLookUp(const TCustomQNField& field)
-{
-    return dynamic_cast<TCustomLookUp*>(field.LookUpComponent());
-}
-
 } // namespace
 
 const TPublishedProperties& TQNDBLookUpComboBox::ClassProperties()
@@ -98,7 +93,7 @@ void TQNDBLookUpComboBox::ClearForDesigner()
 
 void TQNDBLookUpComboBox::ShowBoundValue(TCustomQNField& field)
 {
-    SetLookUp(FieldLookUp(field));
+    SetLookUp(FieldLookUpList(field));
     if (StoresListPosition(field)) {
         const TCustomLookUp* lookUp = GetLookUp();
         ShowListPosition(*this, field, lookUp, lookUp ? lookUp->GetCount() : Items().Count());
@@ -136,8 +131,9 @@ void TQNDBLookUpComboBox::DropDown()
     const TSetTextEvent pick = [this](TObject* sender, const String& newText, const String& textPrefix) {
         ApplyLookUpText(sender, newText, textPrefix);
     };
-    if (field && LookUpDropDown &&
-        field->PullDown(this, GetText(), GetLeft(), GetTop(), GetWidth(), GetHeight(), pick))
+    // The field's handlers place their pop-ups on the screen, as for every bound control.
+    const TPoint origin = ClientToScreen({ 0, 0 });
+    if (field && LookUpDropDown && field->PullDown(this, GetText(), origin.X, origin.Y, GetWidth(), GetHeight(), pick))
         return;
     inherited::DropDown();
 }
@@ -152,7 +148,8 @@ void TQNDBLookUpComboBox::CNCommand(TMessage& message)
         PostMessage(GetHandle(), WM_CANCELMODE);
         return;
     }
-    // The edit entry opens the editing and writes nothing.
-    if (code == CBN_SELCHANGE && SetFieldDataOnSelChange && !IsDesigning() && !EditEntryChosen()) UserChose(true);
+    // The edit entry opens the editing and writes nothing; without
+    // SetFieldDataOnSelChange the choice goes back on exit.
+    if (code == CBN_SELCHANGE && !IsDesigning() && !EditEntryChosen()) UserChose(SetFieldDataOnSelChange);
     DispatchInherited(inherited::MessageMap(), message);
 }

@@ -41,7 +41,7 @@ const TMessageMap& TQNDBLookUpListBox::MessageMap()
 
 void TQNDBLookUpListBox::ShowBoundValue(TCustomQNField& field)
 {
-    SetLookUp(dynamic_cast<TCustomLookUp*>(field.LookUpComponent()));
+    SetLookUp(FieldLookUpList(field));
     if (StoresListPosition(field)) {
         const TCustomLookUp* lookUp = GetLookUp();
         ShowListPosition(*this, field, lookUp, lookUp ? lookUp->GetCount() : Items().Count());
