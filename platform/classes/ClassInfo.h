@@ -103,3 +103,27 @@ public:                                                                         
             &PropertiesFunction };                                                \
         return info;                                                              \
     }
+
+// A class template step: Template<Final, Base> derives from Base and stands, as
+// seen through class info, for the one class Final built on it. It registers
+// Final's class info under Final::ClassInfoName, with Base's as its parent and
+// Final::ClassProperties as its published properties, so Final itself takes no
+// step of its own. Put first in the template's body; Final opens with
+// KELVO_TEMPLATE_FINAL and defines ClassProperties in its source file.
+#define KELVO_TEMPLATE_CLASS(Final, Base)                                          \
+public:                                                                           \
+    using inherited = Base;                                                       \
+    static const TClassInfo& ClassInfo()                                          \
+    {                                                                             \
+        static const TClassInfo info { Final::ClassInfoName, &Base::ClassInfo(),  \
+            kelvo::detail::PlainFactory<Final>(), kelvo::detail::ComponentFactory<Final>(), \
+            &Final::ClassProperties };                                            \
+        return info;                                                              \
+    }                                                                             \
+    const TClassInfo& ClassType() const override { return ClassInfo(); }
+
+// Put first in the body of a class built on a KELVO_TEMPLATE_CLASS step.
+#define KELVO_TEMPLATE_FINAL(Self)                                                 \
+public:                                                                           \
+    static constexpr const char16_t* ClassInfoName = u## #Self;                   \
+    static const TPublishedProperties& ClassProperties();

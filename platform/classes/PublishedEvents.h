@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 // Events that carry more than their sender are bound by name like every other: the
@@ -21,9 +22,10 @@ public:
 };
 
 // An event of any signature: the handler and the name of the root method it was
-// bound to, in two members.
+// bound to, in two members (the name may be a member of a base of T).
 template <typename T, typename... Args>
-TPropertyInfo TypedEventProperty(String name, std::function<void(Args...)> T::*handler, String T::*methodName)
+TPropertyInfo TypedEventProperty(String name, std::function<void(Args...)> T::*handler,
+                                 std::type_identity_t<String T::*> methodName)
 {
     TPropertyInfo info;
     info.Name = std::move(name);

@@ -22,6 +22,11 @@ bool WholeValue(const TCustomQNField& field, Int64& value)
 
 } // namespace
 
+TCustomLookUp* FieldLookUpList(const TCustomQNField& field)
+{
+    return dynamic_cast<TCustomLookUp*>(field.LookUpComponent());
+}
+
 bool StoresListPosition(const TCustomQNField& field) { return field.GetValueMode() != vmDefault; }
 
 Integer ListPositionOfValue(const TCustomQNField& field, const TCustomLookUp* lookUp, Integer count)
@@ -50,4 +55,12 @@ void StoreListPosition(TCustomQNField& field, const TCustomLookUp* lookUp, Integ
         return;
     }
     field.SetValue(Variant(index));
+}
+
+void StoreListChoice(TCustomQNField& field, const TCustomLookUp* lookUp, Integer index, const String& text)
+{
+    if (StoresListPosition(field))
+        StoreListPosition(field, lookUp, index);
+    else
+        field.SetText(text);
 }

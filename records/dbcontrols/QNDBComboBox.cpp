@@ -4,13 +4,12 @@
 #include "platform/ui/Messages.h"
 #include "records/dbcontrols/BoundChoiceBoxProperties.h"
 #include "records/dbcontrols/BoundControlProperties.h"
+#include "records/dbcontrols/BoundControlState.h"
 #include "records/dbcontrols/BoundListValue.h"
 #include "records/fields/CustomQNField.h"
 #include "tools/text/TextUtils.h"
 
-namespace {
-
-const TPublishedProperties& QNDBComboBoxProperties()
+const TPublishedProperties& TQNDBComboBox::ClassProperties()
 {
     using C = TQNDBComboBox;
     static const TPublishedProperties properties = [] {
@@ -34,10 +33,6 @@ const TPublishedProperties& QNDBComboBoxProperties()
     return properties;
 }
 
-} // namespace
-
-KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBComboBox, TQNCustomComboBox, QNDBComboBoxProperties)
-
 const TMessageMap& TQNDBComboBox::MessageMap()
 {
     static const TMessageMap map { &inherited::MessageMap(), {
@@ -46,79 +41,13 @@ const TMessageMap& TQNDBComboBox::MessageMap()
     return map;
 }
 
-void TQNDBComboBox::SetQNField(TQNField0* value)
-{
-    if (!FLink.Bind(value)) return;
-    ShowBoundHint(*this, GetField());
-    ShowFieldValue();
-}
-
 void TQNDBComboBox::ShowFieldValue()
 {
     const Integer oldIndex = GetItemIndex();
     const String oldText = GetText();
-    if (!FLink.MayRefresh()) return;
-    {
-        const TBoundRefreshScope refreshing;
-        if (const TCustomQNField* field = GetField()) {
-            ShowBoundValue(*field);
-        } else if (IsDesigning()) {
-            SetText({});
-            HelpContext = 0;
-            SetMaxLength(0);
-            Repaint();
-        } else {
-            SetVisible(false);
-        }
-    }
+    TBoundChoiceControl::ShowFieldValue();
     // Whoever watches the combo hears that another value is shown.
     if (GetItemIndex() != oldIndex || GetText() != oldText) inherited::Change();
-}
-
-void TQNDBComboBox::ShowBoundValue(const TCustomQNField& field)
-{
-    if (StoresListPosition(field)) {
-        ShowListPosition(*this, field, nullptr, Items().Count());
-    } else {
-        SetText(TrimRightBlanks(field.GetDisplayText()));
-    }
-    FUserChanged = false;
-    ApplyFieldProperties();
-}
-
-void TQNDBComboBox::ApplyFieldProperties()
-{
-    const TCustomQNField* field = GetField();
-    if (!FLink.MayRefresh() || !field) return;
-    const TBoundRefreshScope refreshing;
-    HelpContext = field->HelpContext;
-    SetMaxLength(field->GetMaxLength() == 0 ? 32768 : field->GetMaxLength());
-    SetVisible(IsDesigning() || FieldShowsControls(*field));
-    SetEnabled(field->GetEnabled());
-    FDefaultShown = field->IsDefaultValue();
-    if (field->GetBackGroundColor() != clNone) SetColor(field->GetBackGroundColor());
-    Invalidate();
-}
-
-void TQNDBComboBox::StoreToField()
-{
-    TCustomQNField* field = GetField();
-    if (FDefaultShown || !FLink.MayStore()) return;
-    {
-        const TBoundFieldLink::TStoringScope storing(FLink);
-        if (StoresListPosition(*field))
-            StoreListPosition(*field, nullptr, GetItemIndex());
-        else
-            field->SetText(GetText());
-        FUserChanged = false;
-    }
-    if (field->IsDefaultValue()) ShowFieldValue();
-}
-
-void TQNDBComboBox::SelectShownText()
-{
-    const TCustomQNField* field = GetField();
-    if (field && StoresListPosition(*field)) SetItemIndex(Items().IndexOf(GetText()));
 }
 
 void TQNDBComboBox::Change()
@@ -132,30 +61,5 @@ void TQNDBComboBox::Change()
 void TQNDBComboBox::CNCommand(TMessage& message)
 {
     DispatchInherited(inherited::MessageMap(), message);
-    if (HIWORD(message.WParam) != CBN_SELCHANGE || !SetFieldDataOnSelChange) return;
-    SelectShownText();
-    FDefaultShown = false;
-    FUserChanged = true;
-    StoreToField();
-}
-
-void TQNDBComboBox::DoEnter()
-{
-    inherited::DoEnter();
-    EnterShowingFieldColors(*this, GetField());
-}
-
-void TQNDBComboBox::DoExit()
-{
-    if (ComponentState().Contains(TComponentStateFlag::csDestroying)) {
-        inherited::DoExit();
-        return;
-    }
-    // Tabbing through writes nothing: only a choice of the user goes back.
-    if (FUserChanged) {
-        SelectShownText();
-        if (SetFieldDataOnExit) StoreToField();
-    }
-    inherited::DoExit();
-    LeaveShowingFieldColors(*this, GetField(), true);
+    if (HIWORD(message.WParam) == CBN_SELCHANGE && SetFieldDataOnSelChange) UserChose(true);
 }

@@ -121,14 +121,20 @@ String TQNDBEdit::FieldDisplayText(const TCustomQNField& field) const
 void TQNDBEdit::ShowFieldValue()
 {
     if (FChanging) return;
-    const TBoundRefreshScope refreshing;
-    if (!FLink.Storing()) {
-        if (TCustomQNField* field = GetField())
-            ShowBoundValue(*field);
-        else
-            ClearUnbound();
+    const String oldText = GetText();
+    {
+        const TBoundRefreshScope refreshing;
+        if (!FLink.Storing()) {
+            if (TCustomQNField* field = GetField())
+                ShowBoundValue(*field);
+            else
+                ClearUnbound();
+        }
+        TextUpdated();
     }
-    TextUpdated();
+    // As the combos: whoever watches the edit hears that another text is shown;
+    // only the write-back waits for the user.
+    if (GetText() != oldText) inherited::Change();
 }
 
 void TQNDBEdit::ShowBoundValue(TCustomQNField& field)

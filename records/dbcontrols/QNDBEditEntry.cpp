@@ -226,7 +226,10 @@ void TQNDBEdit::StoreText(TCustomQNField& field, const String& text)
             field.SetText(text);
         return;
     }
-    if (dynamic_cast<TCustomBooleanField*>(&field)) field.SetText(text);
+    // A number the edit accepts goes to any field of a number type (2 to 5, 7 to 10) as its text.
+    const Byte type = field.GetDataType();
+    const bool number = (type >= 2 && type <= 5) || (type >= 7 && type <= 10);
+    if (dynamic_cast<TCustomBooleanField*>(&field) || (number && CheckText(false))) field.SetText(text);
 }
 
 void TQNDBEdit::WMPaint(TMessage& message)

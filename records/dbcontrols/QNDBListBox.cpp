@@ -4,13 +4,12 @@
 #include "platform/ui/Messages.h"
 #include "records/dbcontrols/BoundChoiceBoxProperties.h"
 #include "records/dbcontrols/BoundControlProperties.h"
+#include "records/dbcontrols/BoundControlState.h"
 #include "records/dbcontrols/BoundListValue.h"
 #include "records/fields/CustomQNField.h"
 #include "tools/text/TextUtils.h"
 
-namespace {
-
-const TPublishedProperties& QNDBListBoxProperties()
+const TPublishedProperties& TQNDBListBox::ClassProperties()
 {
     using C = TQNDBListBox;
     static const TPublishedProperties properties = [] {
@@ -25,10 +24,6 @@ const TPublishedProperties& QNDBListBoxProperties()
     }();
     return properties;
 }
-
-} // namespace
-
-KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBListBox, TQNCustomListBox, QNDBListBoxProperties)
 
 void InitializeQNDBComboBoxUnit()
 {
@@ -50,87 +45,8 @@ const TMessageMap& TQNDBListBox::MessageMap()
     return map;
 }
 
-void TQNDBListBox::SetQNField(TQNField0* value)
-{
-    if (!FLink.Bind(value)) return;
-    ShowBoundHint(*this, GetField());
-    ShowFieldValue();
-}
-
-void TQNDBListBox::ShowFieldValue()
-{
-    if (!FLink.MayRefresh()) return;
-    const TBoundRefreshScope refreshing;
-    const TCustomQNField* field = GetField();
-    if (!field) {
-        if (!IsDesigning()) {
-            SetVisible(false);
-            return;
-        }
-        SetText({});
-        HelpContext = 0;
-        Repaint();
-        return;
-    }
-    if (StoresListPosition(*field)) {
-        ShowListPosition(*this, *field, nullptr, Items().Count());
-    } else {
-        SetText(TrimRightBlanks(field->GetDisplayText()));
-    }
-    FUserChanged = false;
-    ApplyFieldProperties();
-}
-
-void TQNDBListBox::ApplyFieldProperties()
-{
-    const TCustomQNField* field = GetField();
-    if (!FLink.MayRefresh() || !field) return;
-    const TBoundRefreshScope refreshing;
-    HelpContext = field->HelpContext;
-    SetVisible(IsDesigning() || FieldShowsControls(*field));
-    SetEnabled(field->GetEnabled());
-    if (field->GetBackGroundColor() != clNone) SetColor(field->GetBackGroundColor());
-    Invalidate();
-}
-
-void TQNDBListBox::StoreToField()
-{
-    TCustomQNField* field = GetField();
-    if (!FLink.MayStore()) return;
-    {
-        const TBoundFieldLink::TStoringScope storing(FLink);
-        const Integer index = GetItemIndex();
-        if (!StoresListPosition(*field) && index >= 0)
-            field->SetText(Items().Strings(index));
-        else
-            StoreListPosition(*field, nullptr, index);
-        FUserChanged = false;
-    }
-    if (field->IsDefaultValue()) ShowFieldValue();
-}
-
 void TQNDBListBox::CNCommand(TMessage& message)
 {
     DispatchInherited(inherited::MessageMap(), message);
-    if (HIWORD(message.WParam) != LBN_SELCHANGE) return;
-    FUserChanged = true;
-    if (SetFieldDataOnSelChange) StoreToField();
-}
-
-void TQNDBListBox::DoEnter()
-{
-    inherited::DoEnter();
-    if (TCustomQNField* field = GetField()) field->DoControlEnter(this);
-}
-
-void TQNDBListBox::DoExit()
-{
-    if (ComponentState().Contains(TComponentStateFlag::csDestroying)) {
-        inherited::DoExit();
-        return;
-    }
-    // Tabbing through writes nothing: only a choice of the user goes back.
-    if (FUserChanged && SetFieldDataOnExit) StoreToField();
-    inherited::DoExit();
-    if (TCustomQNField* field = GetField()) field->DoControlExit(this);
+    if (HIWORD(message.WParam) == LBN_SELCHANGE) UserChose(SetFieldDataOnSelChange);
 }

@@ -17,16 +17,9 @@ namespace {
 // "Edytuj"
 constexpr Integer MsgEditEntry = 3495;
 
-TCustomLookUp* FieldLookUp(const TCustomQNField& field)
-{
-    return dynamic_cast<TCustomLookUp*>(field.LookUpComponent());
-}
-
 } // namespace
 
-namespace {
-
-const TPublishedProperties& QNDBLookUpComboBoxProperties()
+const TPublishedProperties& TQNDBLookUpComboBox::ClassProperties()
 {
     static const TPublishedProperties properties = BoundControlProperties<TQNDBLookUpComboBox>({
         { u"SetFieldDataOnExit", &TQNDBLookUpComboBox::SetFieldDataOnExit, true },
@@ -37,10 +30,6 @@ const TPublishedProperties& QNDBLookUpComboBoxProperties()
     return properties;
 }
 
-} // namespace
-
-KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBLookUpComboBox, TLookUpComboBox0, QNDBLookUpComboBoxProperties)
-
 const TMessageMap& TQNDBLookUpComboBox::MessageMap()
 {
     static const TMessageMap map { &inherited::MessageMap(), {
@@ -49,14 +38,7 @@ const TMessageMap& TQNDBLookUpComboBox::MessageMap()
     return map;
 }
 
-TQNDBLookUpComboBox::TQNDBLookUpComboBox(TComponent* owner) : TLookUpComboBox0(owner) { SetVisible(false); }
-
-void TQNDBLookUpComboBox::SetQNField(TQNField0* value)
-{
-    if (!FLink.Bind(value)) return;
-    ShowBoundHint(*this, GetField());
-    ShowFieldValue();
-}
+TQNDBLookUpComboBox::TQNDBLookUpComboBox(TComponent* owner) : TBoundChoiceControl(owner) { SetVisible(false); }
 
 String TQNDBLookUpComboBox::EntryString(Integer index) const
 {
@@ -99,75 +81,33 @@ TBitmap* TQNDBLookUpComboBox::GetItemGlyph(Integer index) const
 void TQNDBLookUpComboBox::ShowFieldValue()
 {
     const Integer oldIndex = GetItemIndex();
-    if (!FLink.MayRefresh()) return;
-    {
-        const TBoundRefreshScope refreshing;
-        if (TCustomQNField* field = GetField()) {
-            ShowBoundValue(*field);
-        } else if (IsDesigning()) {
-            SetText({});
-            SetItemIndex(-1);
-            HelpContext = 0;
-            SetMaxLength(0);
-            Repaint();
-        } else {
-            SetVisible(false);
-        }
-    }
+    TBoundChoiceControl::ShowFieldValue();
     if (GetVisible() && GetItemIndex() != oldIndex) Change();
+}
+
+void TQNDBLookUpComboBox::ClearForDesigner()
+{
+    SetText({});
+    SetItemIndex(-1);
 }
 
 void TQNDBLookUpComboBox::ShowBoundValue(TCustomQNField& field)
 {
-    SetLookUp(FieldLookUp(field));
+    SetLookUp(FieldLookUpList(field));
     if (StoresListPosition(field)) {
         const TCustomLookUp* lookUp = GetLookUp();
         ShowListPosition(*this, field, lookUp, lookUp ? lookUp->GetCount() : Items().Count());
     } else {
-        const String shown = field.GetDisplayText();
-        SetItemIndex(Items().IndexOf(shown));
-        SetText(shown);
+        ShowText(field.GetDisplayText());
     }
-    FUserChanged = false;
-    ApplyFieldProperties();
 }
 
-void TQNDBLookUpComboBox::ApplyFieldProperties()
+void TQNDBLookUpComboBox::ShowFieldLook(const TCustomQNField& field)
 {
-    const TCustomQNField* field = GetField();
-    if (!FLink.MayRefresh() || !field) return;
-    const TBoundRefreshScope refreshing;
-    HelpContext = field->HelpContext;
-    SetMaxLength(field->GetMaxLength() == 0 ? 32768 : field->GetMaxLength());
-    SetVisible(IsDesigning() || FieldShowsControls(*field));
-    if (GetReadOnly() != field->GetReadOnly()) SetReadOnly(field->GetReadOnly());
-    SetEnabled(field->GetEnabled() && !field->GetReadOnly());
-    FDefaultShown = field->IsDefaultValue();
-    if (FieldDisplayStyle) SetDisplayStyle(field->GetDisplayStyle());
-    if (FieldAlignment) SetAlignment(ControlAlignment(field->GetAlignment()));
-    if (FieldDisplayStyle) ShowFieldColors(*this, *field);
-    Invalidate();
-}
-
-void TQNDBLookUpComboBox::StoreToField()
-{
-    TCustomQNField* field = GetField();
-    if (FDefaultShown || !FLink.MayStore()) return;
-    {
-        const TBoundFieldLink::TStoringScope storing(FLink);
-        if (StoresListPosition(*field))
-            StoreListPosition(*field, GetLookUp(), GetItemIndex());
-        else
-            field->SetText(GetText());
-        FUserChanged = false;
-    }
-    if (field->IsDefaultValue()) ShowFieldValue();
-}
-
-void TQNDBLookUpComboBox::SelectShownText()
-{
-    const TCustomQNField* field = GetField();
-    if (field && StoresListPosition(*field)) SetItemIndex(Items().IndexOf(GetText()));
+    // A read-only combo is disabled and draws its items as enabled.
+    if (GetReadOnly() != field.GetReadOnly()) SetReadOnly(field.GetReadOnly());
+    SetEnabled(field.GetEnabled() && !field.GetReadOnly());
+    ShowFieldDisplayStyle(*this, field);
 }
 
 bool TQNDBLookUpComboBox::EditEntryChosen() const
@@ -191,8 +131,9 @@ void TQNDBLookUpComboBox::DropDown()
     const TSetTextEvent pick = [this](TObject* sender, const String& newText, const String& textPrefix) {
         ApplyLookUpText(sender, newText, textPrefix);
     };
-    if (field && LookUpDropDown &&
-        field->PullDown(this, GetText(), GetLeft(), GetTop(), GetWidth(), GetHeight(), pick))
+    // The field's handlers place their pop-ups on the screen, as for every bound control.
+    const TPoint origin = ClientToScreen({ 0, 0 });
+    if (field && LookUpDropDown && field->PullDown(this, GetText(), origin.X, origin.Y, GetWidth(), GetHeight(), pick))
         return;
     inherited::DropDown();
 }
@@ -207,33 +148,8 @@ void TQNDBLookUpComboBox::CNCommand(TMessage& message)
         PostMessage(GetHandle(), WM_CANCELMODE);
         return;
     }
-    // The edit entry opens the editing and writes nothing.
-    if (code == CBN_SELCHANGE && SetFieldDataOnSelChange && !IsDesigning() && !EditEntryChosen()) {
-        SelectShownText();
-        FDefaultShown = false;
-        FUserChanged = true;
-        StoreToField();
-    }
+    // The edit entry opens the editing and writes nothing; without
+    // SetFieldDataOnSelChange the choice goes back on exit.
+    if (code == CBN_SELCHANGE && !IsDesigning() && !EditEntryChosen()) UserChose(SetFieldDataOnSelChange);
     DispatchInherited(inherited::MessageMap(), message);
-}
-
-void TQNDBLookUpComboBox::DoEnter()
-{
-    inherited::DoEnter();
-    EnterShowingFieldColors(*this, GetField());
-}
-
-void TQNDBLookUpComboBox::DoExit()
-{
-    if (ComponentState().Contains(TComponentStateFlag::csDestroying)) {
-        inherited::DoExit();
-        return;
-    }
-    // Tabbing through writes nothing: only a choice of the user goes back.
-    if (FUserChanged) {
-        SelectShownText();
-        if (SetFieldDataOnExit) StoreToField();
-    }
-    inherited::DoExit();
-    LeaveShowingFieldColors(*this, GetField(), true);
 }

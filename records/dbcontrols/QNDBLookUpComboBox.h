@@ -1,7 +1,6 @@
 #pragma once
 
-#include "records/dbcontrols/BoundFieldLink.h"
-#include "records/fields/QNBoundControl.h"
+#include "records/dbcontrols/BoundChoiceControl.h"
 #include "records/lookups/LookUpComboBox0.h"
 #include "records/lookups/LookUpListBox0.h"
 
@@ -9,27 +8,17 @@
 // and by the field's ValueMode the choice goes back as the entry's text, its
 // position or its item's id. A field with a pull-down opens that in place of
 // the combo's own list.
-class TQNDBLookUpComboBox : public TLookUpComboBox0, public IQNBoundControl {
-    KELVO_CLASS(TQNDBLookUpComboBox, TLookUpComboBox0)
+class TQNDBLookUpComboBox : public TBoundChoiceControl<TQNDBLookUpComboBox, TLookUpComboBox0> {
+    KELVO_TEMPLATE_FINAL(TQNDBLookUpComboBox)
     KELVO_MESSAGE_MAP()
 
     explicit TQNDBLookUpComboBox(TComponent* owner);
 
-    TQNField0* GetQNField() const { return FLink.QNField(); }
-    void SetQNField(TQNField0* value);
-    TCustomQNField* GetField() const { return FLink.Field(); }
-
-    bool SetFieldDataOnExit { true };
-    bool SetFieldDataOnSelChange { true };
     bool FieldAlignment { true };
     bool FieldDisplayStyle { true };
 
+    // A refresh that selects another entry of a visible combo fires Change.
     void ShowFieldValue() override;
-    void ApplyFieldProperties() override;
-    void StoreToField() override;
-    void ReleaseField() override { SetQNField(nullptr); }
-
-    bool IsDefaultShown() const { return FDefaultShown; }
 
     // One string an item, by the field's LookUpReturnStr, and the edit entry.
     void UpdateItems() override;
@@ -38,54 +27,37 @@ class TQNDBLookUpComboBox : public TLookUpComboBox0, public IQNBoundControl {
     TBitmap* GetItemGlyph(Integer index) const override;
 
 protected:
-    void DoEnter() override;
-    void DoExit() override;
     void Change() override;
     void DropDown() override;
+    void ShowBoundValue(TCustomQNField& field) override;
+    void ShowFieldLook(const TCustomQNField& field) override;
+    void ClearForDesigner() override;
 
 private:
     // The string of item Index that the field's LookUpReturnStr names.
     String EntryString(Integer index) const;
-    void ShowBoundValue(TCustomQNField& field);
-    void SelectShownText();
     bool EditEntryChosen() const;
     void CNCommand(TMessage& message);
-
-    TBoundFieldLink FLink { *this };
-    bool FDefaultShown { false };
-    bool FUserChanged { false };
 };
 
 // The lookup list box bound to a field, with the lookup combo's value modes.
-class TQNDBLookUpListBox : public TLookUpListBox0, public IQNBoundControl {
-    KELVO_CLASS(TQNDBLookUpListBox, TLookUpListBox0)
+class TQNDBLookUpListBox : public TBoundChoiceControl<TQNDBLookUpListBox, TLookUpListBox0> {
+    KELVO_TEMPLATE_FINAL(TQNDBLookUpListBox)
     KELVO_MESSAGE_MAP()
 
-    explicit TQNDBLookUpListBox(TComponent* owner) : TLookUpListBox0(owner) {}
+    explicit TQNDBLookUpListBox(TComponent* owner) : TBoundChoiceControl(owner) {}
 
-    TQNField0* GetQNField() const { return FLink.QNField(); }
-    void SetQNField(TQNField0* value);
-    TCustomQNField* GetField() const { return FLink.Field(); }
-
-    bool SetFieldDataOnExit { true };
-    bool SetFieldDataOnSelChange { true };
     bool FieldAlignment { true };
     bool FieldDisplayStyle { true };
 
-    void ShowFieldValue() override;
-    void ApplyFieldProperties() override;
-    void StoreToField() override;
-    void ReleaseField() override { SetQNField(nullptr); }
-
 protected:
-    void DoEnter() override;
-    void DoExit() override;
+    void ShowBoundValue(TCustomQNField& field) override;
+    void ShowFieldLook(const TCustomQNField& field) override { ShowFieldDisplayStyle(*this, field); }
+    // Leaving shows the chosen entry's string.
+    void TakeShownChoice() override;
 
 private:
     void CNCommand(TMessage& message);
-
-    TBoundFieldLink FLink { *this };
-    bool FUserChanged { false };
 };
 
 // The lookup combo and list boxes become creatable by name.

@@ -73,6 +73,14 @@ void TQNDBMemo::SetQNField(TQNField0* value)
 
 void TQNDBMemo::ShowFieldValue()
 {
+    const String oldText = GetText();
+    ShowValueOrClear();
+    // As the edit and the combos: whoever watches the memo hears of a new text.
+    if (GetText() != oldText) inherited::Change();
+}
+
+void TQNDBMemo::ShowValueOrClear()
+{
     if (!FLink.MayRefresh()) return;
     const TBoundRefreshScope refreshing;
     TCustomQNField* field = GetField();

@@ -50,6 +50,8 @@ protected:
     void KeyDown(Word& key, TShiftState shift) override;
 
 private:
+    // The value, or what an unbound memo shows; nothing while storing.
+    void ShowValueOrClear();
     void WMPaint(TMessage& message);
 
     TBoundFieldLink FLink { *this };

@@ -3,6 +3,7 @@
 #include "records/dbcontrols/BoundControlProperties.h"
 #include "records/dbcontrols/BoundControlState.h"
 #include "records/dbcontrols/BoundFieldClass.h"
+#include "records/dbcontrols/BoundListValue.h"
 #include "records/lookups/CustomLookUp.h"
 #include "records/lookups/CustomLookUpItem.h"
 #include "records/lookups/LookUpField.h"
@@ -36,6 +37,15 @@ TCustomLookUpField* TQNDBRadioGroup::GetField() const { return dynamic_cast<TCus
 void TQNDBRadioGroup::SetQNField(TQNField0* value)
 {
     BindFieldOfClass<TCustomLookUpField>(*this, FLink, value, NotLookUpFieldText);
+    // A form read with the option on and no items binds the field only after
+    // the option was set: the buttons are made now.
+    if (FItemsFormLookUp && GetField() && ItemCount() == 0) ItemsFromLookUp();
+}
+
+const TCustomLookUp* TQNDBRadioGroup::FieldLookUp() const
+{
+    const TCustomLookUpField* field = GetField();
+    return field ? FieldLookUpList(*field) : nullptr;
 }
 
 void TQNDBRadioGroup::SetItemsFormLookUp(bool value)
@@ -47,8 +57,7 @@ void TQNDBRadioGroup::SetItemsFormLookUp(bool value)
 
 void TQNDBRadioGroup::ItemsFromLookUp()
 {
-    const TCustomLookUpField* field = GetField();
-    const auto* lookUp = field ? dynamic_cast<const TCustomLookUp*>(field->LookUpComponent()) : nullptr;
+    const TCustomLookUp* lookUp = FieldLookUp();
     if (!lookUp) return;
     TStrings& items = *GetItems();
     items.BeginUpdate();
@@ -73,9 +82,10 @@ void TQNDBRadioGroup::ShowFieldValue()
         Repaint();
         return;
     }
-    // The group limits the value to its buttons; only a user's choice is written
-    // back, so a value past the last button survives being shown.
-    SetItemIndex(field->GetAsInteger());
+    // The value names a button by the field's ValueMode, as in the list
+    // controls; a value of no button checks none. Only a user's choice is
+    // written back, so such a value survives being shown.
+    SetItemIndex(ListPositionOfValue(*field, FieldLookUp(), ItemCount()));
     FUserChose = false;
     ApplyFieldProperties();
 }
@@ -97,7 +107,7 @@ void TQNDBRadioGroup::StoreToField()
     if (!FUserChose || !FLink.MayStore()) return;
     {
         const TBoundFieldLink::TStoringScope storing(FLink);
-        field->SetAsInteger(GetItemIndex());
+        StoreListPosition(*field, FieldLookUp(), GetItemIndex());
         FUserChose = false;
     }
     if (field->IsDefaultValue()) ShowFieldValue();

@@ -4,12 +4,13 @@
 #include "records/dbcontrols/BoundFieldLink.h"
 #include "records/fields/QNBoundControl.h"
 
+class TCustomLookUp;
 class TCustomLookUpField;
 
 // The radio group bound to a lookup field: the checked button's position is
-// the field's value, and the buttons can be made from the field's lookup items.
-// A value with no button to it shows none checked, and only the user's own
-// choice is written back.
+// the field's value, by its ValueMode the button's position or its item's id,
+// and the buttons can be made from the field's lookup items. A value with no
+// button to it shows none checked, and only the user's own choice is written back.
 class TQNDBRadioGroup : public TCustomQNRadioGroup, public IQNBoundControl {
     KELVO_CLASS(TQNDBRadioGroup, TCustomQNRadioGroup)
 
@@ -42,6 +43,7 @@ protected:
 
 private:
     void ItemsFromLookUp();
+    const TCustomLookUp* FieldLookUp() const;
 
     TBoundFieldLink FLink { *this };
     bool FItemsFormLookUp { false };

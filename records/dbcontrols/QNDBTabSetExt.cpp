@@ -2,6 +2,7 @@
 
 #include "controls/tabs/TabObject.h"
 #include "controls/tabs/Tabs.h"
+#include "records/dbcontrols/BoundListValue.h"
 #include "records/dbcontrols/BoundStaticControl.h"
 #include "records/dbcontrols/FieldShownControl.h"
 #include "records/fields/CustomQNField.h"
@@ -93,7 +94,7 @@ void TQNDBTabSetExt::ShowFieldValue()
 
 void TQNDBTabSetExt::FillTabsFromLookUp(const TCustomQNField& field)
 {
-    const auto* lookUp = As<TCustomLookUp>(field.LookUpComponent());
+    const TCustomLookUp* lookUp = FieldLookUpList(field);
     if (!lookUp) return;
     const THandlersAside quiet(*this);
     TTabs& tabs = *GetTabs();
@@ -115,12 +116,11 @@ void TQNDBTabSetExt::FillTabsFromLookUp(const TCustomQNField& field)
 void TQNDBTabSetExt::SelectTabOfValue(const TCustomQNField& field)
 {
     if (!HoldsTabIndex(field)) return;
-    const Variant shown = field.GetAsVariant();
-    if (VarIsNull(shown) || VarIsEmpty(shown)) return;
-    const Double value = shown.AsDouble();
-    if (value <= -1 || value >= GetTabs()->Count()) return;
+    // The value names a tab by the field's ValueMode: its position, or its item's id.
+    const Integer position = ListPositionOfValue(field, FieldLookUpList(field), GetTabs()->Count());
+    if (position < 0) return;
     const THandlersAside quiet(*this);
-    SetTabIndex(static_cast<Integer>(value));
+    SetTabIndex(position);
 }
 
 void TQNDBTabSetExt::TabIndexChanged(Integer tabId)
@@ -130,8 +130,10 @@ void TQNDBTabSetExt::TabIndexChanged(Integer tabId)
     if (!FLink.MayStore() || !HoldsTabIndex(*field)) return;
     const TBoundFieldLink::TStoringScope storing(FLink);
     // The id the strip hands: a tab whose id is below 0 stands for no value.
-    if (tabId >= 0)
-        field->SetValue(Variant(tabId));
-    else
+    if (tabId < 0)
         field->Clear();
+    else if (const TCustomLookUp* lookUp = FieldLookUpList(*field); lookUp && field->GetValueMode() == vmItemId)
+        StoreListPosition(*field, lookUp, GetTabIndex());
+    else
+        field->SetValue(Variant(tabId));
 }

@@ -10,9 +10,7 @@
 #include "records/lookups/LookUpDisplayStyles.h"
 #include "tools/text/TextUtils.h"
 
-namespace {
-
-const TPublishedProperties& LookUpComboBox0Properties()
+const TPublishedProperties& TLookUpComboBox0::ClassProperties()
 {
     using C = TLookUpComboBox0;
     static const TPublishedProperties properties = [] {
@@ -45,94 +43,20 @@ const TPublishedProperties& LookUpComboBox0Properties()
     return properties;
 }
 
-} // namespace
-
-KELVO_DEFINE_CLASS_WITH_PROPERTIES(TLookUpComboBox0, TCustomLookUpComboBox, LookUpComboBox0Properties)
-
-TLookUpComboBox0::~TLookUpComboBox0()
-{
-    if (FLookUp) FLookUp->RemoveClient(this);
-}
-
 void TLookUpComboBox0::SetLookUp(TCustomLookUp* value)
 {
-    if (value != FLookUp) SwitchLookUp(*this, FLookUp, value);
+    JoinLookUp(value);
     UpdateItems();
 }
 
-// The captions of a list that is gone would select nothing.
-void TLookUpComboBox0::LookUpDestroying(TCustomLookUp* lookUp)
-{
-    if (lookUp != FLookUp) return;
-    FLookUp = nullptr;
-    UpdateItems();
-}
-
-void TLookUpComboBox0::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FLookUp) FLookUp = nullptr;
-}
-
-bool TLookUpComboBox0::GetAddEditItem() const { return FLookUp && FLookUp->GetAddEditItem(); }
-
-Integer TLookUpComboBox0::GetPictureWidth() const
-{
-    if (StoredPictureWidth() < 1 && FLookUp) return FLookUp->StoredPictureWidth();
-    return inherited::GetPictureWidth();
-}
-
-Integer TLookUpComboBox0::GetItemCount() const { return FLookUp ? FLookUp->GetCount() : 0; }
-
-String TLookUpComboBox0::GetItemCaption(Integer index) const
-{
-    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
-    return item ? RemoveAmpersands(item->GetCaption()) : inherited::GetItemCaption(index);
-}
-
-String TLookUpComboBox0::GetItemHint(Integer index) const
-{
-    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
-    return item ? item->GetHint() : inherited::GetItemHint(index);
-}
-
-TBitmap* TLookUpComboBox0::GetItemGlyph(Integer index) const
-{
-    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
-    return item ? item->GetGlyph() : inherited::GetItemGlyph(index);
-}
-
-TBitmap* TLookUpComboBox0::GetItemPicture(Integer index) const
-{
-    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
-    return item ? dynamic_cast<TBitmap*>(item->GetPicture()) : inherited::GetItemPicture(index);
-}
-
-String TLookUpComboBox0::GetItemIdStr(Integer index) const
-{
-    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
-    return item ? item->GetIdStr() : inherited::GetItemIdStr(index);
-}
-
-Integer TLookUpComboBox0::GetItemId(Integer index) const
-{
-    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
-    return item ? item->GetId() : inherited::GetItemId(index);
-}
-
-bool TLookUpComboBox0::IsItemEnabled(Integer index) const
-{
-    const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
-    if (!item) return inherited::IsItemEnabled(index);
-    return GetEnabled() && item->GetEnabled();
-}
+bool TLookUpComboBox0::GetAddEditItem() const { return GetLookUp() && GetLookUp()->GetAddEditItem(); }
 
 void TLookUpComboBox0::EditItems(bool)
 {
-    if (FLookUp) {
+    if (TCustomLookUp* lookUp = GetLookUp()) {
         const String old = GetText();
         LastText.clear();
-        FLookUp->EditItems(this, [this](TObject* sender, const String& newText, const String& textPrefix) {
+        lookUp->EditItems(this, [this](TObject* sender, const String& newText, const String& textPrefix) {
             ApplyLookUpText(sender, newText, textPrefix);
         });
         if (LastText.empty()) LastText = old;
@@ -143,26 +67,11 @@ void TLookUpComboBox0::EditItems(bool)
 
 void TLookUpComboBox0::DrawItem(Integer index, const TRect& rect, TOwnerDrawState state)
 {
-    if (FLookUp && FLookUp->GetDrawStyle() == ldsLookUpDraw) {
-        UpdateTextFlags(Canvas());
-        FLookUp->DrawItem(this, Canvas(), GetDisplayStyle(), index, 2, Inflated(rect, -2), GetAlignment(), state,
-            GetPictureWidth());
-        return;
-    }
+    if (DrawnByLookUp(index, 2, rect, state)) return;
     TRect itemRect = rect;
     if (IsPictureStyle(GetDisplayStyle())) {
         itemRect = Inflated(itemRect, 1);
         itemRect.Right -= 1;
     }
     inherited::DrawItem(index, itemRect, state);
-}
-
-void TLookUpComboBox0::MeasureItem(Integer index, Integer& height)
-{
-    if (OnMeasureItem) {
-        OnMeasureItem(this, index, height);
-        return;
-    }
-    if (FLookUp && !IsDesigning())
-        MeasureLookUpControlItem(*this, *FLookUp, GetDisplayStyle(), index, GetPictureWidth(), GetItemHeight(), height);
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "platform/classes/ClassInfo.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Geometry.h"
 #include "platform/rtl/Types.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/OwnerDraw.h"
 #include "records/lookups/CustomLookUp.h"
+#include "records/lookups/CustomLookUpItem.h"
 #include "records/lookups/SharedGlyphImages.h"
 #include "tools/pick/DisplayStyle.h"
+#include "tools/pick/LookUpClient.h"
+#include "tools/text/TextUtils.h"
 
 class TBitmap;
 class TCanvas;
@@ -56,3 +61,118 @@ void SwitchLookUp(TClientControl& client, TCustomLookUp*& held, TCustomLookUp* v
     // The reference goes when the lookup does, whatever it tells its clients.
     value->FreeNotification(&client);
 }
+
+// A lookup combo or list box (TControlBase) over a lookup list: the item
+// accessors answer from the list's items, and the control is one of the list's
+// clients, rebuilt at every change. An index of no item, or no lookup, gets the
+// base's answers. The lookup is set in code (JoinLookUp).
+template <typename Final, typename TControlBase>
+class TLookUpControlItems : public TControlBase, public ILookUpClient {
+    KELVO_TEMPLATE_CLASS(Final, TControlBase)
+
+    explicit TLookUpControlItems(TComponent* owner) : TControlBase(owner) {}
+    // Leaves the lookup's clients.
+    ~TLookUpControlItems() override
+    {
+        if (FLookUp) FLookUp->RemoveClient(this);
+    }
+
+    TCustomLookUp* GetLookUp() const { return FLookUp; }
+
+    Integer GetPictureWidth() const override
+    {
+        if (this->StoredPictureWidth() < 1 && FLookUp) return FLookUp->StoredPictureWidth();
+        return inherited::GetPictureWidth();
+    }
+    Integer GetItemCount() const override { return FLookUp ? FLookUp->GetCount() : 0; }
+    String GetItemCaption(Integer index) const override
+    {
+        const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
+        return item ? RemoveAmpersands(item->GetCaption()) : inherited::GetItemCaption(index);
+    }
+    String GetItemHint(Integer index) const override
+    {
+        const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
+        return item ? item->GetHint() : inherited::GetItemHint(index);
+    }
+    TBitmap* GetItemGlyph(Integer index) const override
+    {
+        const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
+        return item ? item->GetGlyph() : inherited::GetItemGlyph(index);
+    }
+    TBitmap* GetItemPicture(Integer index) const override
+    {
+        const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
+        return item ? dynamic_cast<TBitmap*>(item->GetPicture()) : inherited::GetItemPicture(index);
+    }
+    String GetItemIdStr(Integer index) const override
+    {
+        const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
+        return item ? item->GetIdStr() : inherited::GetItemIdStr(index);
+    }
+    Integer GetItemId(Integer index) const override
+    {
+        const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
+        return item ? item->GetId() : inherited::GetItemId(index);
+    }
+    // False also for every item of a disabled control.
+    bool IsItemEnabled(Integer index) const override
+    {
+        const TCustomLookUpItem* item = LookUpItemAt(FLookUp, index);
+        if (!item) return inherited::IsItemEnabled(index);
+        return this->GetEnabled() && item->GetEnabled();
+    }
+
+    void LookUpChanged(TCustomLookUp*) override { this->UpdateItems(); }
+    // The captions of a list that is gone would select nothing.
+    void LookUpDestroying(TCustomLookUp* lookUp) override
+    {
+        if (lookUp != FLookUp) return;
+        FLookUp = nullptr;
+        this->UpdateItems();
+    }
+
+    // The root methods a resource bound the events to.
+    String OnClickMethod, OnDblClickMethod, OnDrawItemMethod, OnMeasureItemMethod;
+    String OnEnterMethod, OnExitMethod, OnKeyDownMethod, OnKeyPressMethod, OnKeyUpMethod;
+
+protected:
+    // Leaves the old lookup's clients and joins Value's; nothing for the lookup held.
+    void JoinLookUp(TCustomLookUp* value)
+    {
+        if (value != FLookUp) SwitchLookUp(*this, FLookUp, value);
+    }
+
+    // A lookup that draws its items draws item Index in Rect shrunk by 2, with
+    // Margin between glyph and text; False, with nothing drawn, otherwise.
+    bool DrawnByLookUp(Integer index, Integer margin, const TRect& rect, TOwnerDrawState state)
+    {
+        if (!FLookUp || FLookUp->GetDrawStyle() != ldsLookUpDraw) return false;
+        TCanvas& canvas = this->Canvas();
+        this->UpdateTextFlags(canvas);
+        FLookUp->DrawItem(this, canvas, this->GetDisplayStyle(), index, margin, Inflated(rect, -2),
+            this->GetAlignment(), state, this->GetPictureWidth());
+        return true;
+    }
+
+    // Heights are ItemHeight, though the lookup measures (and hears of) each item.
+    void MeasureItem(Integer index, Integer& height) override
+    {
+        if (this->OnMeasureItem) {
+            this->OnMeasureItem(this, index, height);
+            return;
+        }
+        if (FLookUp && !this->IsDesigning())
+            MeasureLookUpControlItem(*this, *FLookUp, this->GetDisplayStyle(), index, this->GetPictureWidth(),
+                this->GetItemHeight(), height);
+    }
+
+    void Notification(TComponent* component, TOperation operation) override
+    {
+        inherited::Notification(component, operation);
+        if (operation == TOperation::opRemove && component == FLookUp) FLookUp = nullptr;
+    }
+
+private:
+    TCustomLookUp* FLookUp { nullptr };
+};

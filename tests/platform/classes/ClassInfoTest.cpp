@@ -1,6 +1,7 @@
 #include "platform/classes/ClassInfo.h"
 
 #include "platform/classes/Component.h"
+#include "platform/classes/PublishedProperties.h"
 
 #include <gtest/gtest.h>
 
@@ -141,3 +142,72 @@ TEST_F(ClassRegistryTest, ComponentClassesAreCreatedByName)
 }
 
 } // namespace
+
+namespace {
+
+// A template step over its base: it stands for the one class built on it.
+template <typename Final, typename TBase>
+class TLeashedOver : public TBase {
+    KELVO_TEMPLATE_CLASS(Final, TBase)
+    using TBase::TBase;
+    int Leash { 3 };
+};
+
+class TLeashedDog : public TLeashedOver<TLeashedDog, TDog> {
+    KELVO_TEMPLATE_FINAL(TLeashedDog)
+};
+class TLeashedWidget : public TLeashedOver<TLeashedWidget, TWidget> {
+    KELVO_TEMPLATE_FINAL(TLeashedWidget)
+    using TLeashedOver::TLeashedOver;
+};
+// A class on the final one takes the usual step.
+class TGuideDog : public TLeashedDog {
+    KELVO_CLASS(TGuideDog, TLeashedDog)
+};
+
+KELVO_DEFINE_CLASS(TGuideDog, TLeashedDog)
+
+const TPublishedProperties& LeashedDogProperties()
+{
+    static const TPublishedProperties properties;
+    return properties;
+}
+
+} // namespace
+
+const TPublishedProperties& TLeashedDog::ClassProperties() { return LeashedDogProperties(); }
+const TPublishedProperties& TLeashedWidget::ClassProperties() { return LeashedDogProperties(); }
+
+TEST(ClassInfoTest, ATemplateStepRegistersTheFinalClassUnderItsName)
+{
+    const TClassInfo& leashed = TLeashedDog::ClassInfo();
+    EXPECT_EQ(leashed.ClassName(), u"TLeashedDog");
+    // The step itself is no class of its own: the base is the parent.
+    EXPECT_EQ(leashed.Parent, &TDog::ClassInfo());
+    EXPECT_EQ(TGuideDog::ClassInfo().Parent, &leashed);
+    EXPECT_EQ(leashed.Properties, &TLeashedDog::ClassProperties);
+    // Each class built on the template has its own.
+    EXPECT_NE(&TLeashedWidget::ClassInfo(), &leashed);
+    EXPECT_EQ(TLeashedWidget::ClassInfo().Parent, &TWidget::ClassInfo());
+
+    TGuideDog guide;
+    const TObject& object = guide;
+    EXPECT_EQ(object.ClassName(), u"TGuideDog");
+    EXPECT_TRUE(object.InheritsFrom(leashed));
+    TLeashedDog dog;
+    EXPECT_EQ(&static_cast<const TObject&>(dog).ClassType(), &leashed);
+}
+
+TEST(ClassInfoTest, ATemplateStepCreatesTheFinalClass)
+{
+    TObject* created = TLeashedDog::ClassInfo().Create();
+    ASSERT_NE(created, nullptr);
+    EXPECT_NE(dynamic_cast<TLeashedDog*>(created), nullptr);
+    delete created;
+    ASSERT_NE(TLeashedWidget::ClassInfo().CreateComponent, nullptr);
+    TComponent* component = TLeashedWidget::ClassInfo().CreateComponent(nullptr);
+    auto* widget = dynamic_cast<TLeashedWidget*>(component);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->Leash, 3);
+    delete component;
+}

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // A stored form with two yes/no fields and a colour, each shown by the bound
@@ -129,6 +131,33 @@ TEST_F(BoundChoiceControlsResourceTest, EachControlIsReadBoundAndShowsItsFieldsV
         EXPECT_GT(view.CountUnlike(control->GetClientRect(), control->GetColor()), 20) << StringToUtf8(control->ClassName());
     }
     EXPECT_TRUE(WriteScreenForViewing("BoundChoiceControls.png"));
+}
+
+// The form above with the radio group's stored items left out: with the
+// option on, the field is bound only after the option was read.
+class BoundRadioGroupWithoutItemsTest : public BoundFormFixture {
+protected:
+    const char* FormText() const override
+    {
+        static const std::string text = [] {
+            std::string form = kChoiceForm;
+            const std::size_t from = form.find("    Items.Strings = (\n      'Czerwony|");
+            form.erase(from, form.find(")\n", from) + 2 - from);
+            return form;
+        }();
+        return text.c_str();
+    }
+};
+
+TEST_F(BoundRadioGroupWithoutItemsTest, TheButtonsAreMadeOnceTheFieldIsBound)
+{
+    auto* group = Find<TQNDBRadioGroup>(u"RgKolor");
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(group->GetQNField(), nullptr);
+    ASSERT_EQ(group->ItemCount(), 3);
+    EXPECT_EQ(group->Button(2)->GetCaption(), u"Niebieski");
+    Find<TDataLookUpField>(u"Kolor")->SetAsInteger(2);
+    EXPECT_EQ(group->GetItemIndex(), 2);
 }
 
 } // namespace

@@ -153,6 +153,33 @@ TEST(BoundControlsPublished, EachClassPublishesItsNamesAndNotTheWithdrawnOnes)
     }
 }
 
+// The choice controls share their code through template steps; through class
+// info each still has its own name and the parent it always had.
+TEST(BoundControlsPublished, ChoiceControlsKeepTheirNamesAndParents)
+{
+    struct ChainCase {
+        const TClassInfo& Info;
+        const char16_t* Name;
+        const TClassInfo& Parent;
+    };
+    const ChainCase cases[] = {
+        { TLookUpComboBox0::ClassInfo(), u"TLookUpComboBox0", TCustomLookUpComboBox::ClassInfo() },
+        { TLookUpListBox0::ClassInfo(), u"TLookUpListBox0", TCustomLookUpListBox::ClassInfo() },
+        { TQNDBComboBox::ClassInfo(), u"TQNDBComboBox", TQNCustomComboBox::ClassInfo() },
+        { TQNDBListBox::ClassInfo(), u"TQNDBListBox", TQNCustomListBox::ClassInfo() },
+        { TQNDBLookUpComboBox::ClassInfo(), u"TQNDBLookUpComboBox", TLookUpComboBox0::ClassInfo() },
+        { TQNDBLookUpListBox::ClassInfo(), u"TQNDBLookUpListBox", TLookUpListBox0::ClassInfo() },
+    };
+    for (const ChainCase& c : cases) {
+        EXPECT_EQ(c.Info.ClassName(), c.Name);
+        EXPECT_EQ(c.Info.Parent, &c.Parent) << StringToUtf8(c.Name);
+        ASSERT_NE(c.Info.CreateComponent, nullptr);
+        TComponent* made = c.Info.CreateComponent(nullptr);
+        EXPECT_EQ(&made->ClassType(), &c.Info);
+        delete made;
+    }
+}
+
 // The newly published properties of a combo box, a memo, a check box and a
 // radio button, events and an action among them.
 constexpr const char* kPublishedForm = R"(object Form: TBoundEventsForm

@@ -11,7 +11,7 @@ using BoundFieldLinkTest = BoundControlsFixture;
 
 // Every bound control writes back on each change of its text; a value or
 // property refresh of the field must still leave the field as it was.
-TEST_F(BoundFieldLinkTest, ARefreshNeverWritesBackNorFiresUserEvents)
+TEST_F(BoundFieldLinkTest, ARefreshNeverWritesBackAndFiresOnChangeOnlyForANewText)
 {
     Notes->SetText(u"pierwsza¶druga");
     auto* edit = Bound<TQNDBEdit>(Notes);
@@ -36,11 +36,11 @@ TEST_F(BoundFieldLinkTest, ARefreshNeverWritesBackNorFiresUserEvents)
     EXPECT_EQ(memo->GetLines()->Count(), 2);
 
     // A value change fires once, and the controls follow without writing their
-    // display text (trailing blanks removed) back.
+    // display text (trailing blanks removed) back; each hears that its text changed.
     Notes->SetEnabled(true);
     Notes->SetText(u"trzecia¶czwarta  ");
     EXPECT_EQ(Changes[Notes], 1);
-    EXPECT_EQ(userChanges, 0);
+    EXPECT_EQ(userChanges, 2);
     EXPECT_EQ(Notes->GetText(), u"trzecia¶czwarta  ");
     EXPECT_EQ(memo->GetText(), u"trzecia\r\nczwarta");
     EXPECT_FALSE(BoundControlsRefreshing());

@@ -4,6 +4,7 @@
 #include "platform/rtl/Utf.h"
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/records/dbcontrols/BoundControlsFixture.h"
+#include "tests/records/dbcontrols/NumberField.h"
 #include "tools/messages/CheckResult.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,12 @@ TEST_F(QNDBEditTest, TypedTextIsStoredByTheFieldsDataType)
     const auto text = [this] { return City->GetText(); };
     const auto flag = [this] { return String(Flag->GetAsBoolean() ? u"True" : u"False"); };
     const auto colour = [this] { return Colour->IsNull() ? String(u"null") : IntToStr(Colour->GetAsInteger()); };
+    TNumberField number(nullptr);
+    const auto amount = [&number] { return number.IsNull() ? String(u"null") : IntToStr(static_cast<Int64>(number.Value)); };
     const TCase cases[] = {
+        // A number field that is no formula field takes what the edit's check passes.
+        { "Number", [&number] { return &number; }, u"7", amount, u"7" },
+        { "NumberOutOfRange", [&number] { number.Value = NoDoubleValue; return &number; }, u"15", amount, u"null" },
         { "Text", [this] { return City; }, u"Gdańsk", text, u"Gdańsk" },
         { "BooleanWord", [this] { return Flag; }, u"Tak", flag, u"True" },
         { "LookUpCaption", [this] { return Colour; }, u"Niebieski", colour, u"7" },
@@ -184,6 +190,25 @@ TEST_F(QNDBEditTest, ADefaultValueIsAGreenPlaceholderWhileFocused)
     EXPECT_FALSE(Edit->IsDefaultShown());
     TPaintedView typed(*Edit);
     EXPECT_EQ(typed.Count(Edit->GetClientRect(), clGreen), 0);
+}
+
+// As the combos: a value set in code fires the edit's OnChange, and only the
+// write-back waits for the user.
+TEST_F(QNDBEditTest, AValueSetInCodeFiresOnChangeAndWritesNothingBack)
+{
+    Integer heard = 0;
+    Edit->OnChange = [&](TObject*) { ++heard; };
+    Edit->SetFieldDataOnChange = true;
+    Changes.clear();
+    City->SetText(u"Kraków");
+    EXPECT_EQ(Edit->GetText(), u"Kraków");
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(Changes[City], 1) << "nothing written back";
+    City->SetText(u"Kraków");
+    EXPECT_EQ(heard, 1) << "the same text again is no change";
+    // The user's typing still writes at once.
+    Retype(*Edit, u"Łódź");
+    EXPECT_EQ(City->GetText(), u"Łódź");
 }
 
 TEST_F(QNDBEditTest, WriteOnChangeWritesEveryKeyAndKeepsTheTyping)

@@ -49,14 +49,14 @@ TEST_F(QNDBRadioGroupTest, TheLookUpItemsBecomeButtonsAndAClickWritesThePosition
     EXPECT_EQ(Group->ItemCount(), 3);
 }
 
-// A value that names no button is limited by the group (past the last one it
-// checks the last one); tabbing through used to write the limited value back.
-TEST_F(QNDBRadioGroupTest, AValueWithoutAButtonIsLimitedAndTabbingThroughKeepsIt)
+// A value that names no button checks none, as in the list controls; tabbing
+// through used to write a changed value back.
+TEST_F(QNDBRadioGroupTest, AValueWithoutAButtonChecksNoneAndTabbingThroughKeepsIt)
 {
     const struct {
         Integer value;
         Integer itemIndex;
-    } cases[] = { { 0, 0 }, { 2, 2 }, { -1, -1 }, { 3, 2 }, { 99, 2 }, { NoIntValue, -1 } };
+    } cases[] = { { 0, 0 }, { 2, 2 }, { -1, -1 }, { 3, -1 }, { 99, -1 }, { NoIntValue, -1 } };
     for (const auto& c : cases) {
         Colour->SetAsInteger(c.value);
         EXPECT_EQ(Group->GetItemIndex(), c.itemIndex) << c.value;
