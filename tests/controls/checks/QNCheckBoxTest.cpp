@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -382,10 +383,12 @@ TEST_F(QNCheckBoxTest, StreamsThroughAFormResource)
     FinalizeQNCheckBoxUnit();
 }
 
-// Every style of the strip in its four cells, plain and themed, for a person to look at.
+// Every style of the strip in its four cells, plain and themed, for a person to
+// look at; each box shows its own cell, and a disabled box an embossed caption.
 TEST_F(QNCheckBoxTest, PngOfEveryStyle)
 {
     FForm->SetBounds(0, 0, 620, 400);
+    std::vector<TQNExtCheckBox*> boxes;
     for (Integer style = 1; style <= kStripStyles; ++style)
         for (Integer cell = 0; cell < 4; ++cell) {
             auto* box = Add<TQNExtCheckBox>(Bounds(8 + cell * 150, 6 + (style - 1) * 25, 140, 20));
@@ -396,15 +399,36 @@ TEST_F(QNCheckBoxTest, PngOfEveryStyle)
             box->SetCaption(u"Styl " + Str(std::to_string(style)) + (cell % 2 ? u" zaznaczony" : u" pusty"));
             box->SetChecked(cell % 2 == 1);
             box->SetEnabled(cell < 2);
+            boxes.push_back(box);
         }
     FForm->Show();
     Application->ProcessMessages();
     WriteScreen("checkbox-styles.png");
+    // The 18-pixel glyph is centred in the 20-pixel box; the caption starts 2 right of it.
+    const auto glyphAt = [this](const TQNExtCheckBox& box) { return TPoint { OnScreen(box).Left, OnScreen(box).Top + 1 }; };
+    std::unique_ptr<TSurface> screen = ComposeScreen();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Integer style = static_cast<Integer>(i) / 4 + 1;
+        const Integer cell = static_cast<Integer>(i) % 4;
+        EXPECT_TRUE(ShowsCell(*screen, glyphAt(*boxes[i]), static_cast<Integer>(i))) << "style " << style << ", cell " << cell;
+        TRect caption = OnScreen(*boxes[i]);
+        caption.Left += kCell + 2;
+        const bool disabled = cell >= 2;
+        if (disabled) {
+            EXPECT_GT(CountPixels(*screen, caption, 0x808080), 0) << "style " << style << ", cell " << cell;
+        }
+        EXPECT_EQ(CountPixels(*screen, caption, 0xFFFFFF) > 0, disabled) << "style " << style << ", cell " << cell;
+        EXPECT_EQ(CountPixels(*screen, caption, clWindowText) > 0, !disabled) << "style " << style << ", cell " << cell;
+    }
     TThemedScope themed;
     FForm->Invalidate();
     for (Integer i = 0; i < FForm->ControlCount(); ++i) FForm->Controls(i)->Invalidate();
     Application->ProcessMessages();
     WriteScreen("checkbox-styles-themed.png");
+    screen = ComposeScreen();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(ShowsCell(*screen, glyphAt(*boxes[i]), static_cast<Integer>(i)), i / 4 + 1 != 3)
+            << "themed: only style 3 leaves the strip, box " << i;
 }
 
 } // namespace

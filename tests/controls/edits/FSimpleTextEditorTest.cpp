@@ -1,10 +1,12 @@
 #include "controls/edits/FSimpleTextEditor.h"
 
+#include "tests/controls/ShownPixels.h"
 #include "tests/controls/SimpleTextEditorScript.h"
 #include "tests/platform/ui/TestOutput.h"
 #include "tests/tools/startup/ProgramFixture.h"
 
 #include "controls/edits/QNCustomMemo.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/SystemMetrics.h"
 #include "platform/rtl/Utf.h"
@@ -382,13 +384,28 @@ TEST_F(SimpleTextEditorTest, ASendersCaptionGoesOverTheSelection)
 }
 
 // The dialog as it shows, written out for a person to look at
-// (KELVO_TEST_OUTPUT names the folder).
+// (KELVO_TEST_OUTPUT names the folder): one memo row per line, the third empty,
+// nothing selected.
 TEST_F(SimpleTextEditorTest, TheDialogShowsOnTheScreen)
 {
     const std::filesystem::path file = TestOutputFile("simple-text-editor.png");
     WhileShown([&file](TF_SimpleTextEditor& dialog) {
         Application->ProcessMessages();
         WriteScreenPng(String(file.u16string()));
+        TQNMemo& memo = *dialog.M_Text;
+        TBitmap measure(1, 1);
+        measure.Canvas().Font().Assign(&memo.GetFont());
+        const Integer row = measure.Canvas().TextHeight(u"Wg");
+        const TShownPixels shown = ShownPixelsOf(memo);
+        const TRect client = memo.GetClientRect();
+        const TRect text = shown.ExtentOnTop(client, { clWindow });
+        EXPECT_FALSE(text.IsEmpty());
+        EXPECT_LE(text.Top, 4);
+        for (const Integer n : { 0, 1, 2, 3, 4 }) {
+            const TRect middle = Rect(0, text.Top + n * row + row / 3, client.Width(), text.Top + n * row + 2 * row / 3);
+            EXPECT_EQ(shown.CountOther(middle, clWindow) > 0, n != 2 && n != 4) << "row " << n;
+        }
+        EXPECT_EQ(shown.Count(client, clHighlight), 0) << "nothing selected";
         Click(*dialog.Btn_Ok);
     });
     EXPECT_TRUE(ShowSimpleTextEditor(FEdit, true, false, 0, 238,

@@ -1,5 +1,6 @@
 #include "controls/edits/QNCustomMemo.h"
 
+#include "tests/controls/ShownPixels.h"
 #include "tests/platform/classes/ReadResourceText.h"
 #include "tests/platform/ui/FormsUnitFixture.h"
 #include "tests/platform/ui/TestOutput.h"
@@ -7,6 +8,7 @@
 
 #include "controls/base/dxBarForm.h"
 #include "platform/classes/ResourceText.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/os/MessageBox.h"
 #include "platform/rtl/Utf.h"
 #include "platform/stdctrls/Menus.h"
@@ -313,6 +315,28 @@ TEST_F(QNCustomMemoTest, TheMemoShowsOnTheScreen)
     const std::filesystem::path file = TestOutputFile("qn-memo.png");
     WriteScreenPng(String(file.u16string()));
     EXPECT_TRUE(std::filesystem::exists(file));
+
+    struct TShown {
+        const char* Name;
+        TQNMemo* Memo;
+        TColor Background;
+        Integer Lines;
+    };
+    const TShown memos[] = { { "normal", FMemo, clWindow, 2 }, { "error", FOther, clRed, 1 }, { "focused", focused, clWindow, 2 } };
+    for (const TShown& m : memos) {
+        TBitmap measure(1, 1);
+        measure.Canvas().Font().Assign(&m.Memo->GetFont());
+        const Integer lineHeight = measure.Canvas().TextHeight(u"Wg");
+        const TShownPixels shown = ShownPixelsOf(*m.Memo);
+        const TRect client = m.Memo->GetClientRect();
+        EXPECT_EQ(shown.At(client.Width() / 2, client.Height() - 4), ColorToRGB(m.Background)) << m.Name;
+        EXPECT_GT(shown.Count(client, clWindowText), 0) << m.Name << ": the text";
+        const TRect text = shown.ExtentOnTop(client, { m.Background });
+        EXPECT_LE(text.Left, 4) << m.Name;
+        EXPECT_LE(text.Top, 4) << m.Name;
+        EXPECT_GT(text.Height(), (m.Lines - 1) * lineHeight) << m.Name << ": lines";
+        EXPECT_LE(text.Height(), m.Lines * lineHeight) << m.Name << ": lines";
+    }
 }
 
 } // namespace

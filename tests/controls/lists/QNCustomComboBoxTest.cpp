@@ -3,6 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/stdctrls/ItemPainting.h"
+#include "tests/controls/ShownPixels.h"
 #include "tests/platform/ui/ShownFormFixture.h"
 #include "tests/platform/ui/TestOutput.h"
 
@@ -134,6 +135,24 @@ TEST_F(QNCustomComboBoxTest, AnOwnerDrawnComboShowsOnTheScreen)
     combo->SetDroppedDown(true);
     Application->ProcessMessages();
     EXPECT_TRUE(WriteScreenForViewing("qn-combo-box.png"));
+
+    // The list hangs under the combo's window, inside a one-pixel border.
+    TRect window;
+    ASSERT_TRUE(GetWindowRect(combo->GetHandle(), window));
+    const TShownPixels list { ComposeScreen(), { window.Left + 1, window.Top + window.Height() + 1 } };
+    const Integer h = combo->GetItemHeight();
+    const Integer w = window.Width() - 2;
+    const TRect first = Rect(0, 0, w, h);
+    const TRect third = Rect(0, 2 * h, w, 3 * h);
+    EXPECT_EQ(list.At(w - 3, h / 2), ColorToRGB(clHighlight)) << "the selected item";
+    EXPECT_EQ(list.At(w - 3, h + h / 2), ColorToRGB(clWindow)) << "the next";
+    EXPECT_GT(list.Count(first, clHighlightText), 0) << "the selected item's text";
+    const TRect text = list.ExtentOnTop(third, { clWindow });
+    ASSERT_FALSE(text.IsEmpty());
+    EXPECT_GE(text.Left, 2) << "two pixels in";
+    EXPECT_LE(text.Left, 4);
+    EXPECT_GT(list.Count(third, clRed), 0) << "the colour code of the last item";
+    EXPECT_EQ(list.Count(Rect(0, 0, w, 2 * h), clRed), 0);
     combo->SetDroppedDown(false);
 }
 

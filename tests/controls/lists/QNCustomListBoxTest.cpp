@@ -36,7 +36,7 @@ protected:
 
     void TearDown() override
     {
-        ListWindowColors = false;
+        ListWindowColors = true;
         ShownFormFixture::TearDown();
     }
 
@@ -141,6 +141,7 @@ TEST_F(QNCustomListBoxTest, AnOwnerDrawnListShowsOnTheScreen)
     FList->Items().Add(u"Rura !Iczarna!i DN 25");
     FList->Items().Add(u"Zawór !C255¤kulowy!c");
     FList->SetItemIndex(1);
+    ListWindowColors = false;
     FForm->SetCaption(u"Lista");
     FForm->Show();
     FList->SetFocus();

@@ -50,22 +50,30 @@ TEST_F(PCPainterTest, TheUltraFlatStyleGetsThisPainterAndTheOthersKeepThePacks)
 TEST_F(PCPainterTest, TabColourByKindAndStateInTheHostsColours)
 {
     CreateStyles();
+    TcxStyle& selectedStyle = *DM_Styles->SelectedTabStyle();
     struct TCase {
         const char* Name;
         Integer Index;
         TColor OwnColor;
         bool Highlighted;
+        TColor SelectedStyleColor; // the resource holds the button face
         TColor Expected;
     };
+    // The pack answers the button face for the selected tab too, so the style is
+    // also recoloured to tell the two apart.
     const TCase cases[] = {
-        { "other tab", 1, clDefault, false, kTabColor },
-        { "selected tab", 0, clDefault, false, clBtnFace },
-        { "other tab with its own colour", 1, clRed, false, clRed },
-        { "selected tab with its own colour", 0, clRed, false, clRed },
-        { "highlighted tab with its own colour", 1, clRed, true, kTabColor },
-        { "highlighted selected tab", 0, clDefault, true, kTabColor },
+        { "other tab", 1, clDefault, false, clBtnFace, kTabColor },
+        { "selected tab", 0, clDefault, false, clBtnFace, clBtnFace },
+        { "selected tab, its style recoloured", 0, clDefault, false, clAqua, clAqua },
+        { "other tab, the selected style recoloured", 1, clDefault, false, clAqua, kTabColor },
+        { "other tab with its own colour", 1, clRed, false, clBtnFace, clRed },
+        { "selected tab with its own colour", 0, clRed, false, clAqua, clRed },
+        { "highlighted tab with its own colour", 1, clRed, true, clBtnFace, kTabColor },
+        { "highlighted selected tab", 0, clDefault, true, clAqua, kTabColor },
     };
+    ASSERT_EQ(selectedStyle.GetColor(), clBtnFace);
     for (const TCase& c : cases) {
+        selectedStyle.SetColor(c.SelectedStyleColor);
         Tab(c.Index).SetColor(c.OwnColor);
         Tab(c.Index).SetHighlighted(c.Highlighted);
         EXPECT_EQ(FPainter->GetTabColor(c.Index), c.Expected) << c.Name;

@@ -1,6 +1,7 @@
 #include "controls/static/QNShape.h"
 
 #include "platform/graphics/CanvasRecorder.h"
+#include "tests/controls/ShownPixels.h"
 #include "tests/controls/static/FormResource.h"
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/platform/ui/ShownFormFixture.h"
@@ -10,6 +11,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -195,17 +197,43 @@ end
     EXPECT_EQ(marker->DragMode, dmAutomatic);
 }
 
-// The ten figures in rows of pen widths 1, 3 and 6, for a person to look at.
+// The ten figures in rows of pen widths 1, 3 and 6, for a person to look at. At
+// 64 x 48 every width leaves the square figures the columns 8 to 55.
 TEST_F(QNShapeTest, TheTenFiguresShowOnTheScreen)
 {
     FForm->SetBounds(20, 20, 700, 250);
     FForm->SetCaption(u"Kształty");
     const Integer widths[] = { 1, 3, 6 };
+    std::vector<TQNShape*> shapes;
     for (Integer row = 0; row < 3; ++row)
         for (Integer figure = stRectangle; figure <= stLineV; ++figure)
-            AddShape(Bounds(8 + figure * 68, 8 + row * 60, 64, 48), static_cast<TQNShapeType>(figure), widths[row]);
+            shapes.push_back(
+                AddShape(Bounds(8 + figure * 68, 8 + row * 60, 64, 48), static_cast<TQNShapeType>(figure), widths[row]));
     FForm->Show();
     EXPECT_TRUE(WriteScreenForViewing("qn-shapes.png"));
+
+    enum TInk { PenInk, FillInk, FormInk };
+    struct TSpot {
+        TPoint At;
+        TInk Ink;
+    };
+    using TSpots = std::vector<TSpot>;
+    const TSpots wide = { { { 0, 24 }, PenInk }, { { 63, 24 }, PenInk }, { { 32, 24 }, FillInk } };
+    const TSpots square = { { { 7, 24 }, FormInk }, { { 8, 24 }, PenInk }, { { 55, 24 }, PenInk }, { { 56, 24 }, FormInk }, { { 32, 24 }, FillInk } };
+    const TSpots rounded = { { { 0, 0 }, FormInk }, { { 0, 24 }, PenInk }, { { 32, 24 }, FillInk } };
+    const TSpots roundSquare = { { { 8, 0 }, FormInk }, { { 8, 24 }, PenInk }, { { 7, 24 }, FormInk }, { { 32, 24 }, FillInk } };
+    const TSpots byFigure[] = { wide, square, rounded, roundSquare, { { { 0, 0 }, FormInk }, { { 0, 24 }, PenInk }, { { 63, 24 }, PenInk }, { { 32, 24 }, FillInk } },
+        square, { { { 32, 24 }, PenInk }, { { 60, 4 }, FormInk }, { { 4, 44 }, FormInk } },
+        { { { 32, 24 }, PenInk }, { { 4, 4 }, FormInk }, { { 60, 44 }, FormInk } },
+        { { { 32, 24 }, PenInk }, { { 32, 10 }, FormInk }, { { 32, 38 }, FormInk } },
+        { { { 32, 24 }, PenInk }, { { 10, 24 }, FormInk }, { { 54, 24 }, FormInk } } };
+    const TColor colours[] = { kPen, kFill, FForm->GetColor() };
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const TShownPixels shown = ShownPixelsOf(*shapes[i]);
+        for (const TSpot& spot : byFigure[i % 10])
+            EXPECT_EQ(shown.At(spot.At.X, spot.At.Y), ColorToRGB(colours[spot.Ink]))
+                << "figure " << i % 10 << ", pen " << widths[i / 10] << ", at " << spot.At.X << ',' << spot.At.Y;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,16 +52,52 @@ protected:
     }
 };
 
+// Each 22-pixel strip with its base lines right of the tabs, the selected tab's
+// outline on its far edge (none in tsStandard) and its joint with the base line
+// in the selected colour, and the captions of an enabled and a disabled tab.
 TEST_F(TabSetPaintTest, TheThreeStylesOnBothEdges)
 {
     FForm->SetBounds(100, 100, 330, 230);
-    const TTabStyle styles[] = { tsStandard, tsEnhanced, tsFlat };
-    for (Integer i = 0; i < 3; ++i) {
-        CaptionStrip(Rect(5, 5 + i * 60, 305, 27 + i * 60), styles[i], tpTop);
-        CaptionStrip(Rect(5, 30 + i * 60, 305, 52 + i * 60), styles[i], tpBottom);
+    struct TStripCase {
+        const char* Name;
+        TTabStyle Style;
+        TQNTabPosition Position;
+        std::vector<std::pair<Integer, TColor>> BaseLines; // y and colour
+        TColor Outline;                                    // clNone for none
+        Integer OutlineY, JointY;
+    };
+    const TStripCase cases[] = {
+        { "standard, top", tsStandard, tpTop, { { 0, clBtnShadow }, { 1, clWindowFrame } }, clNone, 2, 21 },
+        { "standard, bottom", tsStandard, tpBottom, { { 0, clBtnShadow }, { 1, clWindowFrame } }, clNone, 20, 0 },
+        { "enhanced, top", tsEnhanced, tpTop, { { 21, clBtnShadow }, { 20, clBlack } }, clBlack, 2, 21 },
+        { "enhanced, bottom", tsEnhanced, tpBottom, { { 0, clBtnShadow }, { 1, clBlack } }, clBlack, 20, 0 },
+        { "flat, top", tsFlat, tpTop, { { 21, clBtnShadow } }, clBtnShadow, 2, 21 },
+        { "flat, bottom", tsFlat, tpBottom, { { 0, clBtnShadow } }, clBtnShadow, 20, 0 },
+    };
+    std::vector<TQNTabSetExt*> strips;
+    for (Integer i = 0; i < 6; ++i) {
+        const Integer top = 5 + i / 2 * 60 + i % 2 * 25;
+        strips.push_back(CaptionStrip(Rect(5, top, 305, top + 22), cases[i].Style, cases[i].Position));
     }
     Paint();
     EXPECT_TRUE(WriteFormForViewing("tabstrip-styles.png"));
+
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        const TStripCase& c = cases[i];
+        const TShownPixels pixels = PixelsOf(*strips[i]);
+        for (const auto& [y, color] : c.BaseLines) EXPECT_EQ(pixels.At(295, y), ColorToRGB(color)) << c.Name << ", y " << y;
+        const TRect selected = SlotRect(*strips[i], 1, 0, 22);
+        const Integer middle = (selected.Left + selected.Right) / 2;
+        EXPECT_EQ(pixels.At(middle, c.JointY), ColorToRGB(clBtnFace)) << c.Name << ": the joint";
+        const TColor outline = pixels.At(middle, c.OutlineY);
+        if (c.Outline == clNone)
+            EXPECT_TRUE(outline != ColorToRGB(clBlack) && outline != ColorToRGB(clBtnShadow)) << c.Name << ": no outline";
+        else
+            EXPECT_EQ(outline, ColorToRGB(c.Outline)) << c.Name << ": the outline";
+        EXPECT_GT(pixels.Count(SlotRect(*strips[i], 3, 2, 20), clGrayText), 0) << c.Name << ": disabled caption";
+        EXPECT_GT(pixels.Count(SlotRect(*strips[i], 0, 2, 20), clWindowText), 0) << c.Name << ": enabled caption";
+        EXPECT_EQ(pixels.Count(SlotRect(*strips[i], 0, 2, 20), clGrayText), 0) << c.Name;
+    }
 }
 
 TEST_F(TabSetPaintTest, GlyphsDisabledGlyphsAndArrows)
