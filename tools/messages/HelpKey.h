@@ -3,6 +3,8 @@
 #include "platform/rtl/Types.h"
 #include "platform/ui/Hooks.h"
 
+#include <memory>
+
 class TControl;
 class TWinControl;
 
@@ -20,7 +22,8 @@ Integer HandleHelpKey(TWinControl* control, Word& key);
 TControl* HelpContextOwner(TControl* control);
 
 // Holds a control's HelpContext at Value for its lifetime and gives the old one
-// back, also when an exception passes. Without a control it does nothing.
+// back, also when an exception passes. Without a control it does nothing; a
+// control freed meanwhile (by a handler while the help box is up) gets nothing back.
 class THelpContextHold {
 public:
     THelpContextHold(TControl* control, Integer value);
@@ -29,7 +32,9 @@ public:
     THelpContextHold& operator=(const THelpContextHold&) = delete;
 
 private:
-    TControl* FControl;
+    class TWatch;
+    // Hears of the control's destruction and forgets it.
+    std::unique_ptr<TWatch> FWatch;
     Integer FSaved;
 };
 

@@ -190,6 +190,36 @@ TEST_F(HelpKeyTest, TheHelpContextCarrierIsSwitchedOffDuringTheBoxAndRestoredAft
     }
 }
 
+// A handler that runs while the help box is up frees the control whose help
+// context is switched off: giving the context back must not write into it.
+TEST_F(HelpKeyTest, TheCarrierFreedDuringTheBoxGetsNothingBack)
+{
+    struct TCase {
+        const char* Name;
+        Integer Panel; // 0: the form carries the context
+    };
+    const TCase cases[] = { { "the panel freed", 120 }, { "the top-most parent freed", 0 } };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* form = new TForm(Application);
+        auto* panel = new TWinControl(form);
+        panel->SetParent(form);
+        panel->HelpContext = c.Panel;
+        auto* edit = new THelpEdit(form);
+        edit->SetParent(panel);
+        edit->Hint = u"a|Pomoc pola";
+        SetMessageBoxService([&](const TMessageBoxRequest&) -> Integer {
+            delete (c.Panel != 0 ? static_cast<TControl*>(panel) : form);
+            return IDOK;
+        });
+        Word key = VK_F1;
+        EXPECT_EQ(HandleHelpKey(edit, key), IDOK);
+        EXPECT_EQ(key, 0);
+        SetMessageBoxService(nullptr);
+        if (c.Panel != 0) delete form;
+    }
+}
+
 // A control without a window: its help comes only on request.
 class TLabelLike : public TGraphicControl {
 public:
