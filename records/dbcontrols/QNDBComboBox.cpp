@@ -112,7 +112,7 @@ void TQNDBComboBox::StoreToField()
             field->SetText(GetText());
         FUserChanged = false;
     }
-    if (field->IsDefaultValue()) ShowFieldValue();
+    if (FLink.ShowsDefaultOf(field)) ShowFieldValue();
 }
 
 void TQNDBComboBox::SelectShownText()

@@ -106,7 +106,7 @@ void TQNDBListBox::StoreToField()
             StoreListPosition(*field, nullptr, index);
         FUserChanged = false;
     }
-    if (field->IsDefaultValue()) ShowFieldValue();
+    if (FLink.ShowsDefaultOf(field)) ShowFieldValue();
 }
 
 void TQNDBListBox::CNCommand(TMessage& message)

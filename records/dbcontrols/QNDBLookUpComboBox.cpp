@@ -161,7 +161,7 @@ void TQNDBLookUpComboBox::StoreToField()
             field->SetText(GetText());
         FUserChanged = false;
     }
-    if (field->IsDefaultValue()) ShowFieldValue();
+    if (FLink.ShowsDefaultOf(field)) ShowFieldValue();
 }
 
 void TQNDBLookUpComboBox::SelectShownText()

@@ -107,7 +107,7 @@ void TQNDBLookUpListBox::StoreToField()
             StoreListPosition(*field, GetLookUp(), index);
         FUserChanged = false;
     }
-    if (field->IsDefaultValue()) ShowFieldValue();
+    if (FLink.ShowsDefaultOf(field)) ShowFieldValue();
 }
 
 void TQNDBLookUpListBox::CNCommand(TMessage& message)

@@ -100,7 +100,7 @@ void TQNDBRadioGroup::StoreToField()
         field->SetAsInteger(GetItemIndex());
         FUserChose = false;
     }
-    if (field->IsDefaultValue()) ShowFieldValue();
+    if (FLink.ShowsDefaultOf(field)) ShowFieldValue();
 }
 
 void TQNDBRadioGroup::Click()
