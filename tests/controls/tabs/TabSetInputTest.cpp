@@ -172,10 +172,16 @@ TEST_P(TabSetPressAfterChangeTest, APressBeforeTheRepaintHitsOnlyTabsThatExist)
     Paint();
     strip->OnMeasureTab = [](TObject*, Integer, Integer& width) { width = 30; };
     GetParam().Change(*strip->GetTabs());
+    Integer loopErrors = 0;
+    Application->OnException = [&loopErrors](TObject*, const Exception&) { ++loopErrors; };
     ASSERT_NO_THROW(ClickAt(*strip, GetParam().Press));
+    Application->OnException = nullptr;
+    EXPECT_EQ(loopErrors, 0);
     const Integer count = strip->GetTabs()->Count();
     EXPECT_LT(strip->CurrentPosition(), std::max(count, 1));
-    if (GetParam().Selected >= 0) EXPECT_EQ(strip->CurrentPosition(), GetParam().Selected);
+    if (GetParam().Selected >= 0) {
+        EXPECT_EQ(strip->CurrentPosition(), GetParam().Selected);
+    }
     if (strip->GetTabs()->Updating()) strip->GetTabs()->EndUpdate();
 }
 

@@ -111,11 +111,7 @@ protected:
         delete FForm;
         FData = std::make_unique<TTestRecordForm>(nullptr);
         ReadResourceText(*FData, kBoundDataForm);
-        Colours = As<TCustomLookUp>(FData->FindComponent(u"Kolory"));
-        City = As<TDataStringField>(FData->FindComponent(u"Miasto"));
-        Notes = As<TDataStringField>(FData->FindComponent(u"Uwagi"));
-        Flag = As<TDataBooleanField>(FData->FindComponent(u"Flaga"));
-        Colour = As<TDataLookUpField>(FData->FindComponent(u"Kolor"));
+        FindData();
         FForm = new TForm(Application);
         FForm->SetBounds(100, 100, 300, 200);
         FOther = Add<TEdit>({ 10, 150, 150, 175 });
@@ -314,9 +310,11 @@ TEST_P(FreeFromHandlersTest, AHandlerThatFreesAnythingLeavesTheFrameworkSound)
         Application->OnException = nullptr;
         if (!FStruck) continue;
         // A deferred free has happened by now.
-        if (victim.Victim == TVictim::Sender) EXPECT_FALSE(SenderLives());
-        if (victim.Victim == TVictim::OwnerForm) EXPECT_FALSE(FFormRef);
-        if (victim.Victim == TVictim::Record) EXPECT_FALSE(FieldLives());
+        const bool gone = victim.Victim == TVictim::Sender ? !SenderLives()
+            : victim.Victim == TVictim::OwnerForm       ? !FFormRef
+            : victim.Victim == TVictim::Record          ? !FieldLives()
+                                                        : true;
+        EXPECT_TRUE(gone);
     }
 }
 
