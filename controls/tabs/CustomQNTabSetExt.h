@@ -64,6 +64,8 @@ class TCustomQNTabSetExt : public TCustomQNTabSet0 {
 
 protected:
     void Paint() override;
+    // The layout of the last paint no longer holds.
+    void TabsChanged() override;
     void ScrollToTabIndex() override;
     void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
     void MouseMove(TShiftState shift, Integer x, Integer y) override;
@@ -106,6 +108,10 @@ private:
     // The bounds the tabs are laid out between, with or without the arrows.
     Integer LayoutStart() const;
     Integer LayoutEnd() const;
+    // The paint's layout, with or without arrows; False when no tab fits beside them.
+    bool LayOutAsPainted(TCanvas& canvas);
+    // Input reads the layout between paints: it is rebuilt first when the tabs changed.
+    void EnsureLayout();
     Integer TabsAfterFirstThatFit(Integer first, Integer last, Integer right);
     // The laid-out tab under X by its span with margins, -1 for none.
     Integer LaidOutTabAt(Integer x, bool withMargins) const;
@@ -143,5 +149,6 @@ private:
     bool FRightArrowHot { false };
     Integer FLastHintTab { -1 };
     bool FRelayoutAfterResize { false };
+    bool FLayoutStale { true };
     std::unique_ptr<TTimer> FArrowTimer;
 };

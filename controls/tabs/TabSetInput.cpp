@@ -31,6 +31,7 @@ TTabPress TCustomQNTabSetExt::PressTabRow(Integer x, Integer y)
         StartArrowTimer();
         return TTabPress::Arrow;
     }
+    EnsureLayout();
     const Integer position = LaidOutTabAt(x, true);
     if (position < 0) return TTabPress::Nothing;
     FDragSource = position;

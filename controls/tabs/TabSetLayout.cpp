@@ -84,14 +84,18 @@ Integer TCustomQNTabSetExt::LaidOutTabAt(Integer x, bool withMargins) const
     const Integer margin = withMargins ? GetMargin() : 0;
     for (std::size_t order = 0; order < FLayout.size(); ++order) {
         const TTabSlot& slot = FLayout[order];
-        if (slot.Width > 0 && x >= slot.X - margin && x <= slot.X + slot.Width + margin)
-            return FFirstIndex + static_cast<Integer>(order);
+        if (slot.Width > 0 && x >= slot.X - margin && x <= slot.X + slot.Width + margin) {
+            // Tabs taken out while the list was updating are not told until it ends.
+            const Integer position = FFirstIndex + static_cast<Integer>(order);
+            return position < GetTabs()->Count() ? position : -1;
+        }
     }
     return -1;
 }
 
 Integer TCustomQNTabSetExt::TabAtPos(TPoint p)
 {
+    EnsureLayout();
     const bool onArrow = FArrowsShown && (p.X < ArrowWidth || p.X >= GetWidth() - ArrowWidth);
     if (onArrow || p.Y < 0 || p.Y >= ClientHeight() || !InTabRow(p.Y)) return -1;
     const Integer position = LaidOutTabAt(p.X, GetStyle() != tsStandard);
@@ -103,6 +107,7 @@ Integer TCustomQNTabSetExt::TabAtPos(TPoint p)
 
 void TCustomQNTabSetExt::GetTabRect(Integer index, TRect& r)
 {
+    EnsureLayout();
     const Integer order = index - FFirstIndex;
     if (order < 0 || order >= static_cast<Integer>(FLayout.size())) {
         r = TRect {};
@@ -121,6 +126,7 @@ void TCustomQNTabSetExt::ScrollLeft()
 {
     if (FFirstIndex <= 0) return;
     --FFirstIndex;
+    FLayoutStale = true;
     Invalidate();
 }
 

@@ -72,18 +72,7 @@ void TCustomQNTabSetExt::Paint()
     TCanvas& canvas = buffer->Canvas();
     canvas.Font().Assign(&Canvas().Font());
 
-    FArrowsShown = false;
-    FVisibleOnScreenTabs = Layout(LayoutStart(), LayoutEnd(), FFirstIndex, canvas);
-    FArrowsShown = NeedsArrows(FVisibleOnScreenTabs);
-    if (FArrowsShown) {
-        FVisibleOnScreenTabs = Layout(LayoutStart(), LayoutEnd(), FFirstIndex, canvas);
-        if (FVisibleOnScreenTabs == 0) return;
-    }
-    if (FRelayoutAfterResize) {
-        ScrollToTabIndex();
-        FVisibleOnScreenTabs = Layout(LayoutStart(), LayoutEnd(), FFirstIndex, canvas);
-        FRelayoutAfterResize = false;
-    }
+    if (!LayOutAsPainted(canvas)) return;
 
     canvas.Brush().SetBitmap(BackgroundBitmap());
     canvas.FillRect(TRect { 0, 0, buffer->GetWidth(), buffer->GetHeight() });
@@ -98,6 +87,35 @@ void TCustomQNTabSetExt::Paint()
     }
     if (FArrowsShown) PaintArrows(canvas);
     Canvas().Draw(0, 0, *buffer);
+}
+
+bool TCustomQNTabSetExt::LayOutAsPainted(TCanvas& canvas)
+{
+    FLayoutStale = false;
+    FArrowsShown = false;
+    FVisibleOnScreenTabs = Layout(LayoutStart(), LayoutEnd(), FFirstIndex, canvas);
+    FArrowsShown = NeedsArrows(FVisibleOnScreenTabs);
+    if (FArrowsShown) {
+        FVisibleOnScreenTabs = Layout(LayoutStart(), LayoutEnd(), FFirstIndex, canvas);
+        if (FVisibleOnScreenTabs == 0) return false;
+    }
+    if (FRelayoutAfterResize) {
+        ScrollToTabIndex();
+        FVisibleOnScreenTabs = Layout(LayoutStart(), LayoutEnd(), FFirstIndex, canvas);
+        FRelayoutAfterResize = false;
+    }
+    return true;
+}
+
+void TCustomQNTabSetExt::EnsureLayout()
+{
+    if (FLayoutStale && HandleAllocated()) LayOutAsPainted(Canvas());
+}
+
+void TCustomQNTabSetExt::TabsChanged()
+{
+    FLayoutStale = true;
+    inherited::TabsChanged();
 }
 
 bool TCustomQNTabSetExt::NeedsArrows(Integer laidOut) const

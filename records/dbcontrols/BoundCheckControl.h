@@ -40,5 +40,5 @@ void StoreCheckToField(TCheckControl& control, TBoundFieldLink& link)
         const TBoundFieldLink::TStoringScope storing(link);
         field->SetAsBoolean(control.GetChecked());
     }
-    if (field->IsDefaultValue()) control.ShowFieldValue();
+    if (link.ShowsDefaultOf(field)) control.ShowFieldValue();
 }

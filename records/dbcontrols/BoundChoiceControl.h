@@ -76,7 +76,7 @@ class TBoundChoiceControl : public TControlBase, public IQNBoundControl {
             StoreListChoice(*field, ChoiceLookUp(), this->GetItemIndex(), ChosenText());
             FUserChanged = false;
         }
-        if (field->IsDefaultValue()) this->ShowFieldValue();
+        if (FLink.ShowsDefaultOf(field)) this->ShowFieldValue();
     }
     void ReleaseField() override { SetQNField(nullptr); }
 

@@ -23,6 +23,12 @@ TBoundFieldLink::~TBoundFieldLink()
 
 TCustomQNField* TBoundFieldLink::Field() const { return dynamic_cast<TCustomQNField*>(FField); }
 
+bool TBoundFieldLink::ShowsDefaultOf(const TCustomQNField* stored) const
+{
+    const TCustomQNField* field = Field();
+    return field && field == stored && field->IsDefaultValue();
+}
+
 bool TBoundFieldLink::Bind(TQNField0* value, TAcceptsField accepts, const char16_t* refusal)
 {
     if (value == FField) return false;

@@ -46,6 +46,9 @@ public:
     bool Bind(TQNField0* value, TAcceptsField accepts = nullptr, const char16_t* refusal = nullptr);
 
     bool Storing() const { return FStoring; }
+    // After a write-back into Stored: the control is still bound to it and it shows
+    // its default. A handler of the store may have freed the field meanwhile.
+    bool ShowsDefaultOf(const TCustomQNField* stored) const;
     // A write-back may run: bound, not storing and no control refreshing.
     bool MayStore() const { return Field() && !FStoring && !BoundControlsRefreshing(); }
     // A refresh may run: not while this control writes back.

@@ -209,7 +209,7 @@ void TQNDBEdit::StoreToField()
         StoreText(*field, text);
         FEditing = false;
     }
-    if (field->IsDefaultValue()) ShowFieldValue();
+    if (FLink.ShowsDefaultOf(field)) ShowFieldValue();
 }
 
 void TQNDBEdit::StoreText(TCustomQNField& field, const String& text)

@@ -135,7 +135,7 @@ void TQNDBMemo::StoreToField()
         field->SetText(GetText());
         FEditing = false;
     }
-    if (field->IsDefaultValue()) ShowFieldValue();
+    if (FLink.ShowsDefaultOf(field)) ShowFieldValue();
 }
 
 void TQNDBMemo::DoEnter()

@@ -110,7 +110,7 @@ void TQNDBRadioGroup::StoreToField()
         StoreListPosition(*field, FieldLookUp(), GetItemIndex());
         FUserChose = false;
     }
-    if (field->IsDefaultValue()) ShowFieldValue();
+    if (FLink.ShowsDefaultOf(field)) ShowFieldValue();
 }
 
 void TQNDBRadioGroup::Click()

@@ -102,7 +102,7 @@ void TQNDBTrackBar::StoreToField()
         const TBoundFieldLink::TStoringScope storing(FLink);
         field->SetValue(Variant(GetPosition()));
     }
-    if (field->IsDefaultValue()) ShowFieldValue();
+    if (FLink.ShowsDefaultOf(field)) ShowFieldValue();
 }
 
 void TQNDBTrackBar::Changed()

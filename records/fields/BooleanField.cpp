@@ -93,7 +93,7 @@ void TDataBooleanField::SetAsBoolean(bool value)
 {
     if (value == FValue) return;
     FValue = value;
-    Change();
+    if (!Change()) return;
     RefreshControls(false, false, false);
     inherited::SetAsBoolean(value);
 }

@@ -46,21 +46,31 @@ void TCustomQNField::ReleaseControls() noexcept
 {
     const std::vector<TControl*> bound = FControls;
     for (TControl* control : bound) {
-        if (std::find(FControls.begin(), FControls.end(), control) == FControls.end()) continue;
+        if (!IsBoundControl(control)) continue;
         if (auto* client = dynamic_cast<IQNBoundControl*>(control)) client->ReleaseField();
         UnregisterControl(control);
     }
     FControls.clear();
 }
 
+// A control's handlers may free other controls of the list, or the field with its
+// record: a control is called only while it is still bound to a live field.
+bool TCustomQNField::StillBound(const TComponentRef<TCustomQNField>& self, const TControl* control)
+{
+    return self && self->IsBoundControl(control);
+}
+
 void TCustomQNField::RefreshControls(bool onlyProps, bool recreateWnd, bool force)
 {
     if (IsUpdating() && !force) return;
+    const TComponentRef<TCustomQNField> self(this);
     const std::vector<TControl*> bound = FControls;
     for (TControl* control : bound) {
+        if (!StillBound(self, control)) continue;
         if (recreateWnd) {
             auto* windowed = dynamic_cast<TWinControl*>(control);
             if (windowed && windowed->HandleAllocated()) windowed->Perform(CM_RECREATEWND, 0, 0);
+            if (!StillBound(self, control)) continue;
         }
         auto* client = dynamic_cast<IQNBoundControl*>(control);
         if (!client) continue;
@@ -74,8 +84,10 @@ void TCustomQNField::RefreshControls(bool onlyProps, bool recreateWnd, bool forc
 void TCustomQNField::SetFieldDataFromControls()
 {
     if (GetReadOnly()) return;
+    const TComponentRef<TCustomQNField> self(this);
     const std::vector<TControl*> bound = FControls;
     for (TControl* control : bound) {
+        if (!StillBound(self, control)) continue;
         auto* client = dynamic_cast<IQNBoundControl*>(control);
         if (client && !client->SkipsWriteBack()) client->StoreToField();
     }
@@ -178,8 +190,7 @@ void TCustomQNField::SetAsString(const String&) { ShowNoValueOfType(u"String"); 
 bool TCustomQNField::SetValueAndNotify(const Variant& value)
 {
     const bool result = StoreValue(value);
-    Change();
-    RefreshControls(false, false, false);
+    if (Change()) RefreshControls(false, false, false);
     return result;
 }
 
@@ -249,12 +260,17 @@ void TCustomQNField::Clear()
 
 bool TCustomQNField::StoreValue(const Variant&) { return true; }
 
-void TCustomQNField::Change()
+bool TCustomQNField::Change()
 {
-    if (HasStateBit(fsNoChangeEvents)) return;
+    if (HasStateBit(fsNoChangeEvents)) return true;
     const TComponentState& state = ComponentState();
-    if (state.Contains(TComponentStateFlag::csLoading) || state.Contains(TComponentStateFlag::csReading)) return;
-    if (OnChange) OnChange(this);
+    if (state.Contains(TComponentStateFlag::csLoading) || state.Contains(TComponentStateFlag::csReading)) return true;
+    if (!OnChange) return true;
+    // The handler may free the field (with its record), and the event with it.
+    const TComponentRef<TCustomQNField> self(this);
+    const TQNFieldNotifyEvent event = OnChange;
+    event(this);
+    return self.Get() != nullptr;
 }
 
 TColor TCustomQNField::FieldColor() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/classes/ComponentRef.h"
 #include "platform/classes/LiveObjects.h"
 #include "platform/graphics/Colors.h"
 #include "platform/rtl/Variant.h"
@@ -190,7 +191,8 @@ class TCustomQNField : public TQNField0 {
     // Nothing while the refresh nesting count is above 0, unless Force.
     void RefreshControls(bool onlyProps, bool recreateWnd, bool force);
     // OnChange, unless change events are off or the field is being read.
-    void Change();
+    // Fires OnChange; False when the handler freed the field.
+    bool Change();
 
     // Copies the properties and handlers that InherOptions and InherEventOptions
     // select from SourceField.
@@ -397,6 +399,9 @@ protected:
 private:
     friend class TValidationRun;
     void ReleaseControls() noexcept;
+    static bool StillBound(const TComponentRef<TCustomQNField>& self, const TControl* control);
+    // Fires a before-event; False when it freed the field or Control.
+    bool BeforeEventLeavesAlive(TQNFieldTextEvent event, TControl* control, const String& text);
     // Message 1944: the field holds no value of the type TypeWord names.
     void ShowNoValueOfType(const char16_t* typeWord) const;
     template <typename T>

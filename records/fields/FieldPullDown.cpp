@@ -29,6 +29,17 @@ void PopupBooleanPair(const TCustomBooleanField& field, TControl* control, const
 
 void SetTextPairPopup(TTextPairPopup popup) { TextPairPopup = popup; }
 
+// A handler that frees the field, its record or the control ends the request:
+// it counts as handled, so the control does not go on with help of its own.
+// The event is a copy: the field that holds it may go while it runs.
+bool TCustomQNField::BeforeEventLeavesAlive(TQNFieldTextEvent event, TControl* control, const String& text)
+{
+    const TComponentRef<TCustomQNField> self(this);
+    const TComponentRef<TControl> target(control);
+    event(this, text);
+    return self && Survives(target, control);
+}
+
 bool TCustomQNField::CanPullDown() const
 {
     if (OnPullDown || !GetReadOnly()) return true;
@@ -55,7 +66,7 @@ bool TCustomQNField::PullDown(TControl* control, const String& text, Integer x, 
 {
     if (!GetEnabled()) return false;
     if (GetReadOnly() && !OnPullDown) return DefaultPullDown(control, text, 0, 0, 0, 0, onSetText);
-    if (OnBeforePullDown) OnBeforePullDown(this, text);
+    if (OnBeforePullDown && !BeforeEventLeavesAlive(OnBeforePullDown, control, text)) return true;
     if (OnPullDown)
         OnPullDown(control, onSetText, text, x, y, w, h);
     else
@@ -87,7 +98,7 @@ bool TCustomQNField::DefaultPullDown(TControl* control, const String& text, Inte
 bool TCustomQNField::ShowHelp(TControl* control, const String& text, const TSetTextEvent& onSetText)
 {
     const String shown = IsBlank(text) ? GetDisplayText() : text;
-    if (OnBeforeHelp) OnBeforeHelp(this, shown);
+    if (OnBeforeHelp && !BeforeEventLeavesAlive(OnBeforeHelp, control, shown)) return true;
     // The platform's help stays shut for this request; the context comes back after it.
     const THelpContextHold helpOff(As<TWinControl>(control) ? HelpContextOwner(control) : nullptr, 0);
     if (OnHelp) {

@@ -28,8 +28,11 @@ void TCustomQNField::SetText(const String& text)
     if (OnSetText) {
         bool useDefaultProc = false;
         const Variant before = GetAsVariant();
-        OnSetText(this, CasedText(FCharCase, entered), useDefaultProc);
-        if (!(GetAsVariant() == before)) Change();
+        const TComponentRef<TCustomQNField> self(this);
+        const TQNFieldSetTextEvent event = OnSetText;
+        event(this, CasedText(FCharCase, entered), useDefaultProc);
+        if (!self) return;
+        if (!(GetAsVariant() == before) && !Change()) return;
         if (!useDefaultProc) return;
     }
     DefaultSetText(entered);

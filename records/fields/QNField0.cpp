@@ -43,6 +43,11 @@ void TQNField0::RegisterControl(TControl* control)
     control->FreeNotification(this);
 }
 
+bool TQNField0::IsBoundControl(const TControl* control) const
+{
+    return std::find(FControls.begin(), FControls.end(), control) != FControls.end();
+}
+
 void TQNField0::UnregisterControl(TControl* control)
 {
     const auto it = std::find(FControls.begin(), FControls.end(), control);

@@ -56,6 +56,7 @@ class TQNField0 : public TComponent {
     void RegisterControl(TControl* control);
     void UnregisterControl(TControl* control);
     const std::vector<TControl*>& Controls() const { return FControls; }
+    bool IsBoundControl(const TControl* control) const;
 
     TCustomQNField* LinkedQNField() const { return FLinkedQNField; }
     void SetLinkedQNField(TCustomQNField* value);

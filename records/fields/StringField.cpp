@@ -214,8 +214,7 @@ void TDataStringField::SetAsString(const String& value)
 {
     if (value == FText || value == KeepValueText) return;
     FText = value;
-    Change();
-    RefreshControls(false, false, false);
+    if (Change()) RefreshControls(false, false, false);
 }
 
 void TDataStringField::LoadFromStream(TObjectStream& stream)

@@ -1,5 +1,6 @@
 #include "records/lookups/CustomLookUp.h"
 
+#include "platform/classes/ComponentRef.h"
 #include "platform/rtl/IntConversions.h"
 #include "records/fields/QNDBRecord.h"
 #include "records/lookups/CustomLookUpGroup.h"
@@ -43,30 +44,40 @@ bool TCustomLookUp::HasClient(const TComponent* control) const
 void TCustomLookUp::NotifyClients()
 {
     // A client told may join or leave; those of the moment are told once each.
+    // A client may free the list itself.
+    const TComponentRef<TCustomLookUp> self(this);
     const std::vector<TClient> clients = FClients;
     for (const TClient& client : clients)
-        if (HasClient(client.Component)) client.Client->LookUpChanged(this);
+        if (self && HasClient(client.Component)) client.Client->LookUpChanged(this);
 }
 
 void TCustomLookUp::Changed()
 {
+    const TComponentRef<TCustomLookUp> self(this);
     UpdateItems();
-    NotifyClients();
+    if (self) NotifyClients();
 }
 
+// Items changed by the event (a list refilled there) are told to the clients
+// once it has ended: sub-lookups let go of the old items, controls rebuild.
 void TCustomLookUp::UpdateItems()
 {
     if (IsUpdating()) return;
+    const TComponentRef<TCustomLookUp> self(this);
+    const UInt64 generation = FKeyGeneration;
+    const TUpdateEvent event = OnUpdateItems;
     ++FUpdateCount;
     try {
-        if (OnUpdateItems) OnUpdateItems(this);
+        if (event) event(this);
     } catch (...) {
-        --FUpdateCount;
+        if (self) --FUpdateCount;
         throw;
     }
+    if (!self) return;
     --FUpdateCount;
     FHasHiddenItems = false;
     for (Integer i = 0; i < GetCount() && !FHasHiddenItems; ++i) FHasHiddenItems = !GetItem(i)->GetVisible();
+    if (FKeyGeneration != generation) NotifyClients();
 }
 
 void TCustomLookUp::AddItemsFrom(TCustomLookUp*) {}

@@ -283,6 +283,5 @@ void TDataLookUpField::SetAsInteger(Integer value)
 {
     if (value == FValue) return;
     FValue = value;
-    Change();
-    RefreshControls(false, false, false);
+    if (Change()) RefreshControls(false, false, false);
 }

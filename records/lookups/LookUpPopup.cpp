@@ -1,5 +1,6 @@
 #include "records/lookups/LookUpPopup.h"
 
+#include "platform/classes/ComponentRef.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Focus.h"
@@ -93,7 +94,10 @@ void PopupTextPair(TControl* control, const String& first, const String& second,
 void TCustomLookUp::PopupAt(Integer x, Integer y, Integer width, Integer height, TReturnStr returnStr,
                             const TSetTextEvent& onSetText)
 {
+    const TComponentRef<TCustomLookUp> self(this);
     UpdateItems();
+    // OnUpdateItems may have freed the list: there is nothing left to show.
+    if (!self) return;
     TLookUpPopupRequest request;
     request.LookUp = this;
     request.Anchor = Rect(x, y, x + width, y + height);
@@ -107,7 +111,11 @@ void TCustomLookUp::PopupAt(Integer x, Integer y, Integer width, Integer height,
 
 void TCustomLookUp::DropDown(TWinControl* control, TReturnStr returnStr, const TSetTextEvent& onSetText)
 {
+    const TComponentRef<TCustomLookUp> self(this);
+    const TComponentRef<TWinControl> under(control);
     UpdateItems();
+    // OnUpdateItems may have freed the list or the control it was to open under.
+    if (!self || !Survives(under, control)) return;
     CancelModes(control);
     TLookUpPopupRequest request;
     request.LookUp = this;

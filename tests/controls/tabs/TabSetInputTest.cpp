@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -169,3 +171,48 @@ TEST_F(TabSetInputTest, LeavingTheStripForgetsTheHotTab)
 }
 
 } // namespace
+
+namespace {
+
+// Tabs changed in code after the last paint: a press reads the tabs as they are now.
+struct TTabsChangedBeforePaint {
+    const char* Name;
+    std::function<void(TTabs&)> Change;
+    TPoint Press;
+    Integer Selected;
+};
+
+const TTabsChangedBeforePaint TabChangesBeforePaint[] = {
+    { "LastTabsDeleted", [](TTabs& t) { t.Delete(2); t.Delete(1); }, { 100, 5 }, 0 },
+    { "DeletedWhileUpdating", [](TTabs& t) { t.BeginUpdate(); t.Delete(2); t.Delete(1); }, { 100, 5 }, 0 },
+    { "AllCleared", [](TTabs& t) { t.Clear(); }, { 20, 5 }, -1 },
+    { "TabInsertedInFront", [](TTabs& t) { t.Insert(0, u"N"); }, { 20, 5 }, 0 },
+};
+
+class TabSetPressAfterChangeTest : public TabSetInputTest,
+                                   public ::testing::WithParamInterface<TTabsChangedBeforePaint> {};
+
+} // namespace
+
+TEST_P(TabSetPressAfterChangeTest, APressBeforeTheRepaintHitsOnlyTabsThatExist)
+{
+    auto* strip = NewStrip({ 30, 30, 30 });
+    strip->SetTabIndex(0);
+    Paint();
+    strip->OnMeasureTab = [](TObject*, Integer, Integer& width) { width = 30; };
+    GetParam().Change(*strip->GetTabs());
+    Integer loopErrors = 0;
+    Application->OnException = [&loopErrors](TObject*, const Exception&) { ++loopErrors; };
+    ASSERT_NO_THROW(ClickAt(*strip, GetParam().Press));
+    Application->OnException = nullptr;
+    EXPECT_EQ(loopErrors, 0);
+    const Integer count = strip->GetTabs()->Count();
+    EXPECT_LT(strip->CurrentPosition(), std::max(count, 1));
+    if (GetParam().Selected >= 0) {
+        EXPECT_EQ(strip->CurrentPosition(), GetParam().Selected);
+    }
+    if (strip->GetTabs()->Updating()) strip->GetTabs()->EndUpdate();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TabSetPressAfterChangeTest, ::testing::ValuesIn(TabChangesBeforePaint),
+    [](const ::testing::TestParamInfo<TTabsChangedBeforePaint>& info) { return std::string(info.param.Name); });

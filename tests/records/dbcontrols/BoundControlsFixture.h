@@ -56,11 +56,7 @@ protected:
         InitializeRecordUnits();
         RegisterClass(TTestRecordForm::ClassInfo());
         ReadResourceText(*FData, kBoundDataForm);
-        Colours = As<TCustomLookUp>(FData->FindComponent(u"Kolory"));
-        City = As<TDataStringField>(FData->FindComponent(u"Miasto"));
-        Notes = As<TDataStringField>(FData->FindComponent(u"Uwagi"));
-        Flag = As<TDataBooleanField>(FData->FindComponent(u"Flaga"));
-        Colour = As<TDataLookUpField>(FData->FindComponent(u"Kolor"));
+        FindData();
         ASSERT_TRUE(Colours && City && Notes && Flag && Colour);
         for (TCustomQNField* field : Fields())
             field->OnChange = [this](TCustomQNField* sender) { ++Changes[sender]; };
@@ -74,6 +70,16 @@ protected:
         UnRegisterClass(TTestRecordForm::ClassInfo());
         FinalizeRecordUnits();
         EditFixture::TearDown();
+    }
+
+    // The data's components, by name.
+    void FindData()
+    {
+        Colours = As<TCustomLookUp>(FData->FindComponent(u"Kolory"));
+        City = As<TDataStringField>(FData->FindComponent(u"Miasto"));
+        Notes = As<TDataStringField>(FData->FindComponent(u"Uwagi"));
+        Flag = As<TDataBooleanField>(FData->FindComponent(u"Flaga"));
+        Colour = As<TDataLookUpField>(FData->FindComponent(u"Kolor"));
     }
 
     std::vector<TCustomQNField*> Fields() const { return { City, Notes, Flag, Colour }; }

@@ -186,6 +186,7 @@ TEST_F(LookUpClients, AClientJoinsOnceAndIsToldInOrder)
 TEST_F(LookUpClients, NobodyIsToldWhileTheItemsUpdate)
 {
     Integer runs = 0;
+    Integer toldInside = 0;
     LookUp.OnUpdateItems = [&](TObject* sender) {
         ++runs;
         EXPECT_TRUE(LookUp.IsUpdating());
@@ -193,13 +194,16 @@ TEST_F(LookUpClients, NobodyIsToldWhileTheItemsUpdate)
         LookUp.UpdateItems();   // does nothing from inside
         LookUp.AddItem(u"d", u"", 4, u"");
         First(LookUp).SetVisible(false);
+        toldInside = Client.Changes;
     };
     LookUp.UpdateItems();
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(LookUp.IsUpdating());
     EXPECT_TRUE(LookUp.HasHiddenItems());
     // A visibility change of an item tells the clients even then: the item does not ask.
-    EXPECT_EQ(Client.Changes, 1);
+    EXPECT_EQ(toldInside, 1);
+    // The added item is told once the update has ended.
+    EXPECT_EQ(Client.Changes, 2);
     First(LookUp).SetVisible(true);
     LookUp.OnUpdateItems = nullptr;
     LookUp.UpdateItems();
