@@ -75,16 +75,16 @@ TEST_F(FieldSettingsTest, EachStoreKeepsItsOwnValue)
     }
 }
 
-TEST_F(FieldSettingsTest, StoredByTheTextAndReadBackThroughSetAsString)
+TEST_F(FieldSettingsTest, StoredByTheValueNotItsTextAndReadBackThroughSetAsString)
 {
     Saving.TextPrefix = u"t:";
     Saving.Value = u"zażółć";
     Saving.SaveToSettings(u"Okno", UserStore);
-    EXPECT_EQ(ReadSettingString(u"Okno\\Moc", u"F", UserStore, u""), u"t:zażółć");
+    EXPECT_EQ(ReadSettingString(u"Okno\\Moc", u"F", UserStore, u""), u"zażółć");
 
-    Reading.LoadFromSettings(u"Okno", UserStore);
-    EXPECT_EQ(Reading.Given, std::vector<String> { u"t:zażółć" });
-    EXPECT_EQ(Reading.Value, u"t:zażółć");
+    Reading.TextPrefix = u"t:";
+    for (int load = 0; load < 3; ++load) Reading.LoadFromSettings(u"Okno", UserStore);
+    EXPECT_EQ(Reading.Value, u"zażółć");
 }
 
 TEST_F(FieldSettingsTest, AtItsDefaultValueTheFieldStoresAnEmptyText)
@@ -97,9 +97,13 @@ TEST_F(FieldSettingsTest, AtItsDefaultValueTheFieldStoresAnEmptyText)
 
 TEST_F(FieldSettingsTest, NothingStoredLeavesTheValueAsItIs)
 {
+    // The text differs from the value, so a load that took the text as its default
+    // would change the value at each load.
+    Reading.TextPrefix = u"<";
     Reading.Value = u"stara";
-    Reading.LoadFromSettings(u"Nigdzie", UserStore);
+    for (int load = 0; load < 3; ++load) Reading.LoadFromSettings(u"Nigdzie", UserStore);
     EXPECT_EQ(Reading.Value, u"stara");
+    EXPECT_TRUE(Reading.Given.empty());
 
     Saving.Value = u"nowa";
     Saving.SaveToSettings(u"Okno", NoStore);
