@@ -29,6 +29,11 @@ const TPublishedProperties& QNDBComboBoxProperties()
         list.push_back(TypedEventProperty(u"OnDrawItem", static_cast<TDrawItemEvent C::*>(&TCustomComboBox::OnDrawItem), &C::OnDrawItemMethod));
         list.push_back(TypedEventProperty(u"OnMeasureItem", static_cast<TMeasureItemEvent C::*>(&TCustomComboBox::OnMeasureItem), &C::OnMeasureItemMethod));
         AddUsualComboBoxProperties<C>(list);
+        // The framework combo's own two.
+        list.push_back(Property(u"ReadOnly", &C::GetReadOnly, &C::SetReadOnly));
+        list.push_back(Property(u"BorderStyle", &C::GetBorderStyle, &C::SetBorderStyle)
+                           .WithNames({ u"bsNone", u"bsSingle", u"bsFlat" })
+                           .WithDefault(static_cast<Int64>(TQNBorderStyle::bsSingle)));
         return all;
     }();
     return properties;
@@ -96,7 +101,7 @@ void TQNDBComboBox::ApplyFieldProperties()
     SetVisible(IsDesigning() || FieldShowsControls(*field));
     SetEnabled(field->GetEnabled());
     FDefaultShown = field->IsDefaultValue();
-    if (field->GetBackGroundColor() != clNone) SetColor(field->GetBackGroundColor());
+    if (field->GetBackGroundColor() != clNone) ShowFieldColor(*this, field->GetBackGroundColor());
     Invalidate();
 }
 

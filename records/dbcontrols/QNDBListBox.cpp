@@ -89,7 +89,7 @@ void TQNDBListBox::ApplyFieldProperties()
     HelpContext = field->HelpContext;
     SetVisible(IsDesigning() || FieldShowsControls(*field));
     SetEnabled(field->GetEnabled());
-    if (field->GetBackGroundColor() != clNone) SetColor(field->GetBackGroundColor());
+    if (field->GetBackGroundColor() != clNone) ShowFieldColor(*this, field->GetBackGroundColor());
     Invalidate();
 }
 

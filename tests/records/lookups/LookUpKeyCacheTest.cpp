@@ -78,15 +78,15 @@ void SearchAll(const TLookUp& lookUp, TText text, const std::set<String>& probes
     for (const String& probe : probes) FindByOrder(lookUp, text, probe);
 }
 
-struct TChangeCase {
+struct TKeyCacheChangeCase {
     std::string Name;
     std::function<void(TLookUp&)> Change;
-    friend void PrintTo(const TChangeCase& c, std::ostream* os) { *os << c.Name; }
+    friend void PrintTo(const TKeyCacheChangeCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 TLookUpItem& Middle(TLookUp& lookUp) { return static_cast<TLookUpItem&>(*lookUp.GetItem(1)); }
 
-const TChangeCase kChanges[] = {
+const TKeyCacheChangeCase kChanges[] = {
     { "SetCaption", [](TLookUp& l) { Middle(l).SetCaption(u"Ćma"); } },
     { "SetHint", [](TLookUp& l) { Middle(l).SetHint(u"Ewa"); } },
     { "SetIdStr", [](TLookUp& l) { Middle(l).SetIdStr(u"E"); } },
@@ -151,7 +151,7 @@ const TChangeCase kChanges[] = {
       } },
 };
 
-class LookUpKeyCacheChanges : public LookUpFixture, public ::testing::WithParamInterface<TChangeCase> {};
+class LookUpKeyCacheChanges : public LookUpFixture, public ::testing::WithParamInterface<TKeyCacheChangeCase> {};
 
 TEST_P(LookUpKeyCacheChanges, TheNextSearchAnswersAsAFreshList)
 {
