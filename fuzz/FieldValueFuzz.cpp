@@ -6,11 +6,15 @@
 #include "fuzz/FuzzInputFile.h"
 #include "objects/ObjectStream.h"
 #include "objects/XmlRecordForms.h"
+#include "platform/os/StringTable.h"
 #include "platform/xml/XmlDocument.h"
 #include "records/fields/BooleanField.h"
 #include "records/fields/BooleanLetters.h"
 #include "records/fields/StringField.h"
 #include "records/lookups/LookUpField.h"
+#include "resources/ProgramResources.h"
+#include "tools/formula/CalcExpress.h"
+#include "tools/messages/CheckResult.h"
 #include "tools/messages/Messages.h"
 
 #include <algorithm>
@@ -45,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1 || size > 65536) return 0;
     static const bool started = [] {
         MessagesEnabled = false;
+        InstallStringTable(StringTableSource());
+        CreateCheckResult();
+        CreateCalcExpress();
         LoadBooleanLetters();
         InitializeStringFieldUnit();
         InitializeBooleanFieldUnit();
