@@ -31,7 +31,7 @@ const TPublishedProperties& QNMemoProperties()
         TPublishedProperties all = MemoPublishedProperties();
         all.Properties.push_back(
             ColorProperty(u"Color", &TControl::GetColor, &TControl::SetColor).StoredWhen([](const TPersistent& p) {
-                return !static_cast<const TControl&>(p).GetParentColor();
+                return static_cast<const TControl&>(p).IsColorStored();
             }));
         all.Properties.push_back(Property(u"ParentColor", &TControl::GetParentColor, &TControl::SetParentColor).WithDefault(0));
         all.Properties.push_back(TypedEventProperty(u"OnPullDown", &TQNCustomMemo::OnPullDown, &TQNCustomMemo::OnPullDownMethod));
@@ -40,6 +40,15 @@ const TPublishedProperties& QNMemoProperties()
             { u"Align", u"DragCursor", u"DragKind", u"DragMode", u"ImeMode", u"ImeName", u"ParentCtl3D",
               u"OnContextPopup", u"OnDragDrop", u"OnDragOver", u"OnEndDock", u"OnEndDrag", u"OnStartDock",
               u"OnStartDrag" });
+        using M = TQNMemo;
+        auto& list = all.Properties;
+        AppendNamedProperties(list, ControlAppearanceProperties(), { u"BiDiMode", u"ParentBiDiMode", u"ParentShowHint" });
+        list.push_back(Property(u"OEMConvert", &M::OEMConvert).WithDefault(0));
+        list.push_back(EventProperty<M>(u"OnChange", &TCustomEdit::OnChange, &M::OnChangeMethod));
+        list.push_back(EventProperty<M>(u"OnClick", &TControl::OnClick, &M::OnClickMethod));
+        list.push_back(EventProperty<M>(u"OnDblClick", &TControl::OnDblClick, &M::OnDblClickMethod));
+        AddEntryEvents<M>(list);
+        AddMouseEvents<M>(list);
         return all;
     }();
     return properties;

@@ -92,6 +92,10 @@ class TQNMemo : public TQNCustomMemo {
     KELVO_CLASS(TQNMemo, TQNCustomMemo)
 
     explicit TQNMemo(TComponent* owner) : TQNCustomMemo(owner) {}
+
+    // The form methods the memo's standard events are bound to.
+    String OnChangeMethod, OnClickMethod, OnDblClickMethod, OnEnterMethod, OnExitMethod;
+    String OnKeyDownMethod, OnKeyPressMethod, OnKeyUpMethod, OnMouseDownMethod, OnMouseMoveMethod, OnMouseUpMethod;
 };
 
 // TQNMemo becomes creatable by name.

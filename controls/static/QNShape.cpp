@@ -25,6 +25,7 @@ const TPublishedProperties& ShapeProperties()
         PublishControlProperties(all.Properties,
             { u"Align", u"DragCursor", u"DragKind", u"DragMode", u"OnContextPopup", u"OnDragDrop", u"OnDragOver",
               u"OnEndDock", u"OnEndDrag", u"OnStartDock", u"OnStartDrag" });
+        AddMouseEvents<TQNShape>(all.Properties);
         return all;
     }();
     return properties;

@@ -31,6 +31,9 @@ class TQNShape : public TGraphicControl {
     TQNShapeType GetShape() const { return FShape; }
     void SetShape(TQNShapeType value);
 
+    // The form methods the mouse events are bound to.
+    String OnMouseDownMethod, OnMouseMoveMethod, OnMouseUpMethod;
+
 protected:
     void Paint() override;
 

@@ -307,6 +307,7 @@ void TCustomQNTabSet0::Loaded()
 {
     inherited::Loaded();
     FSavedHint = Hint;
+    FTabs->DropSetAside();
 }
 
 void TCustomQNTabSet0::Notification(TComponent* component, TOperation operation)

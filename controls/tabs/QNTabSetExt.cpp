@@ -63,6 +63,7 @@ std::vector<TPropertyInfo> TabSetProperties()
         Property(u"TabPosition", &T::GetTabPosition, &T::SetTabPosition)
             .WithNames({ u"tpTop", u"tpBottom" }).WithDefault(tpBottom),
         ColorProperty(u"UnselectedColor", &T::GetUnselectedColor, &T::SetUnselectedColor).WithDefault(clWindow),
+        ReadOnlyProperty(u"VisibleOnScreenTabs", &T::GetVisibleOnScreenTabs),
 
         EventProperty<T>(u"OnClick", &TControl::OnClick, &T::OnClickMethod),
         EventProperty<T>(u"OnDblClick", &TControl::OnDblClick, &T::OnDblClickMethod),

@@ -2,6 +2,10 @@
 
 #include "platform/classes/Strings.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 class TCustomQNTabSet0;
 class TTabObject;
 
@@ -49,6 +53,13 @@ class TTabs : public TStringList {
     // For the tabs' objects: the strip relays out and repaints.
     void TabsChanged();
 
+    // A stored form's "Strings" part replaces the tabs before its "Objects" part is
+    // read; these keep the tabs it replaced, so that a damaged "Objects" part puts
+    // them back. A good "Objects" part, another "Strings" read or the list's end frees them.
+    void SetAsideForLoad();
+    void RestoreSetAside();
+    void DropSetAside() { FSetAside.reset(); }
+
 protected:
     void Put(Integer index, const String& s) override;
     void Changed() override;
@@ -58,4 +69,11 @@ private:
     Integer SmallestFreeId();
     void FreeObject(Integer index);
     void FreeAllObjects();
+
+    struct TSetAsideTab {
+        String Text;
+        std::unique_ptr<TObject> Object;
+    };
+    std::optional<std::vector<TSetAsideTab>> FSetAside;
+    Integer FSetAsideCurrent { -1 };
 };

@@ -1,3 +1,4 @@
+#include "controls/tabs/CustomQNTabSet0.h"
 #include "controls/tabs/TabEntryText.h"
 #include "controls/tabs/TabObject.h"
 #include "controls/tabs/Tabs.h"
@@ -15,11 +16,13 @@
 // "Tabs.Strings", the entry texts, and "Tabs.Objects", one record per tab: the
 // entry text built from the object's Caption and SecondText, Predefined,
 // ImageIndex, has-glyph and, with a glyph, a block value (vaBinary, a 4-byte
-// length and the bitmap's stream form).
+// length and the bitmap's stream form), then the tab's id when it is not the
+// tab's position (older forms never have it; their ids are the positions).
 
 namespace {
 
 struct TStoredTab {
+    Integer Id { -1 };
     TTabEntryParts Entry;
     bool Predefined { true };
     Integer ImageIndex { -1 };
@@ -48,13 +51,17 @@ std::unique_ptr<TBitmap> ReadStoredGlyph(TReader& reader)
     return glyph;
 }
 
-TStoredTab ReadStoredTab(TReader& reader)
+bool IsStoredTabId(TValueType type) { return type == vaInt8 || type == vaInt16 || type == vaInt32; }
+
+TStoredTab ReadStoredTab(TReader& reader, Integer position)
 {
     TStoredTab tab;
     tab.Entry = ParseTabEntryText(reader.ReadString());
     tab.Predefined = reader.ReadBoolean();
     tab.ImageIndex = reader.ReadInteger();
     if (reader.ReadBoolean()) tab.Glyph = ReadStoredGlyph(reader);
+    // A record begins with its entry text, so an integer here is the id.
+    tab.Id = IsStoredTabId(reader.NextValue()) ? reader.ReadInteger() : position;
     return tab;
 }
 
@@ -68,7 +75,7 @@ void WriteStoredGlyph(TWriter& writer, const TBitmap& glyph)
     writer.Write(data.Memory(), length);
 }
 
-void WriteStoredTab(TWriter& writer, TTabObject& tab)
+void WriteStoredTab(TWriter& writer, TTabObject& tab, Integer position)
 {
     writer.WriteString(BuildTabEntryText({ tab.Caption, tab.SecondText, tab.GetEnabled() }));
     writer.WriteBoolean(tab.Predefined);
@@ -76,6 +83,7 @@ void WriteStoredTab(TWriter& writer, TTabObject& tab)
     const TBitmap* glyph = tab.GetGlyph();
     writer.WriteBoolean(glyph != nullptr);
     if (glyph) WriteStoredGlyph(writer, *glyph);
+    if (tab.Id != position) writer.WriteInteger(tab.Id);
 }
 
 // Read whole before the list changes, so a damaged resource changes nothing.
@@ -86,7 +94,7 @@ void ReadTabStrings(TReader& reader, TTabs& tabs)
     while (!reader.EndOfList()) lines.push_back(reader.ReadString());
     reader.ReadListEnd();
     tabs.BeginUpdate();
-    tabs.Clear();
+    tabs.SetAsideForLoad();
     for (const String& line : lines) {
         const Integer index = tabs.Add(line);
         tabs.TabObject(index)->LoadStored(true, index, nullptr);
@@ -94,20 +102,35 @@ void ReadTabStrings(TReader& reader, TTabs& tabs)
     tabs.EndUpdate();
 }
 
-void ReadTabObjects(TReader& reader, TTabs& tabs)
+std::vector<TStoredTab> ReadStoredTabs(TReader& reader, Integer tabCount)
 {
     std::vector<TStoredTab> stored;
     reader.ReadListBegin();
-    while (!reader.EndOfList()) stored.push_back(ReadStoredTab(reader));
+    while (!reader.EndOfList()) stored.push_back(ReadStoredTab(reader, static_cast<Integer>(stored.size())));
     reader.ReadListEnd();
-    if (static_cast<Integer>(stored.size()) != tabs.Count())
+    if (static_cast<Integer>(stored.size()) != tabCount)
         DamagedTabRecord(u"there are " + IntToStr(static_cast<Integer>(stored.size())) + u" records for "
-            + IntToStr(tabs.Count()) + u" tabs");
+            + IntToStr(tabCount) + u" tabs");
+    return stored;
+}
+
+// The tabs and their records come in together or not at all: a damaged record
+// puts back the tabs the "Strings" part replaced.
+void ReadTabObjects(TReader& reader, TTabs& tabs)
+{
+    std::vector<TStoredTab> stored;
+    try {
+        stored = ReadStoredTabs(reader, tabs.Count());
+    } catch (...) {
+        tabs.RestoreSetAside();
+        throw;
+    }
+    tabs.DropSetAside();
     tabs.BeginUpdate();
     for (Integer i = 0; i < tabs.Count(); ++i) {
         TStoredTab& tab = stored[static_cast<std::size_t>(i)];
         TTabObject* object = tabs.TabObject(i);
-        object->Id = i;
+        object->Id = tab.Id;
         object->Caption = tab.Entry.Caption;
         object->SecondText = tab.Entry.SecondText;
         object->Predefined = tab.Predefined;
@@ -130,7 +153,7 @@ const TPublishedProperties& TabsProperties()
         filer.DefineProperty(u"Objects", [&tabs](TReader& reader) { ReadTabObjects(reader, tabs); },
             [&tabs](TWriter& writer) {
                 writer.WriteListBegin();
-                for (Integer i = 0; i < tabs.Count(); ++i) WriteStoredTab(writer, *tabs.TabObject(i));
+                for (Integer i = 0; i < tabs.Count(); ++i) WriteStoredTab(writer, *tabs.TabObject(i), i);
                 writer.WriteListEnd();
             },
             true);
@@ -139,6 +162,28 @@ const TPublishedProperties& TabsProperties()
 }
 
 } // namespace
+
+void TTabs::SetAsideForLoad()
+{
+    FSetAside.emplace();
+    FSetAsideCurrent = TabSet ? TabSet->FCurrent : -1;
+    for (Integer i = 0; i < Count(); ++i) {
+        FSetAside->push_back({ Strings(i), std::unique_ptr<TObject>(GetObject(i)) });
+        TStringList::PutObject(i, nullptr);
+    }
+    Clear();
+}
+
+void TTabs::RestoreSetAside()
+{
+    if (!FSetAside) return;
+    BeginUpdate();
+    Clear();
+    for (TSetAsideTab& tab : *FSetAside) TStringList::AddObject(tab.Text, tab.Object.release());
+    FSetAside.reset();
+    if (TabSet) TabSet->FCurrent = FSetAsideCurrent;
+    EndUpdate();
+}
 
 // The tabs' two parts take the place of the string list's own "Strings".
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TTabs, TStringList, TabsProperties)

@@ -63,6 +63,13 @@ const TClassInfo* GetClass(StringView name)
     return registry.Find(name);
 }
 
+std::vector<const TClassInfo*> GetRegisteredClasses()
+{
+    TClassRegistry& registry = Registry();
+    std::lock_guard guard(registry.Lock);
+    return registry.Classes;
+}
+
 const TClassInfo& FindClass(StringView name)
 {
     const TClassInfo* info = GetClass(name);

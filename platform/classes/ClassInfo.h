@@ -4,6 +4,7 @@
 #include "platform/rtl/Types.h"
 
 #include <type_traits>
+#include <vector>
 
 class TObject;
 class TComponent;
@@ -42,6 +43,8 @@ void RegisterClass(const TClassInfo& info);
 void UnRegisterClass(const TClassInfo& info);
 const TClassInfo* GetClass(StringView name);   // nullptr when unknown
 const TClassInfo& FindClass(StringView name);  // EClassNotFound when unknown
+// Every class registered now, in the order of registration.
+std::vector<const TClassInfo*> GetRegisteredClasses();
 
 namespace kelvo::detail {
 

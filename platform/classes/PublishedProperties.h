@@ -229,6 +229,20 @@ TPropertyInfo Property(String name, V (T::*getter)() const, void (T::*setter)(A)
     return info;
 }
 
+// A value the object works out and a form cannot set: never stored; setting it
+// raises EPropertyError "Property X is read-only".
+template <typename T, typename V>
+TPropertyInfo ReadOnlyProperty(String name, V (T::*getter)() const)
+{
+    using Value = std::remove_cvref_t<V>;
+    TPropertyInfo info;
+    info.Name = name;
+    kelvo::detail::SetValueAccess<Value>(info, [getter](const TPersistent& p) { return (static_cast<const T&>(p).*getter)(); },
+        [name](TPersistent&, Value) { throw EPropertyError(u"Property " + name + u" is read-only"); });
+    info.Stored = [](const TPersistent&) { return false; };
+    return info;
+}
+
 // A nested persistent object the owner keeps (Font, Items ...).
 template <typename T, typename O>
 TPropertyInfo ObjectProperty(String name, O* (T::*getter)() const)

@@ -33,7 +33,8 @@ const TPublishedProperties& FontProperties()
             charset.IdentToOrdinal = IdentToCharset;
             return charset.WithDefault(DEFAULT_CHARSET);
         }(),
-        ColorProperty(u"Color", &TFont::GetColor, &TFont::SetColor).WithDefault(clWindowText),
+        ColorProperty(u"Color", &TFont::GetColor, &TFont::SetColor).WithDefault(clWindowText)
+            .StoredWhen([](const TPersistent& p) { return static_cast<const TFont&>(p).IsColorStored(); }),
         Property(u"Height", &TFont::GetHeight, &TFont::SetHeight).WithDefault(-11),
         Property(u"Name", &TFont::GetName, &TFont::SetName),
         Property(u"Style", &TFont::GetStyle, &TFont::SetStyle)

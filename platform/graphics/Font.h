@@ -5,6 +5,8 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/FontStyles.h"
 
+#include <optional>
+
 // Screen resolution the font sizes are converted at.
 constexpr Integer FontPixelsPerInch = 96;
 
@@ -29,6 +31,10 @@ class TFont : public TPersistent {
     TFontStyles GetStyle() const { return FStyle; }
     void SetStyle(TFontStyles value);
     TColor GetColor() const { return FColor; }
+    // A colour the program shows while it runs: a stored form leaves Color out
+    // while it is still Value. Assign does not pass the mark on.
+    void MarkRuntimeColor(TColor value) { FRuntimeColor = value; }
+    bool IsColorStored() const { return !(FRuntimeColor && *FRuntimeColor == FColor); }
     void SetColor(TColor value);
     TFontCharset GetCharset() const { return FCharset; }
     void SetCharset(TFontCharset value);
@@ -49,6 +55,7 @@ private:
     Integer FHeight { -11 };
     TFontStyles FStyle;
     TColor FColor { clWindowText };
+    std::optional<TColor> FRuntimeColor;
     TFontCharset FCharset { DEFAULT_CHARSET };
     Integer FOrientation { 0 };
 };

@@ -20,7 +20,8 @@ const TPublishedProperties& EditProperties()
         Property(u"AutoSize", &TCustomEdit::GetAutoSize, &TCustomEdit::SetAutoSize).WithDefault(1),
         Property(u"BorderStyle", &TCustomEdit::GetBorderStyle, &TCustomEdit::SetBorderStyle)
             .WithNames({ u"bsNone", u"bsSingle" }).WithDefault(bsSingle),
-        ColorProperty(u"Color", &TControl::GetColor, &TControl::SetColor).WithDefault(clWindow),
+        ColorProperty(u"Color", &TControl::GetColor, &TControl::SetColor).WithDefault(clWindow)
+            .StoredWhen([](const TPersistent& p) { return static_cast<const TControl&>(p).IsColorStored(); }),
         Property(u"CharCase", &TCustomEdit::GetCharCase, &TCustomEdit::SetCharCase)
             .WithNames({ u"ecNormal", u"ecUpperCase", u"ecLowerCase" }).WithDefault(ecNormal),
         Property(u"HideSelection", &TCustomEdit::GetHideSelection, &TCustomEdit::SetHideSelection).WithDefault(1),

@@ -10,6 +10,7 @@ constexpr Cardinal TBS_AUTOTICKS = 0x0001;
 constexpr Cardinal TBS_VERT = 0x0002;
 constexpr Cardinal TBS_HORZ = 0x0000;
 constexpr Cardinal TBS_TOP = 0x0004;
+constexpr Cardinal TBS_TOOLTIPS = 0x0100;
 constexpr Cardinal TBS_BOTTOM = 0x0000;
 constexpr Cardinal TBS_LEFT = 0x0004;
 constexpr Cardinal TBS_RIGHT = 0x0000;

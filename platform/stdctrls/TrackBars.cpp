@@ -29,6 +29,8 @@ const TPublishedProperties& TrackBarProperties()
         Property(u"SelEnd", &TTrackBar::GetSelEnd, &TTrackBar::SetSelEnd).WithDefault(0),
         Property(u"SelStart", &TTrackBar::GetSelStart, &TTrackBar::SetSelStart).WithDefault(0),
         Property(u"ShowSelRange", &TTrackBar::GetShowSelRange, &TTrackBar::SetShowSelRange).WithDefault(1),
+        Property(u"PositionToolTip", &TTrackBar::GetPositionToolTip, &TTrackBar::SetPositionToolTip)
+            .WithNames({ u"ptNone", u"ptTop", u"ptLeft", u"ptBottom", u"ptRight" }).WithDefault(ptNone),
     }, {}, {} };
     return properties;
 }
@@ -72,6 +74,7 @@ void TTrackBar::CreateParams(TCreateParams& params)
     params.Style |= TBS_FIXEDLENGTH | kOrientations[FOrientation] | kTickStyles[FTickStyle] | kTickMarks[FTickMarks];
     if (FShowSelRange) params.Style |= TBS_ENABLESELRANGE;
     if (!FSliderVisible) params.Style |= TBS_NOTHUMB;
+    if (FPositionToolTip != ptNone) params.Style |= TBS_TOOLTIPS;
 }
 
 void TTrackBar::CreateWnd()
@@ -218,6 +221,7 @@ void TTrackBar::SetTickMarks(TTickMark value) { SetStyleProperty(FTickMarks, val
 void TTrackBar::SetTickStyle(TTickStyle value) { SetStyleProperty(FTickStyle, value); }
 void TTrackBar::SetSliderVisible(bool value) { SetStyleProperty(FSliderVisible, value); }
 void TTrackBar::SetShowSelRange(bool value) { SetStyleProperty(FShowSelRange, value); }
+void TTrackBar::SetPositionToolTip(TPositionToolTip value) { SetStyleProperty(FPositionToolTip, value); }
 
 void TTrackBar::Changed()
 {

@@ -6,6 +6,7 @@
 enum TTrackBarOrientation { trHorizontal, trVertical };
 enum TTickMark { tmBottomRight, tmTopLeft, tmBoth };
 enum TTickStyle { tsNone, tsAuto, tsManual };
+enum TPositionToolTip { ptNone, ptTop, ptLeft, ptBottom, ptRight };
 
 // A slider over the range Min..Max, on the track bar window. The properties live
 // here and are sent to the window when it is made and at every change; a change
@@ -52,6 +53,12 @@ class TTrackBar : public TTrackBarWindow {
     void SetSelEnd(Integer value);
     bool GetShowSelRange() const { return FShowSelRange; }
     void SetShowSelRange(bool value);
+    // Where the window's position tip shows while the thumb is dragged; ptNone for none.
+    TPositionToolTip GetPositionToolTip() const { return FPositionToolTip; }
+    void SetPositionToolTip(TPositionToolTip value);
+    // Kept for the stored form: the frame inside the bar and double-buffered painting.
+    Integer BorderWidth { 0 };
+    bool DoubleBuffered { false };
 
     // The thumb's rectangle and the channel's, in client coordinates, as the
     // window has them (empty while there is no window).
@@ -96,4 +103,5 @@ private:
     TTickStyle FTickStyle { tsAuto };
     bool FSliderVisible { true };
     bool FShowSelRange { true };
+    TPositionToolTip FPositionToolTip { ptNone };
 };

@@ -27,7 +27,7 @@ std::vector<TPropertyInfo> ControlAppearanceProperties()
 {
     return {
         ColorProperty(u"Color", &TControl::GetColor, &TControl::SetColor)
-            .StoredWhen([](const TPersistent& p) { return !static_cast<const TControl&>(p).GetParentColor(); }),
+            .StoredWhen([](const TPersistent& p) { return static_cast<const TControl&>(p).IsColorStored(); }),
         FontProperty(),
         Property(u"ParentColor", &TControl::GetParentColor, &TControl::SetParentColor),
         Property(u"ParentFont", &TControl::GetParentFont, &TControl::SetParentFont),

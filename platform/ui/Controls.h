@@ -16,6 +16,7 @@
 #include "platform/ui/WindowStyles.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TCanvas;
@@ -246,6 +247,10 @@ class TControl : public TComponent {
     // object, say): a stored form leaves it out while Hint is still Value.
     void MarkRuntimeHint(const String& value) { FRuntimeHint = value; }
     bool IsHintStored() const { return Hint != FRuntimeHint; }
+    // The same for a colour the program shows while it runs: a stored form leaves
+    // Color out while it is still Value (and always while ParentColor is set).
+    void MarkRuntimeColor(TColor value) { FRuntimeColor = value; }
+    bool IsColorStored() const { return !FParentColor && !(FRuntimeColor && *FRuntimeColor == FColor); }
     Integer HelpContext { 0 };
 
     // The menu a context request pops up (WM_CONTEXTMENU: the right button
@@ -425,6 +430,7 @@ private:
     Integer FWheelAccumulator { 0 };
     TCursor FCursor { crDefault };
     String FRuntimeHint;
+    std::optional<TColor> FRuntimeColor;
 };
 
 // A control with a window of its own, which holds other controls. It frees its

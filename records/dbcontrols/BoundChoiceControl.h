@@ -98,7 +98,7 @@ protected:
     // The field's look beyond its state: its background colour unless none.
     virtual void ShowFieldLook(const TCustomQNField& field)
     {
-        if (field.GetBackGroundColor() != clNone) this->SetColor(field.GetBackGroundColor());
+        if (field.GetBackGroundColor() != clNone) ShowFieldColor(*this, field.GetBackGroundColor());
     }
     // What the unbound control shows while designing.
     virtual void ClearForDesigner() { this->SetText({}); }

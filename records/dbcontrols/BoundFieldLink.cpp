@@ -62,10 +62,22 @@ bool FieldShowsControls(const TCustomQNField& field)
     return !(field.GetOptionBit(foHideContrtolsIfDefaultValue) && field.IsDefaultValue());
 }
 
+void ShowFieldColor(TControl& control, TColor color)
+{
+    control.SetColor(color);
+    control.MarkRuntimeColor(control.GetColor());
+}
+
+void ShowFieldFontColor(TControl& control, TColor color)
+{
+    control.GetFont().SetColor(color);
+    control.GetFont().MarkRuntimeColor(control.GetFont().GetColor());
+}
+
 void ShowFieldColors(TControl& control, const TCustomQNField& field)
 {
-    control.SetColor(field.FieldColor());
-    control.GetFont().SetColor(field.FieldFontColor());
+    ShowFieldColor(control, field.FieldColor());
+    ShowFieldFontColor(control, field.FieldFontColor());
 }
 
 void EnterShowingFieldColors(TControl& control, TCustomQNField* field)
@@ -79,6 +91,9 @@ void LeaveShowingFieldColors(TControl& control, TCustomQNField* field, bool show
 {
     if (!field) return;
     ShowFieldColors(control, *field);
-    if (showFieldHint) control.Hint = field->GetResolvedHint();
+    if (showFieldHint) {
+        control.Hint = field->GetResolvedHint();
+        control.MarkRuntimeHint(control.Hint);
+    }
     field->DoControlExit(&control);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Colors.h"
 #include "platform/rtl/Types.h"
 
 class TControl;
@@ -82,6 +83,10 @@ void ShowBoundHint(TControl& control, const TCustomQNField* field);
 // hidden for being empty nor for showing its default value.
 bool FieldShowsControls(const TCustomQNField& field);
 
+// A colour or font colour a bound control takes from its field: shown, and left
+// out of a stored form, which keeps only the control's own.
+void ShowFieldColor(TControl& control, TColor color);
+void ShowFieldFontColor(TControl& control, TColor color);
 // The field's colours on a bound control: its background and its font colour.
 void ShowFieldColors(TControl& control, const TCustomQNField& field);
 

@@ -49,7 +49,7 @@ void TCustomQNDBCheckBox::ApplyFieldProperties()
     }
     ShowFieldState(*this, *field);
     SetReadOnly(field->GetReadOnly());
-    if (field->GetBackGroundColor() != clNone) SetColor(field->GetBackGroundColor());
+    if (field->GetBackGroundColor() != clNone) ShowFieldColor(*this, field->GetBackGroundColor());
     ApplyFieldLook(*field);
     Invalidate();
 }

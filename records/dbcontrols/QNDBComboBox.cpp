@@ -28,6 +28,11 @@ const TPublishedProperties& TQNDBComboBox::ClassProperties()
         list.push_back(TypedEventProperty(u"OnDrawItem", static_cast<TDrawItemEvent C::*>(&TCustomComboBox::OnDrawItem), &C::OnDrawItemMethod));
         list.push_back(TypedEventProperty(u"OnMeasureItem", static_cast<TMeasureItemEvent C::*>(&TCustomComboBox::OnMeasureItem), &C::OnMeasureItemMethod));
         AddUsualComboBoxProperties<C>(list);
+        // The framework combo's own two.
+        list.push_back(Property(u"ReadOnly", &C::GetReadOnly, &C::SetReadOnly));
+        list.push_back(Property(u"BorderStyle", &C::GetBorderStyle, &C::SetBorderStyle)
+                           .WithNames({ u"bsNone", u"bsSingle", u"bsFlat" })
+                           .WithDefault(static_cast<Int64>(TQNBorderStyle::bsSingle)));
         return all;
     }();
     return properties;

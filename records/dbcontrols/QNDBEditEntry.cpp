@@ -1,4 +1,5 @@
 #include "records/dbcontrols/QNDBEdit.h"
+#include "records/dbcontrols/BoundFieldLink.h"
 
 #include "platform/classes/LiveObjects.h"
 #include "platform/ui/Application.h"
@@ -46,8 +47,8 @@ void TQNDBEdit::DoEnter()
     TCustomQNField* field = GetField();
     if (FormulaMode || (field && field->GetDataType() == 1)) SetText(ValueText);
     if (!field) return;
-    SetColor(field->FocusColor());
-    GetFont().SetColor(field->FocusFontColor());
+    ShowFieldColor(*this, field->FocusColor());
+    ShowFieldFontColor(*this, field->FocusFontColor());
     field->DoControlEnter(this);
 }
 
@@ -182,9 +183,9 @@ void TQNDBEdit::DoExit()
         SetShowHint(true);
     }
     if (field) {
-        GetFont().SetColor(field->FieldFontColor());
+        ShowFieldFontColor(*this, field->FieldFontColor());
         if (GetNormalState()) {
-            SetColor(field->FieldColor());
+            ShowFieldColor(*this, field->FieldColor());
             Hint = GetNormalHint();
         }
         field->DoControlExit(this);

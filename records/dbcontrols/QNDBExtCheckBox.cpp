@@ -1,4 +1,5 @@
 #include "records/dbcontrols/QNDBExtCheckBox.h"
+#include "records/dbcontrols/BoundFieldLink.h"
 
 #include "platform/ui/ControlProperties.h"
 
@@ -33,5 +34,5 @@ void FinalizeQNDBExtCheckBoxUnit() { UnRegisterClass(TQNDBExtCheckBox::ClassInfo
 void TQNDBExtCheckBox::ApplyFieldLook(const TCustomQNField& field)
 {
     const TColor fontColor = field.GetFontColor();
-    GetFont().SetColor(fontColor != clNone ? fontColor : clWindowText);
+    ShowFieldFontColor(*this, fontColor != clNone ? fontColor : clWindowText);
 }

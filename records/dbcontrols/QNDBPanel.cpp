@@ -1,4 +1,5 @@
 #include "records/dbcontrols/QNDBPanel.h"
+#include "records/dbcontrols/BoundFieldLink.h"
 
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TCustomQNDBPanel, TQNPanel, QNFieldOnlyProperties<TCustomQNDBPanel>)
 
@@ -6,6 +7,6 @@ void TCustomQNDBPanel::TakeFieldLook(const TCustomQNField& field)
 {
     if (CaptionAsField) SetCaption(field.GetCaption());
     if (!FieldColor) return;
-    if (const TColor color = field.GetBackGroundColor(); color != clNone) SetColor(color);
-    if (const TColor color = field.GetFontColor(); color != clNone) GetFont().SetColor(color);
+    if (const TColor color = field.GetBackGroundColor(); color != clNone) ShowFieldColor(*this, color);
+    if (const TColor color = field.GetFontColor(); color != clNone) ShowFieldFontColor(*this, color);
 }

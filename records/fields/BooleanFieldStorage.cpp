@@ -24,6 +24,7 @@ void TCustomBooleanField::StoreToXml(TXmlCursor& writer) const { WriteXmlBoolean
 
 void TCustomBooleanField::LoadFromSettings(const String& section, Byte storeIndex)
 {
+    if (!HasStoredSetting(section, BooleanFieldSettingsValue, storeIndex)) return;
     SetAsBoolean(ReadSettingBool(section + u"\\" + GetName(), BooleanFieldSettingsValue, storeIndex, GetAsBoolean()));
 }
 

@@ -94,6 +94,10 @@ class TCustomQNField : public TQNField0 {
     virtual void StoreDisplayToStream(TObjectStream& stream) const;
     virtual void LoadFromSettings(const String& section, Byte storeIndex);
     virtual void SaveToSettings(const String& section, Byte storeIndex) const;
+    // What StoreToStream, StoreToXml and SaveToSettings write: the value, empty at the default.
+    String StoredValueText() const;
+    // Whether the settings store holds this field's value under Section.
+    bool HasStoredSetting(const String& section, const char16_t* value, Byte storeIndex) const;
 
     virtual Double GetMinValue() const;
     virtual Double GetMaxValue() const;

@@ -3,6 +3,7 @@
 #include "objects/ObjectStream.h"
 #include "objects/XmlRecordForms.h"
 #include "records/fields/QNDBRecord.h"
+#include "platform/os/RegIniFile.h"
 #include "records/fields/RefreshNesting.h"
 #include "tools/startup/SettingsStores.h"
 
@@ -122,7 +123,7 @@ void TCustomQNField::LoadFromStream(TObjectStream& stream)
 void TCustomQNField::StoreToStream(TObjectStream& stream) const
 {
     stream.WriteByte(1);
-    stream.WriteString(IsDefaultValue() ? String() : GetText());
+    stream.WriteString(StoredValueText());
 }
 
 void TCustomQNField::StoreDisplayToStream(TObjectStream& stream) const
@@ -133,7 +134,7 @@ void TCustomQNField::StoreDisplayToStream(TObjectStream& stream) const
 
 void TCustomQNField::StoreToXml(TXmlCursor& writer) const
 {
-    WriteXmlString(writer, GetName(), IsDefaultValue() ? String() : GetText());
+    WriteXmlString(writer, GetName(), StoredValueText());
 }
 
 void TCustomQNField::SkipTypedValue(TObjectStream& stream)
@@ -160,14 +161,24 @@ void TCustomQNField::StoreValueFor(TObjectStream& stream, TObject* object)
     WithTemporaryLinkedObject(Record(), object, [&] { StoreToStream(stream); });
 }
 
-// Stored settings hold the field's text, read back through SetAsString.
+// The value itself, not its edit text: a format or units in the text would come
+// back as part of the value. Empty at the default value.
+String TCustomQNField::StoredValueText() const { return IsDefaultValue() ? String() : GetAsString(); }
+
+bool TCustomQNField::HasStoredSetting(const String& section, const char16_t* value, Byte storeIndex) const
+{
+    TRegistryIniFile* settings = SettingsStore(storeIndex);
+    return settings && settings->ValueExists(section + u"\\" + GetName(), value);
+}
+
+// A key that is not there leaves the value as it is.
 void TCustomQNField::LoadFromSettings(const String& section, Byte storeIndex)
 {
-    SetAsString(ReadSettingString(section + u"\\" + GetName(), FieldSettingsTextValue, storeIndex, GetText()));
+    if (!HasStoredSetting(section, FieldSettingsTextValue, storeIndex)) return;
+    SetAsString(ReadSettingString(section + u"\\" + GetName(), FieldSettingsTextValue, storeIndex, String()));
 }
 
 void TCustomQNField::SaveToSettings(const String& section, Byte storeIndex) const
 {
-    WriteSettingString(IsDefaultValue() ? String() : GetText(), section + u"\\" + GetName(), FieldSettingsTextValue,
-        storeIndex);
+    WriteSettingString(StoredValueText(), section + u"\\" + GetName(), FieldSettingsTextValue, storeIndex);
 }

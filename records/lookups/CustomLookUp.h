@@ -57,7 +57,7 @@ class TCustomLookUp : public TComponent, public TLookUpSource {
     virtual bool GetFlagA() const { return false; }
     virtual void AddItemsFrom(TCustomLookUp* source);
     virtual void AddStrings(const TStrings& strings, bool asIdStr);
-    // Takes Item out and frees it: a list owns its items.
+    // Takes Item out without freeing it; its list becomes nil and the caller owns it.
     virtual void RemoveItem(TCustomLookUpItem* item);
     virtual void RemoveItemById(Integer id);
     Integer IndexOfCaption(const String& text) const override;

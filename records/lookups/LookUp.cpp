@@ -42,14 +42,11 @@ void TLookUp0::AddStrings(const TStrings& strings, bool asIdStr)
     }
 }
 
-// The list owns its items: one taken out is freed, unless it is being destroyed
-// already (it let go of the list first).
+// Taken out, not freed: the caller owns the item now (an item being destroyed
+// calls this too).
 void TLookUp0::RemoveItem(TCustomLookUpItem* item)
 {
-    if (!item) return;
-    const bool owned = item->LookUp() == this;
-    FItems->Remove(item);
-    if (owned) delete item;
+    if (item) FItems->Remove(item);
 }
 
 void TLookUp0::RemoveItemById(Integer id)

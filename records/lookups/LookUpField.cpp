@@ -38,6 +38,17 @@ TPropertyInfo ItemTextProperty(String name, String (TCustomLookUpField::*getter)
     return info;
 }
 
+// The item of the value (nullptr for none), read-only: never stored.
+TPropertyInfo ValueItemProperty()
+{
+    TPropertyInfo info;
+    info.Name = u"ValueAsLookUpItem";
+    info.Kind = TPropertyKind::pkClass;
+    info.GetObject = [](TPersistent& p) -> TPersistent* { return LookUpFieldOf(p).GetValueAsLookUpItem(); };
+    info.Stored = [](const TPersistent&) { return false; };
+    return info;
+}
+
 const TPublishedProperties& CustomLookUpFieldProperties()
 {
     using F = TCustomLookUpField;
@@ -55,6 +66,7 @@ const TPublishedProperties& CustomLookUpFieldProperties()
         }),
         Property(u"DefaultValue", &F::DefaultValue).WithDefault(NoIntegerValue),
         LookUpOptionProperty(u"SetDefaultValueAfterClear", foSetDefaultValueAfterClear),
+        ValueItemProperty(),
         ItemTextProperty(u"ValueAsLookUpItemCaption", &F::GetValueAsLookUpItemCaption),
         ItemTextProperty(u"ValueAsLookUpItemHint", &F::GetValueAsLookUpItemHint),
         ItemTextProperty(u"ValueAsLookUpItemIdStr", &F::GetValueAsLookUpItemIdStr),

@@ -31,6 +31,7 @@ void TCustomLookUpField::StoreDisplayToStream(TObjectStream& stream) const
 
 void TCustomLookUpField::LoadFromSettings(const String& section, Byte storeIndex)
 {
+    if (!HasStoredSetting(section, LookUpFieldSettingsValue, storeIndex)) return;
     SetAsInteger(ReadSettingInteger(section + u"\\" + GetName(), LookUpFieldSettingsValue, storeIndex, GetAsInteger()));
 }
 

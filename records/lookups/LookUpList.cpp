@@ -40,6 +40,9 @@ const TPublishedProperties& CustomLookUpListProperties()
                            .WithNames(DisplayStyleNames())
                            .WithDefault(dsCaptionGlyph));
         list.push_back(Property(u"Columns", &L::GetColumns, &L::SetColumns).WithDefault(0));
+        // The list shows its lookup's edit entry: a form may name it, but it is the lookup's to store.
+        list.push_back(Property(u"AddEditItem", &L::GetAddEditItem, &L::SetAddEditItem)
+                           .StoredWhen([](const TPersistent&) { return false; }));
         list.push_back(Property(u"AutoSizeList", &L::GetAutoSizeList, &L::SetAutoSizeList).WithDefault(1));
         list.push_back(Property(u"Style", &L::GetStyle, &L::SetStyle)
                            .WithNames({ u"lsDefault", u"lsStandsrd", u"lsEnhanced", u"lsFlat" })

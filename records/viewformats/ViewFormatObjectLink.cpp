@@ -29,7 +29,14 @@ String TViewFormatObjectLink::GetPathText() const
 Integer TViewFormatObjectLink::GetIdentCrc() const
 {
     if (!GetTargetFormat()) return 0;
-    return StrCrc32(GetPathText());
+    if (FIdentCrc == 0) FIdentCrc = StrCrc32(GetPathText());
+    return FIdentCrc;
+}
+
+void TViewFormatObjectLink::SetTarget(TObject* target)
+{
+    if (target != GetTarget()) FIdentCrc = 0;
+    inherited::SetTarget(target);
 }
 
 TCustomItemViewFormat& TViewFormatObjectLink::RequireTargetFormat() const

@@ -18,9 +18,11 @@ class TViewFormatObjectLink : public TTreeItemObjectLink {
     // The key texts of this link's and its ancestor links' formats, topmost first,
     // joined with "."; empty without a target format.
     String GetPathText() const;
-    // StrCrc32 of the path text, worked out on every call so that a rename or a move
-    // never leaves a stale identity; 0 without a target format.
+    // StrCrc32 of the path text, worked out at the first call and kept: a rename or a
+    // move afterwards leaves the identity as it was. 0 without a target format.
     Integer GetIdentCrc() const override;
+    // A new target is a new identity: the kept one is dropped.
+    void SetTarget(TObject* target) override;
 
     // Set when the parent format made this link: the parent frees it.
     bool GetCreatedByParent() const { return FCreatedByParent; }
@@ -41,6 +43,7 @@ class TViewFormatObjectLink : public TTreeItemObjectLink {
 private:
     TCustomItemViewFormat& RequireTargetFormat() const;
 
+    mutable Integer FIdentCrc { 0 };   // 0: not worked out yet
     Integer FTag { 0 };
     bool FCreatedByParent { false };
 };

@@ -252,3 +252,63 @@ INSTANTIATE_TEST_SUITE_P(Damages, TabsDamagedObjectsTest,
         DamageCase { "RecordCutShort", ListOf({ kGoodRecord, { 0x06, 1, 'B', 0x09 } }, false) },
         DamageCase { "ImageIndexNotANumber", ListOf({ kGoodRecord, { 0x06, 1, 'B', 0x09, 0x06, 1, 'x', 0x08 } }) }),
     [](const auto& info) { return info.param.Name; });
+
+TEST(TabsStreamingTest, IdsThatAreNotThePositionsFollowTheirRecordsAndReadBack)
+{
+    TTabsHolder holder(nullptr);
+    TTabs& tabs = *holder.GetTabs();
+    for (const char16_t* entry : { u"A", u"B", u"C" }) tabs.Add(entry);
+    tabs.Delete(1);
+    tabs.Add(u"D"); // takes the free id 1 at position 2
+    TMemoryStream stream;
+    WriteHolder(holder, stream);
+
+    TBytes golden = ShortString("Tabs.Objects");
+    Append(golden, { 0x01 });                               // list
+    // Each record: the empty entry text (a wide string of length 0), predefined,
+    // image -1, no glyph.
+    const TBytes plainRecord { 0x12, 0, 0, 0, 0, 0x09, 0x02, 0xFF, 0x08 };
+    Append(golden, plainRecord);                            // id 0 at position 0: no id
+    Append(golden, plainRecord);                            // id 2 at position 1:
+    Append(golden, { 0x02, 0x02 });                         //   the id, Int8 2
+    Append(golden, plainRecord);                            // id 1 at position 2:
+    Append(golden, { 0x02, 0x01 });                         //   the id, Int8 1
+    Append(golden, { 0x00 });                               // end of list
+    EXPECT_TRUE(Contains(BytesOf(stream), golden));
+
+    TTabsHolder copy(nullptr);
+    TReader(stream).ReadRootComponent(&copy);
+    TTabs& read = *copy.GetTabs();
+    ASSERT_EQ(read.Count(), 3);
+    const Integer ids[] = { 0, 2, 1 };
+    for (Integer i = 0; i < 3; ++i) {
+        EXPECT_EQ(read.Strings(i), tabs.Strings(i));
+        EXPECT_EQ(read.TabObject(i)->Id, ids[i]) << i;
+    }
+    EXPECT_EQ(read.GetTabObjectById(1), read.TabObject(2));
+}
+
+TEST(TabsStreamingTest, ADamagedObjectsPartAfterGoodStringsPutsTheOldTabsBack)
+{
+    TTabsHolder holder(nullptr);
+    TTabs& tabs = *holder.GetTabs();
+    tabs.Add(u"A");
+    tabs.Add(u"B");
+    TTabObject* oldSecond = tabs.TabObject(1);
+    oldSecond->SetImageIndex(5);
+    TBytes bytes { 'T', 'P', 'F', '0' };
+    Append(bytes, ShortString("TTabsHolder"));
+    Append(bytes, ShortString("Holder"));
+    Append(bytes, ShortString("Tabs.Strings"));
+    Append(bytes, { 0x01, 0x06, 1, 'X', 0x06, 1, 'Y', 0x06, 1, 'Z', 0x00 });
+    Append(bytes, ShortString("Tabs.Objects"));
+    Append(bytes, ListOf({ kGoodRecord })); // one record for three tabs
+    Append(bytes, { 0x00, 0x00 });
+    EXPECT_THROW(ReadBytes(holder, bytes), EReadError);
+    ASSERT_EQ(tabs.Count(), 2);
+    EXPECT_EQ(tabs.Strings(0), u"A");
+    EXPECT_EQ(tabs.Strings(1), u"B");
+    EXPECT_EQ(tabs.TabObject(1), oldSecond);
+    EXPECT_EQ(oldSecond->GetImageIndex(), 5);
+    EXPECT_EQ(oldSecond->Id, 1);
+}

@@ -2,6 +2,7 @@
 
 #include "controls/tabs/Tabs.h"
 #include "platform/rtl/Utf.h"
+#include "tests/platform/classes/ReadResourceText.h"
 #include "tests/records/dbcontrols/BoundControlsFixture.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,26 @@ TEST_F(QNDBComboBoxTest, LeavingTheComboLeavesTheFieldsOwnHint)
     ShowAndFocus(*Combo);
     Leave();
     EXPECT_EQ(Combo->Hint, u"Miasto zamieszkania");
+}
+
+// What the combo shows of its field is not its own: a stored form leaves it out.
+TEST_F(QNDBComboBoxTest, AStoredFormAfterLeavingKeepsNoneOfTheFieldsLook)
+{
+    City->SetHint(u"Miasto zamieszkania");
+    City->SetBackGroundColor(clYellow);
+    City->SetFontColor(clRed);
+    Combo->SetQNField(City);
+    ShowAndFocus(*Combo);
+    Leave();
+    ASSERT_EQ(Combo->GetColor(), clYellow);
+    ASSERT_EQ(Combo->GetFont().GetColor(), City->FieldFontColor());
+    const std::string text = StringToUtf8(WrittenResourceText(*Combo));
+    for (const char* taken : { "zamieszkania", "clYellow", "Font.Color" })
+        EXPECT_EQ(text.find(taken), std::string::npos) << taken << " in\n" << text;
+
+    // A hint the program sets afterwards is the control's own again.
+    Combo->Hint = u"Własna podpowiedź";
+    EXPECT_NE(StringToUtf8(WrittenResourceText(*Combo)).find("Hint"), std::string::npos);
 }
 
 TEST_F(QNDBComboBoxTest, ARefreshFiresTheCombosChangeOnlyWhenTheShownValueMoves)

@@ -75,14 +75,14 @@ TEST_F(FieldSettingsTest, EachStoreKeepsItsOwnValue)
     }
 }
 
-TEST_F(FieldSettingsTest, StoredByTheTextAndReadBackThroughSetAsString)
+TEST_F(FieldSettingsTest, StoredByTheValueNotItsTextAndReadBackThroughSetAsString)
 {
     Saving.Value = u"zażółć";
     Saving.SaveToSettings(u"Okno", UserStore);
-    EXPECT_EQ(ReadSettingString(u"Okno\\Moc", u"F", UserStore, u""), u"t:zażółć");
+    EXPECT_EQ(ReadSettingString(u"Okno\\Moc", u"F", UserStore, u""), u"zażółć");
 
-    Reading.LoadFromSettings(u"Okno", UserStore);
-    EXPECT_EQ(Reading.Given, std::vector<String> { u"t:zażółć" });
+    for (int load = 0; load < 3; ++load) Reading.LoadFromSettings(u"Okno", UserStore);
+    EXPECT_EQ(Reading.Given, (std::vector<String>(3, u"zażółć"))) << "the value goes in as it was stored";
     EXPECT_EQ(Reading.Value, u"zażółć");
     EXPECT_EQ(Reading.GetText(), Saving.GetText());
 }
@@ -97,9 +97,13 @@ TEST_F(FieldSettingsTest, AtItsDefaultValueTheFieldStoresAnEmptyText)
 
 TEST_F(FieldSettingsTest, NothingStoredLeavesTheValueAsItIs)
 {
+    // The text differs from the value, so a load that took the text as its default
+    // would change the value at each load.
+    Reading.TextPrefix = u"<";
     Reading.Value = u"stara";
-    Reading.LoadFromSettings(u"Nigdzie", UserStore);
+    for (int load = 0; load < 3; ++load) Reading.LoadFromSettings(u"Nigdzie", UserStore);
     EXPECT_EQ(Reading.Value, u"stara");
+    EXPECT_TRUE(Reading.Given.empty());
 
     Saving.Value = u"nowa";
     Saving.SaveToSettings(u"Okno", NoStore);

@@ -1,5 +1,7 @@
 #include "tests/records/fields/StringFieldFixture.h"
 
+#include "objects/XmlRecordForms.h"
+#include "platform/rtl/Utf.h"
 #include "tests/records/ScratchStreamFile.h"
 
 #include <string>
@@ -67,6 +69,46 @@ TEST_F(StringFieldStorage, SkippingConsumesTheDefaultValueToo)
         EXPECT_EQ(stream->GetPosition(), storeDefault ? 10 : 5) << storeDefault;
         EXPECT_EQ(Field->StoredText(), u"") << storeDefault;
         EXPECT_EQ(Field->DefaultValue, u"") << storeDefault;
+    }
+}
+
+// A value whose edit text differs from it: each stored form must hold the value.
+struct TStoredValueCase {
+    const char* Name;
+    const char16_t* EditFormat;
+    const char16_t* Units;
+    const char16_t* Value;
+};
+
+const TStoredValueCase kStoredValueCases[] = {
+    { "edit format", u"<%s>", u"", u"abc" },
+    { "units in the value", u"", u"kW", u"abc %U" },
+    { "both", u"[%s]", u"m", u"%U" },
+    { "plain", u"", u"", u"Łódź" },
+};
+
+TEST_F(StringFieldStorage, TheStreamAndTheXmlFormHoldTheValueNotItsEditText)
+{
+    for (const TStoredValueCase& c : kStoredValueCases) {
+        SCOPED_TRACE(c.Name);
+        Field->SetEditFormat(c.EditFormat);
+        Field->SetUnits(c.Units);
+        Field->SetAsString(c.Value);
+
+        const TStoredBytes bytes = Stored(*Field);
+        TDataStringField copy(nullptr);
+        copy.SetEditFormat(c.EditFormat);
+        copy.SetUnits(c.Units);
+        auto stream = Reader(bytes);
+        copy.LoadFromStream(*stream);
+        EXPECT_EQ(StringToUtf8(copy.StoredText()), StringToUtf8(c.Value));
+        // Stored again, the bytes do not grow by another layer of the format.
+        EXPECT_EQ(Stored(copy), bytes);
+
+        TXmlDocument document;
+        TXmlCursor cursor(document);
+        Field->StoreToXml(cursor);
+        EXPECT_EQ(StringToUtf8(document.DocumentElement().GetText()), StringToUtf8(c.Value));
     }
 }
 

@@ -51,8 +51,14 @@ const TChangeCase kChangeCases[] = {
     { "MarkedTellsNobody", [](TLookUp& l) { First(l).SetMarked(true); }, 0 },
     { "CutIdStrs", [](TLookUp& l) { First(l).SetIdStr(u"A|B"); l.CutIdStrsAtBar(); }, 2 },
     { "AddItem", [](TLookUp& l) { l.AddItem(u"d", u"", 4, u""); }, 1 },
-    { "RemoveItem", [](TLookUp& l) { l.RemoveItem(l.GetItem(1)); }, 1 },
-    { "RemoveItemById", [](TLookUp& l) { l.RemoveItemById(3); }, 1 },
+    { "RemoveItem", [](TLookUp& l) {
+        std::unique_ptr<TCustomLookUpItem> taken(l.GetItem(1));
+        l.RemoveItem(taken.get());
+    }, 1 },
+    { "RemoveItemById", [](TLookUp& l) {
+        std::unique_ptr<TCustomLookUpItem> taken(l.FindItemById(3));
+        l.RemoveItemById(3);
+    }, 1 },
     { "DeleteItem", [](TLookUp& l) { delete l.GetItem(0); }, 1 },
     { "RemoveMissingId", [](TLookUp& l) { l.RemoveItemById(7); }, 0 },
     { "ClearItems", [](TLookUp& l) { l.ClearItems(); }, 1 },
@@ -99,8 +105,8 @@ private:
     bool& FFreed;
 };
 
-// The list owns its items: taking one out frees it, once.
-TEST_F(LookUpClients, RemovingAnItemFreesIt)
+// Taking an item out leaves it alive and without list: the caller frees it, once.
+TEST_F(LookUpClients, RemovingAnItemHandsItToTheCaller)
 {
     struct TRemoveCase {
         const char* Name;
@@ -116,9 +122,13 @@ TEST_F(LookUpClients, RemovingAnItemFreesIt)
         item->SetId(42);
         LookUp.GetItems()->Add(item);
         c.Remove(LookUp, item);
-        EXPECT_TRUE(freed) << c.Name;
+        EXPECT_FALSE(freed) << c.Name;
+        EXPECT_EQ(item->LookUp(), nullptr) << c.Name;
         EXPECT_EQ(LookUp.GetCount(), 3) << c.Name;
         EXPECT_EQ(LookUp.IndexOfId(42), -1) << c.Name;
+        delete item;
+        EXPECT_TRUE(freed) << c.Name;
+        EXPECT_EQ(LookUp.GetCount(), 3) << c.Name;
     }
     TLookUp other(nullptr);
     bool freed = false;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 
 // A sorted list searches a copy of its keys. Whatever changes a text or the order
@@ -77,15 +78,15 @@ void SearchAll(const TLookUp& lookUp, TText text, const std::set<String>& probes
     for (const String& probe : probes) FindByOrder(lookUp, text, probe);
 }
 
-struct TChangeCase {
+struct TKeyCacheChangeCase {
     std::string Name;
     std::function<void(TLookUp&)> Change;
-    friend void PrintTo(const TChangeCase& c, std::ostream* os) { *os << c.Name; }
+    friend void PrintTo(const TKeyCacheChangeCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 TLookUpItem& Middle(TLookUp& lookUp) { return static_cast<TLookUpItem&>(*lookUp.GetItem(1)); }
 
-const TChangeCase kChanges[] = {
+const TKeyCacheChangeCase kChanges[] = {
     { "SetCaption", [](TLookUp& l) { Middle(l).SetCaption(u"Ćma"); } },
     { "SetHint", [](TLookUp& l) { Middle(l).SetHint(u"Ewa"); } },
     { "SetIdStr", [](TLookUp& l) { Middle(l).SetIdStr(u"E"); } },
@@ -95,8 +96,14 @@ const TChangeCase kChanges[] = {
     { "LoadStored", [](TLookUp& l) { Middle(l).LoadStored(u"Ćma", u"", u"E", 2, true, -1, nullptr); } },
     { "CutIdStrsAtBar", [](TLookUp& l) { l.CutIdStrsAtBar(); } },
     { "AddItem", [](TLookUp& l) { l.AddItem(u"Ewa", u"E", 4, u"Ewy"); } },
-    { "RemoveItem", [](TLookUp& l) { l.RemoveItem(l.GetItem(1)); } },
-    { "RemoveItemById", [](TLookUp& l) { l.RemoveItemById(1); } },
+    { "RemoveItem", [](TLookUp& l) {
+          std::unique_ptr<TCustomLookUpItem> taken(l.GetItem(1));
+          l.RemoveItem(taken.get());
+      } },
+    { "RemoveItemById", [](TLookUp& l) {
+          std::unique_ptr<TCustomLookUpItem> taken(l.FindItemById(1));
+          l.RemoveItemById(1);
+      } },
     { "DeleteAnItem", [](TLookUp& l) { delete l.GetItem(0); } },
     { "TakeAnItemOut", [](TLookUp& l) {
           TCustomLookUpItem* item = l.GetItem(2);
@@ -129,7 +136,8 @@ const TChangeCase kChanges[] = {
     // While the event runs the list is updating and tells its clients nothing.
     { "UpdateEventAddsAndRemoves", [](TLookUp& l) {
           l.OnUpdateItems = [&l](TObject*) {
-              l.RemoveItem(l.GetItem(2));
+              std::unique_ptr<TCustomLookUpItem> taken(l.GetItem(2));
+              l.RemoveItem(taken.get());
               l.AddItem(u"Ala", u"A", 5, u"Ali");
           };
           l.UpdateItems();
@@ -143,7 +151,7 @@ const TChangeCase kChanges[] = {
       } },
 };
 
-class LookUpKeyCacheChanges : public LookUpFixture, public ::testing::WithParamInterface<TChangeCase> {};
+class LookUpKeyCacheChanges : public LookUpFixture, public ::testing::WithParamInterface<TKeyCacheChangeCase> {};
 
 TEST_P(LookUpKeyCacheChanges, TheNextSearchAnswersAsAFreshList)
 {

@@ -7,6 +7,7 @@
 #include "tools/intset/IntSet.h"
 #include "tools/numbers/NoValues.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -112,7 +113,8 @@ TEST_F(SubLookUps, TheSubLookUpFollowsItsSource)
     TLookUpItem* extra = Source.AddItem(u"nowy", u"", 4, u"");   // a second item of id 4
     EXPECT_EQ(client.Changes, 2);
     EXPECT_EQ(Sub.GetCount(), 2) << "an id names the first item that has it";
-    Source.RemoveItem(Source.GetItem(2));
+    std::unique_ptr<TCustomLookUpItem> taken(Source.GetItem(2));
+    Source.RemoveItem(taken.get());
     EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1, 4 }));
     EXPECT_EQ(Sub.GetItem(1), extra);
     Source.ClearItems();

@@ -103,15 +103,21 @@ protected:
     TViewFormatObjectLink* FieldLink { nullptr };
 };
 
-TEST_F(ViewFormatObjectLinkTest, ARenameOrAMoveGivesANewIdentity)
+TEST_F(ViewFormatObjectLinkTest, TheIdentityIsWorkedOutOnceAndKept)
 {
     EXPECT_EQ(FieldLink->GetIdentCrc(), ReferenceCrc32("F_Main.Rec0.F_Main.Moc0"));
+    // A rename or a move afterwards leaves the kept identity.
     Field->SetName(u"Dlugosc");
-    EXPECT_EQ(FieldLink->GetIdentCrc(), ReferenceCrc32("F_Main.Rec0.F_Main.Dlugosc0"));
     Form->SetName(u"F_Other");
-    EXPECT_EQ(FieldLink->GetIdentCrc(), ReferenceCrc32("F_Other.Rec0.F_Other.Dlugosc0"));
     FieldLink->SetParent(nullptr);
-    EXPECT_EQ(FieldLink->GetIdentCrc(), ReferenceCrc32("F_Other.Dlugosc0"));
+    EXPECT_EQ(FieldLink->GetIdentCrc(), ReferenceCrc32("F_Main.Rec0.F_Main.Moc0"));
+
+    // A link made now works out the new path; a new target drops the kept identity.
+    TViewFormatObjectLink fresh;
+    fresh.SetTarget(Field->GetViewFormat());
+    EXPECT_EQ(fresh.GetIdentCrc(), ReferenceCrc32("F_Other.Dlugosc0"));
+    FieldLink->SetTarget(Record->GetViewFormat());
+    EXPECT_EQ(FieldLink->GetIdentCrc(), ReferenceCrc32("F_Other.Rec0"));
     delete FieldLink;
 }
 

@@ -17,7 +17,7 @@ class TTextValueField : public TCustomQNField {
     KELVO_CLASS(TTextValueField, TCustomQNField)
     explicit TTextValueField(TComponent* owner) : TCustomQNField(owner) {}
 
-    String GetText() const override { return Value; }
+    String GetAsString() const override { return Value; }
     bool IsDefaultValue() const override { return false; }
     void SetAsString(const String& value) override { Value = value; }
 
