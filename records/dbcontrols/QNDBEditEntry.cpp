@@ -7,7 +7,6 @@
 #include "records/dbcontrols/BoundPlaceholder.h"
 #include "records/fields/BooleanField.h"
 #include "records/fields/QNFormulaField.h"
-#include "tools/markup/Markup.h"
 #include "tools/messages/CheckResult.h"
 #include "tools/messages/Messages.h"
 #include "tools/pick/LookUpSource.h"
@@ -196,7 +195,7 @@ void TQNDBEdit::DoExit()
 
 void TQNDBEdit::KeepFocusAfterError(const String& message)
 {
-    ErrorBox(MarkupToPlainText(message, false));
+    ErrorBox(message);
     if (CanFocus()) SetFocus();
 }
 

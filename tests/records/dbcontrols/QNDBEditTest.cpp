@@ -158,6 +158,18 @@ TEST_F(QNDBEditTest, TheBoxShowsTheEditsOwnErrorWhenOnlyItFailed)
     EXPECT_TRUE(Edit->Focused());
 }
 
+// The error text is marked up once, by the box: a quoted "¤" stays.
+TEST_F(QNDBEditTest, TheBoxShowsAQuotedCurrencySignOfTheErrorText)
+{
+    Colour->SetErrorMsg(u"Nie ma koloru za 12 !¤ ani za 15 !¤");
+    Colour->SetOptionBit(foDontExitControlIfWrongData, true);
+    Edit->SetQNField(Colour);
+    Retype(*Edit, u"Fioletowy");
+    Leave();
+    ASSERT_EQ(Boxes.Boxes.size(), 1u);
+    EXPECT_NE(Boxes.Boxes[0].Text.find(u"za 12 ¤ ani za 15 ¤"), String::npos) << StringToUtf8(Boxes.Boxes[0].Text);
+}
+
 TEST_F(QNDBEditTest, WithoutWriteOnExitLeavingStillWritesButRunsNoExitCheck)
 {
     Edit->SetFieldDataOnExit = false;
