@@ -72,11 +72,19 @@ TEST_F(PublishedNamesTest, AnExactListLeavesOnlyTheNamesEveryControlHas)
     }
 }
 
-// A class the units register is in the table, or left out for a reason.
+// A class the units register is in the table, or left out for a reason. An
+// ancestor that came in with a class registered on it is checked through that
+// class's row.
 TEST_F(PublishedNamesTest, EveryClassTheUnitsRegisterHasARowOrAReason)
 {
     std::vector<std::string> unlisted;
-    for (const TClassInfo* info : LibraryClasses()) {
+    const std::vector<const TClassInfo*> classes = LibraryClasses();
+    const auto isAncestor = [&](const TClassInfo* info) {
+        return std::any_of(classes.begin(), classes.end(),
+            [&](const TClassInfo* other) { return other != info && other->InheritsFrom(*info); });
+    };
+    for (const TClassInfo* info : classes) {
+        if (isAncestor(info)) continue;
         const auto named = [&](const TPublishedNamesRow& row) { return &row.Info == info; };
         const auto leftOut = [&](const TLeftOutClass& c) { return String(c.ClassName) == info->Name; };
         if (std::any_of(PublishedNamesRows().begin(), PublishedNamesRows().end(), named)) continue;

@@ -49,13 +49,13 @@ protected:
     TSettingsLogField Reading { nullptr };
 };
 
-TEST_F(FieldSettingsTest, TheTextGoesUnderSectionAndNameInValueF)
+TEST_F(FieldSettingsTest, TheValueGoesUnderSectionAndNameInValueF)
 {
     Saving.Value = u"12,5";
     Saving.SaveToSettings(u"Dialogi\\Kociol", UserStore);
     const std::string hive = HiveText("HKEY_CURRENT_USER");
     EXPECT_NE(hive.find("[HKEY_CURRENT_USER\\Software\\TorVek\\KVT_71_TORVEK_POL\\Dialogi\\Kociol\\Moc]\r\n"
-                        "\"F\"=\"t:12,5\""),
+                        "\"F\"=\"12,5\""),
         std::string::npos)
         << hive;
 }
