@@ -131,4 +131,42 @@ TEST_F(X11WindowTest, CharactersTheKeyboardMapLacksArriveWholeAndInOrder)
     EXPECT_TRUE(WriteX11WindowPng(FPerson->Connection(), FindWindow(), file.string()));
 }
 
+TEST_F(X11WindowTest, AltF4ClosesTheFormWithoutAWindowManager)
+{
+    ASSERT_TRUE(RunUntil([this] { return FPerson->FocusWindow() == FindWindow(); }));
+    FPerson->PressKey(FPerson->FocusWindow(), XK_F4, Mod1Mask);
+    EXPECT_TRUE(RunUntil([this] { return !FForm->GetVisible(); })) << "the edit had the focus";
+    EXPECT_TRUE(RunUntil([this] { return FindWindow() == 0; }));
+}
+
+// The form's own caption bar is all a person has to close or maximise it by
+// when no window manager runs.
+TEST_F(X11WindowTest, TheCaptionBarsButtonsCloseMaximiseAndRestore)
+{
+    // Middles of close and maximise on the 300 pixels wide form, in window coordinates.
+    const TPoint close { 286, 13 }, maximise { 268, 13 };
+    const TRect buttons = Bounds(244, 6, 50, 14);
+    EXPECT_TRUE(RunUntil([&] { return DarkPixelsIn(buttons) > 30; })) << "the glyphs are on the server's pixels";
+    EXPECT_EQ(DarkPixelsIn(Bounds(150, 6, 80, 14)), 0) << "the caption bar between title and buttons";
+    const std::filesystem::path file = TestOutputFile("x11-caption-buttons.png");
+    std::filesystem::remove(file);
+    EXPECT_TRUE(WriteX11WindowPng(FPerson->Connection(), FindWindow(), file.string()));
+
+    Display* person = FPerson->Connection();
+    auto windowSize = [&] {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(person, FindWindow(), &attributes);
+        return TPoint { attributes.width, attributes.height };
+    };
+    Click(maximise);
+    const TPoint screen { DisplayWidth(person, DefaultScreen(person)), DisplayHeight(person, DefaultScreen(person)) };
+    EXPECT_TRUE(RunUntil([&] { return windowSize() == screen; })) << windowSize().X << "x" << windowSize().Y;
+    EXPECT_EQ(FForm->GetWindowState(), wsMaximized);
+    Click({ screen.X - 300 + maximise.X, maximise.Y });
+    EXPECT_TRUE(RunUntil([&] { return windowSize() == TPoint { 300, 160 }; })) << windowSize().X << "x" << windowSize().Y;
+    EXPECT_EQ(FForm->GetBoundsRect(), Bounds(50, 40, 300, 160));
+    Click(close);
+    EXPECT_TRUE(RunUntil([this] { return !FForm->GetVisible(); }));
+}
+
 } // namespace
