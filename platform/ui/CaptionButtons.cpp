@@ -114,12 +114,14 @@ void PaintCaptionButtons(const TWinControl& window, TCanvas& canvas, const TRect
 
 bool DefaultCaptionButtonMessage(HWND handle, Cardinal msg, WPARAM wParam, LRESULT& result)
 {
-    if (msg != WM_NCLBUTTONDOWN && msg != WM_NCLBUTTONUP) return false;
+    // The non-client area makes double clicks: the second press of one is a press too.
+    const bool press = msg == WM_NCLBUTTONDOWN || msg == WM_NCLBUTTONDBLCLK;
+    if (!press && msg != WM_NCLBUTTONUP) return false;
     const auto hitTest = static_cast<LRESULT>(wParam);
     if (hitTest != HTCLOSE && hitTest != HTMAXBUTTON && hitTest != HTMINBUTTON) return false;
     TPressedButton& pressed = PressedCaptionButton();
     result = 0;
-    if (msg == WM_NCLBUTTONDOWN) {
+    if (press) {
         pressed = { handle, hitTest };
         return true;
     }

@@ -138,6 +138,22 @@ TEST_F(CaptionButtonsTest, TheMaximiseButtonFillsTheWorkAreaAndRestoresTheBounds
     ResetDisplayMonitors();
 }
 
+TEST_F(CaptionButtonsTest, AQuickSecondClickOnTheButtonCountsToo)
+{
+    SetDisplayMonitors({ { Bounds(0, 0, 1024, 768), Bounds(0, 0, 1024, 740), true, 96 } });
+    // At the work area's right edge the button stays where it is when the form is maximised.
+    FForm->SetBounds(724, 0, 300, 200);
+    FForm->Show();
+    Application->ProcessMessages();
+    ClickCaption(kMaxButton, kMaxButton);
+    EXPECT_EQ(FForm->GetWindowState(), wsMaximized);
+    const TPoint restore { 1024 - 300 + kMaxButton.X, kMaxButton.Y };
+    ClickCaption(restore, restore);
+    EXPECT_EQ(FForm->GetWindowState(), wsNormal) << "the double click's second press restores";
+    EXPECT_EQ(FForm->GetBoundsRect(), Bounds(724, 0, 300, 200));
+    ResetDisplayMonitors();
+}
+
 struct TCloseKeyCase {
     const char* Name;
     TShiftState Shift;
