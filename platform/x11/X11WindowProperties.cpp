@@ -17,7 +17,7 @@ bool FitsLatin1(const String& text)
     return std::ranges::all_of(text, [](WideChar c) { return c <= 0xFF; });
 }
 
-void SetText(Display* display, Window window, Atom property, Atom type, const std::string& bytes)
+void SetTextProperty(Display* display, Window window, Atom property, Atom type, const std::string& bytes)
 {
     XChangeProperty(display, window, property, type, 8, PropModeReplace, reinterpret_cast<const unsigned char*>(bytes.data()),
         static_cast<int>(bytes.size()));
@@ -29,14 +29,14 @@ void SetX11WindowName(Display* display, Window window, const String& caption)
 {
     const Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
     const std::string utf8 = StringToUtf8(caption);
-    SetText(display, window, XInternAtom(display, "_NET_WM_NAME", False), utf8String, utf8);
+    SetTextProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), utf8String, utf8);
     if (!FitsLatin1(caption)) {
-        SetText(display, window, XA_WM_NAME, utf8String, utf8);
+        SetTextProperty(display, window, XA_WM_NAME, utf8String, utf8);
         return;
     }
     std::string latin1;
     for (WideChar c : caption) latin1.push_back(static_cast<char>(c));
-    SetText(display, window, XA_WM_NAME, XA_STRING, latin1);
+    SetTextProperty(display, window, XA_WM_NAME, XA_STRING, latin1);
 }
 
 void SetX11WindowClass(Display* display, Window window, const String& programFile)
