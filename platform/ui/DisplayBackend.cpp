@@ -6,6 +6,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/RectMath.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScreenImage.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowHandles.h"
@@ -42,6 +43,8 @@ struct TDisplayState {
     std::set<HWND> Painted;
     // Their z-order as the backend was last told of it, bottom first.
     std::vector<HWND> Stacking;
+    // The active window as the backend was last told of it.
+    HWND Active { 0 };
     std::optional<TClock::time_point> ClockFollowed;
 };
 
@@ -118,6 +121,16 @@ void TellStacking(TDisplayBackend& backend, TDisplayState& state)
     backend.WindowsRestacked(stacking);
 }
 
+void TellActivation(TDisplayBackend& backend, TDisplayState& state)
+{
+    // A window hidden and shown again is activated anew.
+    if (!state.Shown.contains(state.Active)) state.Active = 0;
+    const HWND active = GetActiveWindow();
+    if (active == state.Active || !state.Shown.contains(active)) return;
+    state.Active = active;
+    backend.WindowActivated(active);
+}
+
 void FollowRealTime()
 {
     TDisplayState& state = DisplayState();
@@ -147,6 +160,7 @@ std::unique_ptr<TDisplayBackend> SetDisplayBackend(std::unique_ptr<TDisplayBacke
     state.Shown.clear();
     state.Painted.clear();
     state.Stacking.clear();
+    state.Active = 0;
     state.ClockFollowed.reset();
     return previous;
 }
@@ -178,6 +192,7 @@ void SyncDisplay()
     std::ranges::copy_if(toPresent, std::back_inserter(presented), [&now](HWND handle) { return now.contains(handle); });
     state.Shown = std::move(now);
     TellStacking(backend, state);
+    TellActivation(backend, state);
     PresentWindows(backend, presented, state.Shown);
 }
 

@@ -43,6 +43,9 @@ public:
     virtual void WindowRetitled(HWND handle, const String& caption) = 0;
     // The z-order of the shown windows changed; BottomUp holds them all, lowest first.
     virtual void WindowsRestacked(const std::vector<HWND>& bottomUp) { (void)bottomUp; }
+    // The window became the active form (a shown one, after WindowShown): the
+    // display gives it the keyboard.
+    virtual void WindowActivated(HWND handle) { (void)handle; }
     // The window's pixels changed. Screen is the composed screen (ScreenImage.h);
     // Window is where the window lies on it, in its pixels.
     virtual void Present(HWND handle, const TSurface& screen, const TRect& window) = 0;
@@ -61,7 +64,7 @@ std::unique_ptr<TDisplayBackend> SetDisplayBackend(std::unique_ptr<TDisplayBacke
 // pixels: its top-level window is presented at the next sync.
 void NoteWindowPainted(HWND handle);
 // Tells the backend which top-level windows were shown, hidden, moved,
-// retitled or restacked since the last sync, and presents those that were painted.
+// retitled, restacked or activated since the last sync, and presents those that were painted.
 void SyncDisplay();
 // The message loop's idle step: syncs the display and, when the backend is
 // interactive, waits a little for input and moves the window system's clock on

@@ -78,6 +78,9 @@ TPropertyInfo ClientSizeProperty(String name, Integer (TControl::*get)() const, 
 const TPublishedProperties& FormProperties()
 {
     static const TPublishedProperties properties { {
+        Property(u"BorderIcons", &TCustomForm::GetBorderIcons, &TCustomForm::SetBorderIcons)
+            .WithNames({ u"biSystemMenu", u"biMinimize", u"biMaximize", u"biHelp" })
+            .WithDefault(static_cast<Int64>(TBorderIcons { biSystemMenu, biMinimize, biMaximize }.Bits())),
         Property(u"BorderStyle", &TCustomForm::GetBorderStyle, &TCustomForm::SetBorderStyle)
             .WithNames({ u"bsNone", u"bsSingle", u"bsSizeable", u"bsDialog", u"bsToolWindow", u"bsSizeToolWin" })
             .WithDefault(bsSizeable),
@@ -127,6 +130,8 @@ const TMessageMap& TCustomForm::MessageMap()
         On<&TCustomForm::CMDialogKey>(CM_DIALOGKEY),
         On<&TCustomForm::WMSetFocus>(WM_SETFOCUS),
         On<&TCustomForm::WMHelp>(WM_HELP),
+        On<&TCustomForm::WMClose>(WM_CLOSE),
+        On<&TCustomForm::WMSysCommand>(WM_SYSCOMMAND),
     } };
     return map;
 }
@@ -191,6 +196,9 @@ void TCustomForm::CreateParams(TCreateParams& params)
     const TBorderStyles& border = kBorderStyles[FBorderStyle];
     params.Style = (params.Style & ~(WS_CHILD | WS_GROUP | WS_TABSTOP)) | border.Style;
     params.ExStyle |= border.ExStyle;
+    if (!FBorderIcons.Contains(biSystemMenu)) params.Style &= ~(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    if (!FBorderIcons.Contains(biMinimize)) params.Style &= ~WS_MINIMIZEBOX;
+    if (!FBorderIcons.Contains(biMaximize)) params.Style &= ~WS_MAXIMIZEBOX;
     if (FFormStyle == fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
 }
 

@@ -20,6 +20,11 @@ enum TPosition {
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderStyle = TFormBorderStyle;
 
+// The buttons of the caption bar: the system menu gives the close button, and
+// without it there are none; the border style decides which of them it has room for.
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon, 4>;
+
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
@@ -56,16 +61,21 @@ class TCustomForm : public TWinControl {
     // form has an OnCreate handler.
     virtual void AfterConstruction();
 
-    // The bounds are kept as they are in every state, so a placement saved in the
-    // normal state survives minimising and maximising.
+    // A hidden form keeps its bounds in every state, so a placement saved in the
+    // normal state survives minimising and maximising. A visible one that is
+    // maximised fills its monitor's work area, and gets its bounds back when it
+    // returns to the normal state.
     TWindowState GetWindowState() const { return FWindowState; }
-    void SetWindowState(TWindowState value) { FWindowState = value; }
+    void SetWindowState(TWindowState value);
 
     TPosition GetPosition() const { return FPosition; }
     void SetPosition(TPosition value) { FPosition = value; }
 
     TFormBorderStyle GetBorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle value) { FBorderStyle = value; }
+
+    TBorderIcons GetBorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons value);
 
     TFormStyle GetFormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle value) { FFormStyle = value; }
@@ -139,6 +149,10 @@ private:
     friend void ShowWindowWithoutActivation(TWinControl& window);
     void ApplyPosition();
     void CMDialogKey(TMessage& message);
+    // WM_CLOSE closes the form; WM_SYSCOMMAND closes, maximises, minimises and
+    // restores it (FormSystemCommands.cpp).
+    void WMClose(TMessage& message);
+    void WMSysCommand(TMessage& message);
     void WMSetFocus(TMessage& message);
     // A help request: the context of the item's control or its nearest parent with
     // one goes to the application's help route; menu items have none yet.
@@ -168,6 +182,9 @@ private:
     Cardinal FFocusMoves { 0 };
 
     TWindowState FWindowState { wsNormal };
+    // The bounds a visible form had before it was maximised.
+    TRect FNormalBounds;
+    TBorderIcons FBorderIcons { biSystemMenu, biMinimize, biMaximize };
     TPosition FPosition { poDesigned };
     TFormBorderStyle FBorderStyle { bsSizeable };
     TFormStyle FFormStyle { fsNormal };

@@ -1,5 +1,6 @@
 #include "platform/ui/Input.h"
 
+#include "platform/ui/CloseKey.h"
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/ControlScreen.h"
 #include "platform/ui/Controls.h"
@@ -284,4 +285,5 @@ void HandleQueuedMessage(const TMsg& msg)
     DispatchMessage(msg);
     RequestHelpAfterKey(msg);
     RequestContextMenuAfterKey(msg);
+    CloseFormAfterKey(msg);
 }

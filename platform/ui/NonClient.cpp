@@ -3,6 +3,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DrawEdge.h"
 #include "platform/os/SystemMetrics.h"
+#include "platform/ui/CaptionButtons.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ControlScreen.h"
 #include "platform/ui/Forms.h"
@@ -66,13 +67,22 @@ bool IsActiveWindow(const TControl& control)
     return Screen && Screen->ActiveForm() == &control;
 }
 
-void PaintCaption(const TControl& control, TCanvas& canvas, const TRect& caption)
+// The caption bar up to its buttons.
+TRect CaptionTextRect(const TWinControl& window, const TRect& caption)
+{
+    TRect text = caption;
+    for (const TCaptionButton& button : CaptionButtons(window, caption)) text.Right = std::min(text.Right, button.Rect.Left);
+    return text;
+}
+
+void PaintCaption(const TWinControl& control, TCanvas& canvas, const TRect& caption)
 {
     const bool active = IsActiveWindow(control);
     canvas.Brush().SetColor(active ? clActiveCaption : clInactiveCaption);
     canvas.FillRect(caption);
+    PaintCaptionButtons(control, canvas, caption);
     canvas.SaveClip();
-    canvas.IntersectClipRect(caption);
+    canvas.IntersectClipRect(CaptionTextRect(control, caption));
     canvas.Font().SetStyle({ fsBold });
     canvas.Font().SetColor(active ? clCaptionText : clInactiveCaptionText);
     canvas.Brush().SetStyle(bsClear);
@@ -93,7 +103,7 @@ void PaintRings(TCanvas& canvas, TRect rect, std::initializer_list<TColor> color
     }
 }
 
-void PaintStyleFrame(const TControl& control, const TFrameParts& parts, TCanvas& canvas)
+void PaintStyleFrame(const TWinControl& control, const TFrameParts& parts, TCanvas& canvas)
 {
     const TRect window = WindowRect(control);
     if (parts.Frame == 1)
@@ -190,7 +200,11 @@ LRESULT FrameHitTest(const TControl& control, TPoint screenPoint)
     if (Inside(whole, WindowFrame(control)).Contains(local)) return HTCLIENT;
     const auto* windowed = As<TWinControl>(&control);
     if (!windowed) return HTNOWHERE;
-    if (CaptionRect(control, StyleFrameParts(*windowed)).Contains(local)) return HTCAPTION;
+    if (const TRect caption = CaptionRect(control, StyleFrameParts(*windowed)); caption.Contains(local)) {
+        for (const TCaptionButton& button : CaptionButtons(*windowed, caption))
+            if (button.Enabled && button.Rect.Contains(local)) return button.HitTest;
+        return HTCAPTION;
+    }
     if (!Inside(whole, DefaultWindowFrame(*windowed)).Contains(local)) return HTBORDER;
     return HTNOWHERE;
 }

@@ -37,13 +37,14 @@ bool CalculateWindowFrame(HWND handle);
 // DefWindowProc's answers.
 // WM_NCCALCSIZE: rgrc[0] moved in by DefaultWindowFrame.
 void DefaultCalcSize(const TWinControl& control, NCCALCSIZE_PARAMS& params);
-// WM_NCHITTEST for a screen point: HTCLIENT in the client area, HTCAPTION on the
-// caption bar, HTBORDER on the styles' frame and the bevels, HTNOWHERE on the
+// WM_NCHITTEST for a screen point: HTCLIENT in the client area, HTCLOSE,
+// HTMAXBUTTON or HTMINBUTTON on an enabled caption button, HTCAPTION on the rest
+// of the caption bar, HTBORDER on the styles' frame and the bevels, HTNOWHERE on the
 // rest of the non-client area (what the control's own WM_NCCALCSIZE took) and
 // outside the window.
 LRESULT FrameHitTest(const TControl& control, TPoint screenPoint);
-// WM_NCPAINT: draws the frame, the caption bar (the window's text in the caption
-// font) and the bevels on DC, a canvas on the whole window in window
+// WM_NCPAINT: draws the frame, the caption bar (its buttons and the window's text
+// in the caption font) and the bevels on DC, a canvas on the whole window in window
 // coordinates, and fills what else lies outside the client area in the control's
 // colour.
 void PaintFrame(const TWinControl& control, TCanvas& dc);

@@ -1,3 +1,4 @@
+#include "platform/ui/CaptionButtons.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/Focus.h"
@@ -67,6 +68,7 @@ LRESULT DefWindowProcW(HWND handle, Cardinal msg, WPARAM wParam, LPARAM lParam)
         if (GetCapture() == handle) ReleaseCapture();
         return 0;
     }
+    if (LRESULT result = 0; DefaultCaptionButtonMessage(handle, msg, wParam, result)) return result;
     if (LRESULT result = 0; DefaultContextMenuMessage(handle, msg, wParam, lParam, result)) return result;
     if (LRESULT result = 0; DefaultPaintMessage(handle, msg, wParam, lParam, result)) return result;
     return 0;

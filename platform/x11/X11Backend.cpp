@@ -3,12 +3,14 @@
 #include "platform/graphics/Surface.h"
 #include "platform/os/SystemMetrics.h"
 #include "platform/rtl/Utf.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowHandles.h"
 #include "platform/x11/X11Keys.h"
 #include "platform/x11/X11Screenshot.h"
+#include "platform/x11/X11WindowProperties.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -72,6 +74,7 @@ public:
     void WindowMoved(HWND handle, const TRect& bounds) override;
     void WindowRetitled(HWND handle, const String& caption) override;
     void WindowsRestacked(const std::vector<HWND>& bottomUp) override;
+    void WindowActivated(HWND handle) override;
     void Present(HWND handle, const TSurface& screen, const TRect& window) override;
     void WaitForEvents(Cardinal timeoutMs) override;
 
@@ -81,7 +84,8 @@ private:
     void HandleKey(XKeyEvent& event, bool pressed);
     void HandleClientMessage(HWND handle, const XClientMessageEvent& event);
     void HandleConfigure(HWND handle, TXWindow& window, const XConfigureEvent& event);
-    void SetTitle(Window id, const String& caption);
+    // Gives the active form's window the X input focus once it is on the screen.
+    void FocusActiveWindow();
     // A modal form (a message box, say) is a dialog that stays over the form shown
     // before it.
     void MarkAsDialog(Window id);
@@ -96,8 +100,6 @@ private:
     Visual* FVisual;
     Atom FProtocols;
     Atom FDeleteWindow;
-    Atom FNetWmName;
-    Atom FUtf8String;
     Atom FWindowType;
     Atom FDialogType;
     TX11Options FOptions;
@@ -106,6 +108,7 @@ private:
     // The first form shown: the one the screenshot is of.
     HWND FScreenshotWindow { 0 };
     bool FScreenshotTaken { false };
+    HWND FActive { 0 };
 };
 
 TX11Backend::TX11Backend(Display* display, TX11Options options)
@@ -114,8 +117,6 @@ TX11Backend::TX11Backend(Display* display, TX11Options options)
     , FVisual(DefaultVisual(display, DefaultScreen(display)))
     , FProtocols(XInternAtom(display, "WM_PROTOCOLS", False))
     , FDeleteWindow(XInternAtom(display, "WM_DELETE_WINDOW", False))
-    , FNetWmName(XInternAtom(display, "_NET_WM_NAME", False))
-    , FUtf8String(XInternAtom(display, "UTF8_STRING", False))
     , FWindowType(XInternAtom(display, "_NET_WM_WINDOW_TYPE", False))
     , FDialogType(XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False))
     , FOptions(std::move(options))
@@ -165,7 +166,9 @@ void TX11Backend::WindowShown(const TDisplayWindow& shown)
             hints.min_height = hints.max_height = hints.height;
         }
         XSetWMNormalHints(FDisplay, window.Id, &hints);
-        SetTitle(window.Id, shown.Caption);
+        SetX11WindowName(FDisplay, window.Id, shown.Caption);
+        SetX11WindowClass(FDisplay, window.Id, Application ? Application->ExeName() : String());
+        SetX11InputHint(FDisplay, window.Id);
         if (form && form->IsModal()) MarkAsDialog(window.Id);
         if (FScreenshotWindow == 0) FScreenshotWindow = shown.Handle;
     }
@@ -202,7 +205,7 @@ void TX11Backend::WindowMoved(HWND handle, const TRect& bounds)
 void TX11Backend::WindowRetitled(HWND handle, const String& caption)
 {
     const auto found = FWindows.find(handle);
-    if (found != FWindows.end() && !found->second.Popup) SetTitle(found->second.Id, caption);
+    if (found != FWindows.end() && !found->second.Popup) SetX11WindowName(FDisplay, found->second.Id, caption);
 }
 
 void TX11Backend::WindowsRestacked(const std::vector<HWND>& bottomUp)
@@ -218,13 +221,19 @@ void TX11Backend::WindowsRestacked(const std::vector<HWND>& bottomUp)
     XFlush(FDisplay);
 }
 
-void TX11Backend::SetTitle(Window id, const String& caption)
+void TX11Backend::WindowActivated(HWND handle)
 {
-    const std::string utf8 = StringToUtf8(caption);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
-    const int length = static_cast<int>(utf8.size());
-    XChangeProperty(FDisplay, id, FNetWmName, FUtf8String, 8, PropModeReplace, bytes, length);
-    XChangeProperty(FDisplay, id, XA_WM_NAME, FUtf8String, 8, PropModeReplace, bytes, length);
+    FActive = handle;
+    FocusActiveWindow();
+}
+
+void TX11Backend::FocusActiveWindow()
+{
+    const auto found = FWindows.find(FActive);
+    // An unmapped window cannot take the focus; its MapNotify comes back here.
+    if (found == FWindows.end() || !found->second.Mapped) return;
+    XSetInputFocus(FDisplay, found->second.Id, RevertToParent, CurrentTime);
+    XFlush(FDisplay);
 }
 
 void TX11Backend::MarkAsDialog(Window id)
@@ -314,6 +323,7 @@ void TX11Backend::HandleEvent(const XEvent& event)
     case MapNotify:
         window.Mapped = true;
         NoteWindowPainted(handle);
+        if (handle == FActive) FocusActiveWindow();
         break;
     case UnmapNotify:
         window.Mapped = false;

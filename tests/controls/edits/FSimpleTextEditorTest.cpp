@@ -383,9 +383,36 @@ TEST_F(SimpleTextEditorTest, ASendersCaptionGoesOverTheSelection)
     EXPECT_EQ(dialog.M_Text->GetText(), u"Ala ma kota");
 }
 
+TEST_F(SimpleTextEditorTest, TheCaptionBarsMaximiseButtonMaximisesTheDialog)
+{
+    TRect shownBounds, maximisedBounds, memoBefore, memoAfter;
+    LRESULT minimiseHit = HTNOWHERE;
+    WhileShown([&](TF_SimpleTextEditor& dialog) {
+        Application->ProcessMessages();
+        shownBounds = dialog.GetBoundsRect();
+        memoBefore = dialog.M_Text->GetBoundsRect();
+        const Integer frame = (dialog.GetWidth() - dialog.ClientWidth()) / 2;
+        // Close, then maximise, then minimise, each 16 pixels wide, from the caption bar's right end.
+        const TPoint maximise { dialog.GetLeft() + dialog.GetWidth() - frame - 28, dialog.GetTop() + frame + 9 };
+        const TPoint minimise { maximise.X - 16, maximise.Y };
+        minimiseHit = SendMessage(dialog.GetHandle(), WM_NCHITTEST, 0, MAKELPARAM(minimise.X, minimise.Y));
+        InjectMouseDown(mbLeft, maximise);
+        InjectMouseUp(mbLeft, maximise);
+        Application->ProcessMessages();
+        maximisedBounds = dialog.GetBoundsRect();
+        memoAfter = dialog.M_Text->GetBoundsRect();
+        Click(*dialog.Btn_Ok);
+    });
+    EXPECT_TRUE(ShowSimpleTextEditor(FEdit, true, false, 0, 238, u"Tekst", {}));
+    EXPECT_EQ(minimiseHit, HTCAPTION);
+    EXPECT_EQ(maximisedBounds, DisplayMonitors().front().WorkareaRect) << "was " << shownBounds.Width();
+    EXPECT_EQ(memoAfter.Width() - memoBefore.Width(), maximisedBounds.Width() - shownBounds.Width()) << "the memo is anchored";
+}
+
 // The dialog as it shows, written out for a person to look at
 // (KELVO_TEST_OUTPUT names the folder): one memo row per line, the third empty,
 // nothing selected.
+// Its caption bar has the close and maximise buttons; the minimise button is disabled.
 TEST_F(SimpleTextEditorTest, TheDialogShowsOnTheScreen)
 {
     const std::filesystem::path file = TestOutputFile("simple-text-editor.png");

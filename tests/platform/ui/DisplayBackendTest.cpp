@@ -47,6 +47,7 @@ public:
         LastPixel = screen.Pixel(window.Left + window.Width() / 2, window.Top + window.Height() / 2);
     }
     void WindowsRestacked(const std::vector<HWND>& bottomUp) override { Stackings.push_back(bottomUp); }
+    void WindowActivated(HWND handle) override { Activations.push_back(handle); }
     void WaitForEvents(Cardinal timeoutMs) override
     {
         ++Waits;
@@ -56,6 +57,7 @@ public:
     TColor LastPixel { clNone };
     Integer Waits { 0 };
     std::vector<std::vector<HWND>> Stackings;
+    std::vector<HWND> Activations;
 
 private:
     std::vector<std::string>& FLog;
@@ -165,6 +167,29 @@ TEST_F(DisplayBackendTest, TheBackendFollowsTheZOrderWithPopupsOnTop)
     EXPECT_EQ(FBackend->Stackings, (std::vector<std::vector<HWND>> { { later, form, shownHint } }));
     Sync();
     EXPECT_EQ(FBackend->Stackings.size(), 1u) << "told only of a change";
+}
+
+TEST_F(DisplayBackendTest, TheBackendIsToldWhichFormIsActive)
+{
+    using Handles = std::vector<HWND>;
+    auto* hint = new THintWindow(Application);
+    hint->ActivateHint(Bounds(40, 50, 80, 20), u"Podpowiedź");
+    FForm->Show();
+    Sync();
+    const HWND form = FForm->GetHandle();
+    EXPECT_EQ(FBackend->Activations, Handles { form }) << "a pop-up is never activated";
+    auto* other = new TForm(Application);
+    other->Show();
+    Sync();
+    other->Hide();
+    Sync();
+    EXPECT_EQ(FBackend->Activations, (Handles { form, other->GetHandle(), form })) << "back to the form below";
+    Sync();
+    FForm->Hide();
+    Sync();
+    FForm->Show();
+    Sync();
+    EXPECT_EQ(FBackend->Activations.size(), 4u) << "told once per change, and anew when shown again";
 }
 
 TEST_F(DisplayBackendTest, HeadlessTheIdleStepEndsTheLoop)

@@ -171,7 +171,7 @@ TEST_F(NonClientTest, TheFrameAndTheCaptionBarArePainted)
     EXPECT_EQ(frame->Pixel(0, 100), ColorToRGB(cl3DDkShadow));
     EXPECT_EQ(frame->Pixel(1, 100), ColorToRGB(clBtnHighlight));
     EXPECT_EQ(frame->Pixel(3, 100), ColorToRGB(clBtnFace));
-    EXPECT_EQ(frame->Pixel(290, 14), ColorToRGB(clActiveCaption)) << "the active form's caption bar";
+    EXPECT_EQ(frame->Pixel(230, 14), ColorToRGB(clActiveCaption)) << "the active form's caption bar";
     Integer textPixels = 0;
     for (Integer x = 4; x < 60; ++x)
         for (Integer y = 4; y < 23; ++y)

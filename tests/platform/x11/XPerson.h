@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <string>
 
 // A second connection to the X server that plays the person: it finds the
@@ -30,10 +31,7 @@ public:
         XQueryTree(FDisplay, DefaultRootWindow(FDisplay), &root, &parent, &children, &count);
         Window found = 0;
         for (unsigned int i = 0; i < count && !found; ++i) {
-            XTextProperty name;
-            if (!XGetWMName(FDisplay, children[i], &name)) continue;
-            const std::string shown(reinterpret_cast<const char*>(name.value), name.nitems);
-            XFree(name.value);
+            const std::string shown = Utf8Property(children[i], "_NET_WM_NAME");
             XWindowAttributes attributes;
             XGetWindowAttributes(FDisplay, children[i], &attributes);
             if (shown == title && attributes.map_state == IsViewable) found = children[i];
@@ -42,7 +40,26 @@ public:
         return found;
     }
 
+    // A property of eight-bit items as its bytes; empty when the window has none.
+    std::string Utf8Property(Window window, const char* property) const
+    {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(FDisplay, window, XInternAtom(FDisplay, property, False), 0, 1024, False, AnyPropertyType,
+            &type, &format, &count, &after, &data);
+        std::string text = data && format == 8 ? std::string(reinterpret_cast<const char*>(data), count) : std::string();
+        if (data) XFree(data);
+        return text;
+    }
+
     void PressKey(Window window, KeySym keySym, unsigned int state = 0) const
+    {
+        PressKeyCode(window, XKeysymToKeycode(FDisplay, keySym), state);
+    }
+
+    void PressKeyCode(Window window, unsigned int keyCode, unsigned int state = 0) const
     {
         for (const int type : { KeyPress, KeyRelease }) {
             XEvent event {};
@@ -50,10 +67,43 @@ public:
             event.xkey.display = FDisplay;
             event.xkey.root = DefaultRootWindow(FDisplay);
             event.xkey.state = state;
-            event.xkey.keycode = XKeysymToKeycode(FDisplay, keySym);
+            event.xkey.keycode = keyCode;
             event.xkey.same_screen = True;
             Send(window, type == KeyPress ? KeyPressMask : KeyReleaseMask, event);
         }
+    }
+
+    // The window that has the X input focus; the keyboard's keys go there.
+    Window FocusWindow() const
+    {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(FDisplay, &focus, &revert);
+        return focus;
+    }
+
+    // A key code the keyboard map leaves without symbols, as input tools use to
+    // type what the map lacks; 0 when every code has some.
+    unsigned int SpareKeyCode() const
+    {
+        int first = 0, last = 0, perCode = 0;
+        XDisplayKeycodes(FDisplay, &first, &last);
+        KeySym* map = XGetKeyboardMapping(FDisplay, static_cast<KeyCode>(first), last - first + 1, &perCode);
+        unsigned int spare = 0;
+        for (int code = last; code >= first && spare == 0; --code) {
+            const KeySym* symbols = map + (code - first) * perCode;
+            if (std::all_of(symbols, symbols + perCode, [](KeySym s) { return s == NoSymbol; }))
+                spare = static_cast<unsigned int>(code);
+        }
+        XFree(map);
+        return spare;
+    }
+
+    // Gives KeyCode the one symbol KeySym (NoSymbol: none), as such a tool does.
+    void MapKeyCode(unsigned int keyCode, KeySym keySym) const
+    {
+        XChangeKeyboardMapping(FDisplay, static_cast<int>(keyCode), 1, &keySym, 1);
+        XSync(FDisplay, False);
     }
 
     // Point is in the window's coordinates (the form's frame included).
