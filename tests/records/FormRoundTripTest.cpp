@@ -141,17 +141,24 @@ void ExpectEqualValues(const std::string& where, const TPersistent& written, con
         case TPropertyKind::pkBoolean:
         case TPropertyKind::pkEnumeration:
         case TPropertyKind::pkSet:
-            if (p.GetOrdinal) EXPECT_EQ(p.GetOrdinal(written), p.GetOrdinal(read)) << name;
+            if (p.GetOrdinal) {
+                EXPECT_EQ(p.GetOrdinal(written), p.GetOrdinal(read)) << name;
+            }
             break;
         case TPropertyKind::pkString:
-            if (p.GetString) EXPECT_EQ(StringToUtf8(p.GetString(written)), StringToUtf8(p.GetString(read))) << name;
+            if (p.GetString) {
+                EXPECT_EQ(StringToUtf8(p.GetString(written)), StringToUtf8(p.GetString(read))) << name;
+            }
             break;
         case TPropertyKind::pkFloat:
-            if (p.GetFloat) EXPECT_EQ(p.GetFloat(written), p.GetFloat(read)) << name;
+            if (p.GetFloat) {
+                EXPECT_EQ(p.GetFloat(written), p.GetFloat(read)) << name;
+            }
             break;
         case TPropertyKind::pkMethod:
-            if (p.GetMethodName)
+            if (p.GetMethodName) {
                 EXPECT_EQ(StringToUtf8(p.GetMethodName(written)), StringToUtf8(p.GetMethodName(read))) << name;
+            }
             break;
         case TPropertyKind::pkClass: {
             auto* a = p.GetObject ? p.GetObject(const_cast<TPersistent&>(written)) : nullptr;

@@ -149,7 +149,9 @@ TEST_F(RecordColumns, AFitMakesTheColumnsAddUpToTheWidthAtThreeSizes)
                 EXPECT_GE(w, 1);
                 total += w;
             }
-            if (width >= 31 * scale + 2) EXPECT_EQ(total, width) << "scale " << scale << ", width " << width;
+            if (width >= 31 * scale + 2) {
+                EXPECT_EQ(total, width) << "scale " << scale << ", width " << width;
+            }
         }
     }
 }
