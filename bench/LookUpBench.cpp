@@ -6,7 +6,9 @@
 // item that is there; "per_lookup" is the time of one look-up, and
 // "key_bytes_per_item" what a sorted list's copy of its keys takes. The rows
 // "OverItems" run std::lower_bound over the list's own items, to tell the search
-// apart from the way to each item's text. (Opening the pop-up list is not here:
+// apart from the way to each item's text. BM_FillAndSortLookUp adds items to an
+// unsorted list and sorts it by caption at three sizes ten times apart, per item.
+// (Opening the pop-up list is not here:
 // that control is not built yet.)
 #include "platform/rtl/CaseMapping.h"
 #include "records/LookUpCtrls.h"
@@ -223,6 +225,27 @@ void BM_CaptionUnsortedFindIf(benchmark::State& state)
     RunProbes(state, f.Captions.LinearProbes, [&](const String& p) { return FindIfFinds(f.Captions.InListOrder, p); });
 }
 BENCHMARK(BM_CaptionUnsortedFindIf)->Unit(benchmark::kMillisecond);
+
+// --- filling and sorting
+
+void BM_FillAndSortLookUp(benchmark::State& state)
+{
+    InitializeLookUpUnit();
+    const auto count = static_cast<Integer>(state.range(0));
+    std::vector<Integer> order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::shuffle(order, std::mt19937(42));
+    std::vector<String> captions;
+    for (const Integer n : order) captions.push_back(CaptionOf(n));
+    for (auto _ : state) {
+        TLookUp lookUp { nullptr };
+        for (std::size_t i = 0; i < order.size(); ++i) lookUp.AddItem(captions[i], String(), order[i], String());
+        lookUp.SetRuntimeSortMethod(lsSortByCaption);
+        benchmark::DoNotOptimize(lookUp.GetItem(0));
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FillAndSortLookUp)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
