@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/tabs/FreeTabIds.h"
 #include "platform/classes/Strings.h"
 
 class TCustomQNTabSet0;
@@ -58,4 +59,6 @@ private:
     Integer SmallestFreeId();
     void FreeObject(Integer index);
     void FreeAllObjects();
+
+    TFreeTabIds FFreeIds;
 };
