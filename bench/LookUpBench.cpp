@@ -7,11 +7,14 @@
 // "key_bytes_per_item" what a sorted list's copy of its keys takes. The rows
 // "OverItems" run std::lower_bound over the list's own items, to tell the search
 // apart from the way to each item's text. BM_FillAndSortLookUp adds items to an
-// unsorted list and sorts it by caption at three sizes ten times apart, per item.
+// unsorted list and sorts it by caption at three sizes ten times apart, per item;
+// BM_SubLookUpUpdate rebuilds a sub-lookup of every id of an unsorted source, and
+// BM_FillUnderSubLookUp fills a source under a sub-lookup of 100 ids.
 // (Opening the pop-up list is not here:
 // that control is not built yet.)
 #include "platform/rtl/CaseMapping.h"
 #include "records/LookUpCtrls.h"
+#include "tools/intset/IntSet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -246,6 +249,50 @@ void BM_FillAndSortLookUp(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FillAndSortLookUp)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+
+// A sub-lookup holding every id of an unsorted source of Count items (ids shuffled).
+void BM_SubLookUpUpdate(benchmark::State& state)
+{
+    InitializeLookUpUnit();
+    const auto count = static_cast<Integer>(state.range(0));
+    std::vector<Integer> ids(static_cast<std::size_t>(count));
+    std::iota(ids.begin(), ids.end(), 0);
+    std::ranges::shuffle(ids, std::mt19937(42));
+    TLookUp source { nullptr };
+    for (const Integer id : ids) source.AddItem(CaptionOf(id), String(), id, String());
+    TSubLookUp sub { nullptr };
+    TSubSetItems subset { nullptr };
+    for (const Integer id : ids) subset.Set().Include(id);
+    sub.SetLookUp(&source);
+    sub.SetItemsSubSet(&subset);
+    for (auto _ : state) {
+        sub.UpdateItems();
+        benchmark::DoNotOptimize(sub.GetCount());
+    }
+    if (sub.GetCount() != count) state.SkipWithError("the sub-lookup lost items");
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_SubLookUpUpdate)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Count items added one by one to a source that a sub-lookup of ids 0..99 shows.
+void BM_FillUnderSubLookUp(benchmark::State& state)
+{
+    InitializeLookUpUnit();
+    const auto count = static_cast<Integer>(state.range(0));
+    for (auto _ : state) {
+        TLookUp source { nullptr };
+        TSubLookUp sub { nullptr };
+        sub.SetLookUp(&source);
+        TSubSetItems subset { nullptr };
+        for (Integer id = 0; id < 100; ++id) subset.Set().Include(id);
+        sub.SetItemsSubSet(&subset);
+        for (Integer id = 0; id < count; ++id) source.AddItem(CaptionOf(id), String(), id, String());
+        benchmark::DoNotOptimize(sub.GetCount());
+        sub.SetLookUp(nullptr);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FillUnderSubLookUp)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

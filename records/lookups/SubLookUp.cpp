@@ -9,6 +9,7 @@
 #include "tools/intset/IntSet.h"
 #include "tools/numbers/NoValues.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -43,6 +44,16 @@ std::vector<Integer> MembersOf(const TIntSet& set)
     std::vector<Integer> members;
     set.ForEach([&members](Integer value) { members.push_back(value); });
     return members;
+}
+
+// The position of the first item of each id in Source.
+std::unordered_map<Integer, Integer> SourcePositionsOf(const TCustomLookUp& source)
+{
+    std::unordered_map<Integer, Integer> positions;
+    const Integer count = source.GetCount();
+    positions.reserve(static_cast<std::size_t>(count));
+    for (Integer i = 0; i < count; ++i) positions.emplace(source.GetItem(i)->GetId(), i);
+    return positions;
 }
 
 } // namespace
@@ -136,10 +147,24 @@ void TSubLookUp::Changed()
 void TSubLookUp::UpdateItems()
 {
     FItems->RemoveAll();
-    if (!GetLookUp()) {
+    TCustomLookUp* source = GetLookUp();
+    if (!source) {
         FItemsSubSet->Clear();
         return;
     }
+    // The source's positions are read once, and the items collected unsorted are
+    // sorted once: the order is the one inserting them one by one gives.
+    const std::unordered_map<Integer, Integer> positions = SourcePositionsOf(*source);
+    struct TCollecting {
+        TLookUpItemsSortedCollection& Items;
+        ~TCollecting()
+        {
+            Items.SetSorted(true);
+            Items.SourcePositions = nullptr;
+        }
+    } collecting { *FItems };
+    FItems->SourcePositions = &positions;
+    FItems->SetSorted(false);
     if (FSubSetType == ss_IdSubset)
         CollectIds();
     else
@@ -153,7 +178,8 @@ TCustomLookUpItem* TSubLookUp::ItemFor(Integer id)
         OnGetItemFromLookUp(this, id, item);
         return item;
     }
-    return GetLookUp()->FindItemById(id);
+    const Integer index = FItems->SourceIndexOfId(id);
+    return index < 0 ? nullptr : GetLookUp()->GetItem(index);
 }
 
 void TSubLookUp::Collect(TCustomLookUpItem* item) { FItems->Insert(item); }
