@@ -231,13 +231,20 @@ BENCHMARK(BM_CaptionUnsortedFindIf)->Unit(benchmark::kMillisecond);
 
 // --- filling and sorting
 
+// 0..Count-1 shuffled, the same every run.
+std::vector<Integer> ShuffledNumbers(Integer count)
+{
+    std::vector<Integer> numbers(static_cast<std::size_t>(count));
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::ranges::shuffle(numbers, std::mt19937(42));
+    return numbers;
+}
+
 void BM_FillAndSortLookUp(benchmark::State& state)
 {
     InitializeLookUpUnit();
     const auto count = static_cast<Integer>(state.range(0));
-    std::vector<Integer> order(static_cast<std::size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::shuffle(order, std::mt19937(42));
+    const std::vector<Integer> order = ShuffledNumbers(count);
     std::vector<String> captions;
     for (const Integer n : order) captions.push_back(CaptionOf(n));
     for (auto _ : state) {
@@ -255,9 +262,7 @@ void BM_SubLookUpUpdate(benchmark::State& state)
 {
     InitializeLookUpUnit();
     const auto count = static_cast<Integer>(state.range(0));
-    std::vector<Integer> ids(static_cast<std::size_t>(count));
-    std::iota(ids.begin(), ids.end(), 0);
-    std::ranges::shuffle(ids, std::mt19937(42));
+    const std::vector<Integer> ids = ShuffledNumbers(count);
     TLookUp source { nullptr };
     for (const Integer id : ids) source.AddItem(CaptionOf(id), String(), id, String());
     TSubLookUp sub { nullptr };
