@@ -15,7 +15,7 @@ Integer TLookUpItemsSortedCollection::Compare(TSortKey key1, TSortKey key2) cons
 
 Integer TLookUpItemsSortedCollection::SourceIndexOfId(Integer id) const
 {
-    if (!SourcePositions) return LookUp->IndexOfId(id);
-    const auto it = SourcePositions->find(id);
-    return it == SourcePositions->end() ? -1 : it->second;
+    if (SourcePositions)
+        if (const auto it = SourcePositions->find(id); it != SourcePositions->end()) return it->second;
+    return LookUp->IndexOfId(id);
 }

@@ -15,8 +15,9 @@ class TLookUpItemsSortedCollection : public TCustomSortedCollection {
     TLookUpItemsSortedCollection() = default;
 
     TCustomLookUp* LookUp { nullptr };
-    // The source position of each id (its first item), set while a rebuild asks them
-    // of a source that does not change meanwhile; without it the source is asked.
+    // The source position of ids (of their first item; -1 for none), set while a rebuild
+    // asks them of a source that does not change meanwhile; the source is asked for
+    // the ids it leaves out, and for all without it.
     const std::unordered_map<Integer, Integer>* SourcePositions { nullptr };
 
     Integer Compare(TSortKey key1, TSortKey key2) const override;

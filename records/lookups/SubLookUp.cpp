@@ -46,13 +46,23 @@ std::vector<Integer> MembersOf(const TIntSet& set)
     return members;
 }
 
-// The position of the first item of each id in Source.
-std::unordered_map<Integer, Integer> SourcePositionsOf(const TCustomLookUp& source)
+// The position of the first item of each id in Source; with Ids, of those ids alone
+// (the ones Source lacks as -1), so that a small subset of a long source stays small.
+std::unordered_map<Integer, Integer> SourcePositionsOf(const TCustomLookUp& source, const TIntSet* ids)
 {
     std::unordered_map<Integer, Integer> positions;
     const Integer count = source.GetCount();
-    positions.reserve(static_cast<std::size_t>(count));
-    for (Integer i = 0; i < count; ++i) positions.emplace(source.GetItem(i)->GetId(), i);
+    const std::vector<Integer> members = ids ? MembersOf(*ids) : std::vector<Integer>();
+    positions.reserve(ids ? members.size() + 1 : static_cast<std::size_t>(count));
+    const auto wanted = [ids](Integer id) {
+        return !ids || (id == NoIntValue ? ids->GetHasNoValue() : ids->Contains(id));
+    };
+    for (Integer i = 0; i < count; ++i)
+        if (const Integer id = source.GetItem(i)->GetId(); wanted(id)) positions.emplace(id, i);
+    if (ids) {
+        for (const Integer id : members) positions.emplace(id, -1);
+        if (ids->GetHasNoValue()) positions.emplace(NoIntValue, -1);
+    }
     return positions;
 }
 
@@ -154,7 +164,8 @@ void TSubLookUp::UpdateItems()
     }
     // The source's positions are read once, and the items collected unsorted are
     // sorted once: the order is the one inserting them one by one gives.
-    const std::unordered_map<Integer, Integer> positions = SourcePositionsOf(*source);
+    const std::unordered_map<Integer, Integer> positions =
+        SourcePositionsOf(*source, FSubSetType == ss_IdSubset ? &FItemsSubSet->Set() : nullptr);
     struct TCollecting {
         TLookUpItemsSortedCollection& Items;
         ~TCollecting()
