@@ -166,7 +166,9 @@ void BM_AttachFields(benchmark::State& state)
 {
     BuildRecord(state, false, [](TDataStringField* field, TQNDBRecord* rec) { field->SetRecord(rec); });
 }
-BENCHMARK(BM_AttachFields)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
+// The untimed making and freeing of each round costs far more than the attaching: a
+// short minimum time keeps the rounds few.
+BENCHMARK(BM_AttachFields)->RangeMultiplier(10)->Range(100, 10000)->MinTime(0.02)->Unit(benchmark::kMillisecond);
 
 template <typename TFind>
 void RunNameProbes(benchmark::State& state, TFind find)
