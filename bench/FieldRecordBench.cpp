@@ -1,9 +1,10 @@
-// A record of string fields, each bound to one control: refreshing every control,
-// finding fields by name (the record's linear and indexed look-ups against a
-// std::map of the same names), by name CRC, and storing and loading every value
-// through one object stream kept in memory. The refresh runs with 1,000 and 10,000
-// fields to show that it grows linearly; the rest with 1,000. "per_field" is the
-// time of one field (one control refreshed, one look-up, one value stored and read).
+// A record of string fields, each bound to one control: building the record (naming
+// and attaching every field), refreshing every control, finding fields by name (the
+// record's plain and indexed look-ups against a std::map of the same names), by name
+// CRC, and storing and loading every value through one object stream kept in memory.
+// Building, refreshing and finding by name run at three sizes ten times apart, so that
+// growth shows in one table; the rest with 1,000. "per_field" is the time of one field
+// (one field attached, one control refreshed, one look-up, one value stored and read).
 #include "objects/ObjectStream.h"
 #include "objects/StrCrc.h"
 #include "platform/os/StringTable.h"
@@ -125,10 +126,54 @@ void BM_RefreshFields(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshFields)->Arg(1000)->Arg(10000);
 
+// Count named fields on a new form, attached to a new record by Attach; only the
+// attaching is timed when CreatingTimed is false. Freeing the form is not timed.
+template <typename TAttach>
+void BuildRecord(benchmark::State& state, bool creatingTimed, TAttach attach)
+{
+    const auto count = static_cast<Integer>(state.range(0));
+    InstallStringTable(StringTableSource());
+    LoadBooleanLetters();
+    for (auto _ : state) {
+        if (!creatingTimed) state.PauseTiming();
+        auto form = std::make_unique<TBenchForm>();
+        auto* rec = new TQNDBRecord(form.get());
+        rec->SetName(u"Rec");
+        std::vector<TDataStringField*> fields;
+        for (Integer i = 0; i < count; ++i) {
+            fields.push_back(new TDataStringField(form.get()));
+            fields.back()->SetName(FieldName(i));
+        }
+        if (!creatingTimed) state.ResumeTiming();
+        for (TDataStringField* field : fields) attach(field, rec);
+        benchmark::DoNotOptimize(rec->GetFieldCount());
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+    PerField(state, count);
+}
+
+// Creates, names and attaches every field.
+void BM_BuildRecord(benchmark::State& state)
+{
+    BuildRecord(state, true, [](TDataStringField* field, TQNDBRecord* rec) { field->SetRecord(rec); });
+}
+BENCHMARK(BM_BuildRecord)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
+
+// Attaches fields already named.
+void BM_AttachFields(benchmark::State& state)
+{
+    BuildRecord(state, false, [](TDataStringField* field, TQNDBRecord* rec) { field->SetRecord(rec); });
+}
+// The untimed making and freeing of each round costs far more than the attaching: a
+// short minimum time keeps the rounds few.
+BENCHMARK(BM_AttachFields)->RangeMultiplier(10)->Range(100, 10000)->MinTime(0.02)->Unit(benchmark::kMillisecond);
+
 template <typename TFind>
 void RunNameProbes(benchmark::State& state, TFind find)
 {
-    TRecordFixture& f = Fixture(1000);
+    TRecordFixture& f = Fixture(static_cast<Integer>(state.range(0)));
     for (auto _ : state)
         for (const String& name : f.Probes) benchmark::DoNotOptimize(find(f, name));
     PerField(state, static_cast<Integer>(f.Probes.size()));
@@ -138,19 +183,19 @@ void BM_FindFieldByName(benchmark::State& state)
 {
     RunNameProbes(state, [](TRecordFixture& f, const String& name) { return f.Rec->FindFieldByName(name); });
 }
-BENCHMARK(BM_FindFieldByName);
+BENCHMARK(BM_FindFieldByName)->RangeMultiplier(10)->Range(100, 10000);
 
 void BM_FindFieldByNameIndexed(benchmark::State& state)
 {
     RunNameProbes(state, [](TRecordFixture& f, const String& name) { return f.Rec->FindFieldByNameIndexed(name); });
 }
-BENCHMARK(BM_FindFieldByNameIndexed);
+BENCHMARK(BM_FindFieldByNameIndexed)->RangeMultiplier(10)->Range(100, 10000);
 
 void BM_StdMapFind(benchmark::State& state)
 {
     RunNameProbes(state, [](TRecordFixture& f, const String& name) { return f.Map.find(name)->second; });
 }
-BENCHMARK(BM_StdMapFind);
+BENCHMARK(BM_StdMapFind)->RangeMultiplier(10)->Range(100, 10000);
 
 void BM_FindFieldByNameCrc(benchmark::State& state)
 {

@@ -6,10 +6,15 @@
 // item that is there; "per_lookup" is the time of one look-up, and
 // "key_bytes_per_item" what a sorted list's copy of its keys takes. The rows
 // "OverItems" run std::lower_bound over the list's own items, to tell the search
-// apart from the way to each item's text. (Opening the pop-up list is not here:
+// apart from the way to each item's text. BM_FillAndSortLookUp adds items to an
+// unsorted list and sorts it by caption at three sizes ten times apart, per item;
+// BM_SubLookUpUpdate rebuilds a sub-lookup of every id of an unsorted source, and
+// BM_FillUnderSubLookUp fills a source under a sub-lookup of 100 ids.
+// (Opening the pop-up list is not here:
 // that control is not built yet.)
 #include "platform/rtl/CaseMapping.h"
 #include "records/LookUpCtrls.h"
+#include "tools/intset/IntSet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -223,6 +228,76 @@ void BM_CaptionUnsortedFindIf(benchmark::State& state)
     RunProbes(state, f.Captions.LinearProbes, [&](const String& p) { return FindIfFinds(f.Captions.InListOrder, p); });
 }
 BENCHMARK(BM_CaptionUnsortedFindIf)->Unit(benchmark::kMillisecond);
+
+// --- filling and sorting
+
+// 0..Count-1 shuffled, the same every run.
+std::vector<Integer> ShuffledNumbers(Integer count)
+{
+    std::vector<Integer> numbers(static_cast<std::size_t>(count));
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::ranges::shuffle(numbers, std::mt19937(42));
+    return numbers;
+}
+
+void BM_FillAndSortLookUp(benchmark::State& state)
+{
+    InitializeLookUpUnit();
+    const auto count = static_cast<Integer>(state.range(0));
+    const std::vector<Integer> order = ShuffledNumbers(count);
+    std::vector<String> captions;
+    for (const Integer n : order) captions.push_back(CaptionOf(n));
+    for (auto _ : state) {
+        TLookUp lookUp { nullptr };
+        for (std::size_t i = 0; i < order.size(); ++i) lookUp.AddItem(captions[i], String(), order[i], String());
+        lookUp.SetRuntimeSortMethod(lsSortByCaption);
+        benchmark::DoNotOptimize(lookUp.GetItem(0));
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FillAndSortLookUp)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+
+// A sub-lookup holding every id of an unsorted source of Count items (ids shuffled).
+void BM_SubLookUpUpdate(benchmark::State& state)
+{
+    InitializeLookUpUnit();
+    const auto count = static_cast<Integer>(state.range(0));
+    const std::vector<Integer> ids = ShuffledNumbers(count);
+    TLookUp source { nullptr };
+    for (const Integer id : ids) source.AddItem(CaptionOf(id), String(), id, String());
+    TSubLookUp sub { nullptr };
+    TSubSetItems subset { nullptr };
+    for (const Integer id : ids) subset.Set().Include(id);
+    sub.SetLookUp(&source);
+    sub.SetItemsSubSet(&subset);
+    for (auto _ : state) {
+        sub.UpdateItems();
+        benchmark::DoNotOptimize(sub.GetCount());
+    }
+    if (sub.GetCount() != count) state.SkipWithError("the sub-lookup lost items");
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_SubLookUpUpdate)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Count items added one by one to a source that a sub-lookup of ids 0..99 shows.
+void BM_FillUnderSubLookUp(benchmark::State& state)
+{
+    InitializeLookUpUnit();
+    const auto count = static_cast<Integer>(state.range(0));
+    for (auto _ : state) {
+        TLookUp source { nullptr };
+        TSubLookUp sub { nullptr };
+        sub.SetLookUp(&source);
+        TSubSetItems subset { nullptr };
+        for (Integer id = 0; id < 100; ++id) subset.Set().Include(id);
+        sub.SetItemsSubSet(&subset);
+        for (Integer id = 0; id < count; ++id) source.AddItem(CaptionOf(id), String(), id, String());
+        benchmark::DoNotOptimize(sub.GetCount());
+        sub.SetLookUp(nullptr);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FillUnderSubLookUp)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,9 @@
 // BM_SortedCollectionSearch, an ordinary descendant that overrides only Compare,
 // beside BM_VectorLowerBound. Every iteration looks up the same shuffled probes in
 // the same order on both sides; "per_lookup" is the time of one look-up.
+// BM_FillAndSort fills an unsorted collection and switches it to sorted order at
+// three sizes ten times apart; "items_per_second" shows whether the switch grows
+// faster than n log n.
 #include "objects/SortedCollection.h"
 
 #include <benchmark/benchmark.h>
@@ -184,6 +187,27 @@ void BM_VectorLowerBoundCompareObject(benchmark::State& state)
     });
 }
 BENCHMARK(BM_VectorLowerBoundCompareObject);
+
+// Fills an unsorted collection with shuffled keys (every key twice) and sorts it.
+void BM_FillAndSort(benchmark::State& state)
+{
+    const auto count = static_cast<Integer>(state.range(0));
+    std::vector<Integer> keys(static_cast<std::size_t>(count));
+    for (Integer i = 0; i < count; ++i)
+        keys[static_cast<std::size_t>(i)] = i / 2;
+    std::ranges::shuffle(keys, std::mt19937(7));
+    for (auto _ : state) {
+        TKeyedCollection collection(count);
+        collection.SetDuplicates(true);
+        collection.SetSorted(false);
+        for (const Integer key : keys)
+            collection.Insert(new TKeyed(key));
+        collection.SetSorted(true);
+        benchmark::DoNotOptimize(collection.At(0));
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FillAndSort)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

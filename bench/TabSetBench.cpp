@@ -1,5 +1,7 @@
-// Laying out and painting a tab strip of 10, 100 and 1,000 tabs. Only the tabs
-// in view are measured and drawn, so a long strip costs about what a short one does.
+// Adding the tabs of a strip, laying it out and painting it at three sizes ten times
+// apart. Adding is timed per tab ("items_per_second"), so that growth shows in one
+// table; only the tabs in view are measured and drawn, so a long strip costs about
+// what a short one does.
 #include "controls/tabs/QNTabs.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Application.h"
@@ -45,6 +47,29 @@ private:
     TForm* FForm { nullptr };
     TQNTabSetExt* FStrip { nullptr };
 };
+
+// Count tabs added to a new strip in one update; making and freeing the strip is not timed.
+void BM_AddTabs(benchmark::State& state)
+{
+    InitializeFormsUnit();
+    const auto count = static_cast<Integer>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* form = new TForm(Application);
+        auto* strip = new TQNTabSetExt(form);
+        strip->SetParent(form);
+        state.ResumeTiming();
+        strip->GetTabs()->BeginUpdate();
+        for (Integer i = 0; i < count; ++i) strip->GetTabs()->Add(u"Zakładka " + IntToStr(i) + u"|Podpowiedź");
+        strip->GetTabs()->EndUpdate();
+        state.PauseTiming();
+        delete form;
+        state.ResumeTiming();
+    }
+    FinalizeFormsUnit();
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_AddTabs)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
 
 void BM_Layout(benchmark::State& state)
 {

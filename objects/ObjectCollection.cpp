@@ -233,6 +233,14 @@ void TObjectCollection::AppendRawSlots(Integer first, Integer last) noexcept
     ++FSlotsVersion;
 }
 
+void TObjectCollection::ReplaceSlots(const std::vector<TStreamableObject*>& items) noexcept
+{
+    const auto end = std::copy(items.begin(), items.end(), FItems.begin());
+    std::fill(end, FItems.begin() + std::max(FCount, static_cast<Integer>(items.size())), nullptr);
+    FCount = static_cast<Integer>(items.size());
+    ++FSlotsVersion;
+}
+
 Integer TObjectCollection::SlotOf(Integer index, const TStreamableObject* item) const
 {
     if (index >= 0 && index < FCount && FItems[static_cast<std::size_t>(index)] == item)

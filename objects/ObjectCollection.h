@@ -208,6 +208,9 @@ protected:
     // Puts the items still held by the slots First..Last-1 beyond Count back after the
     // items, in their order and without notifications; empty slots are dropped.
     void AppendRawSlots(Integer first, Integer last) noexcept;
+    // Makes Items, in their order, the collection's items without notifications; Items
+    // are at most Capacity. The slots beyond them are emptied.
+    void ReplaceSlots(const std::vector<TStreamableObject*>& items) noexcept;
     // The item array itself, for searches that walk it in a tight loop.
     TStreamableObject* const* ItemArray() const { return FItems.data(); }
     // Makes Dest a collection of this class (created when there is none) ready for

@@ -1,10 +1,12 @@
 #include "objects/SortedCollection.h"
 
 #include "objects/ClassRegistry.h"
+#include "objects/InsertionOrderSort.h"
 #include "objects/ObjectStream.h"
 #include "objects/XmlCursor.h"
 #include "objects/XmlRecordForms.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -144,33 +146,53 @@ void TCustomSortedCollection::Rebuild()
 
     if (FUnsorted)
         return;
-    // The items stay in the array beyond Count and go back in one by one; slot I is
-    // read before an insertion can write it. Empty slots have no key and are dropped.
-    const Integer count = GetCount();
-    SetCount(0);
-    Integer i = 0;
-    TStreamableObject* item = nullptr;
-    try {
-        for (; i < count; ++i) {
-            item = RawSlot(i);
-            if (!item)
-                continue;
-            Integer index = 0;
-            if (Search(KeyOf(item), index) && !FDuplicates)
-                FreeItem(item);
-            else
-                InsertAt(index, item);
-        }
-    } catch (...) {
-        // The slots from I on still hold the items not yet back in (from I + 1 when
-        // item I went in before a handler failed): they go back unsorted, so that a
-        // failed re-sort loses none of them.
-        const bool placed = item && TObjectCollection::IndexOf(item) >= 0;
-        AppendRawSlots(placed ? i + 1 : i, count);
-        throw;
-    }
+    // Sorted aside in the order that inserting the items one by one gives; the
+    // collection changes only once every compare is done. Empty slots are dropped.
+    std::vector<TKeyedSlot> slots;
+    slots.reserve(static_cast<std::size_t>(GetCount()));
+    for (Integer i = 0; i < GetCount(); ++i)
+        if (TStreamableObject* item = RawSlot(i))
+            slots.push_back({ KeyOf(item), item });
+    SortInInsertionOrder(slots, [this](const TKeyedSlot& earlier, const TKeyedSlot& later) {
+        return Compare(earlier.Key, later.Key) < 0;
+    });
+    std::vector<TStreamableObject*> duplicates;
+    const std::vector<TStreamableObject*> kept = FDuplicates ? ItemsOf(slots) : WithoutDuplicates(slots, duplicates);
+    ReplaceSlots(kept);
+    for (TStreamableObject* duplicate : duplicates)
+        FreeItem(duplicate);
+    if (!kept.empty())
+        AfterChange();
     Modified = true;
     Changed();
+}
+
+std::vector<TStreamableObject*> TCustomSortedCollection::ItemsOf(const std::vector<TKeyedSlot>& slots)
+{
+    std::vector<TStreamableObject*> items;
+    items.reserve(slots.size());
+    for (const TKeyedSlot& slot : slots)
+        items.push_back(slot.Item);
+    return items;
+}
+
+std::vector<TStreamableObject*> TCustomSortedCollection::WithoutDuplicates(
+    const std::vector<TKeyedSlot>& slots, std::vector<TStreamableObject*>& duplicates) const
+{
+    // Equal keys stand latest first: the last of each run came first and stays, as
+    // the one-by-one insertion keeps the first and refuses the later ones.
+    std::vector<TStreamableObject*> kept;
+    const TKeyedSlot* keeper = nullptr;
+    for (auto slot = slots.rbegin(); slot != slots.rend(); ++slot) {
+        if (keeper && Compare(keeper->Key, slot->Key) == 0) {
+            duplicates.push_back(slot->Item);
+            continue;
+        }
+        keeper = &*slot;
+        kept.push_back(slot->Item);
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
 }
 
 // --- stream forms

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <typeinfo>
+#include <vector>
 
 // A notifying collection kept in the order of Compare and searched by binary search.
 // With duplicates off an item whose key is present is refused (Insert answers -1 and
@@ -23,7 +24,8 @@ class TCustomSortedCollection : public TNotifyObjectCollection {
 
     // The key of Item: the item itself unless overridden.
     virtual TSortKey KeyOf(const TStreamableObject* item) const { return item; }
-    // Re-sorts every item by binary insertion; with duplicates off the duplicates are freed.
+    // Re-sorts every item (stable: equal keys latest first, as inserting them one by one
+    // would place them); with duplicates off the duplicates are freed.
     virtual void Rebuild();
     // < 0: Key1 sorts before Key2, 0 equal, > 0 after. The base answers -1.
     virtual Integer Compare(TSortKey key1, TSortKey key2) const;
@@ -90,6 +92,16 @@ private:
     // Where an item with Key goes; False when duplicates are off and Key is present.
     bool FindPlace(TSortKey key, Integer& index) const;
     void WriteFlags(TObjectStream& writer) const;
+    // An item of a rebuild with its key, asked once.
+    struct TKeyedSlot {
+        TSortKey Key;
+        TStreamableObject* Item;
+    };
+    static std::vector<TStreamableObject*> ItemsOf(const std::vector<TKeyedSlot>& slots);
+    // The first of every run of equal keys in SortInInsertionOrder's order; the others
+    // go to Duplicates.
+    std::vector<TStreamableObject*> WithoutDuplicates(
+        const std::vector<TKeyedSlot>& slots, std::vector<TStreamableObject*>& duplicates) const;
     Integer LinearSearch(TSortKey key) const;
 
     bool FDuplicates { true };

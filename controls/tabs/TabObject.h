@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/tabs/TabId.h"
 #include "platform/classes/Persistent.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -19,7 +20,7 @@ class TTabObject : public TPersistent {
     TPersistent* GetOwner() const override;
 
     // The tab's identity, independent of its position; the strip's TabIndex speaks in ids.
-    Integer Id { -1 };
+    TTabId Id { -1 };
     // The user cannot delete the tab.
     bool Predefined { true };
     // The two parts of the stored entry text, filled when a resource's tab records

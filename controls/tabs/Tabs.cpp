@@ -4,7 +4,6 @@
 #include "controls/tabs/TabObject.h"
 #include "tools/text/TextUtils.h"
 
-#include <set>
 
 TTabs::TTabs(TCustomQNTabSet0* tabSet) : TabSet(tabSet) {}
 
@@ -45,20 +44,14 @@ TTabObject* TTabs::GetTabObjectById(Integer id)
     return index >= 0 && index < Count() ? TabObject(index) : nullptr;
 }
 
-Integer TTabs::SmallestFreeId()
-{
-    std::set<Integer> used;
-    for (Integer i = 0; i < Count(); ++i) used.insert(TabObject(i)->Id);
-    Integer id = 0;
-    while (used.contains(id)) ++id;
-    return id;
-}
+Integer TTabs::SmallestFreeId() { return FFreeIds.Next(*this); }
 
 Integer TTabs::Add(const String& s)
 {
     const Integer index = TStringList::AddObject(s, nullptr);
     const Integer id = SmallestFreeId();
     TabObject(index)->Id = id;
+    FFreeIds.Taken(id, *this);
     return index;
 }
 

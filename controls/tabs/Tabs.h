@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/tabs/FreeTabIds.h"
 #include "platform/classes/Strings.h"
 
 #include <memory>
@@ -76,4 +77,5 @@ private:
     };
     std::optional<std::vector<TSetAsideTab>> FSetAside;
     Integer FSetAsideCurrent { -1 };
+    TFreeTabIds FFreeIds;
 };

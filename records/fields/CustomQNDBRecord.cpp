@@ -163,14 +163,12 @@ Integer TCustomQNDBRecord::IndexOfField(const TQNField0* field) const
 
 bool TCustomQNDBRecord::HasField(const TQNField0* field) const { return IndexOfField(field) >= 0; }
 
-TCustomQNField* TCustomQNDBRecord::FindFieldByName(StringView name) const
-{
-    for (Integer i = 0; i < GetFieldCount(); ++i)
-        if (SameText(GetFieldItem(i)->GetName(), name)) return GetField(i);
-    return nullptr;
-}
+// Both finds go through the name index: names are unique among attached fields.
+TCustomQNField* TCustomQNDBRecord::FindFieldByName(StringView name) const { return FindInNameIndex(name); }
 
-TCustomQNField* TCustomQNDBRecord::FindFieldByNameIndexed(StringView name)
+TCustomQNField* TCustomQNDBRecord::FindFieldByNameIndexed(StringView name) { return FindInNameIndex(name); }
+
+TCustomQNField* TCustomQNDBRecord::FindInNameIndex(StringView name) const
 {
     if (!FNameIndex) {
         FNameIndex = std::make_unique<std::map<String, TQNField0*, TFieldNameLess>>();
@@ -180,7 +178,7 @@ TCustomQNField* TCustomQNDBRecord::FindFieldByNameIndexed(StringView name)
     return it == FNameIndex->end() ? nullptr : it->second->GetField();
 }
 
-void TCustomQNDBRecord::IndexField(TQNField0& field)
+void TCustomQNDBRecord::IndexField(TQNField0& field) const
 {
     if (FNameIndex) FNameIndex->emplace(field.GetName(), &field);
 }

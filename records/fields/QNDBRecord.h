@@ -125,7 +125,7 @@ protected:
     void Loaded() override;
 
     // The name index follows attach, detach and rename once it exists.
-    void IndexField(TQNField0& field);
+    void IndexField(TQNField0& field) const;
     void UnindexField(TQNField0& field, StringView name);
     void DropNameIndex() { FNameIndex.reset(); }
     void DropDisplayedFields() const { FDisplayedFields.reset(); }
@@ -163,7 +163,9 @@ private:
         using is_transparent = void;
         bool operator()(StringView a, StringView b) const { return CompareText(a, b) < 0; }
     };
-    std::unique_ptr<std::map<String, TQNField0*, TFieldNameLess>> FNameIndex;
+    // Built by the first find by name.
+    TCustomQNField* FindInNameIndex(StringView name) const;
+    mutable std::unique_ptr<std::map<String, TQNField0*, TFieldNameLess>> FNameIndex;
 };
 
 // A record with its list of fields, in attach order; frees the fields still

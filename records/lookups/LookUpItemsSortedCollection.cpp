@@ -9,7 +9,13 @@ KELVO_DEFINE_STREAMABLE(TLookUpItemsSortedCollection, TCustomSortedCollection)
 Integer TLookUpItemsSortedCollection::Compare(TSortKey key1, TSortKey key2) const
 {
     if (!LookUp) return 0;
-    const Integer index1 = LookUp->IndexOfId(static_cast<const TCustomLookUpItem*>(key1)->GetId());
-    const Integer index2 = LookUp->IndexOfId(static_cast<const TCustomLookUpItem*>(key2)->GetId());
-    return CompareInt(index1, index2);
+    return CompareInt(SourceIndexOfId(static_cast<const TCustomLookUpItem*>(key1)->GetId()),
+        SourceIndexOfId(static_cast<const TCustomLookUpItem*>(key2)->GetId()));
+}
+
+Integer TLookUpItemsSortedCollection::SourceIndexOfId(Integer id) const
+{
+    if (SourcePositions)
+        if (const auto it = SourcePositions->find(id); it != SourcePositions->end()) return it->second;
+    return LookUp->IndexOfId(id);
 }

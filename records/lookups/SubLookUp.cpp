@@ -9,6 +9,7 @@
 #include "tools/intset/IntSet.h"
 #include "tools/numbers/NoValues.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -43,6 +44,26 @@ std::vector<Integer> MembersOf(const TIntSet& set)
     std::vector<Integer> members;
     set.ForEach([&members](Integer value) { members.push_back(value); });
     return members;
+}
+
+// The position of the first item of each id in Source; with Ids, of those ids alone
+// (the ones Source lacks as -1), so that a small subset of a long source stays small.
+std::unordered_map<Integer, Integer> SourcePositionsOf(const TCustomLookUp& source, const TIntSet* ids)
+{
+    std::unordered_map<Integer, Integer> positions;
+    const Integer count = source.GetCount();
+    const std::vector<Integer> members = ids ? MembersOf(*ids) : std::vector<Integer>();
+    positions.reserve(ids ? members.size() + 1 : static_cast<std::size_t>(count));
+    const auto wanted = [ids](Integer id) {
+        return !ids || (id == NoIntValue ? ids->GetHasNoValue() : ids->Contains(id));
+    };
+    for (Integer i = 0; i < count; ++i)
+        if (const Integer id = source.GetItem(i)->GetId(); wanted(id)) positions.emplace(id, i);
+    if (ids) {
+        for (const Integer id : members) positions.emplace(id, -1);
+        if (ids->GetHasNoValue()) positions.emplace(NoIntValue, -1);
+    }
+    return positions;
 }
 
 } // namespace
@@ -136,10 +157,25 @@ void TSubLookUp::Changed()
 void TSubLookUp::UpdateItems()
 {
     FItems->RemoveAll();
-    if (!GetLookUp()) {
+    TCustomLookUp* source = GetLookUp();
+    if (!source) {
         FItemsSubSet->Clear();
         return;
     }
+    // The source's positions are read once, and the items collected unsorted are
+    // sorted once: the order is the one inserting them one by one gives.
+    const std::unordered_map<Integer, Integer> positions =
+        SourcePositionsOf(*source, FSubSetType == ss_IdSubset ? &FItemsSubSet->Set() : nullptr);
+    struct TCollecting {
+        TLookUpItemsSortedCollection& Items;
+        ~TCollecting()
+        {
+            Items.SetSorted(true);
+            Items.SourcePositions = nullptr;
+        }
+    } collecting { *FItems };
+    FItems->SourcePositions = &positions;
+    FItems->SetSorted(false);
     if (FSubSetType == ss_IdSubset)
         CollectIds();
     else
@@ -153,7 +189,8 @@ TCustomLookUpItem* TSubLookUp::ItemFor(Integer id)
         OnGetItemFromLookUp(this, id, item);
         return item;
     }
-    return GetLookUp()->FindItemById(id);
+    const Integer index = FItems->SourceIndexOfId(id);
+    return index < 0 ? nullptr : GetLookUp()->GetItem(index);
 }
 
 void TSubLookUp::Collect(TCustomLookUpItem* item) { FItems->Insert(item); }

@@ -42,6 +42,17 @@ INSTANTIATE_TEST_SUITE_P(Changes, TabIdTest,
         IdCase { "AddAfterDeletingTheLast", [](TTabs& t) { t.Delete(2); t.Add(u"D"); }, { 0, 1, 2 } },
         IdCase { "InsertCarriesTheNewObjectsId", [](TTabs& t) { t.Insert(1, u"X"); }, { 0, -1, 1, 2 } },
         IdCase { "AddSkipsEveryUsedId", [](TTabs& t) { t.Delete(0); t.Add(u"D"); t.Add(u"E"); }, { 1, 2, 0, 3 } },
+        IdCase { "AddSeesAnIdWrittenBetweenAdds", [](TTabs& t) { t.TabObject(0)->Id = 3; t.Add(u"D"); t.Add(u"E"); },
+            { 3, 1, 2, 0, 4 } },
+        IdCase { "AddSeesAnIdFreedByAWrite", [](TTabs& t) { t.TabObject(1)->Id = 7; t.Add(u"D"); }, { 0, 7, 2, 1 } },
+        IdCase { "AddSeesHighIdsOnceTheRunReachesThem",
+            [](TTabs& t) {
+                t.TabObject(2)->Id = 10;
+                for (const char16_t* caption : { u"D", u"E", u"F", u"G", u"H", u"I", u"J", u"K", u"L" })
+                    t.Add(caption);
+            },
+            { 0, 1, 10, 2, 3, 4, 5, 6, 7, 8, 9, 11 } },
+        IdCase { "AddAfterClear", [](TTabs& t) { t.Clear(); t.Add(u"D"); }, { 0 } },
         IdCase { "ObjectsOfAnotherListAreNotShared",
             [](TTabs& t) {
                 TTabs other;

@@ -1,6 +1,10 @@
 #include "tests/records/RecordFixture.h"
 
 #include "objects/StrCrc.h"
+#include "platform/os/MessageBox.h"
+#include "platform/os/StringTable.h"
+#include "resources/ProgramResources.h"
+#include "tools/messages/Messages.h"
 #include "platform/rtl/Utf.h"
 
 #include <functional>
@@ -44,6 +48,29 @@ TEST_F(RecordFixture, TheNameIndexFollowsARename)
     EXPECT_EQ(Rec->FindFieldByNameIndexed(u"FieldName"), nullptr);
     EXPECT_EQ(Rec->FindFieldByNameIndexed(u"fieldfirst"), Name);
     EXPECT_EQ(Rec->FindFieldByNameCrc(StrCrc32(u"FieldFirst")), Name);
+}
+
+// The plain find and the check of a joining field answer by the names as they are now.
+TEST_F(RecordFixture, FindAndAttachCheckFollowARename)
+{
+    InstallStringTable(StringTableSource());
+    MessagesEnabled = true;
+    TScriptedMessageBoxes boxes;
+    ASSERT_EQ(Rec->FindFieldByName(u"FieldName"), Name);
+    Name->SetName(u"FieldFirst");
+    EXPECT_EQ(Rec->FindFieldByName(u"fieldname"), nullptr);
+    EXPECT_EQ(Rec->FindFieldByName(u"FIELDFIRST"), Name);
+    TTestRecordForm other(nullptr);
+    auto* oldName = new TTestField(&other);
+    oldName->SetName(u"FieldName");
+    oldName->SetRecord(Rec);
+    EXPECT_EQ(oldName->Record(), Rec);
+    auto* newName = new TTestField(&other);
+    newName->SetName(u"fieldFirst");
+    newName->SetRecord(Rec);
+    EXPECT_EQ(newName->Record(), nullptr);
+    EXPECT_EQ(boxes.Boxes.size(), 1u);
+    oldName->SetRecord(nullptr);
 }
 
 TEST_F(RecordFixture, TheNameIndexFollowsAttachAndDetach)

@@ -89,6 +89,21 @@ TEST_F(SubLookUps, ItemsKeepTheSourcesOrder)
     EXPECT_EQ(Sub.GetItem(0), Source.GetItem(0)) << "the source's own items";
 }
 
+// Items the source lacks (supplied by the event) have no position: they come first,
+// the later one first, as inserting the items one by one in the subset's order puts them.
+TEST_F(SubLookUps, ItemsWithoutASourcePositionComeFirstLatestFirst)
+{
+    TLookUp other { nullptr };
+    Fill(other, { { u"dwa", u"", 2 }, { u"trzy", u"", 3 } });
+    Sub.OnGetItemFromLookUp = [&](TObject*, Integer id, TCustomLookUpItem*& item) {
+        item = Source.FindItemById(id);
+        if (!item) item = other.FindItemById(id);
+    };
+    ShowIds({ 1, 2, 3, 5 });
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 3, 2, 5, 1 }));
+    Sub.SetLookUp(nullptr);
+}
+
 TEST_F(SubLookUps, SwitchingTheTypeTurnsIdsIntoPositionsAndBack)
 {
     ShowIds({ 5, 7 });
