@@ -43,35 +43,8 @@ TControl* HelpContextOwner(TControl* control)
     return current;
 }
 
-class THelpContextHold::TWatch : public TComponent {
-public:
-    explicit TWatch(TControl* control)
-        : TComponent(nullptr)
-        , FControl(control)
-    {
-        if (FControl) FControl->FreeNotification(this);
-    }
-
-    ~TWatch() override
-    {
-        if (FControl) FControl->RemoveFreeNotification(this);
-    }
-
-    TControl* Control() const { return FControl; }
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override
-    {
-        TComponent::Notification(component, operation);
-        if (operation == TOperation::opRemove && component == FControl) FControl = nullptr;
-    }
-
-private:
-    TControl* FControl;
-};
-
 THelpContextHold::THelpContextHold(TControl* control, Integer value)
-    : FWatch(std::make_unique<TWatch>(control))
+    : FControl(control)
     , FSaved(control ? control->HelpContext : 0)
 {
     if (control) control->HelpContext = value;
@@ -79,7 +52,7 @@ THelpContextHold::THelpContextHold(TControl* control, Integer value)
 
 THelpContextHold::~THelpContextHold()
 {
-    if (TControl* control = FWatch->Control()) control->HelpContext = FSaved;
+    if (TControl* control = FControl.Get()) control->HelpContext = FSaved;
 }
 
 Integer HandleHelpKey(TWinControl* control, Word& key)

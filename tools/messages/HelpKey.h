@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/classes/ComponentRef.h"
 #include "platform/rtl/Types.h"
 #include "platform/ui/Hooks.h"
-
-#include <memory>
 
 class TControl;
 class TWinControl;
@@ -32,9 +31,7 @@ public:
     THelpContextHold& operator=(const THelpContextHold&) = delete;
 
 private:
-    class TWatch;
-    // Hears of the control's destruction and forgets it.
-    std::unique_ptr<TWatch> FWatch;
+    TComponentRef<TControl> FControl;
     Integer FSaved;
 };
 
