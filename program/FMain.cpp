@@ -1,6 +1,5 @@
 #include "program/FMain.h"
 
-#include "controls/base/QNHint.h"
 #include "platform/os/HtmlHelp.h"
 #include "platform/stdctrls/Buttons.h"
 #include "platform/stdctrls/CustomEdit.h"
@@ -33,7 +32,6 @@ TF_Main::TF_Main(TComponent* owner)
     SetName(u"F_Main");
     SetCaption(Application->GetTitle());
     SetBounds(80, 60, 420, 230);
-    Application->SetHintWindowClass(&TQNHintWindow::ClassInfo());
     Application->OnHelp = [this](Word command, Int64 data, bool& callHelp) {
         return ApplicationHelp(command, data, callHelp);
     };

@@ -8,8 +8,8 @@ class TEdit;
 class TGroupBox;
 class TLabel;
 
-// The shell's main form. Of it the framework asks two things: the application's
-// hint window class, and the routing of help requests to the help viewer. It
+// The shell's main form. Of it the framework asks the routing of help requests
+// to the help viewer (the program's start installs the hint window class). It
 // shows a few of the framework's controls, so a person (or a screenshot) sees a
 // working window.
 class TF_Main : public TForm {

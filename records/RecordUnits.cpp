@@ -1,5 +1,8 @@
 #include "records/RecordUnits.h"
 
+#include "controls/ControlUnits.h"
+#include "controls/base/QNHint.h"
+
 #include "records/QNDBControls.h"
 #include "records/fields/BooleanField.h"
 #include "records/fields/BooleanLetters.h"
@@ -47,3 +50,12 @@ std::span<const TProgramUnit> RecordUnits() { return kRecordUnits; }
 void InitializeRecordUnits() { RecordUnitList().Initialize(); }
 
 void FinalizeRecordUnits() { RecordUnitList().Finalize(); }
+
+TFrameworkLevels FrameworkLevels()
+{
+    static constexpr TUnitLevel levels[] = {
+        { &InitializeControlUnits, &FinalizeControlUnits },
+        { &InitializeRecordUnits, &FinalizeRecordUnits },
+    };
+    return { levels, &TQNHintWindow::ClassInfo() };
+}

@@ -1,0 +1,83 @@
+#include "tools/startup/ProgramStart.h"
+
+#include "platform/os/CommandLine.h"
+#include "platform/os/MessageBox.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Utf.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DisplayBackend.h"
+#include "platform/ui/ScreenImage.h"
+#include "tools/startup/ProgramUnits.h"
+#include "tools/startup/Startup.h"
+#ifdef KELVO_WITH_X11
+#include "platform/stdctrls/MessageDialog.h"
+#include "platform/x11/DisplayChoice.h"
+#endif
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+String ScreenPngFileName(const char* defaultName)
+{
+    const char* setting = std::getenv("KELVO_SCREEN_PNG");
+    return Utf8ToString(setting && *setting ? setting : defaultName);
+}
+
+void InstallDisplay()
+{
+#ifdef KELVO_WITH_X11
+    // Under a display a box is a window that the person answers.
+    if (InstallDisplayBackend() == TDisplayKind::X11) SetMessageBoxService(ShowMessageDialog);
+#endif
+}
+
+} // namespace
+
+TProgramStart::TProgramStart(int argc, char** argv, const TFrameworkLevels& levels)
+    : FLevels(levels)
+{
+    try {
+        Start(argc, argv);
+    } catch (const Exception& error) {
+        FStartError = error.what();
+    }
+}
+
+void TProgramStart::Start(int argc, char** argv)
+{
+    SetCommandLine(argc, argv);
+    InitializeProgramUnits();
+    for (; FLevelsStarted < FLevels.Units.size(); ++FLevelsStarted)
+        FLevels.Units[FLevelsStarted].Initialize();
+    InstallDisplay();
+    InitApplication(false);
+    Application->Initialize();
+    if (FLevels.HintWindowClass) Application->SetHintWindowClass(FLevels.HintWindowClass);
+}
+
+int TProgramStart::Run(const std::function<void()>& createForms, const char* defaultScreenPng)
+{
+    if (!FStartError.empty()) {
+        std::cerr << FStartError << '\n';
+        return 1;
+    }
+    try {
+        createForms();
+        Application->Run();
+        if (!DisplayBackend().Interactive()) WriteScreenPng(ScreenPngFileName(defaultScreenPng));
+    } catch (const Exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+TProgramStart::~TProgramStart()
+{
+    SetMessageBoxService(nullptr);
+    SetDisplayBackend(nullptr);
+    while (FLevelsStarted > 0) FLevels.Units[--FLevelsStarted].Finalize();
+    FinalizeProgramUnits();
+}
