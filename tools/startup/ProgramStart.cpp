@@ -66,7 +66,11 @@ int TProgramStart::Run(const std::function<void()>& createForms, const char* def
     try {
         createForms();
         Application->Run();
-        if (!DisplayBackend().Interactive()) WriteScreenPng(ScreenPngFileName(defaultScreenPng));
+        if (!DisplayBackend().Interactive()) {
+            WriteScreenPng(ScreenPngFileName(defaultScreenPng));
+            // Ends as a person's close would, so the main form's close handlers run.
+            if (TForm* main = Application->MainForm()) main->Close();
+        }
     } catch (const Exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

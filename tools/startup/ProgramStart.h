@@ -37,7 +37,7 @@ public:
 
     // Creates the forms, runs the message loop until the main form closes and,
     // headless, writes the screen as a PNG to KELVO_SCREEN_PNG, else to
-    // DefaultScreenPng. A failure of the start or the run is printed to standard
+    // DefaultScreenPng, and closes the main form. A failure of the start or the run is printed to standard
     // error and answers 1; otherwise the answer is 0. Meant as main's exit code.
     int Run(const std::function<void()>& createForms, const char* defaultScreenPng);
 
