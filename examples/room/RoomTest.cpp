@@ -50,7 +50,8 @@ protected:
         FScreen.reset(cairo_image_surface_create_from_png(png.c_str()));
         ASSERT_EQ(cairo_surface_status(FScreen.get()), CAIRO_STATUS_SUCCESS);
         // Left for a person to look at, as the drawing tests leave theirs.
-        fs::copy_file(png, "room-screen.png", fs::copy_options::overwrite_existing);
+        const char* output = std::getenv("KELVO_TEST_OUTPUT");
+        fs::copy_file(png, fs::path(output && *output ? output : ".") / "room-screen.png", fs::copy_options::overwrite_existing);
     }
 
     unsigned Pixel(int x, int y) const
