@@ -34,8 +34,9 @@ std::string EncodePng(Integer width, Integer height, const TRgbRowSource& rows)
     spng_ctx* png = context.get();
     Check(spng_set_option(png, SPNG_ENCODE_TO_BUFFER, 1));
     Check(spng_set_option(png, SPNG_IMG_COMPRESSION_LEVEL, Z_BEST_SPEED));
-    // A screen is mostly rows repeating the one above: Up makes them zeros.
-    Check(spng_set_option(png, SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE | SPNG_FILTER_CHOICE_UP));
+    // Rows go unfiltered: deflate finds a row repeated from the one above by itself,
+    // and choosing a filter per row cost twice the whole deflate of a screen.
+    Check(spng_set_option(png, SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE));
     spng_ihdr header {};
     header.width = static_cast<std::uint32_t>(width);
     header.height = static_cast<std::uint32_t>(height);

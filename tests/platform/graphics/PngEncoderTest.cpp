@@ -56,7 +56,7 @@ TEST(PngEncoderTest, SignatureHeaderAndEndAreTheFormatsBytes)
     EXPECT_EQ(TBytes(png.end() - static_cast<std::ptrdiff_t>(end.size()), png.end()), end);
 }
 
-TEST(PngEncoderTest, TheDataChunkHoldsTheRowsDeflatedARepeatedOneUpFiltered)
+TEST(PngEncoderTest, TheDataChunkHoldsTheRowsUnfilteredAndDeflated)
 {
     const std::string png = TwoByThree();
     const std::size_t chunk = 33;
@@ -76,7 +76,7 @@ TEST(PngEncoderTest, TheDataChunkHoldsTheRowsDeflatedARepeatedOneUpFiltered)
     rows.resize(size);
     const TBytes expected {
         0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00,   // filter none, red, green
-        0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // filter up: the row above again
+        0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00,   // filter none: the row above again
         0x00, 0x00, 0x00, 0xFF, 0x10, 0x20, 0x30,   // filter none, blue, #102030
     };
     EXPECT_EQ(rows, expected);
@@ -117,20 +117,25 @@ TEST(PngEncoderTest, ALargePictureComesBackWholeAndRowsAreAskedForInOrder)
         << "deflated data and Adler-32 check out";
     ASSERT_EQ(size, (rowBytes + 1) * height);
     EXPECT_GT(data.size(), 16384u);
-    // Undo the filters: none, or Up (the byte above added).
     TBytes pixels;
     for (Integer y = 0; y < height; ++y) {
-        const Byte* filtered = rows.data() + y * (rowBytes + 1);
-        ASSERT_TRUE(filtered[0] == 0 || filtered[0] == 2) << "row " << y;
-        if (repeats(y)) {
-            EXPECT_EQ(filtered[0], 2) << "a repeated row is the row above: Up, all zeros";
-        }
-        for (std::size_t x = 0; x < rowBytes; ++x) {
-            const Byte above = y > 0 && filtered[0] == 2 ? pixels[(y - 1) * rowBytes + x] : 0;
-            pixels.push_back(static_cast<Byte>(filtered[1 + x] + above));
-        }
+        const Byte* row = rows.data() + y * (rowBytes + 1);
+        ASSERT_EQ(row[0], 0) << "row " << y << " unfiltered";
+        pixels.insert(pixels.end(), row + 1, row + 1 + rowBytes);
     }
     EXPECT_TRUE(pixels == expected);
+}
+
+TEST(PngEncoderTest, AScreenOfRepeatedRowsDeflatesSmallUnfiltered)
+{
+    // Deflate finds a row repeated from the row above (5,760 bytes back, inside its
+    // 32 KB window), so filtering would buy nothing but time.
+    const Integer width = 1920, height = 1080;
+    const std::string png = EncodePng(width, height, [](Integer y, Byte* row) {
+        for (Integer x = 0; x < width * 3; ++x) row[x] = static_cast<Byte>(y < 540 ? x * 7 : 0x40);
+    });
+    const std::size_t raw = (width * 3 + 1) * height;
+    EXPECT_LT(png.size(), raw / 100) << "a 258-byte match costs about two bytes";
 }
 
 TEST(PngEncoderTest, APictureWithoutPixelsIsRefused)
