@@ -133,3 +133,50 @@ TEST_F(QNDBRadioGroupTest, TheFieldsLookIsTheGroups)
 }
 
 } // namespace
+
+namespace {
+
+// A handler of the click takes buttons away, the clicked one among them: the
+// group drops them at once and frees the clicked one once its click is done.
+TEST_F(QNDBRadioGroupTest, AClickHandlerThatTakesItsButtonAwayLeavesTheGroupSound)
+{
+    struct TCase {
+        const char* Name;
+        bool FromTheField;
+        bool All;
+        Integer Left;
+    };
+    const TCase cases[] = {
+        { "FieldClearsAll", true, true, 0 },
+        { "FieldDeletesTheClicked", true, false, 2 },
+        { "GroupClearsAll", false, true, 0 },
+        { "GroupDeletesTheClicked", false, false, 2 },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Group->SetItemsFormLookUp(false);
+        Group->SetItemsFormLookUp(true);
+        ASSERT_EQ(Group->ItemCount(), 3);
+        Colour->SetAsInteger(ValueOf(0));
+        const auto takeAway = [this, &c] {
+            if (c.All)
+                Group->GetItems()->Clear();
+            else
+                Group->GetItems()->Delete(2);
+        };
+        Colour->OnChange = [&](TCustomQNField*) {
+            if (c.FromTheField) takeAway();
+        };
+        Group->OnClick = [&](TObject*) {
+            if (!c.FromTheField) takeAway();
+        };
+        ClickItem(2);
+        EXPECT_EQ(Group->ItemCount(), c.Left);
+        Application->ProcessMessages();
+        EXPECT_EQ(Group->ControlCount(), c.Left) << "the clicked button is freed after its click";
+        Colour->OnChange = nullptr;
+        Group->OnClick = nullptr;
+    }
+}
+
+} // namespace
