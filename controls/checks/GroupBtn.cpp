@@ -6,6 +6,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DeferWindowPos.h"
+#include "platform/ui/Deliveries.h"
 #include "platform/ui/StyleFlags.h"
 #include "tools/intset/IntSetBits.h"
 
@@ -101,16 +102,32 @@ void TCustomQNItemGroup::Loaded()
     Rebuild();
 }
 
+namespace {
+
+// An item whose own message is being handled (a click whose handler changed the
+// items) leaves the group at once and is freed once that message is done.
+void FreeGroupItem(TCustomQNItemGroup& group, TWinControl* item)
+{
+    if (group.ComponentState().Contains(TComponentStateFlag::csDestroying) || OpenDeliveries(*item) == 0) {
+        delete item;
+        return;
+    }
+    group.ForgetItem(item);
+    item->Release();
+}
+
+} // namespace
+
 void TCustomQNItemGroup::RemoveAllItems()
 {
-    while (!FItemControls.empty()) delete FItemControls.back();
+    while (!FItemControls.empty()) FreeGroupItem(*this, FItemControls.back());
 }
 
 void TCustomQNItemGroup::Rebuild()
 {
     const Integer lines = FItems->Count();
     while (ItemCount() < lines) AddItem(CreateItem());
-    while (ItemCount() > lines) delete FItemControls.back();
+    while (ItemCount() > lines) FreeGroupItem(*this, FItemControls.back());
     for (Integer i = 0; i < lines; ++i) {
         const TGroupItemText text = ParseGroupItem(FItems->Strings(i));
         TWinControl& item = *FItemControls[static_cast<std::size_t>(i)];

@@ -178,6 +178,10 @@ class TControl : public TComponent {
     // page), then makes it visible.
     void Show();
     void Hide() { SetVisible(false); }
+    // Hides the control and frees it once the message loop is back from the
+    // message being handled (ControlRelease.h), so that code running in one of
+    // its own handlers can finish. Releasing twice frees it once.
+    virtual void Release();
 
     // A change sends CM_ENABLEDCHANGED.
     bool GetEnabled() const { return FEnabled; }
@@ -481,7 +485,7 @@ class TWinControl : public TControl {
     // message loop comes to it: code running in one of its own handlers (a form's
     // button, a pop-up list's click) can still finish. Releasing twice frees it
     // once.
-    void Release();
+    void Release() override;
 
     // The styles the window was made with (0 while there is none).
     const TCreateParams& WindowParams() const { return FWindowParams; }

@@ -1,5 +1,6 @@
 #include "platform/ui/Deliveries.h"
 
+#include "platform/ui/ControlRelease.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WindowHandles.h"
 
@@ -48,6 +49,7 @@ TDeliveryScope::~TDeliveryScope()
 {
     Deliveries().Open.pop_back();
     FreeThoseNoLongerWaiting();
+    FreeReleasedControls();
 }
 
 Integer OpenDeliveries(const TWinControl& control)

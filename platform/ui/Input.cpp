@@ -2,6 +2,7 @@
 
 #include "platform/ui/CloseKey.h"
 #include "platform/ui/ContextMenu.h"
+#include "platform/ui/ControlRelease.h"
 #include "platform/ui/ControlScreen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/CursorPos.h"
@@ -286,4 +287,5 @@ void HandleQueuedMessage(const TMsg& msg)
     RequestHelpAfterKey(msg);
     RequestContextMenuAfterKey(msg);
     CloseFormAfterKey(msg);
+    FreeReleasedControls(&msg);
 }

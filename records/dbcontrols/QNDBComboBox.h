@@ -43,6 +43,9 @@ class TQNDBListBox : public TBoundChoiceControl<TQNDBListBox, TQNCustomListBox> 
 protected:
     // Entering and leaving fire the field's events without its colours.
     bool ShowsFieldColors() const override { return false; }
+    // Leaving in the index modes chooses the entry that Text names; a Text that
+    // names none keeps the choice.
+    void TakeShownChoice() override;
 
 private:
     void CNCommand(TMessage& message);

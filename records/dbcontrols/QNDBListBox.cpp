@@ -50,3 +50,13 @@ void TQNDBListBox::CNCommand(TMessage& message)
     DispatchInherited(inherited::MessageMap(), message);
     if (HIWORD(message.WParam) == LBN_SELCHANGE) UserChose(SetFieldDataOnSelChange);
 }
+
+void TQNDBListBox::TakeShownChoice()
+{
+    const TCustomQNField* field = GetField();
+    if (!field || !StoresListPosition(*field)) return;
+    const Integer index = Items().IndexOf(GetText());
+    if (index < 0 || index == GetItemIndex()) return;
+    SetItemIndex(index);
+    FUserChanged = true;
+}

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/Math.h"
+#include "platform/rtl/Variant.h"
 #include "platform/ui/ControlProperties.h"
 #include "platform/ui/ParentBackground.h"
 #include "platform/ui/Themes.h"
@@ -42,6 +43,19 @@ Integer BarValue(Extended value)
     return static_cast<Integer>(Round(std::clamp(value, kLowest, kHighest)));
 }
 
+// The field's value as a number; False when it has none or holds a text that is
+// no number, which the bar cannot show.
+bool TrackBarFieldNumber(const TCustomQNField& field, Extended& value)
+{
+    if (field.IsNull()) return false;
+    try {
+        value = field.GetAsVariant().AsExtended();
+    } catch (const EVariantTypeCastError&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBTrackBar, TTrackBar, DBTrackBarProperties)
@@ -75,8 +89,11 @@ void TQNDBTrackBar::ShowFieldValue()
         if (!IsDesigning()) SetVisible(false);
         return;
     }
-    const Integer position = field->IsNull() ? GetPosition() : BarValue(field->GetAsVariant().AsExtended());
-    ShowField(*field, position);
+    // A value the bar cannot show leaves the thumb where it is.
+    Extended value = 0;
+    const bool number = TrackBarFieldNumber(*field, value);
+    FValueUnshown = !number && !field->IsNull();
+    ShowField(*field, number ? BarValue(value) : GetPosition());
 }
 
 void TQNDBTrackBar::ApplyFieldProperties()
@@ -111,6 +128,7 @@ void TQNDBTrackBar::Changed()
 {
     if (BoundControlsRefreshing()) return;
     const TLiveObjectId self = FLiveEntry.Id();
+    FValueUnshown = false;
     inherited::Changed();
     // The handler may have freed the bar.
     if (!FindLiveObject(self)) return;
@@ -120,7 +138,8 @@ void TQNDBTrackBar::Changed()
 void TQNDBTrackBar::DoExit()
 {
     const bool destroying = ComponentState().Contains(TComponentStateFlag::csDestroying);
-    if (!destroying && SetFieldDataOnExit) StoreToField();
+    // A value the bar could not show stays unless the user moved the thumb.
+    if (!destroying && SetFieldDataOnExit && !FValueUnshown) StoreToField();
     inherited::DoExit();
 }
 

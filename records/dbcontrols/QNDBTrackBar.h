@@ -7,7 +7,9 @@
 
 // A track bar over its numeric field: the field's bounds are the range, its
 // value (rounded) the position, and a moved thumb is written back on each change
-// or on exit. Bounds and values beyond the Integer range are taken at its ends.
+// or on exit. Bounds and values beyond the Integer range are taken at its ends;
+// a value that is no number leaves the thumb where it is and is not overwritten
+// on exit unless the user moves the thumb.
 // With visual styles on, the parent's background shows behind ticks and channel.
 class TQNDBTrackBar : public TTrackBar, public IQNBoundControl {
     KELVO_CLASS(TQNDBTrackBar, TTrackBar)
@@ -48,6 +50,8 @@ private:
 
     TBoundFieldLink FLink { *this };
     TLiveObjectEntry FLiveEntry { this };
+    // The field holds a value that is no number, and the thumb was not moved since.
+    bool FValueUnshown { false };
 };
 
 // TQNDBTrackBar becomes creatable by name.

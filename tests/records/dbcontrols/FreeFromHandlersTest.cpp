@@ -22,8 +22,6 @@ struct TTortureClass {
     const char* Name;
     TControl* (*Make)(TForm* form, TRect bounds, TQNField0* field);
     Integer FieldIndex; // into City, Notes, Flag, Colour
-    // The text code gives the field; a track bar's field takes numbers.
-    const char16_t* Value { nullptr };
 };
 
 template <typename T>
@@ -52,7 +50,7 @@ const TTortureClass TorturedClasses[] = {
     { "TQNDBRadioGroup", &MakeTortured<TQNDBRadioGroup>, kColour },
     { "TQNDBCheckBoxGroup", &MakeTortured<TQNDBCheckBoxGroup>, kColour },
     { "TQNDBTabSetExt", &MakeTortured<TQNDBTabSetExt>, kColour },
-    { "TQNDBTrackBar", &MakeTortured<TQNDBTrackBar>, kCity, u"7" },
+    { "TQNDBTrackBar", &MakeTortured<TQNDBTrackBar>, kCity },
     { "TQNDBBitBtn", &MakeTortured<TQNDBBitBtn>, kFlag },
     { "TQNDBNotebook", &MakeTortured<TQNDBNotebook>, kColour },
     { "TCustomQNDBGroupBox", &MakeTortured<TCustomQNDBGroupBox>, kCity },
@@ -116,12 +114,10 @@ protected:
         FForm->SetBounds(100, 100, 300, 200);
         FOther = Add<TEdit>({ 10, 150, 150, 175 });
         FStruck = false;
-        FDeferredGraphic = false;
     }
 
     void Place(const TTortureClass& kind)
     {
-        FValue = kind.Value;
         FFieldPicked = Fields()[static_cast<std::size_t>(kind.FieldIndex)];
         FSender = kind.Make(FForm, { 10, 10, 160, 60 }, FFieldPicked);
         FSibling = kind.Make(FForm, { 10, 70, 160, 120 }, FFieldPicked);
@@ -162,13 +158,8 @@ protected:
         if (FStruck) return;
         FStruck = true;
         switch (victim) {
-        case TVictim::Sender:
-            // The sender's own handlers are still on the stack: freed once they return.
-            if (auto* windowed = As<TWinControl>(FSenderRef.Get()))
-                windowed->Release();
-            else
-                FDeferredGraphic = true;
-            break;
+        // The sender's own handlers are still on the stack: a program releases it.
+        case TVictim::Sender: FSenderRef->Release(); break;
         case TVictim::Sibling: delete FSiblingRef.Get(); break;
         case TVictim::LookUp: delete FLookUpRef.Get(); break;
         case TVictim::Record: delete FRecordRef.Get(); break;
@@ -181,8 +172,6 @@ protected:
     {
         Application->ProcessMessages();
         DrainMessageQueue();
-        if (FDeferredGraphic) delete FSenderRef.Get();
-        Application->ProcessMessages();
         if (!FFormRef) FForm = nullptr;
         if (!FLookUpRef) Colours = nullptr;
     }
@@ -192,7 +181,6 @@ protected:
     bool FieldLives() const { return FFieldRef.Get() != nullptr; }
 
     TCustomQNField* FFieldPicked { nullptr };
-    const char16_t* FValue { nullptr };
     TControl* FSender { nullptr };
     TControl* FSibling { nullptr };
     TComponentRef<TControl> FSenderRef;
@@ -202,7 +190,6 @@ protected:
     TComponentRef<TComponent> FRecordRef;
     TComponentRef<TCustomQNField> FFieldRef;
     bool FStruck { false };
-    bool FDeferredGraphic { false };
 };
 
 void FreeFromHandlersFixture::ValueInCode()
@@ -210,7 +197,7 @@ void FreeFromHandlersFixture::ValueInCode()
     static const String texts[] = { u"Kraków", u"Dwie linie", u"Tak", u"Zielony" };
     const std::vector<TCustomQNField*> fields = Fields();
     const auto pick = std::find(fields.begin(), fields.end(), FFieldPicked) - fields.begin();
-    FFieldPicked->SetText(FValue ? String(FValue) : texts[pick]);
+    FFieldPicked->SetText(texts[pick]);
 }
 
 void FreeFromHandlersFixture::Refresh() { FFieldPicked->RefreshControls(false, true, true); }

@@ -1,6 +1,7 @@
 #include "records/dbcontrols/QNDBComboBox.h"
 
 #include "controls/tabs/Tabs.h"
+#include "platform/stdctrls/ComboDropDown.h"
 #include "platform/rtl/Utf.h"
 #include "tests/platform/classes/ReadResourceText.h"
 #include "tests/records/dbcontrols/BoundControlsFixture.h"
@@ -90,6 +91,41 @@ TEST_F(QNDBComboBoxTest, AnOutOfRangeValueShowsNoChoiceAndTabbingKeepsIt)
             EXPECT_EQ(Changes[City], 0);
             Bind(combo, nullptr);
         }
+    }
+}
+
+// Leaving the list box in an index mode chooses the entry its Text names, as the
+// combo does; vmDefault and a Text of no entry keep the choice.
+TEST_F(QNDBComboBoxTest, LeavingTheListBoxChoosesTheEntryItsTextNames)
+{
+    struct TCase {
+        const char* Name;
+        TValueMode Mode;
+        bool OnExit;
+        const char16_t* Text;
+        Integer ChosenAfterExit;
+        const char16_t* StoredAfterExit;
+    };
+    const TCase cases[] = {
+        { "ByPosition", vmItemIndex, true, u"Strych", 2, u"2" },
+        { "ByIdIsAPosition", vmItemId, true, u"Strych", 2, u"2" },
+        { "WithoutTheExitOption", vmItemIndex, false, u"Strych", 2, u"0" },
+        { "TextOfNoEntry", vmItemIndex, true, u"Piwnica", 0, u"0" },
+        { "ByText", vmDefault, true, u"Strych", 0, u"Parter" },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        City->SetValueMode(c.Mode);
+        City->SetText(c.Mode == vmDefault ? u"Parter" : u"0");
+        List->SetFieldDataOnExit = c.OnExit;
+        List->SetQNField(City);
+        List->SetItemIndex(0);
+        List->SetText(c.Text);
+        ShowAndFocus(*List);
+        Leave();
+        EXPECT_EQ(List->GetItemIndex(), c.ChosenAfterExit);
+        EXPECT_EQ(City->GetText(), c.StoredAfterExit);
+        List->SetQNField(nullptr);
     }
 }
 
@@ -363,6 +399,25 @@ TEST_F(BoundChoiceModesTest, TheWriteBackOptionsDecideWhenAChoiceIsWritten)
         Press(VK_F4);
         Colour->OnPullDown = nullptr;
     };
+    // The arrow button opens the list, a click takes the third row.
+    const auto comboMouse = [this](TWinControl& control) {
+        auto& combo = static_cast<TCustomComboBox&>(control);
+        ShowAndFocus(control);
+        ClickAt(combo, { combo.ClientWidth() - 5, combo.ClientHeight() / 2 });
+        TComboDropDown* list = nullptr;
+        for (Integer i = 0; i < combo.ComponentCount() && !list; ++i) list = As<TComboDropDown>(combo.Components(i));
+        ASSERT_TRUE(list && list->GetVisible()) << "the list is open";
+        ClickAt(*list, { 10, combo.GetItemHeight() * 2 + combo.GetItemHeight() / 2 });
+        EXPECT_FALSE(list->GetVisible());
+    };
+    // The edit part takes the third entry's text, key by key.
+    const auto typing = [this](TWinControl& control) {
+        auto& combo = static_cast<TQNDBComboBox&>(control);
+        combo.SetStyle(csDropDown);
+        ShowAndFocus(control);
+        combo.SetText(u"");
+        Type(u"Niebieski");
+    };
     std::vector<TCase> cases;
     for (const TKind kind : { TKind::Combo, TKind::List, TKind::LookUpCombo, TKind::LookUpList }) {
         for (const bool onExit : { true, false }) {
@@ -370,6 +425,10 @@ TEST_F(BoundChoiceModesTest, TheWriteBackOptionsDecideWhenAChoiceIsWritten)
                 cases.push_back({ "keyboard", kind, onExit, onSel, keyboard, onSel, onSel || onExit });
                 if (kind == TKind::List || kind == TKind::LookUpList)
                     cases.push_back({ "mouse", kind, onExit, onSel, mouse, onSel, onSel || onExit });
+                if (kind == TKind::Combo || kind == TKind::LookUpCombo)
+                    cases.push_back({ "mouse", kind, onExit, onSel, comboMouse, onSel, onSel || onExit });
+                // Typing is no selection: only the exit writes it.
+                if (kind == TKind::Combo) cases.push_back({ "typing", kind, onExit, onSel, typing, false, onExit });
                 if (kind == TKind::LookUpCombo)
                     cases.push_back({ "pull-down pick", kind, onExit, onSel, pullDownPick, onSel, onSel || onExit });
             }

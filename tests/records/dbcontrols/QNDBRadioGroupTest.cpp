@@ -5,16 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
-// A radio group on the colour field, counted by position, with its buttons
-// made from the field's three colours.
+// A radio group on the colour field, with its buttons made from the field's
+// three colours (ids 12, 3, 7); the field keeps its own value mode.
 class QNDBRadioGroupTest : public BoundControlsFixture {
 protected:
     void SetUp() override
     {
         BoundControlsFixture::SetUp();
-        Colour->SetValueMode(vmItemIndex);
+        if (const auto* modes = dynamic_cast<const ::testing::WithParamInterface<TValueMode>*>(this))
+            Colour->SetValueMode(modes->GetParam());
         Colour->AcceptNotLookUpValues = true;
         Group = Bound<TQNDBRadioGroup>(Colour, { 10, 10, 200, 120 });
         Group->SetItemsFormLookUp(true);
@@ -30,11 +33,28 @@ protected:
         ClickAt(button, { 6, button.GetHeight() / 2 });
     }
 
+    // The field's value for the button at Position.
+    Integer ValueOf(Integer position) const
+    {
+        static constexpr Integer ids[] = { 12, 3, 7 };
+        return Colour->GetValueMode() == vmItemIndex ? position : ids[position];
+    }
+    // A value that names no button: beyond the buttons, or no colour's id.
+    Integer ValueOfNone() const { return Colour->GetValueMode() == vmItemIndex ? 3 : 2; }
+
     TQNDBRadioGroup* Group { nullptr };
     Integer Clicks { 0 };
 };
 
-TEST_F(QNDBRadioGroupTest, TheLookUpItemsBecomeButtonsAndAClickWritesThePosition)
+// Every value mode a lookup field takes.
+class QNDBRadioGroupModesTest : public QNDBRadioGroupTest, public ::testing::WithParamInterface<TValueMode> {};
+
+INSTANTIATE_TEST_SUITE_P(Modes, QNDBRadioGroupModesTest, ::testing::Values(vmItemIndex, vmItemId),
+    [](const ::testing::TestParamInfo<TValueMode>& info) {
+        return std::string(info.param == vmItemIndex ? "ItemIndex" : "ItemId");
+    });
+
+TEST_P(QNDBRadioGroupModesTest, TheLookUpItemsBecomeButtonsAndAClickWritesItsValue)
 {
     ASSERT_EQ(Group->ItemCount(), 3);
     EXPECT_EQ(Group->GetItems()->Strings(2), u"Niebieski|morski");
@@ -42,7 +62,7 @@ TEST_F(QNDBRadioGroupTest, TheLookUpItemsBecomeButtonsAndAClickWritesThePosition
     EXPECT_EQ(Group->Button(2)->Hint, u"morski");
     EXPECT_EQ(Group->GetCaption(), u"Kolor");
     ClickItem(2);
-    EXPECT_EQ(Colour->GetAsInteger(), 2);
+    EXPECT_EQ(Colour->GetAsInteger(), ValueOf(2));
     EXPECT_EQ(Changes[Colour], 1);
     EXPECT_EQ(Clicks, 1);
     Group->SetItemsFormLookUp(false);
@@ -51,12 +71,13 @@ TEST_F(QNDBRadioGroupTest, TheLookUpItemsBecomeButtonsAndAClickWritesThePosition
 
 // A value that names no button checks none, as in the list controls; tabbing
 // through used to write a changed value back.
-TEST_F(QNDBRadioGroupTest, AValueWithoutAButtonChecksNoneAndTabbingThroughKeepsIt)
+TEST_P(QNDBRadioGroupModesTest, AValueWithoutAButtonChecksNoneAndTabbingThroughKeepsIt)
 {
     const struct {
         Integer value;
         Integer itemIndex;
-    } cases[] = { { 0, 0 }, { 2, 2 }, { -1, -1 }, { 3, -1 }, { 99, -1 }, { NoIntValue, -1 } };
+    } cases[] = { { ValueOf(0), 0 }, { ValueOf(2), 2 }, { -1, -1 }, { ValueOfNone(), -1 }, { 99, -1 },
+        { NoIntValue, -1 } };
     for (const auto& c : cases) {
         Colour->SetAsInteger(c.value);
         EXPECT_EQ(Group->GetItemIndex(), c.itemIndex) << c.value;
@@ -70,13 +91,13 @@ TEST_F(QNDBRadioGroupTest, AValueWithoutAButtonChecksNoneAndTabbingThroughKeepsI
     EXPECT_EQ(Clicks, 0);
 }
 
-TEST_F(QNDBRadioGroupTest, WithoutWriteOnClickTheChoiceIsWrittenOnExit)
+TEST_P(QNDBRadioGroupModesTest, WithoutWriteOnClickTheChoiceIsWrittenOnExit)
 {
     Group->SetFieldDataOnClick = false;
     ClickItem(1);
     EXPECT_EQ(Changes[Colour], 0);
     Leave();
-    EXPECT_EQ(Colour->GetAsInteger(), 1);
+    EXPECT_EQ(Colour->GetAsInteger(), ValueOf(1));
     EXPECT_EQ(Changes[Colour], 1);
 }
 
@@ -109,6 +130,53 @@ TEST_F(QNDBRadioGroupTest, TheFieldsLookIsTheGroups)
     EXPECT_FALSE(Group->GetEnabled());
     Colour->SetVisible(false);
     EXPECT_FALSE(Group->GetVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A handler of the click takes buttons away, the clicked one among them: the
+// group drops them at once and frees the clicked one once its click is done.
+TEST_F(QNDBRadioGroupTest, AClickHandlerThatTakesItsButtonAwayLeavesTheGroupSound)
+{
+    struct TCase {
+        const char* Name;
+        bool FromTheField;
+        bool All;
+        Integer Left;
+    };
+    const TCase cases[] = {
+        { "FieldClearsAll", true, true, 0 },
+        { "FieldDeletesTheClicked", true, false, 2 },
+        { "GroupClearsAll", false, true, 0 },
+        { "GroupDeletesTheClicked", false, false, 2 },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Group->SetItemsFormLookUp(false);
+        Group->SetItemsFormLookUp(true);
+        ASSERT_EQ(Group->ItemCount(), 3);
+        Colour->SetAsInteger(ValueOf(0));
+        const auto takeAway = [this, &c] {
+            if (c.All)
+                Group->GetItems()->Clear();
+            else
+                Group->GetItems()->Delete(2);
+        };
+        Colour->OnChange = [&](TCustomQNField*) {
+            if (c.FromTheField) takeAway();
+        };
+        Group->OnClick = [&](TObject*) {
+            if (!c.FromTheField) takeAway();
+        };
+        ClickItem(2);
+        EXPECT_EQ(Group->ItemCount(), c.Left);
+        Application->ProcessMessages();
+        EXPECT_EQ(Group->ControlCount(), c.Left) << "the clicked button is freed after its click";
+        Colour->OnChange = nullptr;
+        Group->OnClick = nullptr;
+    }
 }
 
 } // namespace

@@ -6,16 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
-// A strip over the colour field, whose value is the position of its item, with
-// the tabs made from the colour list; it counts what its handlers hear.
+// A strip over the colour field with the tabs made from the colour list (ids
+// 12, 3, 7); the field keeps its own value mode. It counts what its handlers hear.
 class QNDBTabSetExtTest : public BoundControlsFixture {
 protected:
     void SetUp() override
     {
         BoundControlsFixture::SetUp();
-        Colour->SetValueMode(vmItemIndex);
+        if (const auto* modes = dynamic_cast<const ::testing::WithParamInterface<TValueMode>*>(this))
+            Colour->SetValueMode(modes->GetParam());
         Strip = Add<TQNDBTabSetExt>({ 10, 60, 300, 85 });
         Strip->SetTabsFromFieldLookUp(true);
         Strip->SetQNField(Colour);
@@ -32,9 +36,24 @@ protected:
         ClickAt(*Strip, { (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2 });
     }
 
+    // The field's value for the tab at Position.
+    Integer ValueOf(Integer position) const
+    {
+        static constexpr Integer ids[] = { 12, 3, 7 };
+        return Colour->GetValueMode() == vmItemIndex ? position : ids[position];
+    }
+
     TQNDBTabSetExt* Strip { nullptr };
     Integer Heard { 0 };
 };
+
+// Every value mode a lookup field takes.
+class QNDBTabSetExtModesTest : public QNDBTabSetExtTest, public ::testing::WithParamInterface<TValueMode> {};
+
+INSTANTIATE_TEST_SUITE_P(Modes, QNDBTabSetExtModesTest, ::testing::Values(vmItemIndex, vmItemId),
+    [](const ::testing::TestParamInfo<TValueMode>& info) {
+        return std::string(info.param == vmItemIndex ? "ItemIndex" : "ItemId");
+    });
 
 TEST_F(QNDBTabSetExtTest, TheTabsAreTheItemsOfTheFieldsLookUp)
 {
@@ -47,7 +66,7 @@ TEST_F(QNDBTabSetExtTest, TheTabsAreTheItemsOfTheFieldsLookUp)
     EXPECT_EQ(tabs.Count(), 3) << "switched off, the tabs stay as they are";
 }
 
-TEST_F(QNDBTabSetExtTest, TheFieldsValueSelectsItsTab)
+TEST_P(QNDBTabSetExtModesTest, TheFieldsValueSelectsItsTab)
 {
     struct TCase {
         const char* Name;
@@ -56,8 +75,8 @@ TEST_F(QNDBTabSetExtTest, TheFieldsValueSelectsItsTab)
         Integer Selected;
     };
     const TCase cases[] = {
-        { "Position", 0, [this] { Colour->SetAsInteger(2); }, 2 },
-        { "FirstTab", 2, [this] { Colour->SetAsInteger(0); }, 0 },
+        { "Position", 0, [this] { Colour->SetAsInteger(ValueOf(2)); }, 2 },
+        { "FirstTab", 2, [this] { Colour->SetAsInteger(ValueOf(0)); }, 0 },
         { "BeyondTheTabs", 1, [this] { Colour->SetAsInteger(5); }, 1 },
         { "NoValue", 1, [this] { Colour->Clear(); }, 1 },
         { "NotANumberField", 1, [this] { Strip->SetQNField(City); City->SetText(u"2"); }, 1 },
@@ -65,7 +84,8 @@ TEST_F(QNDBTabSetExtTest, TheFieldsValueSelectsItsTab)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Strip->SetQNField(Colour);
-        Colour->SetAsInteger(c.Start);
+        Colour->SetAsInteger(ValueOf(c.Start));
+        ASSERT_EQ(Strip->GetTabIndex(), c.Start);
         c.Set();
         EXPECT_EQ(Strip->GetTabIndex(), c.Selected);
     }
@@ -74,32 +94,32 @@ TEST_F(QNDBTabSetExtTest, TheFieldsValueSelectsItsTab)
 // The refresh sets TabIndex, whose change hook writes back: the guard keeps it
 // from storing, and the strip's handlers hear nothing of it. A disabled tab
 // makes the strip select its neighbour, which must not become the value.
-TEST_F(QNDBTabSetExtTest, ARefreshSelectsWithoutWritingBackOrTellingTheHandlers)
+TEST_P(QNDBTabSetExtModesTest, ARefreshSelectsWithoutWritingBackOrTellingTheHandlers)
 {
     Strip->GetTabs()->TabObject(2)->SetEnabled(false);
     Changes.clear();
-    Colour->SetAsInteger(0);
-    Colour->SetAsInteger(2);
+    Colour->SetAsInteger(ValueOf(0));
+    Colour->SetAsInteger(ValueOf(2));
     EXPECT_EQ(Strip->GetTabIndex(), 1);
-    EXPECT_EQ(Colour->GetAsInteger(), 2);
+    EXPECT_EQ(Colour->GetAsInteger(), ValueOf(2));
     EXPECT_EQ(Changes[Colour], 2) << "the two values set, nothing written back";
     EXPECT_EQ(Heard, 0);
 }
 
-TEST_F(QNDBTabSetExtTest, SelectingATabWritesItsPosition)
+TEST_P(QNDBTabSetExtModesTest, SelectingATabWritesItsValue)
 {
-    Colour->SetAsInteger(0);
+    Colour->SetAsInteger(ValueOf(0));
     Changes.clear();
     ClickTab(2);
     EXPECT_EQ(Strip->GetTabIndex(), 2);
-    EXPECT_EQ(Colour->GetAsInteger(), 2);
+    EXPECT_EQ(Colour->GetAsInteger(), ValueOf(2));
     EXPECT_EQ(Changes[Colour], 1);
     EXPECT_GT(Heard, 0) << "the user's choice reaches the handlers";
 }
 
-TEST_F(QNDBTabSetExtTest, ATabWhoseIdIsMinusOneClearsTheField)
+TEST_P(QNDBTabSetExtModesTest, ATabWhoseIdIsMinusOneClearsTheField)
 {
-    Colour->SetAsInteger(0);
+    Colour->SetAsInteger(ValueOf(0));
     Strip->GetTabs()->TabObject(1)->Id = -1;
     Changes.clear();
     ClickTab(1);

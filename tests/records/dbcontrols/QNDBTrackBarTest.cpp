@@ -89,6 +89,25 @@ TEST_F(QNDBTrackBarTest, AFieldWithoutValueLeavesThePosition)
     EXPECT_EQ(Bar->GetPosition(), 4);
 }
 
+// A text field's value that is no number cannot be shown: the thumb stays, and
+// only a move of the user's writes over the text.
+TEST_F(QNDBTrackBarTest, AFieldTextThatIsNoNumberLeavesThePositionAndIsKept)
+{
+    City->SetText(u"Kraków");
+    EXPECT_NO_THROW(Bar->SetQNField(City));
+    EXPECT_EQ(Bar->GetPosition(), 0);
+    City->SetText(u"12");
+    EXPECT_EQ(Bar->GetPosition(), 12);
+    EXPECT_NO_THROW(City->SetText(u"Gdańsk"));
+    EXPECT_EQ(Bar->GetPosition(), 12);
+    ShowAndFocus(*Bar);
+    Leave();
+    EXPECT_EQ(City->GetText(), u"Gdańsk") << "tabbing through writes nothing";
+    ShowAndFocus(*Bar);
+    Press(VK_RIGHT);
+    EXPECT_EQ(City->GetText(), u"13");
+}
+
 TEST_F(QNDBTrackBarTest, ARangeTurnedRoundRaises)
 {
     Number->SetRange(10, 0);
