@@ -92,9 +92,9 @@ Integer TScrollBarGeometry::PositionForThumbAt(Integer offset) const
     const Integer travel = Length() - 2 * ArrowLength() - ThumbLength();
     if (ThumbLength() == 0 || travel <= 0) return std::clamp(FRange.Position, 0, FRange.MaxPosition());
     const Integer moved = std::clamp(offset - (Start() + ArrowLength()), 0, travel);
-    // Rounded to the nearest position, so the thumb lands where it was let go.
+    // The first position whose thumb stands at Moved, so the thumb stays where it was let go.
     const std::int64_t scaled = static_cast<std::int64_t>(moved) * FRange.MaxPosition();
-    return static_cast<Integer>((scaled + travel / 2) / travel);
+    return static_cast<Integer>((scaled + travel - 1) / travel);
 }
 
 TScrollBarPart TScrollBarGeometry::PartAt(TPoint point) const
