@@ -98,9 +98,9 @@ void TWindowScrollBars::Paint(TCanvas* dc)
     TCanvas* target = dc ? dc : own;
     if (!target) return;
     for (const bool vertical : { true, false }) {
+        if (!Shown(vertical)) continue;
         const TScrollBarGeometry bar = Geometry(vertical);
         FPainted[vertical] = bar.Range();
-        if (!Shown(vertical)) continue;
         PaintScrollBar(*target, bar, FPressedVertical == vertical ? FPressed : sbpNone, FControl.GetEnabled());
     }
     if (!FLayout.Corner.IsEmpty()) {
@@ -190,7 +190,9 @@ void TWindowScrollBars::EndTracking()
 void TWindowScrollBars::Scroll(Word code)
 {
     const WPARAM position = static_cast<WPARAM>(FTrackPosition) & 0xFFFF;
-    FSending = true;
+    struct TSending {
+        bool& Flag;
+        ~TSending() { Flag = false; }
+    } sending { FSending = true };
     FControl.Perform(FPressedVertical ? WM_VSCROLL : WM_HSCROLL, (position << 16) | code, 0);
-    FSending = false;
 }
