@@ -4,6 +4,7 @@
 #include "platform/stdctrls/ItemColumns.h"
 #include "platform/stdctrls/ItemHeights.h"
 #include "platform/stdctrls/ListItems.h"
+#include "platform/stdctrls/WindowScrollBars.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/OwnerDraw.h"
@@ -22,7 +23,10 @@ enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 // A change of the selection by the user (mouse or keys) comes back to the
 // control as the notification CN_COMMAND with LBN_SELCHANGE, which fires
 // OnClick; setting ItemIndex or Selected in code fires nothing.
-class TCustomListBox : public TWinControl {
+//
+// A vertical scroll bar shows while the items do not all fit (a horizontal one
+// across columns); the wheel scrolls three items (or columns) a notch.
+class TCustomListBox : public TWinControl, private TScrollBarsHost {
     KELVO_CLASS(TCustomListBox, TWinControl)
     KELVO_MESSAGE_MAP()
 
@@ -102,6 +106,8 @@ class TCustomListBox : public TWinControl {
     // Outside CN_DRAWITEM the canvas has no surface and draws nothing.
     TCanvas& Canvas() { return FCanvas; }
 
+    void Invalidate() override;
+
     TDrawItemEvent OnDrawItem;
     TMeasureItemEvent OnMeasureItem;
 
@@ -122,8 +128,15 @@ protected:
     void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
     void MouseMove(TShiftState shift, Integer x, Integer y) override;
     void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+    void WndProc(TMessage& message) override;
+    void DefaultHandler(TMessage& message) override;
 
 private:
+    // --- The scroll bars (ListBoxScrollBars.cpp).
+    bool ScrollBarWanted(bool vertical, TSize room) override;
+    TScrollRange ScrollBarRange(bool vertical) override;
+    void Scroll(bool vertical, Word code, WPARAM wParam);
+
     void WMGetDlgCode(TMessage& message);
     void WMFocusChanged(TMessage& message);
     void LBGetCount(TMessage& message);
@@ -170,6 +183,7 @@ private:
     TItemHeights FHeights { *this, ODT_LISTBOX };
     TBorderStyle FBorderStyle { bsSingle };
     bool FIntegralHeight { false };
+    TWindowScrollBars FBars { *this, *this };
 };
 
 class TListBox : public TCustomListBox {

@@ -145,7 +145,7 @@ void TCustomMemo::StepOutOfLineBreak(Integer before)
 
 void TCustomMemo::DefaultHandler(TMessage& message)
 {
-    if (HandleMemoMessage(message)) return;
+    if (HandleMemoMessage(message) || HandleScrollMessage(message)) return;
     const Integer before = Caret();
     inherited::DefaultHandler(message);
     if (message.Msg == WM_KEYDOWN) StepOutOfLineBreak(before);

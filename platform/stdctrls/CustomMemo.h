@@ -2,6 +2,7 @@
 
 #include "platform/stdctrls/CustomEdit.h"
 #include "platform/stdctrls/MemoLines.h"
+#include "platform/stdctrls/WindowScrollBars.h"
 
 #include <memory>
 #include <vector>
@@ -13,9 +14,10 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // selection, clipboard and undo, and adds lines: the text holds CR LF between
 // them (CR or LF alone break a line too), Enter and Tab can type, the arrow
 // and page keys move by line, and the view scrolls vertically so the caret
-// stays in sight. WordWrap only changes how the lines are shown; the text and
+// stays in sight. ScrollBars puts bars at the edges that scroll it with the
+// mouse; a bar with nothing to scroll shows greyed. WordWrap only changes how the lines are shown; the text and
 // Lines keep the lines as they are. EM_ line messages count the text's lines.
-class TCustomMemo : public TCustomEdit {
+class TCustomMemo : public TCustomEdit, private TScrollBarsHost {
     KELVO_CLASS(TCustomMemo, TCustomEdit)
     KELVO_MESSAGE_MAP()
 
@@ -47,8 +49,16 @@ protected:
     void DoEnter() override;
     void DefaultHandler(TMessage& message) override;
     void PaintWindow(TCanvas& dc) override;
+    void WndProc(TMessage& message) override;
 
 private:
+    // --- The scroll bars (MemoScrollBars.cpp).
+    bool ScrollBarWanted(bool vertical, TSize room) override;
+    TScrollRange ScrollBarRange(bool vertical) override;
+    // WM_VSCROLL and WM_HSCROLL; False for other messages.
+    bool HandleScrollMessage(TMessage& message);
+    Integer WidestRow() const;
+
     // --- Layout (rows are the lines as shown, several for a wrapped line).
     std::vector<TMemoSpan> Rows() const;
     TRect TextArea() const;
@@ -102,6 +112,7 @@ private:
     Integer FTopRow { 0 };
     // How far the text is scrolled to the left, in pixels (never while wrapping).
     Integer FScrollX { 0 };
+    TWindowScrollBars FBars { *this, *this };
 };
 
 struct TPublishedProperties;

@@ -1,3 +1,5 @@
+#include "tests/platform/stdctrls/ScrollBarsOnScreen.h"
+#include "tests/platform/ui/CaseName.h"
 #include "tests/platform/ui/ShownFormFixture.h"
 
 #include "platform/graphics/Surface.h"
@@ -28,7 +30,8 @@ std::string Describe(Integer index, const TRect& rect, TOwnerDrawState state)
 }
 
 // A list box of 20 items "Item 0".."Item 19", 16 pixels each, six whole rows
-// in its 96-pixel client area; it counts its clicks.
+// in its 96-pixel client area, 99 pixels wide beside the vertical scroll bar
+// that the items need; it counts its clicks.
 class ListBoxTest : public ShownFormFixture {
 protected:
     void SetUp() override
@@ -42,6 +45,12 @@ protected:
         FForm->Show();
         FList->SetFocus();
         Application->ProcessMessages();
+    }
+
+    void Fill(Integer count)
+    {
+        FList->Items().Clear();
+        for (Integer i = 0; i < count; ++i) FList->Items().Add(u"Item " + IntToStringU(i));
     }
 
     static String IntToStringU(Integer value)
@@ -226,12 +235,12 @@ TEST_F(ListBoxTest, OwnerDrawGetsEachVisibleRowWithItsState)
     FList->SetItemIndex(1);
     const Log log = DrawLog();
     ASSERT_EQ(log.size(), 6u) << "six rows fit in the client area";
-    EXPECT_EQ(log[0], "0 0,0,116,16");
-    EXPECT_EQ(log[1], "1 0,16,116,32 selected focused");
-    EXPECT_EQ(log[5], "5 0,80,116,96");
+    EXPECT_EQ(log[0], "0 0,0,99,16");
+    EXPECT_EQ(log[1], "1 0,16,99,32 selected focused");
+    EXPECT_EQ(log[5], "5 0,80,99,96");
 
     FList->SetEnabled(false);
-    EXPECT_EQ(DrawLog()[1], "1 0,16,116,32 selected disabled");
+    EXPECT_EQ(DrawLog()[1], "1 0,16,99,32 selected disabled");
 }
 
 TEST_F(ListBoxTest, VariableRowsAreMeasuredOnceForEachItem)
@@ -245,7 +254,7 @@ TEST_F(ListBoxTest, VariableRowsAreMeasuredOnceForEachItem)
         height = 10 + index * 5;
     };
     const Log log = DrawLog();
-    EXPECT_EQ(log, (Log { "0 0,0,116,10", "1 0,10,116,25", "2 0,25,116,45" }));
+    EXPECT_EQ(log, (Log { "0 0,0,116,10", "1 0,10,116,25", "2 0,25,116,45" })) << "three items fit: no scroll bar";
     EXPECT_EQ(FList->ItemAtPos({ 5, 30 }, true), 2);
     EXPECT_EQ(asked, (std::vector<Integer> { 0, 1, 2 }));
 }
@@ -278,40 +287,43 @@ TEST_F(ListBoxTest, TheStandardStylePaintsTheSelectionItself)
     FList->Update();
     const Integer rowHeight = FList->GetItemHeight();
     const TSurface& pixels = *ClientSurface(FList->GetHandle());
-    EXPECT_EQ(pixels.Pixel(100, rowHeight / 2), ColorToRGB(clHighlight));
-    EXPECT_EQ(pixels.Pixel(100, rowHeight + rowHeight / 2), ColorToRGB(clWindow));
-    EXPECT_EQ(FList->ItemRect(1), Rect(0, rowHeight, 116, 2 * rowHeight));
+    EXPECT_EQ(pixels.Pixel(95, rowHeight / 2), ColorToRGB(clHighlight));
+    EXPECT_EQ(pixels.Pixel(95, rowHeight + rowHeight / 2), ColorToRGB(clWindow));
+    EXPECT_EQ(FList->ItemRect(1), Rect(0, rowHeight, 99, 2 * rowHeight));
 }
 
-// Three columns of (120 + 3 - 3) div 3 = 40 pixels, six rows of 16 in the
-// 96-pixel client height; two whole columns fit in the client width of 116.
+// Three columns of (120 + 3 - 3) div 3 = 40 pixels; two whole columns fit in
+// the client width of 116. Twenty items need more columns, so the horizontal
+// scroll bar takes 17 of the 96-pixel height: four rows of 16 a column.
 TEST_F(ListBoxTest, ColumnsStandSideBySideAndFillTopToBottom)
 {
     FList->SetColumns(3);
     EXPECT_EQ(FList->ColumnWidth(), 40);
-    FList->SetItemIndex(7);
+    EXPECT_EQ(FList->ClientHeight(), 79);
+    FList->SetItemIndex(5);
     const Log log = DrawLog();
-    ASSERT_EQ(log.size(), 18u) << "the third column shows in part";
+    ASSERT_EQ(log.size(), 12u) << "the third column shows in part";
     EXPECT_EQ(log[0], "0 0,0,40,16");
-    EXPECT_EQ(log[5], "5 0,80,40,96");
-    EXPECT_EQ(log[6], "6 40,0,80,16");
-    EXPECT_EQ(log[7], "7 40,16,80,32 selected focused");
-    EXPECT_EQ(log[17], "17 80,80,120,96");
-    EXPECT_EQ(FList->ItemRect(13), Rect(80, 16, 120, 32));
+    EXPECT_EQ(log[3], "3 0,48,40,64");
+    EXPECT_EQ(log[4], "4 40,0,80,16");
+    EXPECT_EQ(log[5], "5 40,16,80,32 selected focused");
+    EXPECT_EQ(log[11], "11 80,48,120,64");
+    EXPECT_EQ(FList->ItemRect(9), Rect(80, 16, 120, 32));
     FList->Invalidate();
     EXPECT_TRUE(WriteScreenForViewing("ListBox-columns.png"));
 
     FList->SetColumns(-2);
     EXPECT_EQ(FList->GetColumns(), 0);
     EXPECT_EQ(FList->ColumnWidth(), 0);
-    EXPECT_EQ(DrawLog()[1], "1 0,16,116,32") << "back to one column";
+    EXPECT_EQ(DrawLog()[1], "1 0,16,99,32") << "back to one column, beside the vertical bar";
 }
 
 TEST_F(ListBoxTest, ItemAtPosAcrossColumnsTellsItemsFromEmptyCells)
 {
     FList->SetColumns(3);
     FList->Items().Clear();
-    for (Integer i = 0; i < 14; ++i) FList->Items().Add(u"Item " + IntToStringU(i));
+    // Ten items fit in two columns of six: no scroll bar.
+    for (Integer i = 0; i < 10; ++i) FList->Items().Add(u"Item " + IntToStringU(i));
     struct TCase {
         const char* Name;
         TPoint Point;
@@ -321,8 +333,9 @@ TEST_F(ListBoxTest, ItemAtPosAcrossColumnsTellsItemsFromEmptyCells)
     const TCase cases[] = {
         { "first cell", { 5, 5 }, 0, 0 },
         { "second column", { 45, 20 }, 7, 7 },
-        { "last item, third column", { 85, 20 }, 13, 13 },
-        { "an empty cell after the last item", { 85, 40 }, -1, 14 },
+        { "last item, second column", { 45, 50 }, 9, 9 },
+        { "an empty cell after the last item", { 45, 70 }, -1, 10 },
+        { "a column after the last", { 85, 20 }, -1, 10 },
         { "outside the client area", { 200, 5 }, -1, -1 },
     };
     for (const TCase& c : cases) {
@@ -333,21 +346,23 @@ TEST_F(ListBoxTest, ItemAtPosAcrossColumnsTellsItemsFromEmptyCells)
 
 TEST_F(ListBoxTest, ColumnsScrollSidewaysAWholeColumnAtATime)
 {
+    // Four rows a column above the horizontal scroll bar.
     FList->SetColumns(3);
-    FList->SetItemIndex(15);
-    EXPECT_EQ(FList->GetTopIndex(), 6) << "item 15's column comes in as the second whole one";
-    EXPECT_EQ(FList->ItemRect(15), Rect(40, 48, 80, 64));
+    FList->SetItemIndex(13);
+    EXPECT_EQ(FList->GetTopIndex(), 8) << "item 13's column comes in as the second whole one";
+    EXPECT_EQ(FList->ItemRect(13), Rect(40, 16, 80, 32));
 
     Key(VK_LEFT);
     EXPECT_EQ(FList->GetItemIndex(), 9);
     Key(VK_RIGHT);
     Key(VK_RIGHT);
+    Key(VK_RIGHT);
     EXPECT_EQ(FList->GetItemIndex(), 19) << "at most the last item";
     EXPECT_EQ(FList->GetTopIndex(), 12);
-    EXPECT_EQ(FClicks, 3);
+    EXPECT_EQ(FClicks, 4);
 
-    FList->SetTopIndex(8);
-    EXPECT_EQ(FList->GetTopIndex(), 6) << "a column's first item";
+    FList->SetTopIndex(10);
+    EXPECT_EQ(FList->GetTopIndex(), 8) << "a column's first item";
     FList->SetColumns(0);
     Key(VK_LEFT);
     EXPECT_EQ(FList->GetItemIndex(), 19) << "one column: Left moves nothing";
@@ -404,6 +419,117 @@ TEST_F(ListBoxTest, IntegralHeightBeforeTheWindowCountsTheFrameItWillHave)
     EXPECT_EQ(list->GetHeight(), 52);
     list->SetParent(FForm);
     EXPECT_EQ(list->ClientHeight(), 48);
+}
+
+} // namespace
+
+// --- Scroll bars
+
+namespace {
+
+struct TFitCase {
+    std::string Name;
+    Integer Items;
+    Integer Columns;
+    Integer ClientWidth;
+    Integer ClientHeight;
+};
+
+// Columns of 40 pixels, two whole ones in 116: twelve items fit in them.
+const TFitCase kFitCases[] = {
+    { "Empty", 0, 0, 116, 96 },
+    { "SixRowsFit", 6, 0, 116, 96 },
+    { "SevenNeedTheVerticalBar", 7, 0, 99, 96 },
+    { "ManyItems", 500, 0, 99, 96 },
+    { "TwelveFitInTwoColumns", 12, 3, 116, 96 },
+    { "ThirteenNeedTheHorizontalBar", 13, 3, 116, 79 },
+};
+
+class ListBoxScrollBarFitTest : public ListBoxTest, public ::testing::WithParamInterface<TFitCase> {};
+
+TEST_P(ListBoxScrollBarFitTest, ABarShowsOnlyWhileTheItemsDoNotFit)
+{
+    const TFitCase& c = GetParam();
+    FList->SetColumns(c.Columns);
+    Fill(c.Items);
+    EXPECT_EQ(FList->ClientWidth(), c.ClientWidth) << "at once, before a paint";
+    EXPECT_EQ(FList->ClientHeight(), c.ClientHeight);
+    Application->ProcessMessages();
+    EXPECT_EQ(FList->ClientWidth(), c.ClientWidth);
+    EXPECT_EQ(FList->ClientHeight(), c.ClientHeight);
+
+    Fill(0);
+    EXPECT_EQ(FList->ClientWidth(), 116) << "the bar goes with the items";
+    EXPECT_EQ(FList->ClientHeight(), 96);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListBoxScrollBarFitTest, ::testing::ValuesIn(kFitCases), CaseName());
+
+TEST_F(ListBoxTest, ArrowsPagesAndTheThumbMoveTopIndex)
+{
+    Application->ProcessMessages();
+    const TRect bar = VerticalBarOnScreen(*FList);
+    const TPoint down { CentreOf(bar).X, bar.Bottom - 5 };
+    ClickOnScreen(down);
+    EXPECT_EQ(FList->GetTopIndex(), 1) << "an item";
+    PressAt(down);
+    AdvanceClock(300);
+    ReleaseAt(down);
+    EXPECT_EQ(FList->GetTopIndex(), 4) << "repeated while held";
+
+    ClickOnScreen({ CentreOf(bar).X, bar.Top + TWindowScrollBars::Size() + 2 });
+    EXPECT_EQ(FList->GetTopIndex(), 0) << "a page back, no further than the first";
+    ClickOnScreen({ CentreOf(bar).X, bar.Bottom - TWindowScrollBars::Size() - 2 });
+    EXPECT_EQ(FList->GetTopIndex(), 6) << "a page of six";
+
+    const TPoint grip { CentreOf(bar).X, TScreenPixels().ThumbTop(bar) + 2 };
+    PressAt(grip);
+    MoveTo({ grip.X, bar.Bottom + 50 });
+    EXPECT_EQ(FList->GetTopIndex(), 14) << "the last page";
+    ReleaseAt({ grip.X, bar.Bottom + 50 });
+    EXPECT_EQ(FList->GetTopIndex(), 14);
+    EXPECT_EQ(FList->GetItemIndex(), -1) << "scrolling selects nothing";
+    EXPECT_EQ(FClicks, 0);
+}
+
+TEST_F(ListBoxTest, TheWheelScrollsThreeItemsANotch)
+{
+    InjectMouseWheel(-WHEEL_DELTA, FList->ClientToScreen({ 20, 20 }));
+    Application->ProcessMessages();
+    EXPECT_EQ(FList->GetTopIndex(), 3);
+    InjectMouseWheel(WHEEL_DELTA, FList->ClientToScreen({ 20, 20 }));
+    Application->ProcessMessages();
+    EXPECT_EQ(FList->GetTopIndex(), 0);
+}
+
+TEST_F(ListBoxTest, TheSelectedItemStaysInViewAndTheThumbShowsWhere)
+{
+    Application->ProcessMessages();
+    const TRect bar = VerticalBarOnScreen(*FList);
+    const Integer atTop = TScreenPixels().ThumbTop(bar);
+    ASSERT_GT(atTop, 0);
+    PressKey(VK_END);
+    EXPECT_EQ(FList->GetItemIndex(), 19);
+    EXPECT_EQ(FList->GetTopIndex(), 14);
+    const TScreenPixels pixels;
+    EXPECT_GT(pixels.ThumbTop(bar), atTop + 30) << "the thumb at the bottom";
+    EXPECT_TRUE(WriteScreenForViewing("list-box-scroll-bar.png"));
+    PressKey(VK_HOME);
+    EXPECT_EQ(FList->GetTopIndex(), 0);
+    EXPECT_EQ(TScreenPixels().ThumbTop(bar), atTop);
+}
+
+TEST_F(ListBoxTest, ColumnsScrollByTheHorizontalBar)
+{
+    FList->SetColumns(3);
+    Application->ProcessMessages();
+    const TRect bar = HorizontalBarOnScreen(*FList);
+    ClickOnScreen({ bar.Right - 5, CentreOf(bar).Y });
+    EXPECT_EQ(FList->GetTopIndex(), 4) << "a column of four";
+    ClickOnScreen({ bar.Right - TWindowScrollBars::Size() - 2, CentreOf(bar).Y });
+    EXPECT_EQ(FList->GetTopIndex(), 12) << "a page of two columns";
+    ClickOnScreen({ bar.Left + 5, CentreOf(bar).Y });
+    EXPECT_EQ(FList->GetTopIndex(), 8);
 }
 
 } // namespace

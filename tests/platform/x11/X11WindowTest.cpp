@@ -2,6 +2,8 @@
 #include "tests/platform/x11/X11BackendFixture.h"
 
 #include "platform/rtl/Utf.h"
+#include "platform/stdctrls/CustomMemo.h"
+#include "platform/stdctrls/WindowScrollBars.h"
 #include "platform/x11/X11Screenshot.h"
 
 #include <X11/Xatom.h>
@@ -167,6 +169,28 @@ TEST_F(X11WindowTest, TheCaptionBarsButtonsCloseMaximiseAndRestore)
     EXPECT_EQ(FForm->GetBoundsRect(), Bounds(50, 40, 300, 160));
     Click(close);
     EXPECT_TRUE(RunUntil([this] { return !FForm->GetVisible(); }));
+}
+
+TEST_F(X11WindowTest, AClickOnAMemosScrollBarArrowScrollsALine)
+{
+    auto* memo = new TMemo(FForm);
+    memo->SetBounds(10, 75, 200, 55);
+    memo->SetScrollBars(ssVertical);
+    memo->SetParent(FForm);
+    String text;
+    for (Integer i = 0; i < 40; ++i) text += u"line\r\n";
+    memo->SetText(text);
+    const Integer size = TWindowScrollBars::Size();
+    const TRect bar = InWindow(*memo, Bounds(memo->ClientWidth(), 0, size, memo->ClientHeight()));
+    const TRect downArrow = Rect(bar.Left, bar.Bottom - size, bar.Right, bar.Bottom);
+    EXPECT_TRUE(RunUntil([&] { return DarkPixelsIn(downArrow) > 4; })) << "the arrow's glyph is on the server's pixels";
+
+    Click({ (bar.Left + bar.Right) / 2, bar.Bottom - size / 2 });
+    EXPECT_TRUE(RunUntil([memo] { return memo->Perform(EM_GETFIRSTVISIBLELINE) == 1; }))
+        << memo->Perform(EM_GETFIRSTVISIBLELINE);
+    const std::filesystem::path file = TestOutputFile("x11-memo-scroll-bar.png");
+    std::filesystem::remove(file);
+    EXPECT_TRUE(WriteX11WindowPng(FPerson->Connection(), FindWindow(), file.string()));
 }
 
 } // namespace
