@@ -86,6 +86,9 @@ void DrawDecorations(cairo_t* cr, const TFont& font, const TTextMetrics& metrics
     cairo_fill(cr);
 }
 
+// The styles a character's advance depends on.
+const TFontStyles kMeasuredStyles { fsBold, fsItalic };
+
 // What the measured advance of a character depends on.
 using TFontKey = std::tuple<String, bool, bool, double>;
 
@@ -103,6 +106,12 @@ public:
     {
         FFont.Assign(&font);
         FLow.assign(kLowCount, -1);
+    }
+
+    bool Serves(const TFont& font) const
+    {
+        return font.GetName() == FFont.GetName() && font.GetStyle() * kMeasuredStyles == FFont.GetStyle() * kMeasuredStyles &&
+               font.PixelSize() == FFont.PixelSize();
     }
 
     // Code units from Text[At]: one character (a pair of surrogates is one); At moves past it.
@@ -141,9 +150,13 @@ private:
 
 TAdvanceTable& AdvanceTableFor(const TFont& font)
 {
+    // Texts come in runs of one font: the last table is tried first.
+    thread_local TAdvanceTable* last = nullptr;
+    if (last && last->Serves(font)) return *last;
     thread_local std::map<TFontKey, std::unique_ptr<TAdvanceTable>> tables;
     auto& table = tables[KeyOf(font)];
     if (!table) table = std::make_unique<TAdvanceTable>(font);
+    last = table.get();
     return *table;
 }
 
