@@ -189,8 +189,10 @@ void AdvancesFrom(const TFont& font, const String& text, std::size_t from, std::
     prefix.resize(text.size() + 1);
     prefix[0] = 0;
     TAdvanceTable& table = AdvanceTableFor(font);
-    // cairo's text ends at a NUL: nothing after it advances.
-    bool ended = text.find(u'\0') < from;
+    // cairo's text ends at a NUL: nothing after it advances. (A loop without
+    // an early exit, which the compiler makes wide.)
+    bool ended = false;
+    for (std::size_t i = 0; i < from; ++i) ended |= text[i] == 0;
     for (std::size_t at = from; at < text.size();) {
         const std::size_t start = at;
         ended = ended || text[at] == 0;

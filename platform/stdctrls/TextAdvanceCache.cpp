@@ -5,10 +5,23 @@
 #include "platform/graphics/TextRenderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 bool IsHighSurrogate(WideChar c) { return c >= 0xD800 && c <= 0xDBFF; }
+
+// How many code units two texts share from the start; blocks are compared whole first.
+std::size_t CommonPrefix(const String& a, const String& b)
+{
+    constexpr std::size_t kBlock = 256;
+    const std::size_t length = std::min(a.size(), b.size());
+    std::size_t at = 0;
+    while (at + kBlock <= length && std::memcmp(a.data() + at, b.data() + at, kBlock * sizeof(char16_t)) == 0)
+        at += kBlock;
+    while (at < length && a[at] == b[at]) ++at;
+    return at;
+}
 
 } // namespace
 
@@ -28,8 +41,7 @@ const std::vector<Integer>& TTextAdvanceCache::For(const TFont& font, const Stri
     std::size_t from = 0;
     if (SameFont(font) && !FPrefix.empty()) {
         if (text == FText) return FPrefix;
-        const auto common = std::mismatch(text.begin(), text.end(), FText.begin(), FText.end());
-        from = static_cast<std::size_t>(common.first - text.begin());
+        from = CommonPrefix(text, FText);
     }
     TextRenderer::AdvancesFrom(font, text, from, FPrefix);
     FText = text;
