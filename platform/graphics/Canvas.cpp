@@ -36,7 +36,7 @@ void TCanvas::SetSurface(TSurface* surface)
 
 TRect TCanvas::SurfaceRect() const
 {
-    return FSurface ? Rect(0, 0, FSurface->Width(), FSurface->Height()) : TRect {};
+    return FSurface ? FSurface->Area() : TRect {};
 }
 
 bool TCanvas::CanPaint() const

@@ -1,6 +1,7 @@
 #include "platform/graphics/Surface.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/IntConversions.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,14 +16,17 @@ std::uint32_t OpaquePixel(TColor rgb)
 
 } // namespace
 
-TSurface::TSurface(Integer width, Integer height, TColor fill)
-    : FWidth(std::max(width, 0)), FHeight(std::max(height, 0)),
+TSurface::TSurface(Integer width, Integer height, TColor fill) : TSurface(Rect(0, 0, width, height), fill) {}
+
+TSurface::TSurface(const TRect& area, TColor fill)
+    : FOrigin(area.TopLeft()), FWidth(std::max(area.Width(), 0)), FHeight(std::max(area.Height(), 0)),
       FSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, FWidth, FHeight))
 {
     if (cairo_surface_status(FSurface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(FSurface);
-        throw EOutOfMemory(u"Out of system resources");
+        throw EOutOfMemory(u"Out of system resources: no surface of " + IntToStr(FWidth) + u" x " + IntToStr(FHeight) + u" pixels");
     }
+    cairo_surface_set_device_offset(FSurface, -FOrigin.X, -FOrigin.Y);
     const std::uint32_t pixel = OpaquePixel(ColorToRGB(fill));
     cairo_surface_flush(FSurface);
     unsigned char* data = cairo_image_surface_get_data(FSurface);
@@ -41,6 +45,8 @@ TSurface::~TSurface()
 
 TColor TSurface::Pixel(Integer x, Integer y) const
 {
+    x -= FOrigin.X;
+    y -= FOrigin.Y;
     if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return -1;
     cairo_surface_flush(FSurface);
     const unsigned char* data = cairo_image_surface_get_data(FSurface);
@@ -51,6 +57,8 @@ TColor TSurface::Pixel(Integer x, Integer y) const
 
 void TSurface::SetPixel(Integer x, Integer y, TColor rgb)
 {
+    x -= FOrigin.X;
+    y -= FOrigin.Y;
     if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return;
     cairo_surface_flush(FSurface);
     unsigned char* data = cairo_image_surface_get_data(FSurface);

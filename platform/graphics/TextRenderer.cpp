@@ -9,8 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
+#include <map>
 #include <memory>
 #include <numbers>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -82,6 +86,80 @@ void DrawDecorations(cairo_t* cr, const TFont& font, const TTextMetrics& metrics
     cairo_fill(cr);
 }
 
+// The styles a character's advance depends on.
+const TFontStyles kMeasuredStyles { fsBold, fsItalic };
+
+// What the measured advance of a character depends on.
+using TFontKey = std::tuple<String, bool, bool, double>;
+
+TFontKey KeyOf(const TFont& font)
+{
+    const TFontStyles style = font.GetStyle();
+    return { font.GetName(), style.Contains(fsBold), style.Contains(fsItalic), font.PixelSize() };
+}
+
+// The advances of one font's characters, measured once each. Whole-pixel
+// metrics and no kerning make a run's advance the sum of its characters'.
+class TAdvanceTable {
+public:
+    explicit TAdvanceTable(const TFont& font)
+    {
+        FFont.Assign(&font);
+        FLow.assign(kLowCount, -1);
+    }
+
+    bool Serves(const TFont& font) const
+    {
+        return font.GetName() == FFont.GetName() && font.GetStyle() * kMeasuredStyles == FFont.GetStyle() * kMeasuredStyles &&
+               font.PixelSize() == FFont.PixelSize();
+    }
+
+    // Code units from Text[At]: one character (a pair of surrogates is one); At moves past it.
+    Integer Next(const String& text, std::size_t& at)
+    {
+        const char32_t unit = text[at];
+        if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF) {
+            const char32_t pair = 0x10000 + ((unit - 0xD800) << 10) + (text[at + 1] - 0xDC00);
+            const Integer advance = High(pair, text.substr(at, 2));
+            at += 2;
+            return advance;
+        }
+        ++at;
+        if (unit < kLowCount) {
+            Integer& advance = FLow[unit];
+            if (advance < 0) advance = TextRenderer::MeasuredAdvance(FFont, String(1, static_cast<WideChar>(unit)));
+            return advance;
+        }
+        return High(unit, String(1, static_cast<WideChar>(unit)));
+    }
+
+private:
+    static constexpr char32_t kLowCount = 0x3000;
+
+    Integer High(char32_t character, const String& text)
+    {
+        const auto found = FHigh.find(character);
+        if (found != FHigh.end()) return found->second;
+        return FHigh[character] = TextRenderer::MeasuredAdvance(FFont, text);
+    }
+
+    TFont FFont;
+    std::vector<Integer> FLow;
+    std::unordered_map<char32_t, Integer> FHigh;
+};
+
+TAdvanceTable& AdvanceTableFor(const TFont& font)
+{
+    // Texts come in runs of one font: the last table is tried first.
+    thread_local TAdvanceTable* last = nullptr;
+    if (last && last->Serves(font)) return *last;
+    thread_local std::map<TFontKey, std::unique_ptr<TAdvanceTable>> tables;
+    auto& table = tables[KeyOf(font)];
+    if (!table) table = std::make_unique<TAdvanceTable>(font);
+    last = table.get();
+    return *table;
+}
+
 } // namespace
 
 namespace TextRenderer {
@@ -94,6 +172,38 @@ TTextMetrics Metrics(const TFont& font)
 }
 
 Integer Advance(const TFont& font, const String& text)
+{
+    if (text.empty()) return 0;
+    TAdvanceTable& table = AdvanceTableFor(font);
+    Integer advance = 0;
+    // cairo's text ends at a NUL.
+    for (std::size_t at = 0; at < text.size() && text[at] != 0;) advance += table.Next(text, at);
+    return advance;
+}
+
+void AdvancesFrom(const TFont& font, const String& text, std::size_t from, std::vector<Integer>& prefix)
+{
+    from = std::min({ from, text.size(), prefix.empty() ? 0 : prefix.size() - 1 });
+    // A pair of surrogates is measured whole.
+    if (from > 0 && text[from - 1] >= 0xD800 && text[from - 1] <= 0xDBFF) --from;
+    prefix.resize(text.size() + 1);
+    prefix[0] = 0;
+    TAdvanceTable& table = AdvanceTableFor(font);
+    // cairo's text ends at a NUL: nothing after it advances. (A loop without
+    // an early exit, which the compiler makes wide.)
+    bool ended = false;
+    for (std::size_t i = 0; i < from; ++i) ended |= text[i] == 0;
+    for (std::size_t at = from; at < text.size();) {
+        const std::size_t start = at;
+        ended = ended || text[at] == 0;
+        const Integer advance = ended ? 0 : table.Next(text, at);
+        if (at == start) ++at;
+        for (std::size_t inside = start + 1; inside < at; ++inside) prefix[inside] = prefix[start];
+        prefix[at] = prefix[start] + advance;
+    }
+}
+
+Integer MeasuredAdvance(const TFont& font, const String& text)
 {
     if (text.empty()) return 0;
     cairo_t* cr = MeasuringContext();

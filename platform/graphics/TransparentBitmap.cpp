@@ -55,21 +55,22 @@ void DrawBitmapPartWithout(TCanvas& canvas, Integer x, Integer y, const TBitmap&
     TSurface* target = canvas.GetSurface();
     if (!target || !IsPartOf(bitmap, source)) return;
     // The target area within the clip, and where in Source it starts.
-    const TRect inside = CommonPart(canvas.GetClipRect(), Rect(0, 0, target->Width(), target->Height()));
+    const TRect inside = CommonPart(canvas.GetClipRect(), target->Area());
     const TRect area = CommonPart(inside, Bounds(x, y, source.Width(), source.Height()));
     if (area.IsEmpty()) return;
     cairo_surface_flush(bitmap.Surface().Handle());
     cairo_surface_flush(target->Handle());
     const TPixelRows from(bitmap.Surface());
     const TPixelRows to(*target);
+    const TPoint origin = target->Origin();
     const std::uint32_t keyWord = PixelWord(key);
     for (Integer row = area.Top; row < area.Bottom; ++row) {
         const std::uint32_t* in = from.Row(source.Top + row - y);
-        std::uint32_t* out = to.Row(row);
+        std::uint32_t* out = to.Row(row - origin.Y) - origin.X;
         for (Integer column = area.Left; column < area.Right; ++column) {
             const std::uint32_t pixel = in[source.Left + column - x];
             if ((pixel & kRgbMask) != keyWord) out[column] = pixel | ~kRgbMask;
         }
     }
-    cairo_surface_mark_dirty_rectangle(target->Handle(), area.Left, area.Top, area.Width(), area.Height());
+    cairo_surface_mark_dirty_rectangle(target->Handle(), area.Left - origin.X, area.Top - origin.Y, area.Width(), area.Height());
 }

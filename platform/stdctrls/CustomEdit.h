@@ -2,6 +2,7 @@
 
 #include "platform/stdctrls/EditBuffer.h"
 #include "platform/stdctrls/EditStyles.h"
+#include "platform/stdctrls/TextAdvanceCache.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
@@ -125,6 +126,8 @@ private:
     // The text as shown: password characters in place of a password.
     String DisplayText() const;
     TRect TextArea() const;
+    // The advances of the shown text's prefixes.
+    const std::vector<Integer>& Advances() const;
     // X of a caret position in client coordinates, scrolling taken into account.
     Integer PositionToX(Integer position) const;
     // The caret position nearest to client X.
@@ -151,6 +154,7 @@ private:
     bool FEditing { false };
     // How far the text is scrolled to the left, in pixels.
     Integer FScrollX { 0 };
+    mutable TTextAdvanceCache FAdvances;
 };
 
 // The edit as forms use it; it publishes the platform edit's properties.

@@ -362,17 +362,8 @@ void TCustomMemo::WMMouseMove(TMessage& message)
 
 std::vector<TMemoSpan> TCustomMemo::Rows() const
 {
-    const String& text = GetText();
-    std::vector<TMemoSpan> lines = SplitMemoLines(text);
-    if (!FWordWrap) return lines;
     // The last pixel column is kept for the caret.
-    const Integer width = TextArea().Width() - 1;
-    std::vector<TMemoSpan> rows;
-    for (const TMemoSpan& line : lines) {
-        const std::vector<TMemoSpan> wrapped = WrapMemoLine(GetFont(), text, line, width);
-        rows.insert(rows.end(), wrapped.begin(), wrapped.end());
-    }
-    return rows;
+    return FRowCache.Rows(GetFont(), GetText(), TextArea().Width() - 1, FWordWrap);
 }
 
 TRect TCustomMemo::TextArea() const

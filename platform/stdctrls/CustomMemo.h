@@ -2,6 +2,7 @@
 
 #include "platform/stdctrls/CustomEdit.h"
 #include "platform/stdctrls/MemoLines.h"
+#include "platform/stdctrls/MemoRowCache.h"
 #include "platform/stdctrls/WindowScrollBars.h"
 
 #include <memory>
@@ -112,6 +113,7 @@ private:
     Integer FTopRow { 0 };
     // How far the text is scrolled to the left, in pixels (never while wrapping).
     Integer FScrollX { 0 };
+    mutable TMemoRowCache FRowCache;
     TWindowScrollBars FBars { *this, *this };
 };
 

@@ -12,6 +12,7 @@ bool IsWordSpace(WideChar c) { return c == u' ' || c == u'\t'; }
 void TEditBuffer::SetText(const String& value)
 {
     FText = value;
+    ++FVersion;
     FAnchor = FCaret = 0;
     ClearUndo();
 }
@@ -52,6 +53,7 @@ bool TEditBuffer::ReplaceSelection(const String& text, Integer maxLength, bool t
     if (!continuesRun) RememberForUndo();
     const Integer start = SelStart();
     FText.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(SelLength()), inserted);
+    ++FVersion;
     FAnchor = FCaret = start + static_cast<Integer>(inserted.size());
     FTypingRun = typing && !inserted.empty();
     return true;
@@ -61,6 +63,7 @@ bool TEditBuffer::Undo()
 {
     if (!FHasUndo) return false;
     std::swap(FText, FUndoText);
+    ++FVersion;
     std::swap(FAnchor, FUndoAnchor);
     std::swap(FCaret, FUndoCaret);
     FTypingRun = false;

@@ -11,6 +11,8 @@ public:
     // The caret goes to the start, the selection and the undo step are dropped.
     void SetText(const String& value);
 
+    // Grows with every change of the text.
+    Cardinal Version() const { return FVersion; }
     Integer Length() const { return static_cast<Integer>(FText.size()); }
     Integer Caret() const { return FCaret; }
     Integer Anchor() const { return FAnchor; }
@@ -45,6 +47,7 @@ private:
     void RememberForUndo();
 
     String FText;
+    Cardinal FVersion { 0 };
     Integer FAnchor { 0 };
     Integer FCaret { 0 };
     String FUndoText;

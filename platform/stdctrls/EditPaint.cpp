@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-
 String TCustomEdit::DisplayText() const
 {
     const String& text = FBuffer.GetText();
@@ -22,16 +21,22 @@ TRect TCustomEdit::TextArea() const
     return area;
 }
 
+const std::vector<Integer>& TCustomEdit::Advances() const
+{
+    if (FAdvances.Holds(GetFont(), FBuffer.Version())) return FAdvances.Prefix();
+    if (FPasswordChar == 0) return FAdvances.For(GetFont(), FBuffer.GetText(), FBuffer.Version());
+    return FAdvances.For(GetFont(), DisplayText(), FBuffer.Version());
+}
+
 Integer TCustomEdit::TextX(Integer position) const
 {
-    const String shown = DisplayText();
-    return TextRenderer::Advance(GetFont(), shown.substr(0, static_cast<std::size_t>(std::clamp(position, 0, FBuffer.Length()))));
+    return Advances()[static_cast<std::size_t>(std::clamp(position, 0, FBuffer.Length()))];
 }
 
 Integer TCustomEdit::TextLeft() const
 {
     const TRect area = TextArea();
-    const Integer room = area.Width() - TextRenderer::Advance(GetFont(), DisplayText());
+    const Integer room = area.Width() - Advances().back();
     // A text that does not fit scrolls; alignment only places a shorter one. The
     // last pixel column is kept for the caret.
     if (room <= 0) return area.Left - FScrollX;
@@ -47,23 +52,21 @@ Integer TCustomEdit::PositionToX(Integer position) const { return TextLeft() + T
 
 Integer TCustomEdit::XToPosition(Integer x) const
 {
-    const Integer left = TextLeft();
-    Integer best = 0;
-    Integer bestDistance = std::abs(x - left);
-    for (Integer position = 1; position <= FBuffer.Length(); ++position) {
-        const Integer distance = std::abs(x - (left + TextX(position)));
-        if (distance < bestDistance) {
-            best = position;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    // The nearest position; of equally near ones the first.
+    const std::vector<Integer>& prefix = Advances();
+    const Integer target = x - TextLeft();
+    const auto after = std::lower_bound(prefix.begin(), prefix.end(), target);
+    if (after == prefix.begin()) return 0;
+    const auto before = std::lower_bound(prefix.begin(), prefix.end(), *(after - 1));
+    if (after == prefix.end() || target - *before <= *after - target)
+        return static_cast<Integer>(before - prefix.begin());
+    return static_cast<Integer>(after - prefix.begin());
 }
 
 void TCustomEdit::ScrollCaretIntoView()
 {
     const Integer width = TextArea().Width();
-    const Integer textWidth = TextRenderer::Advance(GetFont(), DisplayText());
+    const Integer textWidth = Advances().back();
     if (textWidth < width) {
         FScrollX = 0;
         return;
@@ -91,7 +94,7 @@ void TCustomEdit::PaintWindow(TCanvas& dc)
     dc.Font().Assign(&GetFont());
     if (!GetEnabled()) dc.Font().SetColor(clGrayText);
     dc.Brush().SetStyle(bsClear);
-    dc.TextOut(TextLeft(), area.Top, shown);
+    TextOutVisible(dc, GetFont(), TextLeft(), area.Top, shown, Advances(), 0, FBuffer.Length());
     if (ShowsSelection()) PaintSelection(dc, shown, area.Top);
     if (Focused()) PaintCaret(dc, area.Top);
     dc.RestoreClip();
@@ -108,7 +111,7 @@ void TCustomEdit::PaintSelection(TCanvas& dc, const String& shown, Integer top) 
     dc.FillRect({ left, top, right, top + height });
     dc.Brush().SetStyle(bsClear);
     dc.Font().SetColor(clHighlightText);
-    dc.TextOut(left, top, shown.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(FBuffer.SelLength())));
+    TextOutVisible(dc, GetFont(), TextLeft(), top, shown, Advances(), start, FBuffer.SelEnd());
 }
 
 void TCustomEdit::PaintCaret(TCanvas& dc, Integer top) const

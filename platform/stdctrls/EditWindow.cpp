@@ -51,7 +51,7 @@ bool TCustomEdit::HandleEditMessage(TMessage& message)
         { EM_SETREADONLY, [](TCustomEdit& e, TMessage& m) { e.FReadOnly = m.WParam != 0; e.Invalidate(); m.Result = 1; } },
         { EM_LIMITTEXT, [](TCustomEdit& e, TMessage& m) { e.FMaxLength = static_cast<Integer>(std::min<WPARAM>(m.WParam, 0x7FFFFFFE)); } },
         { EM_GETLIMITTEXT, [](TCustomEdit& e, TMessage& m) { m.Result = e.FMaxLength == 0 ? 0x7FFFFFFE : e.FMaxLength; } },
-        { EM_SETPASSWORDCHAR, [](TCustomEdit& e, TMessage& m) { e.FPasswordChar = static_cast<WideChar>(m.WParam); e.Invalidate(); } },
+        { EM_SETPASSWORDCHAR, [](TCustomEdit& e, TMessage& m) { e.FPasswordChar = static_cast<WideChar>(m.WParam); e.FAdvances = {}; e.Invalidate(); } },
         { EM_GETPASSWORDCHAR, [](TCustomEdit& e, TMessage& m) { m.Result = e.FPasswordChar; } },
         { EM_GETSEL, [](TCustomEdit& e, TMessage& m) {
             const Integer start = e.FBuffer.SelStart();

@@ -150,12 +150,14 @@ TCanvas* BeginPaint(HWND handle, PAINTSTRUCT& paint)
     if (const TPaintState* state = FindState(handle); state && state->Frame) PaintFrameNow(handle);
     // The frame's painter may have destroyed the window.
     if (!FindControl(handle)) return nullptr;
+    // Fitting the surface may add a part that came in sight to the update region.
+    TSurface* surface = ClientSurface(handle);
     TPaintState& state = States()[handle];
     paint.rcPaint = state.Update;
     const bool erase = state.Erase;
     state = TPaintState {};
     auto& canvas = OpenPaints()[handle];
-    canvas = std::make_unique<TCanvas>(ClientSurface(handle));
+    canvas = std::make_unique<TCanvas>(surface);
     canvas->IntersectClipRect(paint.rcPaint);
     paint.hdc = canvas.get();
     if (erase) paint.fErase = SendMessage(handle, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint.hdc)) == 0;
@@ -242,6 +244,7 @@ void UpdateAllWindows()
 {
     // A painter that keeps invalidating must not hold the caller forever.
     constexpr Integer kRounds = 8;
+    FitWindowSurfaces();
     for (Integer round = 0; round < kRounds; ++round) {
         std::vector<std::pair<Integer, HWND>> pending;
         for (const auto& [handle, state] : States())

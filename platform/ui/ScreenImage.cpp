@@ -20,11 +20,11 @@
 
 namespace {
 
-// Places Source with its top-left at Origin (desktop pixels), within Clip.
+// Places Source with the top-left of its window at Origin (desktop pixels), within Clip.
 void Place(const TSurface& source, TPoint origin, const TRect& clip, TSurface& desktop)
 {
     TRect visible;
-    if (!IntersectRect(visible, Bounds(origin.X, origin.Y, source.Width(), source.Height()), clip)) return;
+    if (!IntersectRect(visible, OffsetRect(source.Area(), origin.X, origin.Y), clip)) return;
     CopySurfaceRect(source, OffsetRect(visible, -origin.X, -origin.Y), desktop, visible.TopLeft());
 }
 

@@ -14,7 +14,8 @@ void CopySurfaceRect(const TSurface& source, const TRect& area, TSurface& dest, 
     cairo_rectangle(cr, target.X, target.Y, area.Width(), area.Height());
     // Source pixels outside the source surface would come out transparent.
     cairo_clip(cr);
-    cairo_rectangle(cr, target.X - area.Left, target.Y - area.Top, source.Width(), source.Height());
+    const TRect held = source.Area();
+    cairo_rectangle(cr, target.X - area.Left + held.Left, target.Y - area.Top + held.Top, held.Width(), held.Height());
     cairo_clip(cr);
     cairo_paint(cr);
     cairo_destroy(cr);

@@ -4,6 +4,7 @@
 #include "tests/platform/ui/ShownFormFixture.h"
 
 #include "platform/classes/PublishedProperties.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Surface.h"
 #include "platform/graphics/TextRenderer.h"
 #include "platform/stdctrls/Clipboard.h"
@@ -751,6 +752,53 @@ TEST_F(EditPaintTest, APasswordShowsItsCharacterInPlaceOfTheText)
         for (Integer x = 1; x < 20 && !inked; ++x) inked = surface.Pixel(x, y) != ColorToRGB(clWindow);
     EXPECT_TRUE(inked) << "the W's are drawn";
     EXPECT_EQ(FOther->GetText(), u"....") << "the text itself stays";
+}
+
+// Only the characters in sight are drawn; the pixels must be those of the whole
+// text drawn at its scrolled place, also for slanted glyphs that reach past
+// their advance, and with a selection that runs out of sight on both sides.
+TEST_F(EditPaintTest, ALongScrolledTextDrawsAsTheWholeTextWould)
+{
+    FEdit->GetFont().SetStyle(TFontStyles { fsItalic });
+    String text;
+    for (Integer i = 0; i < 3000; ++i) text += static_cast<char16_t>(i % 9 == 8 ? u' ' : u"WfjąŁg"[i % 6]);
+    FEdit->SetText(text);
+    Press(VK_END);
+    FEdit->SetSelStart(1400);
+    Do({ Key(VK_RIGHT, TShiftState { ssShift }) });
+    for (Integer i = 0; i < 40; ++i) Do({ Key(VK_RIGHT, TShiftState { ssShift }) });
+    UpdateAllWindows();
+    const TSurface& shown = *ClientSurface(FEdit->GetHandle());
+
+    // The caret at 1441 stands in the last column at most; the text scrolled so.
+    const TFont& font = FEdit->GetFont();
+    const TRect area { EditTextMargin, EditTextMargin, FEdit->ClientWidth() - EditTextMargin, FEdit->ClientHeight() };
+    TSurface expected(shown.Width(), shown.Height(), clWindow);
+    TCanvas dc(&expected);
+    dc.IntersectClipRect(area);
+    dc.Font().Assign(&font);
+    dc.Brush().SetStyle(bsClear);
+    const Integer caretX = TextRenderer::MeasuredAdvance(font, text.substr(0, 1441));
+    const Integer startX = TextRenderer::MeasuredAdvance(font, text.substr(0, 1400));
+    // Scrolled right just far enough to show the caret, which moved right.
+    const Integer left = area.Left - (caretX - area.Width() + 1);
+    dc.TextOut(left, area.Top, text);
+    dc.Brush().SetStyle(bsSolid);
+    dc.Brush().SetColor(clHighlight);
+    const Integer height = TextRenderer::Metrics(font).Height();
+    dc.FillRect({ left + startX, area.Top, left + caretX, area.Top + height });
+    dc.Brush().SetStyle(bsClear);
+    dc.Font().SetColor(clHighlightText);
+    dc.TextOut(left + startX, area.Top, text.substr(1400, 41));
+    dc.Brush().SetStyle(bsSolid);
+    dc.Brush().SetColor(font.GetColor());
+    dc.FillRect({ left + caretX, area.Top, left + caretX + 1, area.Top + height });
+
+    Integer differing = 0;
+    for (Integer y = area.Top; y < area.Bottom; ++y)
+        for (Integer x = area.Left; x < area.Right; ++x) differing += shown.Pixel(x, y) != expected.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(shown.Pixel(area.Left + 5, area.Top + height / 2), ColorToRGB(clWindow)) << "the selection shows";
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/Surface.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/NonClient.h"
 #include "platform/ui/Painting.h"
+#include "platform/ui/ScreenImage.h"
 #include "platform/ui/WindowSurface.h"
 #include "records/lookups/CustomLookUpItem.h"
 #include "records/lookups/LookUpDisplayStyles.h"
@@ -142,6 +144,114 @@ TEST_F(LookUpListPaint, OnlyTheCellsOnTheScreenAreDrawn)
     EXPECT_GT(drawn, 0);
     EXPECT_LE(drawn, onScreen);
     delete list;
+}
+
+// A window's pixels are what the screen shows of it: a pop-up of any size
+// holds no more than the monitor, and opens.
+TEST_F(LookUpListPaint, APopupOfAnySizeHoldsOnlyWhatTheScreenShows)
+{
+    for (const Integer count : { 1000, 10000, 100000 }) {
+        LookUp->ClearItems();
+        FillItems(count);
+        auto* list = new TLookUpList(nullptr);
+        list->AnchorRect = Rect(100, 100, 260, 120);
+        list->SetLookUp(LookUp);
+        list->HandleNeeded();
+        Pump();
+        UpdateAllWindows();
+        const TSurface* client = ClientSurface(list->GetHandle());
+        ASSERT_NE(client, nullptr);
+        EXPECT_LE(client->Width(), 1024) << count;
+        EXPECT_LE(client->Height(), 768) << count;
+        const TSurface* window = FrameSurface(list->GetHandle());
+        ASSERT_NE(window, nullptr);
+        EXPECT_LE(window->Width(), 1024) << count;
+        // The frame's left and top edges are on the screen; the right one is not.
+        EXPECT_EQ(window->Pixel(0, 0), ColorToRGB(clBtnShadow)) << count;
+        EXPECT_EQ(client->Pixel(list->CellRect(0).Left + 1, list->CellRect(0).Top + 1), ColorToRGB(list->GetColor())) << count;
+        delete list;
+        Pump();
+    }
+}
+
+// A surface that cannot be had is an exception the program can catch.
+TEST_F(LookUpListPaint, APopupWiderThanAnySurfaceRaisesInsteadOfAborting)
+{
+    UseMonitor(40000, 768);
+    LookUp->ClearItems();
+    FillItems(100000);
+    auto* list = new TLookUpList(nullptr);
+    list->AnchorRect = Rect(100, 100, 260, 120);
+    list->SetLookUp(LookUp);
+    list->HandleNeeded();
+    EXPECT_THROW(
+        {
+            Pump();
+            UpdateAllWindows();
+        },
+        EOutOfMemory);
+    delete list;
+    UseMonitor(1024, 768);
+    Pump();
+}
+
+// A pop-up moved so that cells beyond the screen come in sight paints them:
+// the part that came in sight matches a pop-up of the same layout painted there
+// at once, and its cells show their texts.
+TEST_F(LookUpListPaint, MovingALargePopupPaintsWhatComesInSight)
+{
+    LookUp->ClearItems();
+    FillItems(10000);
+    const auto open = [this] {
+        auto* list = new TLookUpList(nullptr);
+        list->AnchorRect = Rect(100, 100, 260, 120);
+        list->SetLookUp(LookUp);
+        list->HandleNeeded();
+        return list;
+    };
+    TLookUpList* moved = open();
+    Pump();
+    UpdateAllWindows();
+    ASSERT_GT(moved->GetWidth(), 8000);
+    moved->SetLeft(moved->GetLeft() - 6000);
+    Pump();
+    UpdateAllWindows();
+    WriteScreenPng(String(TestOutputFile("LookUpListMoved.png").u16string()));
+    std::vector<TColor> shown;
+    const TSurface* client = ClientSurface(moved->GetHandle());
+    ASSERT_NE(client, nullptr);
+    const TRect area = client->Area();
+    EXPECT_GT(area.Left, 5000) << "the part beyond the old right edge of the screen";
+    for (Integer y = area.Top; y < area.Bottom; ++y)
+        for (Integer x = area.Left; x < area.Right; ++x) shown.push_back(client->Pixel(x, y));
+    // A cell now in sight shows its text in the font colour.
+    const Integer column = (area.Left + 300) / moved->ColumnWidth();
+    const TRect cell = moved->CellRect(column * moved->Rows() + 2);
+    Integer ink = 0;
+    for (Integer y = cell.Top; y < cell.Bottom; ++y)
+        for (Integer x = cell.Left; x < cell.Right; ++x) ink += client->Pixel(x, y) != ColorToRGB(moved->GetColor());
+    EXPECT_GT(ink, 20) << "cell " << column * moved->Rows() + 2;
+    const TPoint movedOrigin = moved->ClientOrigin();
+    const Integer cellsBottom = moved->Rows() * moved->RowHeight() + 1;
+    delete moved;
+    Pump();
+
+    TLookUpList* direct = open();
+    direct->SetLeft(direct->GetLeft() - 6000);
+    Pump();
+    UpdateAllWindows();
+    ASSERT_EQ(direct->ClientOrigin(), movedOrigin);
+    const TSurface* reference = ClientSurface(direct->GetHandle());
+    ASSERT_EQ(reference->Area(), area);
+    // The cells' rows; the gaps around them are erased in the control's colour,
+    // which the first paint changes from clMenu to the cells' background.
+    Integer differing = 0;
+    std::size_t at = 0;
+    for (Integer y = area.Top; y < area.Bottom; ++y)
+        for (Integer x = area.Left; x < area.Right; ++x, ++at)
+            if (y >= 1 && y < cellsBottom) differing += shown[at] != reference->Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    delete direct;
 }
 
 } // namespace
