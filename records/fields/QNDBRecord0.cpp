@@ -103,7 +103,7 @@ void TQNDBRecord0::AddField(TQNField0* field)
 void TQNDBRecord0::RemoveField(TQNField0* field)
 {
     DetachFieldFormats();
-    const auto it = std::find(FFields.begin(), FFields.end(), field);
+    const auto it = FindAttached(field);
     if (it != FFields.end()) {
         FFields.erase(it);
         TakeOutFieldFormat(*field);
@@ -111,6 +111,13 @@ void TQNDBRecord0::RemoveField(TQNField0* field)
         UnindexField(*field, field->GetName());
     }
     RebuildViewFormat();
+}
+
+// From the back: fields mostly go in the reverse order of attaching.
+std::vector<TQNField0*>::iterator TQNDBRecord0::FindAttached(const TComponent* field)
+{
+    const auto it = std::find(FFields.rbegin(), FFields.rend(), field);
+    return it == FFields.rend() ? FFields.end() : std::next(it).base();
 }
 
 void TQNDBRecord0::MoveField(Integer from, Integer to)
@@ -135,7 +142,7 @@ void TQNDBRecord0::Notification(TComponent* component, TOperation operation)
 {
     inherited::Notification(component, operation);
     if (operation != TOperation::opRemove) return;
-    const auto it = std::find(FFields.begin(), FFields.end(), component);
+    const auto it = FindAttached(component);
     if (it == FFields.end()) return;
     TQNField0* field = *it;
     DetachFieldFormats(); // while the field still counts as attached
