@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 class TCustomQNField;
@@ -206,6 +207,8 @@ private:
     std::vector<TQNField0*>::iterator FindAttached(const TComponent* field);
 
     std::vector<TQNField0*> FFields;
+    // The same fields, for telling an attached one at once.
+    std::unordered_set<const TComponent*> FAttached;
 };
 
 // The record placed on forms.
