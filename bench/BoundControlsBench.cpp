@@ -2,9 +2,10 @@
 // its own: edits, labels and memos on text fields, check boxes on yes/no fields and
 // lookup combos on fields that pick from a list. Measured at 50, 500 and 5,000
 // controls ("per_control"): building the form, showing it and freeing it, each timed
-// alone; one field's change (it refreshes only the one control bound to it, so it
-// costs the same on 500 and 5,000), RefreshFields of the whole record ("per_control"
-// is one control's share) and painting the whole form into the screen image.
+// alone; one field's change (it refreshes only the one control bound to it; what grows
+// with the form is the paint queue's walk over every window), RefreshFields of the
+// whole record ("per_control" is one control's share) and painting the whole form
+// into the screen image.
 #include "controls/ControlUnits.h"
 #include "platform/graphics/Surface.h"
 #include "platform/rtl/IntConversions.h"
