@@ -1,9 +1,11 @@
-// A shown form of 50 and 500 field-bound controls over one record, each control on a
-// field of its own: edits, labels and memos on text fields, check boxes on yes/no
-// fields and lookup combos on fields that pick from a list. Measured: one field's
-// change (it refreshes only the one control bound to it, so it costs the same on
-// both forms), RefreshFields of the whole record ("per_control" is one control's
-// share) and painting the whole form into the screen image.
+// A shown form of field-bound controls over one record, each control on a field of
+// its own: edits, labels and memos on text fields, check boxes on yes/no fields and
+// lookup combos on fields that pick from a list. Measured at 50, 500 and 5,000
+// controls ("per_control"): building the form, showing it and freeing it, each timed
+// alone; one field's change (it refreshes only the one control bound to it; what grows
+// with the form is the paint queue's walk over every window), RefreshFields of the
+// whole record ("per_control" is one control's share) and painting the whole form
+// into the screen image.
 #include "controls/ControlUnits.h"
 #include "platform/graphics/Surface.h"
 #include "platform/rtl/IntConversions.h"
@@ -47,7 +49,8 @@ struct TUnits {
 
 class TBoundForm {
 public:
-    explicit TBoundForm(Integer count)
+    // The program's units must stand while the form does.
+    explicit TBoundForm(Integer count, bool shown = true)
     {
         FForm = new TForm(Application);
         FForm->SetBounds(0, 0, Columns * CellWidth + 16, (count / Columns + 1) * CellHeight + 16);
@@ -56,6 +59,11 @@ public:
         for (const char16_t* colour : { u"Czerwony", u"Zielony", u"Niebieski" }) FColours->AddItem(colour, {}, 0, {});
         for (Integer i = 0; i < count; ++i) AddBoundControl(i);
         FChanged = As<TDataStringField>(FRecord->GetField(0));
+        if (shown) Show();
+    }
+
+    void Show()
+    {
         FForm->Show();
         Application->ProcessMessages();
     }
@@ -67,8 +75,6 @@ public:
     TForm& Form() { return *FForm; }
 
 private:
-    TUnits FUnits;
-
     template <typename Control, typename Field>
     void Bind(Integer i, Field* field)
     {
@@ -113,8 +119,65 @@ private:
     TDataStringField* FChanged { nullptr };
 };
 
+void PerControl(benchmark::State& state, Integer count)
+{
+    state.counters["per_control"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Count controls: each round makes a form (shown when Shown) untimed, then times
+// Step on it; the form is freed untimed unless Step frees it.
+template <typename TStep>
+void TimeFormStep(benchmark::State& state, bool shown, TStep step)
+{
+    const auto count = static_cast<Integer>(state.range(0));
+    TUnits units;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<TBoundForm>(count, shown);
+        state.ResumeTiming();
+        step(form);
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+    PerControl(state, count);
+}
+
+// Making the form, its fields and controls, without showing it.
+void BM_BuildBoundForm(benchmark::State& state)
+{
+    const auto count = static_cast<Integer>(state.range(0));
+    TUnits units;
+    for (auto _ : state) {
+        auto built = std::make_unique<TBoundForm>(count, false);
+        state.PauseTiming();
+        if (built->Record().GetFieldCount() != count) state.SkipWithError("a field did not attach");
+        built.reset();
+        state.ResumeTiming();
+    }
+    PerControl(state, count);
+}
+BENCHMARK(BM_BuildBoundForm)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Showing a built form and painting it the first time: the form grows with its
+// controls, so its own window's pixels are part of the cost.
+void BM_ShowBoundForm(benchmark::State& state)
+{
+    TimeFormStep(state, false, [](std::unique_ptr<TBoundForm>& form) { form->Show(); });
+}
+BENCHMARK(BM_ShowBoundForm)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Freeing a shown form, its fields and controls.
+void BM_FreeBoundForm(benchmark::State& state)
+{
+    TimeFormStep(state, true, [](std::unique_ptr<TBoundForm>& form) { form.reset(); });
+}
+BENCHMARK(BM_FreeBoundForm)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 void BM_OneFieldChange(benchmark::State& state)
 {
+    TUnits units;
     TBoundForm shown(static_cast<Integer>(state.range(0)));
     TDataStringField& field = shown.ChangedField();
     bool flip = false;
@@ -123,24 +186,25 @@ void BM_OneFieldChange(benchmark::State& state)
         Application->ProcessMessages();
     }
 }
-BENCHMARK(BM_OneFieldChange)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneFieldChange)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshWholeRecord(benchmark::State& state)
 {
     const auto count = static_cast<Integer>(state.range(0));
+    TUnits units;
     TBoundForm shown(count);
     TQNDBRecord& record = shown.Record();
     for (auto _ : state) {
         record.RefreshFields(-1);
         Application->ProcessMessages();
     }
-    state.counters["per_control"] =
-        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    PerControl(state, count);
 }
 BENCHMARK(BM_RefreshWholeRecord)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_PaintWholeForm(benchmark::State& state)
 {
+    TUnits units;
     TBoundForm shown(static_cast<Integer>(state.range(0)));
     TForm& form = shown.Form();
     for (auto _ : state) {

@@ -2,9 +2,10 @@
 // and attaching every field), refreshing every control, finding fields by name (the
 // record's plain and indexed look-ups against a std::map of the same names), by name
 // CRC, and storing and loading every value through one object stream kept in memory.
-// Building, refreshing and finding by name run at three sizes ten times apart, so that
-// growth shows in one table; the rest with 1,000. "per_field" is the time of one field
-// (one field attached, one control refreshed, one look-up, one value stored and read).
+// Building, freeing, refreshing and finding by name run at three sizes ten times apart,
+// so that growth shows in one table; the rest with 1,000. "per_field" is the time of
+// one field (one field attached or freed, one control refreshed, one look-up, one
+// value stored and read).
 #include "objects/ObjectStream.h"
 #include "objects/StrCrc.h"
 #include "platform/os/StringTable.h"
@@ -169,6 +170,31 @@ void BM_AttachFields(benchmark::State& state)
 // The untimed making and freeing of each round costs far more than the attaching: a
 // short minimum time keeps the rounds few.
 BENCHMARK(BM_AttachFields)->RangeMultiplier(10)->Range(100, 10000)->MinTime(0.02)->Unit(benchmark::kMillisecond);
+
+// Frees a form of Count named fields attached to its record, the fields first (the
+// last made goes first); making the form is not timed.
+void BM_FreeRecordFields(benchmark::State& state)
+{
+    const auto count = static_cast<Integer>(state.range(0));
+    InstallStringTable(StringTableSource());
+    LoadBooleanLetters();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<TBenchForm>();
+        auto* rec = new TQNDBRecord(form.get());
+        rec->SetName(u"Rec");
+        for (Integer i = 0; i < count; ++i) {
+            auto* field = new TDataStringField(form.get());
+            field->SetName(FieldName(i));
+            field->SetRecord(rec);
+        }
+        rec->FindFieldByNameIndexed(FieldName(0)); // builds the index
+        state.ResumeTiming();
+        form.reset();
+    }
+    PerField(state, count);
+}
+BENCHMARK(BM_FreeRecordFields)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond);
 
 template <typename TFind>
 void RunNameProbes(benchmark::State& state, TFind find)

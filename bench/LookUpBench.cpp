@@ -9,7 +9,8 @@
 // apart from the way to each item's text. BM_FillAndSortLookUp adds items to an
 // unsorted list and sorts it by caption at three sizes ten times apart, per item;
 // BM_SubLookUpUpdate rebuilds a sub-lookup of every id of an unsorted source, and
-// BM_FillUnderSubLookUp fills a source under a sub-lookup of 100 ids.
+// BM_FillUnderSubLookUp fills a source under a sub-lookup of 100 ids, item by item and
+// in one batch of the source ("per_item").
 // (Opening the pop-up list is not here:
 // that control is not built yet.)
 #include "platform/rtl/CaseMapping.h"
@@ -279,8 +280,9 @@ void BM_SubLookUpUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_SubLookUpUpdate)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// Count items added one by one to a source that a sub-lookup of ids 0..99 shows.
-void BM_FillUnderSubLookUp(benchmark::State& state)
+// Count items added one by one to a source that a sub-lookup of ids 0..99 shows,
+// plainly or in one batch of the source.
+void FillUnderSubLookUp(benchmark::State& state, bool inBatch)
 {
     InitializeLookUpUnit();
     const auto count = static_cast<Integer>(state.range(0));
@@ -291,13 +293,22 @@ void BM_FillUnderSubLookUp(benchmark::State& state)
         TSubSetItems subset { nullptr };
         for (Integer id = 0; id < 100; ++id) subset.Set().Include(id);
         sub.SetItemsSubSet(&subset);
+        if (inBatch) source.BeginUpdate();
         for (Integer id = 0; id < count; ++id) source.AddItem(CaptionOf(id), String(), id, String());
-        benchmark::DoNotOptimize(sub.GetCount());
+        if (inBatch) source.EndUpdate();
+        if (sub.GetCount() != std::min<Integer>(count, 100)) state.SkipWithError("the sub-lookup lost items");
         sub.SetLookUp(nullptr);
     }
     state.SetItemsProcessed(state.iterations() * count);
+    state.counters["per_item"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_FillUnderSubLookUp(benchmark::State& state) { FillUnderSubLookUp(state, false); }
 BENCHMARK(BM_FillUnderSubLookUp)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_FillUnderSubLookUpInBatch(benchmark::State& state) { FillUnderSubLookUp(state, true); }
+BENCHMARK(BM_FillUnderSubLookUpInBatch)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -27,10 +27,11 @@ bool IsValidIdent(StringView name)
         [](WideChar c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'_'; });
 }
 
-void EraseFirst(std::vector<TComponent*>& list, TComponent* item)
+// Searched from the back: components mostly leave in the reverse order of coming.
+void Erase(std::vector<TComponent*>& list, const TComponent* item)
 {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end()) list.erase(it);
+    auto it = std::find(list.rbegin(), list.rend(), item);
+    if (it != list.rend()) list.erase(std::next(it).base());
 }
 
 bool Holds(const std::vector<TComponent*>& list, const TComponent* item)
@@ -72,10 +73,9 @@ Integer TComponent::ComponentIndex() const
 
 TComponent* TComponent::FindComponent(StringView name) const
 {
-    if (name.empty()) return nullptr;
-    for (TComponent* component : FComponents)
-        if (SameText(component->FName, name)) return component;
-    return nullptr;
+    if (name.empty() || !FNameIndex) return nullptr;
+    const auto it = FNameIndex->find(UpperCase(name));
+    return it == FNameIndex->end() ? nullptr : it->second;
 }
 
 void TComponent::SetName(const String& name)
@@ -87,7 +87,9 @@ void TComponent::SetName(const String& name)
         FOwner->ValidateRename(this, FName, name);
     else
         ValidateRename(nullptr, FName, name);
+    if (FOwner) FOwner->UnindexName(this);
     FName = name;
+    if (FOwner) FOwner->IndexName(this);
 }
 
 void TComponent::ValidateRename(TComponent* component, const String& currentName, const String& newName) const
@@ -157,6 +159,9 @@ void TComponent::FreeNotification(TComponent* component)
             FFreeNotifies.push_back(component);
             component->FreeNotification(this);
         }
+    } else if (!Holds(FSiblingWatches, component)) {
+        FSiblingWatches.push_back(component);
+        component->FSiblingWatches.push_back(this);
     }
     SetComponentState(TComponentStateFlag::csFreeNotification, true);
 }
@@ -164,19 +169,43 @@ void TComponent::FreeNotification(TComponent* component)
 void TComponent::RemoveFreeNotification(TComponent* component)
 {
     if (!component) return;
-    EraseFirst(FFreeNotifies, component);
-    EraseFirst(component->FFreeNotifies, this);
+    Erase(FFreeNotifies, component);
+    Erase(component->FFreeNotifies, this);
+    Erase(FSiblingWatches, component);
+    Erase(component->FSiblingWatches, this);
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation)
 {
-    if (operation == TOperation::opRemove && component) RemoveFreeNotification(component);
-    // Passed on to every owned component, last first; the list may shrink meanwhile.
-    auto i = static_cast<std::ptrdiff_t>(FComponents.size()) - 1;
-    while (i >= 0) {
-        FComponents[static_cast<std::size_t>(i)]->Notification(component, operation);
-        i = std::min(i - 1, static_cast<std::ptrdiff_t>(FComponents.size()) - 1);
+    if (!component) return;
+    // Taken before anyone hears of it: the handlers may unlink, free or move components.
+    const std::vector<TComponent*> targets = WatchingComponents(component);
+    std::vector<std::uint64_t> orders;
+    orders.reserve(targets.size());
+    for (const TComponent* target : targets) orders.push_back(target->FOrder);
+    if (operation == TOperation::opRemove) RemoveFreeNotification(component);
+    for (std::uint64_t order : orders) {
+        // Only a component still owned here is told; its order finds it without
+        // touching one that was freed meanwhile.
+        const auto it = std::lower_bound(FComponents.begin(), FComponents.end(), order,
+            [](const TComponent* c, std::uint64_t value) { return c->FOrder < value; });
+        if (it != FComponents.end() && (*it)->FOrder == order) (*it)->Notification(component, operation);
     }
+}
+
+std::vector<TComponent*> TComponent::WatchingComponents(const TComponent* component) const
+{
+    std::vector<TComponent*> result;
+    const auto addOwnedAbove = [&](TComponent* watcher) {
+        while (watcher && watcher->FOwner != this) watcher = watcher->FOwner;
+        if (watcher) result.push_back(watcher);
+    };
+    for (TComponent* watcher : component->FSiblingWatches) addOwnedAbove(watcher);
+    for (TComponent* watcher : component->FFreeNotifies) addOwnedAbove(watcher);
+    // Last first, as the owner's list runs backwards.
+    std::sort(result.begin(), result.end(), [](const TComponent* a, const TComponent* b) { return a->FOrder > b->FOrder; });
+    result.erase(std::unique(result.begin(), result.end()), result.end());
+    return result;
 }
 
 void TComponent::GetChildren(const TGetChildProc&, TComponent*)
@@ -210,12 +239,37 @@ void TComponent::Insert(TComponent* component)
 {
     FComponents.push_back(component);
     component->FOwner = this;
+    component->FOrder = ++FNextOrder;
+    IndexName(component);
 }
 
 void TComponent::Remove(TComponent* component)
 {
-    EraseFirst(FComponents, component);
+    Erase(FComponents, component);
+    UnindexName(component);
+    component->DropSiblingWatches();
     component->FOwner = nullptr;
+}
+
+void TComponent::IndexName(TComponent* component)
+{
+    if (component->FName.empty()) return;
+    if (!FNameIndex) FNameIndex = std::make_unique<std::unordered_map<String, TComponent*>>();
+    FNameIndex->emplace(UpperCase(component->FName), component);
+}
+
+void TComponent::UnindexName(TComponent* component)
+{
+    if (component->FName.empty() || !FNameIndex) return;
+    const auto it = FNameIndex->find(UpperCase(component->FName));
+    if (it != FNameIndex->end() && it->second == component) FNameIndex->erase(it);
+}
+
+// Leaving its owner, a component is no sibling of the others any more.
+void TComponent::DropSiblingWatches()
+{
+    for (TComponent* sibling : FSiblingWatches) Erase(sibling->FSiblingWatches, this);
+    FSiblingWatches.clear();
 }
 
 void TComponent::NotifyFreeNotifies()
@@ -225,7 +279,7 @@ void TComponent::NotifyFreeNotifies()
     while (!FFreeNotifies.empty()) {
         TComponent* watcher = FFreeNotifies.back();
         FFreeNotifies.pop_back();
-        EraseFirst(watcher->FFreeNotifies, this);
+        Erase(watcher->FFreeNotifies, this);
         watcher->Notification(this, TOperation::opRemove);
     }
 }

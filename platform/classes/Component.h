@@ -4,7 +4,10 @@
 #include "platform/classes/Persistent.h"
 #include "platform/rtl/Set.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 enum class TComponentStateFlag {
@@ -22,6 +25,11 @@ using TGetChildProc = std::function<void(TComponent* child)>;
 // A component owns the components created with it as owner and frees them with
 // itself. Components that keep a reference to one they do not own ask for a free
 // notification and clear the reference in Notification(opRemove).
+//
+// An owner hears of every component inserted into or removed from it. It passes the
+// notification on only to those of its components that watch the component (either
+// side of a FreeNotification), or that own such a watcher, last first: a component
+// nobody watches costs its owner nothing to insert or remove.
 //
 // The destructor first marks the component destroying, then tells every component
 // that asked for a free notification, frees its owned components (last first) and
@@ -65,8 +73,8 @@ class TComponent : public TPersistent {
     void Destroying();
 
     // Component will hear of this one's destruction. The link is kept on both sides, so
-    // whichever goes first leaves the other nothing stale. Components of one owner are
-    // not linked: they hear of each other through the owner's Notification.
+    // whichever goes first leaves the other nothing stale. Components of one owner hear
+    // of each other through the owner's Notification, which the link routes.
     void FreeNotification(TComponent* component);
     void RemoveFreeNotification(TComponent* component);
 
@@ -84,7 +92,8 @@ class TComponent : public TPersistent {
 protected:
     // Told of components inserted into or removed from this owner, and of every
     // component this one asked to be notified about when it goes away. The inherited
-    // one drops the free-notification link and passes the call on to every owned component.
+    // one drops the free-notification link and passes the call on to the owned
+    // components that watch the component or own a watcher of it, last first.
     virtual void Notification(TComponent* component, TOperation operation);
     // Called after the component was read from a resource and its references were fixed up.
     virtual void Loaded();
@@ -105,12 +114,24 @@ private:
     void Remove(TComponent* component);
     void ValidateRename(TComponent* component, const String& currentName, const String& newName) const;
     void NotifyFreeNotifies();
+    // The owned components to pass a notification about Component on to, in order.
+    std::vector<TComponent*> WatchingComponents(const TComponent* component) const;
+    void IndexName(TComponent* component);
+    void UnindexName(TComponent* component);
+    void DropSiblingWatches();
 
     TComponent* FOwner { nullptr };
     String FName;
     TComponentState FComponentState;
     std::vector<TComponent*> FComponents;
     std::vector<TComponent*> FFreeNotifies;
+    // Components of the same owner linked by FreeNotification, both sides kept.
+    std::vector<TComponent*> FSiblingWatches;
+    // Position among the owner's components: rises with every insert.
+    std::uint64_t FOrder { 0 };
+    std::uint64_t FNextOrder { 0 };
+    // The owned components by upper-cased name; names are unique among them.
+    std::unique_ptr<std::unordered_map<String, TComponent*>> FNameIndex;
 };
 
 // The creation and destruction events of roots (forms, data modules), each fired

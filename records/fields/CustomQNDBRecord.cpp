@@ -171,32 +171,26 @@ TCustomQNField* TCustomQNDBRecord::FindFieldByNameIndexed(StringView name) { ret
 TCustomQNField* TCustomQNDBRecord::FindInNameIndex(StringView name) const
 {
     if (!FNameIndex) {
-        FNameIndex = std::make_unique<std::map<String, TQNField0*, TFieldNameLess>>();
+        FNameIndex = std::make_unique<std::multimap<String, TQNField0*, TFieldNameLess>>();
         for (Integer i = 0; i < GetFieldCount(); ++i) IndexField(*GetFieldItem(i));
     }
-    const auto it = FNameIndex->find(name);
-    return it == FNameIndex->end() ? nullptr : it->second->GetField();
+    const auto it = FNameIndex->lower_bound(name);
+    if (it == FNameIndex->end() || FNameIndex->key_comp()(name, it->first)) return nullptr;
+    return it->second->GetField();
 }
 
+// Equal names keep their indexing order.
 void TCustomQNDBRecord::IndexField(TQNField0& field) const
 {
     if (FNameIndex) FNameIndex->emplace(field.GetName(), &field);
 }
 
-// Another attached field of the same name takes the entry over.
 void TCustomQNDBRecord::UnindexField(TQNField0& field, StringView name)
 {
     if (!FNameIndex) return;
-    const auto it = FNameIndex->find(name);
-    if (it == FNameIndex->end() || it->second != &field) return;
-    FNameIndex->erase(it);
-    for (Integer i = 0; i < GetFieldCount(); ++i) {
-        TQNField0* other = GetFieldItem(i);
-        if (other != &field && SameText(other->GetName(), name)) {
-            FNameIndex->emplace(other->GetName(), other);
-            return;
-        }
-    }
+    auto [it, end] = FNameIndex->equal_range(name);
+    while (it != end && it->second != &field) ++it;
+    if (it != end) FNameIndex->erase(it);
 }
 
 void TCustomQNDBRecord::FieldRenamed(TQNField0& field, StringView oldName)

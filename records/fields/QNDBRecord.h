@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 class TCustomQNField;
@@ -163,9 +164,10 @@ private:
         using is_transparent = void;
         bool operator()(StringView a, StringView b) const { return CompareText(a, b) < 0; }
     };
-    // Built by the first find by name.
+    // Built by the first find by name. A rename can give two attached fields one
+    // name: the one indexed first answers, the other takes over when it leaves.
     TCustomQNField* FindInNameIndex(StringView name) const;
-    mutable std::unique_ptr<std::map<String, TQNField0*, TFieldNameLess>> FNameIndex;
+    mutable std::unique_ptr<std::multimap<String, TQNField0*, TFieldNameLess>> FNameIndex;
 };
 
 // A record with its list of fields, in attach order; frees the fields still
@@ -202,8 +204,11 @@ private:
     void CheckIndex(Integer index) const;
     // A field's format hung straight under the record's format leaves it.
     void TakeOutFieldFormat(TQNField0& field);
+    std::vector<TQNField0*>::iterator FindAttached(const TComponent* field);
 
     std::vector<TQNField0*> FFields;
+    // The same fields, for telling an attached one at once.
+    std::unordered_set<const TComponent*> FAttached;
 };
 
 // The record placed on forms.

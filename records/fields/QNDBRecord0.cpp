@@ -63,6 +63,7 @@ TQNDBRecord0::~TQNDBRecord0()
         TQNField0* field = FFields.back();
         field->FRecord = nullptr;
         FFields.pop_back();
+        FAttached.erase(field);
         delete field;
     }
     DropNameIndex();
@@ -94,6 +95,7 @@ void TQNDBRecord0::AddField(TQNField0* field)
         return;
     }
     FFields.push_back(field);
+    FAttached.insert(field);
     field->FRecord = this;
     field->FreeNotification(this);
     IndexField(*field);
@@ -103,14 +105,25 @@ void TQNDBRecord0::AddField(TQNField0* field)
 void TQNDBRecord0::RemoveField(TQNField0* field)
 {
     DetachFieldFormats();
-    const auto it = std::find(FFields.begin(), FFields.end(), field);
+    const auto it = FindAttached(field);
     if (it != FFields.end()) {
         FFields.erase(it);
+        FAttached.erase(field);
         TakeOutFieldFormat(*field);
         field->FRecord = nullptr;
         UnindexField(*field, field->GetName());
     }
     RebuildViewFormat();
+}
+
+// A field that is not attached is told at once: a field that detached itself is
+// announced again when it goes. From the back: fields mostly go in the reverse
+// order of attaching.
+std::vector<TQNField0*>::iterator TQNDBRecord0::FindAttached(const TComponent* field)
+{
+    if (!FAttached.contains(field)) return FFields.end();
+    const auto it = std::find(FFields.rbegin(), FFields.rend(), field);
+    return it == FFields.rend() ? FFields.end() : std::next(it).base();
 }
 
 void TQNDBRecord0::MoveField(Integer from, Integer to)
@@ -135,11 +148,12 @@ void TQNDBRecord0::Notification(TComponent* component, TOperation operation)
 {
     inherited::Notification(component, operation);
     if (operation != TOperation::opRemove) return;
-    const auto it = std::find(FFields.begin(), FFields.end(), component);
+    const auto it = FindAttached(component);
     if (it == FFields.end()) return;
     TQNField0* field = *it;
     DetachFieldFormats(); // while the field still counts as attached
     FFields.erase(it);
+    FAttached.erase(field);
     UnindexField(*field, field->GetName());
     RebuildViewFormat();
 }

@@ -43,12 +43,33 @@ bool TCustomLookUp::HasClient(const TComponent* control) const
 
 void TCustomLookUp::NotifyClients()
 {
+    TellClients([this](ILookUpClient& client) { client.LookUpChanged(this); });
+}
+
+void TCustomLookUp::NotifyClientsItemAdded(TCustomLookUpItem* item)
+{
+    TellClients([this, item](ILookUpClient& client) { client.LookUpItemAdded(this, item); });
+}
+
+void TCustomLookUp::TellClients(const std::function<void(ILookUpClient&)>& tell)
+{
+    if (FBatchCount > 0) {
+        FBatchChanged = true;
+        return;
+    }
     // A client told may join or leave; those of the moment are told once each.
     // A client may free the list itself.
     const TComponentRef<TCustomLookUp> self(this);
     const std::vector<TClient> clients = FClients;
     for (const TClient& client : clients)
-        if (self && HasClient(client.Component)) client.Client->LookUpChanged(this);
+        if (self && HasClient(client.Component)) tell(*client.Client);
+}
+
+void TCustomLookUp::EndUpdate()
+{
+    if (FBatchCount == 0 || --FBatchCount > 0 || !FBatchChanged) return;
+    FBatchChanged = false;
+    NotifyClients();
 }
 
 void TCustomLookUp::Changed()

@@ -6,6 +6,7 @@
 #include "tools/pick/LookUpSource.h"
 
 #include <concepts>
+#include <functional>
 #include <vector>
 
 class TCustomLookUpGroup;
@@ -87,7 +88,13 @@ class TCustomLookUp : public TComponent, public TLookUpSource {
         AddClient(control, control);
     }
     void RemoveClient(TComponent* control);
+    // Held back while a batch runs: the clients hear of the whole batch once, at its end.
     void NotifyClients();
+    // Item, complete, was added: a client may take it in alone.
+    void NotifyClientsItemAdded(TCustomLookUpItem* item);
+    // A batch of changes: the clients hear of them once, when the outermost batch ends.
+    void BeginUpdate() { ++FBatchCount; }
+    void EndUpdate();
     bool IsUpdating() const { return FUpdateCount > 0; }
     bool HasClient(const TComponent* control) const;
     Integer ClientCount() const { return static_cast<Integer>(FClients.size()); }
@@ -183,11 +190,14 @@ private:
     };
 
     void AddClient(TComponent* component, ILookUpClient* client);
+    void TellClients(const std::function<void(ILookUpClient&)>& tell);
 
     // The index of the item whose id is Id for the TLookUpSource answers, -1 for none.
     Integer IdOfIndex(Integer index) const;
 
     Integer FUpdateCount { 0 };
+    Integer FBatchCount { 0 };
+    bool FBatchChanged { false };
     UInt64 FKeyGeneration { 0 };
     bool FHasHiddenItems { false };
     Integer FPictureWidth { 0 };

@@ -61,7 +61,7 @@ TLookUpItem* TLookUp0::AddItem(const String& caption, const String& idStr, Integ
     item->SetHint(hint);
     item->SetId(id);
     item->SetIdStr(idStr);
-    FItems->Add(item.get());
+    FItems->Add(item.get(), true);
     return item.release();
 }
 

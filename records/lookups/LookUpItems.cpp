@@ -81,11 +81,13 @@ void TLookUpItems::ItemsChanged() const
     if (FLookUp && !FLookUp->IsUpdating()) FLookUp->NotifyClients();
 }
 
-void TLookUpItems::Add(TCustomLookUpItem* item)
+void TLookUpItems::Add(TCustomLookUpItem* item, bool complete)
 {
     FItems->Insert(item);
     item->SetLookUp(FLookUp);
-    ItemsChanged();
+    if (!complete) return ItemsChanged();
+    OrderChanged();
+    if (FLookUp && !FLookUp->IsUpdating()) FLookUp->NotifyClientsItemAdded(item);
 }
 
 void TLookUpItems::Remove(TCustomLookUpItem* item)

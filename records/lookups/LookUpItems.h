@@ -24,7 +24,8 @@ class TLookUpItems : public TPersistent {
     ~TLookUpItems() override;
 
     // Item goes to its sorted place (the end while unsorted) and belongs to the list.
-    void Add(TCustomLookUpItem* item);
+    // Complete: its texts and id are set already, so clients may take it in alone.
+    void Add(TCustomLookUpItem* item, bool complete = false);
     // Takes Item out without freeing it (the lookup list's RemoveItem frees it).
     void Remove(TCustomLookUpItem* item);
     // Frees every item.

@@ -156,6 +156,7 @@ void TSubLookUp::Changed()
 
 void TSubLookUp::UpdateItems()
 {
+    FCollectedFrom.reset();
     FItems->RemoveAll();
     TCustomLookUp* source = GetLookUp();
     if (!source) {
@@ -180,6 +181,38 @@ void TSubLookUp::UpdateItems()
         CollectIds();
     else
         CollectPositions();
+    RememberCollected();
+}
+
+void TSubLookUp::RememberCollected()
+{
+    const TIntSet& set = FItemsSubSet->Set();
+    TCollectedFrom from { GetLookUp()->GetCount(), MembersOf(set), set.GetHasNoValue(), {} };
+    for (Integer i = 0; i < FItems->GetCount(); ++i) from.Ids.insert(GetItem(i)->GetId());
+    FCollectedFrom = std::move(from);
+}
+
+// Only for the source's last item, with the source and the subset as they were
+// collected from: the rebuild would then add Item at the end or leave it out. An
+// item handler answers for ids its own way: with one the items are rebuilt.
+bool TSubLookUp::TakeInAppended(TCustomLookUpItem& item)
+{
+    const TCustomLookUp* source = GetLookUp();
+    if (!FCollectedFrom || (OnGetItemFromLookUp && FSubSetType == ss_IdSubset)) return false;
+    const Integer count = source->GetCount();
+    if (count != FCollectedFrom->SourceCount + 1 || source->GetItem(count - 1) != &item) return false;
+    const TIntSet& set = FItemsSubSet->Set();
+    if (set.GetHasNoValue() != FCollectedFrom->HasNoValue || MembersOf(set) != FCollectedFrom->Members) return false;
+    FCollectedFrom->SourceCount = count;
+    const Integer id = item.GetId();
+    // An earlier item of the same id was collected in its place.
+    const bool shown = FSubSetType == ss_IdSubset
+        ? (id == NoIntValue ? set.GetHasNoValue() : set.Contains(id)) && !FCollectedFrom->Ids.contains(id)
+        : set.Contains(count - 1);
+    if (!shown) return true;
+    FItems->InsertAt(FItems->GetCount(), &item);
+    FCollectedFrom->Ids.insert(id);
+    return true;
 }
 
 TCustomLookUpItem* TSubLookUp::ItemFor(Integer id)
@@ -254,6 +287,13 @@ void TSubLookUp::LookUpChanged(TCustomLookUp* lookUp)
     if (lookUp == GetLookUp()) Changed();
 }
 
+void TSubLookUp::LookUpItemAdded(TCustomLookUp* lookUp, TCustomLookUpItem* item)
+{
+    if (lookUp != GetLookUp()) return;
+    if (IsUpdating() || !TakeInAppended(*item)) return Changed();
+    NotifyClients();
+}
+
 void TSubLookUp::LookUpDestroying(TCustomLookUp* lookUp)
 {
     if (lookUp == GetLookUp()) SetLookUp(nullptr);
@@ -266,4 +306,5 @@ void TSubLookUp::Notification(TComponent* component, TOperation operation)
     if (operation != TOperation::opRemove || !GetLookUp() || component != GetLookUp()) return;
     FItems->RemoveAll();
     FItems->LookUp = nullptr;
+    FCollectedFrom.reset();
 }

@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_set>
+#include <vector>
 
 class TLookUpItemsSortedCollection;
 class TSubSetItems;
@@ -52,6 +55,9 @@ class TSubLookUp : public TCustomLookUp, public ILookUpClient {
     Integer GetItemHeight() const override;
 
     void LookUpChanged(TCustomLookUp* lookUp) override;
+    // An item appended to the source is taken in alone where a rebuild would
+    // collect the same items; otherwise it rebuilds.
+    void LookUpItemAdded(TCustomLookUp* lookUp, TCustomLookUpItem* item) override;
     void LookUpDestroying(TCustomLookUp* lookUp) override;
 
 protected:
@@ -65,8 +71,18 @@ private:
     void Collect(TCustomLookUpItem* item);
     void CollectIds();
     void CollectPositions();
+    void RememberCollected();
+    bool TakeInAppended(TCustomLookUpItem& item);
 
     TSubSetType FSubSetType { ss_IdSubset };
     std::unique_ptr<TSubSetItems> FItemsSubSet;
     std::unique_ptr<TLookUpItemsSortedCollection> FItems;
+    // What the items were last collected from, while they still follow from it.
+    struct TCollectedFrom {
+        Integer SourceCount { 0 };
+        std::vector<Integer> Members;
+        bool HasNoValue { false };
+        std::unordered_set<Integer> Ids;
+    };
+    std::optional<TCollectedFrom> FCollectedFrom;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,13 +84,66 @@ TEST_F(ComponentTest, OwnerHearsOfInsertAndRemove)
     TComponent* child = new TComponent(&owner);
     child->SetName(u"X");
     // A component is announced while it is still being built, before it has a name;
-    // the owner passes every notification on to its components.
-    EXPECT_EQ(Log, (TLog { "Owner+new", "Owner+new", "S+new" }));
+    // siblings that watch nothing of it hear nothing.
+    EXPECT_EQ(Log, (TLog { "Owner+new", "Owner+new" }));
     Log.clear();
     delete child;
-    EXPECT_EQ(Log, (TLog { "Owner-X", "S-X" }));
+    EXPECT_EQ(Log, (TLog { "Owner-X" }));
     EXPECT_EQ(owner.ComponentCount(), 1);
     EXPECT_EQ(owner.Components(0), sibling);
+}
+
+TEST_F(ComponentTest, TheOwnerPassesARemovalOnToTheWatchersLastFirst)
+{
+    TProbe owner(nullptr, u"Owner", Log);
+    TProbe* a = Probe(&owner, u"A");
+    Probe(&owner, u"Idle");
+    TProbe* frame = Probe(&owner, u"Frame");
+    TProbe* inner = Probe(frame, u"Inner");
+    TProbe* b = Probe(&owner, u"B");
+    TProbe* x = Probe(&owner, u"X");
+    TProbe* watchedByX = Probe(&owner, u"Y");
+    // Watchers asked in another order than they were made; Inner is owned by Frame.
+    x->FreeNotification(b);
+    x->FreeNotification(inner);
+    x->FreeNotification(a);
+    watchedByX->FreeNotification(x);
+    Log.clear();
+    owner.RemoveComponent(x);
+    // A watcher hears it, and so does the one that X watches (both ways linked); the
+    // owner of a watcher passes it on; Idle hears nothing.
+    EXPECT_EQ(Log, (TLog { "Owner-X", "Y-X", "B-X", "Frame-X", "Inner-X", "A-X" }));
+    Log.clear();
+    delete x;
+    EXPECT_EQ(Log, (TLog { "~X" }));
+    Log.clear();
+    delete b;
+    EXPECT_EQ(Log, (TLog { "~B", "Owner-B" }));
+}
+
+TEST_F(ComponentTest, AWatcherThatFreesAnotherWatcherMeanwhileIsSafe)
+{
+    // Sanitizer build: the freed watcher is not called.
+    struct TFreeing : TProbe {
+        using TProbe::TProbe;
+        TComponent* Victim { nullptr };
+        void Notification(TComponent* component, TOperation operation) override
+        {
+            TProbe::Notification(component, operation);
+            delete std::exchange(Victim, nullptr);
+        }
+    };
+    TProbe owner(nullptr, u"Owner", Log);
+    TProbe* victim = Probe(&owner, u"V");
+    auto* freeing = new TFreeing(&owner, u"F", Log);
+    TProbe* x = Probe(&owner, u"X");
+    x->FreeNotification(victim);
+    x->FreeNotification(freeing);
+    freeing->Victim = victim;
+    Log.clear();
+    delete x;
+    EXPECT_EQ(Log, (TLog { "~X", "Owner-X", "F-X", "~V", "Owner-V" }));
+    EXPECT_EQ(owner.ComponentCount(), 1);
 }
 
 TEST_F(ComponentTest, RemoveComponentReleasesWithoutFreeing)
@@ -155,6 +209,31 @@ TEST_F(ComponentTest, NamesAreUniqueAmongAnOwnersComponentsIgnoringCase)
     // Without an owner there is nothing to clash with.
     TComponent loose(nullptr);
     loose.SetName(u"Edit1");
+}
+
+TEST_F(ComponentTest, RenamedMovedAndFreedComponentsLeaveTheNameCheck)
+{
+    TComponent owner(nullptr);
+    auto* edit = new TComponent(&owner);
+    edit->SetName(u"Edit1");
+    edit->SetName(u"Edit2");
+    // The old name is free again, the new one taken, in any letter case.
+    (new TComponent(&owner))->SetName(u"EDIT1");
+    EXPECT_EQ(ComponentErrorOf([&] { (new TComponent(&owner))->SetName(u"edit2"); }),
+        u"A component named edit2 already exists");
+    EXPECT_EQ(owner.FindComponent(u"eDiT2"), edit);
+    TComponent other(nullptr);
+    other.InsertComponent(edit);
+    EXPECT_EQ(owner.FindComponent(u"Edit2"), nullptr);
+    EXPECT_EQ(other.FindComponent(u"Edit2"), edit);
+    (new TComponent(&owner))->SetName(u"Edit2");
+    delete edit;
+    (new TComponent(&other))->SetName(u"Edit2");
+    // Renaming to the empty name frees the old one.
+    auto* named = owner.FindComponent(u"EDIT1");
+    named->SetName(u"");
+    EXPECT_EQ(owner.FindComponent(u"Edit1"), nullptr);
+    (new TComponent(&owner))->SetName(u"Edit1");
 }
 
 TEST_F(ComponentTest, InsertingANamedComponentChecksTheNewOwnersNames)
@@ -251,8 +330,8 @@ TEST_F(ComponentTest, SiblingsHearOfAWatchedSiblingThroughTheOwner)
     Log.clear();
     delete owner;
     // T goes first (last inserted) and, being watched, is announced through the owner
-    // (no longer a TProbe by now) to its components, while T is still whole.
-    EXPECT_EQ(Log, (TLog { "~Owner", "T-T", "W-T", "~T", "~W" }));
+    // (no longer a TProbe by now) to its watcher, while T is still whole.
+    EXPECT_EQ(Log, (TLog { "~Owner", "W-T", "~T", "~W" }));
 }
 
 TEST_F(ComponentTest, DestroyingMarksTheWholeTree)

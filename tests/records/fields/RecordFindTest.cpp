@@ -83,6 +83,32 @@ TEST_F(RecordFixture, TheNameIndexFollowsAttachAndDetach)
     EXPECT_EQ(Rec->GetFieldCount(), 2);
 }
 
+// Fields of two owners can come to share a name by a rename; the first keeps it, and
+// the other answers once the first leaves, whichever way it leaves.
+TEST_F(RecordFixture, ARenamedNamesakeTakesOverWhenTheFirstLeaves)
+{
+    for (bool freeFirst : { false, true }) {
+        TTestRecordForm other(nullptr);
+        TTestRecordForm third(nullptr);
+        auto* namesake = new TTestField(&other);
+        namesake->SetName(u"Other");
+        namesake->SetRecord(Rec);
+        auto* first = new TTestField(&third);
+        first->SetName(u"First");
+        first->SetRecord(Rec);
+        ASSERT_EQ(Rec->FindFieldByName(u"First"), first);
+        namesake->SetName(u"FIRST");
+        EXPECT_EQ(Rec->FindFieldByName(u"first"), first);
+        if (freeFirst)
+            delete first;
+        else
+            first->SetRecord(nullptr);
+        EXPECT_EQ(Rec->FindFieldByName(u"First"), namesake) << freeFirst;
+        namesake->SetRecord(nullptr);
+        EXPECT_EQ(Rec->FindFieldByName(u"First"), nullptr);
+    }
+}
+
 struct THintCase {
     const char* Caption;
     const char16_t* Hint;

@@ -1,12 +1,16 @@
 #include "tests/records/LookUpFixture.h"
 
+#include "tests/platform/ui/CaseName.h"
+
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/rtl/Utf.h"
 #include "platform/ui/ActnList.h"
 #include "tools/drawing/ImageListBitmap.h"
 #include "tools/intset/IntSet.h"
 #include "tools/numbers/NoValues.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -195,6 +199,125 @@ TEST_F(SubLookUps, TheItemEventSuppliesItemsForIds)
     Sub.Changed();
     EXPECT_EQ(Sub.GetCount(), 2) << "the source has no item without id";
     EXPECT_TRUE(Sub.GetItemsSubSet()->Set().GetHasNoValue());
+}
+
+// Items added to the source one by one, or in a batch, leave the sub-lookup as a
+// rebuild from scratch would: same items in the same order, same subset.
+struct TFillCase {
+    const char* Name;
+    TSubSetType Type;
+    bool SortedById;
+    bool InBatch;
+    // Run between the additions, for what a sub-lookup must not miss.
+    std::function<void(TSubLookUp&)> Meanwhile;
+};
+
+class SubLookUpFill : public SubLookUps, public ::testing::WithParamInterface<TFillCase> {
+protected:
+    // A new sub-lookup over the same source and subset, built in one go.
+    void ExpectAsRebuilt(const char* step)
+    {
+        TSubLookUp rebuilt { nullptr };
+        TSubSetItems subset { nullptr };
+        Sub.GetItemsSubSet()->Set().CopyTo(subset.Set());
+        rebuilt.SetSubSetType(Sub.GetSubSetType());
+        rebuilt.SetLookUp(&Source);
+        rebuilt.SetItemsSubSet(&subset);
+        std::vector<TCustomLookUpItem*> expected;
+        std::vector<TCustomLookUpItem*> shown;
+        for (Integer i = 0; i < rebuilt.GetCount(); ++i) expected.push_back(rebuilt.GetItem(i));
+        for (Integer i = 0; i < Sub.GetCount(); ++i) shown.push_back(Sub.GetItem(i));
+        EXPECT_EQ(shown, expected) << GetParam().Name << ", " << step;
+        EXPECT_EQ(MembersOf(Sub), MembersOf(rebuilt)) << GetParam().Name << ", " << step;
+    }
+};
+
+TEST_P(SubLookUpFill, TheSubLookUpIsWhatARebuildGives)
+{
+    const TFillCase& c = GetParam();
+    if (c.SortedById) Source.SetRuntimeSortMethod(lsSortById);
+    Sub.SetSubSetType(c.Type);
+    ShowIds({ 1, 2, 3, 7, 8, 9 });
+    TCountingClient client;
+    client.Show(&Sub);
+    // New ids, a repeated one (the first item of an id answers for it), one without id.
+    const std::vector<TItemRow> added { { u"dwa", u"", 2 }, { u"osiem", u"", 8 }, { u"trzy", u"", 3 },
+        { u"drugie dwa", u"", 2 }, { u"sześć", u"", 6 }, { u"bez", u"", NoIntValue }, { u"dziewięć", u"", 9 } };
+    if (c.InBatch) Source.BeginUpdate();
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        Fill(Source, { added[i] });
+        if (!c.InBatch) ExpectAsRebuilt(StringToUtf8(added[i].Caption).c_str());
+        if (c.Meanwhile && i == 2) c.Meanwhile(Sub);
+    }
+    if (c.InBatch) {
+        EXPECT_EQ(client.Changes, 0) << c.Name << ": held back until the batch ends";
+        Source.EndUpdate();
+        ExpectAsRebuilt("the batch ended");
+    }
+    EXPECT_EQ(client.Changes, c.InBatch ? 1 : static_cast<Integer>(added.size())) << c.Name;
+}
+
+const TFillCase kFillCases[] = {
+    { "ids", ss_IdSubset, false, false, {} },
+    { "positions", ss_OrdSubset, false, false, {} },
+    { "ids sorted by id", ss_IdSubset, true, false, {} },
+    { "positions sorted by id", ss_OrdSubset, true, false, {} },
+    { "ids, the subset changed without an update",
+        ss_IdSubset, false, false, [](TSubLookUp& sub) { sub.GetItemsSubSet()->Set().Include(6); } },
+    { "ids, the no-value joins without an update",
+        ss_IdSubset, false, false, [](TSubLookUp& sub) { sub.GetItemsSubSet()->Set().Include(NoIntValue); } },
+    { "positions, the subset changed without an update",
+        ss_OrdSubset, false, false, [](TSubLookUp& sub) { sub.GetItemsSubSet()->Set().Include(4); } },
+    { "ids in a batch", ss_IdSubset, false, true, {} },
+    { "positions in a batch", ss_OrdSubset, false, true, {} },
+    { "ids sorted by id in a batch", ss_IdSubset, true, true, {} },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SubLookUpFill, ::testing::ValuesIn(kFillCases), CaseName());
+
+// The item event answers for ids as it likes: each addition asks it again for every
+// id, and a batch asks once at its end.
+TEST_F(SubLookUps, TheItemEventRunsForEveryChangeOrOncePerBatch)
+{
+    Integer asked = 0;
+    Sub.OnGetItemFromLookUp = [&](TObject*, Integer id, TCustomLookUpItem*& item) {
+        ++asked;
+        item = Source.FindItemById(id);
+    };
+    ShowIds({ 1, 2, 3 });
+    asked = 0;
+    Fill(Source, { { u"dwa", u"", 2 } });
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1, 2 }));
+    asked = 0;
+    Source.BeginUpdate();
+    Source.BeginUpdate();
+    Fill(Source, { { u"trzy", u"", 3 }, { u"sześć", u"", 6 } });
+    Source.EndUpdate();
+    EXPECT_EQ(asked, 0) << "the inner batch ends within the outer one";
+    Source.EndUpdate();
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1, 2, 3 }));
+}
+
+// A batch without changes tells nobody; item changes in it are held back too.
+TEST_F(SubLookUps, ABatchTellsTheClientsOnlyOfChanges)
+{
+    ShowIds({ 1, 4 });
+    TCountingClient client;
+    client.Show(&Sub);
+    Source.BeginUpdate();
+    Source.EndUpdate();
+    EXPECT_EQ(client.Changes, 0);
+    Source.BeginUpdate();
+    Source.GetItem(1)->SetCaption(u"jedynka");
+    Source.GetItem(2)->SetId(9);
+    EXPECT_EQ(client.Changes, 0);
+    Source.EndUpdate();
+    EXPECT_EQ(client.Changes, 1);
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1 }));
+    Source.EndUpdate(); // one end too many changes nothing
+    EXPECT_EQ(client.Changes, 1);
 }
 
 TEST_F(SubLookUps, SizesFallBackOnTheSourcesStoredOnes)
