@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -29,6 +30,22 @@ std::map<HWND, TPaintState>& States()
 {
     static std::map<HWND, TPaintState> states;
     return states;
+}
+
+// The windows with a region that no WM_PAINT was handed out for yet, so that the
+// loop's look for a paint does not walk every window that ever painted.
+std::set<HWND>& Waiting()
+{
+    static std::set<HWND> waiting;
+    return waiting;
+}
+
+void NoteWaiting(HWND handle, const TPaintState& state)
+{
+    if (!state.Update.IsEmpty() && !state.Announced)
+        Waiting().insert(handle);
+    else
+        Waiting().erase(handle);
 }
 
 TPaintState* FindState(HWND handle)
@@ -111,6 +128,7 @@ bool InvalidateRect(HWND handle, const TRect* rect, bool erase)
     UnionRect(state.Update, state.Update, area);
     state.Erase = state.Erase || erase;
     state.Announced = false;
+    NoteWaiting(handle, state);
     return true;
 }
 
@@ -125,6 +143,7 @@ bool ValidateRect(HWND handle, const TRect* rect)
         state->Update = {};
         state->Erase = false;
     }
+    NoteWaiting(handle, *state);
     return true;
 }
 
@@ -156,6 +175,7 @@ TCanvas* BeginPaint(HWND handle, PAINTSTRUCT& paint)
     paint.rcPaint = state.Update;
     const bool erase = state.Erase;
     state = TPaintState {};
+    NoteWaiting(handle, state);
     auto& canvas = OpenPaints()[handle];
     canvas = std::make_unique<TCanvas>(surface);
     canvas->IntersectClipRect(paint.rcPaint);
@@ -216,15 +236,17 @@ void InvalidateFrame(HWND handle)
 
 HWND NextWindowToPaint(HWND filter, bool remove)
 {
-    auto& states = States();
+    auto& waiting = Waiting();
     HWND chosen = 0;
-    for (auto it = states.begin(); it != states.end();) {
-        if (!IsWindow(it->first)) {
-            it = states.erase(it);
+    for (auto it = waiting.begin(); it != waiting.end();) {
+        const TPaintState* state = IsWindow(*it) ? FindState(*it) : nullptr;
+        if (!state) {
+            States().erase(*it);
+            it = waiting.erase(it);
             continue;
         }
-        if ((filter == 0 || it->first == filter) && WantsPaintMessage(it->first, it->second)) {
-            chosen = it->first;
+        if ((filter == 0 || *it == filter) && WantsPaintMessage(*it, *state)) {
+            chosen = *it;
             break;
         }
         ++it;
@@ -236,7 +258,11 @@ HWND NextWindowToPaint(HWND filter, bool remove)
         const HWND parent = above->GetHandle();
         if (const TPaintState* state = FindState(parent); state && WantsPaintMessage(parent, *state)) chosen = parent;
     }
-    if (remove) states[chosen].Announced = true;
+    if (remove) {
+        TPaintState& state = States()[chosen];
+        state.Announced = true;
+        NoteWaiting(chosen, state);
+    }
     return chosen;
 }
 
@@ -271,6 +297,7 @@ std::vector<HWND> PaintedWindows()
 void WindowDestroyed(HWND handle)
 {
     States().erase(handle);
+    Waiting().erase(handle);
     if (auto open = OpenPaints().find(handle); open != OpenPaints().end()) open->second->SetSurface(nullptr);
     for (TWindowDC& dc : WindowDCs())
         if (dc.Window == handle) dc.Canvas->SetSurface(nullptr);
