@@ -91,10 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TXmlDocument reread;
     reread.LoadFromString(document.SaveToString());
     const String stored = field->IsDefaultValue() ? String() : field->GetAsString();
-    // XML holds no control characters, so only texts without them are compared;
-    // the XML reader drops text made of blanks alone, so such texts are left out too.
-    const bool plain = std::all_of(stored.begin(), stored.end(), [](char16_t c) { return c >= 0x20; }) &&
-        std::any_of(stored.begin(), stored.end(), [](char16_t c) { return c > 0x20; });
+    // XML 1.0 holds no control characters, so only texts without them are compared.
+    const bool plain = std::all_of(stored.begin(), stored.end(), [](char16_t c) { return c >= 0x20; });
     if (As<TCustomStringField>(field.get()) && plain && reread.DocumentElement().GetText() != stored) std::abort();
     return 0;
 }

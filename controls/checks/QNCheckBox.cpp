@@ -62,7 +62,7 @@ TQNCustomExtCheckBox::TQNCustomExtCheckBox(TComponent* owner)
     : TCustomControl(owner), FGlyphChecked(std::make_unique<TBitmap>()), FGlyphUnChecked(std::make_unique<TBitmap>())
 {
     SetBounds(0, 0, 100, 17);
-    SetTabStop(true);
+    SetDefaultTabStop(true);
 }
 
 TQNCustomExtCheckBox::~TQNCustomExtCheckBox() = default;

@@ -40,7 +40,7 @@ TCustomQNTabSet0::TCustomQNTabSet0(TComponent* owner)
 {
     SetBounds(0, 0, 185, 21);
     SetControlStyle({ csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks });
-    SetParentFont(false);
+    SetDefaultParentFont(false);
     Canvas().Font().Assign(&GetFont());
     CreateBackgroundBitmap();
 }

@@ -46,6 +46,8 @@ struct TPropertyInfo {
     bool HasDefault { false };
     Int64 Default { 0 };
     std::function<bool(const TPersistent&)> Stored;   // empty: stored
+    // A nested object the class only shows: a form may not name its sub-properties.
+    bool ReadOnly { false };
     // Integer properties that also take names (colours): false for an unknown name.
     std::function<bool(StringView, Int64&)> IdentToOrdinal;
 

@@ -456,6 +456,7 @@ void TReader::ReadPropertyPath(TPersistent& instance, StringView path, Int64 sta
         const StringView part = path.substr(from, dot - from);
         const TPropertyInfo* property = FindPropInfo(target->ClassType(), part);
         if (!property) throw EReadError(u"Property " + String(part) + u" does not exist");
+        if (property->ReadOnly) throw EReadError(u"Property " + String(part) + u" is read-only");
         TPersistent* nested = property->Kind == TPropertyKind::pkClass ? property->GetObject(*target) : nullptr;
         if (!nested) throw EReadError(u"Invalid property path");
         target = nested;

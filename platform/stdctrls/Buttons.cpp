@@ -375,7 +375,7 @@ void TButtonControl::PaintCaption(TCanvas& dc, TRect area, Cardinal flags)
 TButton::TButton(TComponent* owner) : TButtonControl(owner)
 {
     SetBounds(0, 0, 75, 25);
-    SetTabStop(true);
+    SetDefaultTabStop(true);
 }
 
 const TMessageMap& TButton::MessageMap()
@@ -481,7 +481,7 @@ void TButton::PaintFace(TCanvas& dc, const TRect& area)
 TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner)
 {
     SetBounds(0, 0, 97, 17);
-    SetTabStop(true);
+    SetDefaultTabStop(true);
 }
 
 const TMessageMap& TCheckBox::MessageMap()

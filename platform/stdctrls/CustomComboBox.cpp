@@ -35,7 +35,7 @@ TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner), FItems
 {
     SetControlStyle({ csSetCaption, csDoubleClicks });
     SetBounds(0, 0, 145, 24);
-    SetTabStop(true);
+    SetDefaultTabStop(true);
     SetParentColor(false);
     SetColor(clWindow);
     FItems->OnListChange = [this] { ItemsChanged(); };

@@ -65,7 +65,7 @@ TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner)
 {
     SetControlStyle({ csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks, csFixedHeight });
     SetBounds(0, 0, 121, 25);
-    SetTabStop(true);
+    SetDefaultTabStop(true);
     SetParentColor(false);
     SetColor(clWindow);
 }

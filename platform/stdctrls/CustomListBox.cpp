@@ -34,7 +34,7 @@ TCustomListBox::TCustomListBox(TComponent* owner) : TWinControl(owner), FItems(s
     // Clicks come from the selection notification, not from the mouse.
     SetControlStyle({ csSetCaption, csDoubleClicks });
     SetBounds(0, 0, 121, 97);
-    SetTabStop(true);
+    SetDefaultTabStop(true);
     SetParentColor(false);
     SetColor(clWindow);
     FItems->OnListChange = [this] { ItemsChanged(); };

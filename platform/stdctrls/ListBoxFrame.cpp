@@ -22,7 +22,9 @@ void TCustomListBox::SetIntegralHeight(bool value)
 
 void TCustomListBox::SetBounds(Integer left, Integer top, Integer width, Integer height)
 {
-    inherited::SetBounds(left, top, width, FIntegralHeight ? IntegralHeightOf(height) : height);
+    // Whole items, but not past the maximum: its cut would come back here for ever.
+    if (FIntegralHeight) height = Constraints().ConstrainHeight(IntegralHeightOf(height));
+    inherited::SetBounds(left, top, width, height);
 }
 
 Integer TCustomListBox::IntegralHeightOf(Integer height) const

@@ -16,8 +16,9 @@ bool IsLineBreak(WideChar c) { return c == u'\r' || c == u'\n'; }
 
 bool IsBlank(WideChar c) { return c == u' ' || c == u'\t'; }
 
-// A form stores the lines as "Lines.Strings", one string each; a memo read from
-// a form ends its text with a line break, as adding the lines one by one does.
+// A form stores the lines as "Lines.Strings", one string each; read back, they
+// are joined by line breaks, so a text that does not end in one comes back as it
+// was (the list cannot hold a break after the last line).
 const TPublishedProperties& MemoStringsProperties()
 {
     static const TPublishedProperties properties { {}, {}, [](TPersistent& instance, TFiler& filer) {
@@ -26,7 +27,8 @@ const TPublishedProperties& MemoStringsProperties()
             [&lines](TReader& reader) {
                 String text;
                 reader.ReadListBegin();
-                while (!reader.EndOfList()) text += reader.ReadString() + String(kCrLf);
+                for (bool first = true; !reader.EndOfList(); first = false)
+                    text += (first ? String() : String(kCrLf)) + reader.ReadString();
                 reader.ReadListEnd();
                 lines.SetText(text);
             },

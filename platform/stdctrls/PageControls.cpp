@@ -121,7 +121,7 @@ TPageControl::TPageControl(TComponent* owner) : TCustomControl(owner)
 {
     SetBounds(0, 0, 289, 193);
     SetColor(clBtnFace);
-    SetTabStop(true);
+    SetDefaultTabStop(true);
 }
 
 TPageControl::~TPageControl()

@@ -51,7 +51,7 @@ TTrackBar::TTrackBar(TComponent* owner) : TTrackBarWindow(owner)
 {
     SetControlStyleItem(*this, csDoubleClicks, false);
     SetBounds(0, 0, 150, 45);
-    SetTabStop(true);
+    SetDefaultTabStop(true);
 }
 
 TTrackBar::~TTrackBar() = default;

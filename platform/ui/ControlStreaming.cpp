@@ -15,6 +15,13 @@ bool OwnFont(const TPersistent& p)
     return !control.GetParentFont() && !IsDefaultFont(control.GetFont());
 }
 
+// ParentFont differs from the class's: True always, False only with a font of its own.
+bool ParentFontStored(const TPersistent& p)
+{
+    const auto& control = static_cast<const TControl&>(p);
+    return control.GetParentFont() != control.GetDefaultParentFont() && (control.GetParentFont() || OwnFont(p));
+}
+
 TPropertyInfo NestedProperty(String name, std::function<TPersistent*(TPersistent&)> get)
 {
     TPropertyInfo info;
@@ -45,7 +52,8 @@ const TPublishedProperties& ControlProperties()
         Property(u"Height", &TControl::GetHeight, &TControl::SetHeight),
         Property(u"Caption", &TControl::GetCaption, &TControl::SetCaption),
         Property(u"Text", &TControl::GetText, &TControl::SetText).StoredWhen(NeverStored),
-        Property(u"Visible", &TControl::GetVisible, &TControl::SetVisible).WithDefault(1),
+        Property(u"Visible", &TControl::GetVisible, &TControl::SetVisible)
+            .StoredWhen([](const TPersistent& p) { return static_cast<const TControl&>(p).IsVisibleStored(); }),
         Property(u"Enabled", &TControl::GetEnabled, &TControl::SetEnabled).WithDefault(1),
         Property(u"Hint", &TControl::Hint)
             .StoredWhen([](const TPersistent& p) { return static_cast<const TControl&>(p).IsHintStored(); }),
@@ -57,7 +65,7 @@ const TPublishedProperties& ControlProperties()
             .WithDefault(static_cast<Int64>(TAnchors { akLeft, akTop }.Bits())),
         NestedProperty(u"Font", [](TPersistent& p) -> TPersistent* { return &static_cast<TControl&>(p).GetFont(); })
             .StoredWhen(OwnFont),
-        Property(u"ParentFont", &TControl::GetParentFont, &TControl::SetParentFont).WithDefault(1).StoredWhen(OwnFont),
+        Property(u"ParentFont", &TControl::GetParentFont, &TControl::SetParentFont).StoredWhen(ParentFontStored),
         NestedProperty(u"Constraints", [](TPersistent& p) -> TPersistent* { return &static_cast<TControl&>(p).Constraints(); }),
     }, {}, {} };
     return properties;
@@ -67,7 +75,8 @@ const TPublishedProperties& WinControlProperties()
 {
     static const TPublishedProperties properties { {
         Property(u"TabOrder", &TWinControl::GetTabOrder, &TWinControl::SetTabOrder).WithDefault(-1),
-        Property(u"TabStop", &TWinControl::GetTabStop, &TWinControl::SetTabStop).WithDefault(0),
+        Property(u"TabStop", &TWinControl::GetTabStop, &TWinControl::SetTabStop)
+            .StoredWhen([](const TPersistent& p) { return static_cast<const TWinControl&>(p).IsTabStopStored(); }),
         Property(u"BevelEdges", &TWinControl::GetBevelEdges, &TWinControl::SetBevelEdges)
             .WithNames({ u"beLeft", u"beTop", u"beRight", u"beBottom" }).WithDefault(static_cast<Int64>(kAllBevelEdges.Bits())),
         Property(u"BevelInner", &TWinControl::GetBevelInner, &TWinControl::SetBevelInner)

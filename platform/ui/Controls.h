@@ -174,6 +174,14 @@ class TControl : public TComponent {
 
     bool GetVisible() const { return FVisible; }
     void SetVisible(bool value);
+    // Visible as a new control of the class has it: a form stores Visible only
+    // when it differs.
+    void SetDefaultVisible(bool value)
+    {
+        FDefaultVisible = value;
+        SetVisible(value);
+    }
+    bool IsVisibleStored() const { return FVisible != FDefaultVisible; }
     // Asks the parents to bring the control into view (a notebook turns to its
     // page), then makes it visible.
     void Show();
@@ -214,6 +222,13 @@ class TControl : public TComponent {
     void SetColor(TColor value);
     bool GetParentFont() const { return FParentFont; }
     void SetParentFont(bool value);
+    // ParentFont as a new control of the class has it (see IsParentFontStored).
+    void SetDefaultParentFont(bool value)
+    {
+        FDefaultParentFont = value;
+        SetParentFont(value);
+    }
+    bool GetDefaultParentFont() const { return FDefaultParentFont; }
     bool GetParentColor() const { return FParentColor; }
     void SetParentColor(bool value);
     bool GetParentShowHint() const { return FParentShowHint; }
@@ -419,6 +434,7 @@ private:
     Integer FHeight { 0 };
     String FText;
     bool FVisible { true };
+    bool FDefaultVisible { true };
     bool FEnabled { true };
     bool FShowHint { false };
     bool FParentShowHint { true };
@@ -427,6 +443,7 @@ private:
     std::unique_ptr<TFont> FFont;
     TColor FColor { clWindow };
     bool FParentFont { true };
+    bool FDefaultParentFont { true };
     bool FParentColor { true };
     TControlStyle FControlStyle { kDefaultControlStyle };
     TControlState FControlState;
@@ -559,6 +576,10 @@ class TWinControl : public TControl {
     void SetTabOrder(Integer value);
     bool GetTabStop() const { return FTabStop; }
     void SetTabStop(bool value) { FTabStop = value; }
+    // TabStop as a new control of the class has it: a form stores TabStop only
+    // when it differs.
+    void SetDefaultTabStop(bool value) { FTabStop = FDefaultTabStop = value; }
+    bool IsTabStopStored() const { return FTabStop != FDefaultTabStop; }
     // Every windowed control below this one, in tab order, parents before children.
     void GetTabOrderList(std::vector<TWinControl*>& list) const;
     // The control after (or before) Current in tab order, going round, that can take
@@ -668,6 +689,7 @@ private:
     // The tab order asked for while there was no parent.
     Integer FPendingTabOrder { -1 };
     bool FTabStop { false };
+    bool FDefaultTabStop { false };
     TCreateParams FWindowParams;
     HWND FHandle { 0 };
     // The non-client area of the window, as its last WM_NCCALCSIZE answered.

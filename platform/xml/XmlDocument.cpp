@@ -154,7 +154,7 @@ void TXmlDocument::LoadFromUtf8(std::string_view bytes)
 {
     Clear();
     const pugi::xml_parse_result result =
-        FDocument->load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+        FDocument->load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!result) {
         Clear();
         const TTextPosition at = PositionAt(bytes, result.offset);

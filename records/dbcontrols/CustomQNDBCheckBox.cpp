@@ -19,7 +19,7 @@ void PublishExtCheckBoxProperties(std::vector<TPropertyInfo>& list, std::initial
     }
 }
 
-TCustomQNDBCheckBox::TCustomQNDBCheckBox(TComponent* owner) : TQNCustomExtCheckBox(owner) { SetVisible(false); }
+TCustomQNDBCheckBox::TCustomQNDBCheckBox(TComponent* owner) : TQNCustomExtCheckBox(owner) { SetDefaultVisible(false); }
 
 TCustomBooleanField* TCustomQNDBCheckBox::GetField() const
 {

@@ -72,7 +72,7 @@ bool FormulaEnabled(const TCustomQNField& field)
 
 } // namespace
 
-TQNDBEdit::TQNDBEdit(TComponent* owner) : TQNCustomNumEdit(owner) { SetVisible(false); }
+TQNDBEdit::TQNDBEdit(TComponent* owner) : TQNCustomNumEdit(owner) { SetDefaultVisible(false); }
 
 TQNDBEdit::~TQNDBEdit() { SwitchLookUp(*this, FFollowedLookUp, nullptr); }
 

@@ -4,5 +4,5 @@ KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNDBLabel, TCustomQNLabel, BoundLabelPropert
 
 TQNDBLabel::TQNDBLabel(TComponent* owner) : TFieldShownControl(owner)
 {
-    if (!IsDesigning()) SetVisible(false);
+    if (!IsDesigning()) SetDefaultVisible(false);
 }

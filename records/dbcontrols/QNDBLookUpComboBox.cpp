@@ -38,7 +38,7 @@ const TMessageMap& TQNDBLookUpComboBox::MessageMap()
     return map;
 }
 
-TQNDBLookUpComboBox::TQNDBLookUpComboBox(TComponent* owner) : TBoundChoiceControl(owner) { SetVisible(false); }
+TQNDBLookUpComboBox::TQNDBLookUpComboBox(TComponent* owner) : TBoundChoiceControl(owner) { SetDefaultVisible(false); }
 
 String TQNDBLookUpComboBox::EntryString(Integer index) const
 {

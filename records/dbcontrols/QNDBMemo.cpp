@@ -32,7 +32,6 @@ const TPublishedProperties& QNDBMemoProperties()
         list.push_back(EventProperty<M>(u"OnChange", &TCustomEdit::OnChange, &M::OnChangeMethod));
         // The usual ones; the text, its length and read-only state are the field's.
         for (TPropertyInfo& info : ControlAppearanceProperties()) list.push_back(std::move(info));
-        PublishMemoProperties(list, { u"Caption" });
         PublishControlProperties(list, { u"DragCursor", u"DragKind", u"DragMode", u"ImeMode", u"ImeName", u"ParentCtl3D" });
         list.push_back(EventProperty<M>(u"OnClick", &TControl::OnClick, &M::OnClickMethod));
         list.push_back(EventProperty<M>(u"OnDblClick", &TControl::OnDblClick, &M::OnDblClickMethod));
@@ -40,6 +39,8 @@ const TPublishedProperties& QNDBMemoProperties()
         AddMouseEvents<M>(list);
         PublishControlProperties(list, { u"OnContextPopup", u"OnDragDrop", u"OnDragOver", u"OnEndDock", u"OnEndDrag",
                                          u"OnStartDock", u"OnStartDrag" });
+        // The text is the field's display text: the memo publishes none of its own.
+        all.Withdrawn = { u"Caption", u"Text" };
         return all;
     }();
     return properties;
@@ -60,7 +61,7 @@ const TMessageMap& TQNDBMemo::MessageMap()
     return map;
 }
 
-TQNDBMemo::TQNDBMemo(TComponent* owner) : TQNCustomMemo(owner) { SetVisible(false); }
+TQNDBMemo::TQNDBMemo(TComponent* owner) : TQNCustomMemo(owner) { SetDefaultVisible(false); }
 
 void TQNDBMemo::SetQNField(TQNField0* value)
 {

@@ -72,7 +72,7 @@ const TMessageMap& TQNDBTrackBar::MessageMap()
     return map;
 }
 
-TQNDBTrackBar::TQNDBTrackBar(TComponent* owner) : TTrackBar(owner) { SetVisible(false); }
+TQNDBTrackBar::TQNDBTrackBar(TComponent* owner) : TTrackBar(owner) { SetDefaultVisible(false); }
 
 void TQNDBTrackBar::SetQNField(TQNField0* value)
 {

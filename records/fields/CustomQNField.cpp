@@ -332,6 +332,7 @@ TColor TCustomQNField::GetFontColor() const
 
 void TCustomQNField::SetFontColor(TColor value)
 {
+    FGivenFontColor = value;
     if (value == FFontColor) return;
     FFontColor = value;
     RefreshControls(true, false, false);

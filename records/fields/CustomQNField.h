@@ -83,6 +83,8 @@ class TCustomQNField : public TQNField0 {
     virtual String GetDisplayFormat() const;
     virtual void SetDisplayFormat(const String& value);
     virtual String GetEditFormat() const;
+    // An edit format of the field's own, not the display format it falls back to.
+    bool HasOwnEditFormat() const { return !FEditFormat.empty(); }
     virtual void SetEditFormat(const String& value);
     virtual String GetMinValueText() const;
     virtual String GetMaxValueText() const;
@@ -292,7 +294,8 @@ class TCustomQNField : public TQNField0 {
     String StoredTabCaption() const { return FTabCaption; }
     String StoredUnits() const { return FUnits; }
     TColor StoredBackGroundColor() const { return FBackGroundColor; }
-    TColor StoredFontColor() const { return FFontColor; }
+    // The font colour as it was given, not the one a default value is shown in.
+    TColor StoredFontColor() const { return FGivenFontColor; }
     Integer StoredTabDisplayLength() const { return FTabDisplayLength; }
     Integer StoredTreeDisplayLength() const { return FTreeDisplayLength; }
     String GetErrorMsg() const { return FErrorMsg; }
@@ -380,7 +383,8 @@ protected:
     // OnCheckText judges the trimmed text, with one retry on the field's own text;
     // without a handler, or when it hands the work back, DefaultCheckText decides.
     Byte HandlerOrDefaultCheckText(const String& text, bool validateStrict, bool showErrMsg);
-    void SetOwnFontColor(TColor value) { FFontColor = value; }
+    // The colour a value is shown in; the one the field was given stays for the form.
+    void SetShownFontColor(TColor value) { FFontColor = value; }
     // The validation run whose cache IsDefaultValue reads and fills; nil outside one.
     TValidatingData* ValidatingData() const { return FValidatingData; }
     void SetValidatingData(TValidatingData* data) { FValidatingData = data; }
@@ -444,6 +448,7 @@ private:
     TColor FErrorColor { 255 };
     TColor FBackGroundColor { clNone };
     TColor FFontColor { clNone };
+    TColor FGivenFontColor { clNone };
     TColor FDesignFontColor { clNone };
     TColor FDesignBackGroundColor { clNone };
     TBtnStyleAll FBtnStyle { btnsNo };

@@ -50,10 +50,10 @@ const TPublishedProperties& CustomStringFieldProperties()
             .WithDefault(0),
         Property(u"DisplayFormat", &TCustomQNField::GetDisplayFormat, &TCustomQNField::SetDisplayFormat),
         StringOptionProperty(u"UseDisplayFormatWhenEditing", foUseDisplayFormatWhenEditing),
-        // The edit format falls back to the display format, which is stored already.
+        // Only an edit format of its own: the display format it falls back to is stored already.
         Property(u"EditFormat", &TCustomQNField::GetEditFormat, &TCustomQNField::SetEditFormat)
             .StoredWhen([](const TPersistent& p) {
-                return !StringFieldOf(p).GetOptionBit(foUseDisplayFormatWhenEditing);
+                return StringFieldOf(p).HasOwnEditFormat();
             }),
         Property(u"DefaultValue", &TCustomStringField::DefaultValue),
     }, {}, {} };

@@ -66,7 +66,7 @@ class TCustomStringField : public TQNFormulaField {
 
 protected:
     // The value getters are const, yet reading the value recolours the field.
-    void ShowFontColor(TColor color) const { const_cast<TCustomStringField*>(this)->SetOwnFontColor(color); }
+    void ShowFontColor(TColor color) const { const_cast<TCustomStringField*>(this)->SetShownFontColor(color); }
 };
 
 // The string field placed on forms: it keeps its text itself.

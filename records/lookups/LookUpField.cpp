@@ -46,6 +46,7 @@ TPropertyInfo ValueItemProperty()
     info.Kind = TPropertyKind::pkClass;
     info.GetObject = [](TPersistent& p) -> TPersistent* { return LookUpFieldOf(p).GetValueAsLookUpItem(); };
     info.Stored = [](const TPersistent&) { return false; };
+    info.ReadOnly = true;
     return info;
 }
 
@@ -60,9 +61,9 @@ const TPublishedProperties& CustomLookUpFieldProperties()
         Property(u"AcceptNotLookUpValues", &F::AcceptNotLookUpValues).WithDefault(0),
         Property(u"DisplayFormat", &F::GetDisplayFormat, &F::SetDisplayFormat),
         LookUpOptionProperty(u"UseDisplayFormatWhenEditing", foUseDisplayFormatWhenEditing),
-        // The edit format falls back to the display format, which is stored already.
+        // Only an edit format of its own: the display format it falls back to is stored already.
         Property(u"EditFormat", &F::GetEditFormat, &F::SetEditFormat).StoredWhen([](const TPersistent& p) {
-            return !LookUpFieldOf(p).GetOptionBit(foUseDisplayFormatWhenEditing);
+            return LookUpFieldOf(p).HasOwnEditFormat();
         }),
         Property(u"DefaultValue", &F::DefaultValue).WithDefault(NoIntegerValue),
         LookUpOptionProperty(u"SetDefaultValueAfterClear", foSetDefaultValueAfterClear),

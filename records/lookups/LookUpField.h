@@ -74,7 +74,7 @@ protected:
     // The list the field names items of; nil without one.
     const TCustomLookUp* LookUpList() const;
     // The value getters are const, yet reading the value recolours the field.
-    void ShowFontColor(TColor color) const { const_cast<TCustomLookUpField*>(this)->SetOwnFontColor(color); }
+    void ShowFontColor(TColor color) const { const_cast<TCustomLookUpField*>(this)->SetShownFontColor(color); }
 
 private:
     // The text of Value, formatted for display or for editing.

@@ -7,6 +7,8 @@
 #include "platform/classes/Streams.h"
 #include "platform/classes/Strings.h"
 #include "platform/classes/Writer.h"
+#include "platform/pack/bars/dxBarItem.h"
+#include "platform/pack/bars/dxBarManager.h"
 #include "platform/rtl/Utf.h"
 #include "platform/ui/Forms.h"
 
@@ -176,44 +178,6 @@ void ExpectEqualValues(const std::string& where, const TPersistent& written, con
     }
 }
 
-// Classes whose round trip still loses or changes a value, with what this test
-// finds; each is a fault still to mend, and leaves this list with its mend.
-struct TOpenRoundTrip {
-    const char* Name;
-    const char* Finding;
-};
-const TOpenRoundTrip kOpenRoundTrips[] = {
-    { "TQNMemo", "TabStop; Caption, Text and Lines written from the same lines" },
-    { "TQNDBMemo", "TabStop, Visible; Caption and Text" },
-    { "TQNTabSetExt", "ParentFont" },
-    { "TQNDBTabSetExt", "ParentFont" },
-    { "TQNExtCheckBox", "TabStop" },
-    { "TDataStringField", "EditFormat" },
-    { "TDataLookUpField", "EditFormat, FontColor" },
-    { "TLookUpComboBox0", "TabStop" },
-    { "TLookUpListBox0", "TabStop" },
-    { "TQNDBEdit", "TabStop" },
-    { "TQNDBComboBox", "TabStop" },
-    { "TQNDBListBox", "TabStop" },
-    { "TQNDBLookUpComboBox", "TabStop, Visible" },
-    { "TQNDBLookUpListBox", "TabStop" },
-    { "TQNDBCheckBox", "TabStop" },
-    { "TQNDBExtCheckBox", "TabStop, Visible" },
-    { "TQNDBTrackBar", "TabStop, Visible" },
-    { "TQNDBBitBtn", "TabStop" },
-    { "TQNDBLabel", "Visible" },
-    { "TdxPullDownBarButton", "a bar item is no child of the form: not found after reading" },
-    { "TdxPullDown2BarButton", "a bar item is no child of the form: not found after reading" },
-    { "TQndxBarLookupCombo", "a bar item is no child of the form: not found after reading" },
-};
-
-bool RoundTripStillOpen(const char* name)
-{
-    for (const TOpenRoundTrip& open : kOpenRoundTrips)
-        if (std::string(open.Name) == name) return true;
-    return false;
-}
-
 class FormRoundTripTest : public LibraryUnitsFixture {
 protected:
     void SetUp() override
@@ -235,6 +199,12 @@ protected:
         TComponent* component = info.CreateComponent(form.get());
         component->SetName(u"C1");
         if (auto* control = As<TControl>(component)) control->SetParent(form.get());
+        // A bar item lies in a bar manager, as a program's form holds it.
+        if (auto* item = As<TdxBarItem>(component)) {
+            auto* manager = new TdxBarManager(form.get());
+            manager->SetName(u"BarManager1");
+            item->SetBarManager(manager);
+        }
         GiveEveryPropertyAValue(*component);
         return form;
     }
@@ -244,7 +214,7 @@ TEST_F(FormRoundTripTest, EveryClassComesBackByteForByteWithEveryValue)
 {
     for (const TPublishedNamesRow& row : PublishedNamesRows()) {
         SCOPED_TRACE(row.Name);
-        if (!row.Info.CreateComponent || RoundTripStillOpen(row.Name)) continue;
+        if (!row.Info.CreateComponent) continue;
         auto form = FormWith(row.Info);
         const TRoundTripBytes first = RoundTripBinary(*form);
 
@@ -259,10 +229,14 @@ TEST_F(FormRoundTripTest, EveryClassComesBackByteForByteWithEveryValue)
         const TRoundTripBytes second = RoundTripBinary(read);
         EXPECT_EQ(RoundTripText(second), RoundTripText(first)) << row.Name;
         EXPECT_EQ(second, first) << row.Name;
-        if (TComponent* c = read.FindComponent(u"C1"))
+        if (TComponent* c = read.FindComponent(u"C1")) {
             ExpectEqualValues(row.Name, *form->FindComponent(u"C1"), *c);
-        else
+            if (auto* item = As<TdxBarItem>(c)) {
+                EXPECT_EQ(item->GetBarManager(), read.FindComponent(u"BarManager1")) << row.Name;
+            }
+        } else {
             ADD_FAILURE() << row.Name << ": no component C1 read";
+        }
 
         // The text form turns back into the same bytes.
         EXPECT_EQ(RoundTripTextToBinary(RoundTripText(first)), first) << row.Name;

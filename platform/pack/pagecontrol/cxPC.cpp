@@ -154,7 +154,7 @@ TcxPageControl::TcxPageControl(TComponent* owner)
 {
     SetBounds(0, 0, 289, 193);
     SetColor(clBtnFace);
-    SetTabStop(true);
+    SetDefaultTabStop(true);
 }
 
 TcxPageControl::~TcxPageControl()

@@ -24,7 +24,7 @@ const TMessageMap& TcxTreeList::MessageMap()
 TcxTreeList::TcxTreeList(TComponent* owner) : TCustomControl(owner)
 {
     SetBounds(0, 0, 250, 150);
-    SetTabStop(true);
+    SetDefaultTabStop(true);
     SetParentColor(false);
     SetColor(clWindow);
 }

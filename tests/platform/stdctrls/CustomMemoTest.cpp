@@ -207,7 +207,7 @@ TEST_F(MemoLinesTest, FormStreamsTheLinesAsAListOfStrings)
     TReader(stream).ReadRootComponent(&loaded);
     auto* read = As<TMemo>(loaded.FindComponent(u"Notes"));
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(Shown(read->GetText()), "one\\r\\ntwo\\r\\n") << "read line by line, each with its break";
+    EXPECT_EQ(Shown(read->GetText()), "one\\r\\ntwo") << "the lines joined by their breaks, as they were";
     UnRegisterClass(TMemo::ClassInfo());
 }
 

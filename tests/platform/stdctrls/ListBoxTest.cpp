@@ -409,6 +409,29 @@ TEST_F(ListBoxTest, IntegralHeightCutsTheHeightToWholeItems)
     EXPECT_EQ(FList->GetHeight(), 115) << "measured items have no one height to cut to";
 }
 
+// The maximum cuts a whole-item height again; the list keeps the maximum
+// rather than rounding it up for ever.
+TEST_F(ListBoxTest, IntegralHeightStaysWithinTheMaximum)
+{
+    struct TCase {
+        const char* Name;
+        Integer MaxHeight, Height, Expected;
+    };
+    // Items of 16 in a frame of 2 + 2.
+    const TCase cases[] = {
+        { "below one item", 3, 50, 3 },
+        { "between whole items", 60, 100, 60 },
+        { "on a whole item", 52, 100, 52 },
+        { "above the height", 200, 115, 100 },
+    };
+    FList->SetIntegralHeight(true);
+    for (const TCase& c : cases) {
+        FList->Constraints().SetMaxHeight(c.MaxHeight);
+        FList->SetHeight(c.Height);
+        EXPECT_EQ(FList->GetHeight(), c.Expected) << c.Name;
+    }
+}
+
 TEST_F(ListBoxTest, IntegralHeightBeforeTheWindowCountsTheFrameItWillHave)
 {
     auto* list = new TListBox(FForm);

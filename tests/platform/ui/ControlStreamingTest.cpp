@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,17 @@ protected:
     }
 };
 
+// Starts as a tab stop, hidden and with a font of its own.
+class TTestHiddenStop : public TWinControl {
+    KELVO_CLASS(TTestHiddenStop, TWinControl)
+    explicit TTestHiddenStop(TComponent* owner) : TWinControl(owner)
+    {
+        SetDefaultTabStop(true);
+        SetDefaultVisible(false);
+        SetDefaultParentFont(false);
+    }
+};
+
 class TTestTicker : public TComponent {
     KELVO_CLASS(TTestTicker, TComponent)
     explicit TTestTicker(TComponent* owner) : TComponent(owner) {}
@@ -58,6 +70,7 @@ KELVO_DEFINE_CLASS(TF_Test, TForm)
 KELVO_DEFINE_CLASS(TTestPanel, TWinControl)
 KELVO_DEFINE_CLASS(TTestLabel, TControl)
 KELVO_DEFINE_CLASS(TTestEdit, TWinControl)
+KELVO_DEFINE_CLASS(TTestHiddenStop, TWinControl)
 KELVO_DEFINE_CLASS(TTestTicker, TComponent)
 
 namespace {
@@ -159,7 +172,7 @@ protected:
     }
 
     const std::vector<const TClassInfo*> Classes { &TTestPanel::ClassInfo(), &TTestLabel::ClassInfo(),
-        &TTestEdit::ClassInfo(), &TTestTicker::ClassInfo() };
+        &TTestEdit::ClassInfo(), &TTestTicker::ClassInfo(), &TTestHiddenStop::ClassInfo() };
     TF_Test Form { nullptr };
 };
 
@@ -245,6 +258,52 @@ TEST_F(ControlStreamingTest, AnOwnCtl3DIsWrittenAndAParentsIsNot)
     EXPECT_TRUE(readFollower->GetParentCtl3D());
     EXPECT_TRUE(readOwn->GetCtl3D()) << "its own True, not the panel's False";
     EXPECT_FALSE(readOwn->GetParentCtl3D());
+}
+
+// The class's own start values are the defaults: each other value is written,
+// and comes back.
+TEST_F(ControlStreamingTest, TabStopVisibleAndParentFontAreWrittenWhenTheyDifferFromTheClasss)
+{
+    struct TCase {
+        const char* Name;
+        void (*Change)(TTestHiddenStop&);
+        const char* Written;
+        bool TabStop, Visible, ParentFont;
+    };
+    const TCase cases[] = {
+        { "as made", [](TTestHiddenStop&) {}, nullptr, true, false, false },
+        { "no tab stop", [](TTestHiddenStop& c) { c.SetTabStop(false); }, "TabStop = False", false, false, false },
+        { "shown", [](TTestHiddenStop& c) { c.SetVisible(true); }, "Visible = True", true, true, false },
+        { "the parent's font", [](TTestHiddenStop& c) { c.SetParentFont(true); }, "ParentFont = True", true, false, true },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TF_Test form(nullptr);
+        auto* control = new TTestHiddenStop(&form);
+        control->SetName(u"Stop");
+        control->SetParent(&form);
+        c.Change(*control);
+        const TBytes bytes = Written(form);
+        TMemoryStream binary;
+        binary.WriteBuffer(bytes.data(), static_cast<Integer>(bytes.size()));
+        binary.SetPosition(0);
+        TMemoryStream text;
+        ObjectBinaryToText(binary, text);
+        const std::string written(reinterpret_cast<const char*>(text.Memory()), static_cast<std::size_t>(text.GetSize()));
+        const std::string stop = written.substr(written.find("object Stop"));
+        for (const char* name : { "TabStop", "Visible", "ParentFont" }) {
+            const bool expected = c.Written && std::string_view(c.Written).starts_with(name);
+            EXPECT_EQ(stop.find(std::string(name) + " ="), expected ? stop.find(c.Written) : std::string::npos) << stop;
+        }
+
+        TF_Test copy(nullptr);
+        ReadInto(copy, bytes);
+        auto* read = As<TTestHiddenStop>(copy.FindComponent(u"Stop"));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetTabStop(), c.TabStop);
+        EXPECT_EQ(read->GetVisible(), c.Visible);
+        EXPECT_EQ(read->GetParentFont(), c.ParentFont);
+    }
 }
 
 TEST_F(ControlStreamingTest, ChildrenAreTheControlsTheRootOwnsInZOrderThenItsOtherComponents)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -72,6 +73,8 @@ TEST(XmlDocumentTest, TextAndAttributesSurviveASaveAndLoad)
         { "line feeds and tabs", u"one\ntwo\tthree" },
         { "carriage return", u"first\r\nsecond\rthird" },
         { "leading and trailing blanks", u"  padded  " },
+        { "blanks only", u"   " },
+        { "a tab and a line feed only", u"\t\n" },
         { "control character", u"a\x01" u"b" },
     };
     for (const TCase& c : cases) {
@@ -85,6 +88,34 @@ TEST(XmlDocumentTest, TextAndAttributesSurviveASaveAndLoad)
         EXPECT_EQ(back.GetAttribute(u"A"), c.Value) << c.Name;
         EXPECT_EQ(back.GetText(), c.Value) << c.Name;
     }
+}
+
+// A value made of blanks is the element's text; the indentation between
+// elements is no text of anything.
+TEST(XmlDocumentTest, KeepsTheBlanksOfAValueButNotTheIndentation)
+{
+    const std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<Adres>\n"
+                              "  <Ulica Typ=\"String\">   </Ulica>\n"
+                              "  <Kod Typ=\"String\"> \t </Kod>\n"
+                              "</Adres>\n";
+    TXmlDocument read;
+    read.LoadFromUtf8(bytes);
+    const TXmlNode top = read.DocumentElement();
+    EXPECT_EQ(top.GetChildCount(), 2);
+    EXPECT_EQ(top.GetText(), u"");
+    EXPECT_EQ(top.FindChild(u"Ulica").GetText(), u"   ");
+    EXPECT_EQ(top.FindChild(u"Kod").GetText(), u" \t ");
+    EXPECT_EQ(read.SaveToUtf8(), bytes);
+
+    TXmlDocument written;
+    TXmlNode adres = written.Root().AddChild(u"Adres");
+    for (const auto& [name, text] : { std::pair { u"Ulica", u"   " }, { u"Kod", u" \t " } }) {
+        TXmlNode value = adres.AddChild(name);
+        value.SetAttribute(u"Typ", u"String");
+        value.SetText(text);
+    }
+    EXPECT_EQ(written.SaveToUtf8(), bytes);
 }
 
 TEST(XmlDocumentTest, NavigatesChildElementsOnly)

@@ -296,9 +296,10 @@ TEST_F(StringFieldFixture, AWrittenFieldReadsBackWithItsProperties)
     TMemoryStream text;
     ObjectBinaryToText(binary, text);
     const std::string written(reinterpret_cast<const char*>(text.Memory()), static_cast<std::size_t>(text.GetSize()));
-    // A default text and an edit format that falls back are not written.
+    // A default text is not written; an edit format of its own is, although the
+    // field would fall back to the display format without one.
     EXPECT_EQ(written.find("Text ="), std::string::npos) << written;
-    EXPECT_EQ(written.find("EditFormat"), std::string::npos) << written;
+    EXPECT_NE(written.find("EditFormat = '<%s>'"), std::string::npos) << written;
 
     TTestRecordForm copy(nullptr);
     ReadResourceText(copy, written);
@@ -307,10 +308,16 @@ TEST_F(StringFieldFixture, AWrittenFieldReadsBackWithItsProperties)
     EXPECT_TRUE(field->MultyLine);
     EXPECT_TRUE(field->GetFormulaEnabled());
     EXPECT_EQ(field->GetDisplayFormat(), u"[%s]");
+    EXPECT_EQ(field->GetEditFormat(), u"<%s>");
     EXPECT_EQ(field->DefaultValue, u"Długa");
     EXPECT_TRUE(field->GetStoreDefaultValue());
     EXPECT_EQ(field->StoredText(), u"");
     EXPECT_EQ(field->GetAsString(), u"Długa");
+
+    // The display format it falls back to is not written again as the edit format.
+    field->SetEditFormat(u"");
+    EXPECT_EQ(field->GetEditFormat(), u"[%s]");
+    EXPECT_EQ(StringToUtf8(WrittenResourceText(copy)).find("EditFormat"), std::string::npos);
 }
 
 } // namespace

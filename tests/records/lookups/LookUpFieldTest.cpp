@@ -221,6 +221,34 @@ TEST_F(LookUpFieldFixture, TheDefaultValueStandsInGreenForAMissingValue)
     EXPECT_EQ(ById->StoredFontColor(), clNone) << "back to the design colour";
 }
 
+// The item of the value is the list's: a form that names its properties through
+// the field is refused, and the item keeps its texts.
+TEST_F(LookUpFieldFixture, AFormCannotReachIntoTheItemOfTheValue)
+{
+    ById->SetAsInteger(3);
+    ASSERT_NE(ById->GetValueAsLookUpItem(), nullptr);
+    for (const char* property : { "Caption", "Hint", "IdStr" }) {
+        SCOPED_TRACE(property);
+        const std::string crafted = std::string("inherited Barwy: TTestRecordForm\n"
+                                                "  inherited Rec: TQNDBRecord\n"
+                                                "    inherited ById: TDataLookUpField\n"
+                                                "      ValueAsLookUpItem.") + property + " = 'Przemianowany'\n"
+                                    "    end\n"
+                                    "  end\n"
+                                    "end\n";
+        try {
+            ReadResourceText(*Form, crafted);
+            ADD_FAILURE() << "the form was read";
+        } catch (const Exception& error) {
+            EXPECT_NE(StringToUtf8(error.Message()).find("Property ValueAsLookUpItem is read-only"), std::string::npos)
+                << StringToUtf8(error.Message());
+        }
+        EXPECT_EQ(ById->GetValueAsLookUpItemCaption(), u"Zielony");
+        EXPECT_EQ(ById->GetValueAsLookUpItemHint(), u"trawiasty");
+        EXPECT_EQ(ById->GetValueAsLookUpItemIdStr(), u"G");
+    }
+}
+
 TEST_F(LookUpFieldFixture, TheDefaultValueHandlerIsAskedOnceAtATime)
 {
     Integer inner = 0;
