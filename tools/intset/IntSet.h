@@ -88,7 +88,7 @@ private:
     // Frees the chunk collection and forgets the chunk of base 1.
     void FreeChunks();
 
-    // The values of one chunk that Contains finds there, ascending.
+    // The values of a chunk of base 0 or below that Contains finds there, ascending.
     template <typename TVisit>
     static void VisitChunk(Integer base, const TByteSetBitmap& bitmap, TVisit& visit);
 
@@ -108,15 +108,12 @@ private:
 template <typename TVisit>
 void TIntSet::VisitChunk(Integer base, const TByteSetBitmap& bitmap, TVisit& visit)
 {
-    // A chunk of a positive base counts up from base * 256, one of base 0 or below down.
-    constexpr Integer MaxWholeBase = std::numeric_limits<Integer>::max() / 256;
-    constexpr Integer MinWholeBase = 1 - MaxWholeBase; // base -8388607 holds the marker at 255
-    if (base > 0) {
-        if (base > MaxWholeBase)
-            return; // stored bases beyond the integers hold nothing that Contains finds
-        const Integer first = base * 256;
-        bitmap.ForEachIndex([&](Integer index) { visit(first + index); });
-    } else if (base >= MinWholeBase) {
+    // A chunk of base 0 or below counts down from base * 256; stored positive bases
+    // beyond the integers hold nothing that Contains finds.
+    constexpr Integer MinWholeBase = 1 - std::numeric_limits<Integer>::max() / 256; // holds the marker at 255
+    if (base > 0)
+        return;
+    if (base >= MinWholeBase) {
         TByteSetBitmap below = bitmap;
         if (base == 0)
             below.Clear(0); // 0 lives in the inline bitmap
@@ -134,18 +131,36 @@ void TIntSet::VisitChunk(Integer base, const TByteSetBitmap& bitmap, TVisit& vis
 template <typename TVisit>
 void TIntSet::ForEach(TVisit&& visit) const
 {
-    // The inline bitmap's 0..255 lie between the chunks of base 0 and base 1.
+    // The inline bitmap's 0..255 lie between the chunks of base 0 and base 1. Chunks of
+    // positive bases, the common ones, are gathered into a block of values first, so
+    // that Visit runs in a loop of its own rather than once per bit test.
+    constexpr Integer BlockLength = 1024;
+    constexpr Integer MaxWholeBase = std::numeric_limits<Integer>::max() / 256;
     bool inlineVisited = false;
     const auto visitInline = [&] {
         FBitmap.ForEachIndex(visit);
         inlineVisited = true;
     };
+    Integer block[BlockLength + TByteSetBitmap::BitCount];
+    Integer filled = 0;
+    const auto flush = [&] {
+        for (Integer i = 0; i < filled; ++i)
+            visit(block[i]);
+        filled = 0;
+    };
     if (FChunks)
         FChunks->ForEachChunk([&](Integer base, const TByteSetBitmap& bitmap) {
-            if (base > 0 && !inlineVisited)
+            if (base <= 0 || base > MaxWholeBase) {
+                VisitChunk(base, bitmap, visit);
+                return;
+            }
+            if (!inlineVisited)
                 visitInline();
-            VisitChunk(base, bitmap, visit);
+            filled += bitmap.StoreMembers(static_cast<Cardinal>(base) * 256u, block + filled);
+            if (filled >= BlockLength)
+                flush();
         });
+    flush();
     if (!inlineVisited)
         visitInline();
 }
