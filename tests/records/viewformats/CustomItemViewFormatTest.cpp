@@ -176,18 +176,18 @@ TEST_F(CustomItemViewFormatTest, ForEachVisibleWalksEveryChildThatStandsForAForm
 TEST_F(CustomItemViewFormatTest, ForEachVisibleGoesOnAfterTheHandlerFreesALaterFormat)
 {
     auto& root = MakeFormat();
-    auto& first = MakeFormat();
-    auto& second = MakeFormat();
-    auto& third = MakeFormat();
-    Link(root, first);
-    TViewFormatObjectLink* secondLink = &Link(root, second);
-    Link(root, third);
+    std::vector<TCustomItemViewFormat*> below;
+    std::vector<TViewFormatObjectLink*> links;
+    for (int i = 0; i < 3; ++i) {
+        below.push_back(&MakeFormat());
+        links.push_back(&Link(root, *below.back()));
+    }
     std::vector<TVisit> visits;
     root.ForEachVisible(0, 0, false, [&](Integer level, TLinesItem* item) {
         visits.emplace_back(level, item);
-        if (item == &first) delete secondLink;
+        if (item == below[0]) delete links[1];
     });
-    const std::vector<TVisit> expected { { 0, &root }, { 1, &first }, { 1, &third } };
+    const std::vector<TVisit> expected { { 0, &root }, { 1, below[0] }, { 1, below[2] } };
     EXPECT_EQ(visits, expected);
 }
 
