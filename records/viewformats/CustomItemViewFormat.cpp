@@ -167,6 +167,7 @@ struct TCustomItemViewFormat::TVisibleWalk {
     }
     static void PrefetchObject(const void* object)
     {
+        if (!object) return; // an empty slot, or a link without target
         __builtin_prefetch(object);
         __builtin_prefetch(static_cast<const char*>(object) + 64);
     }
