@@ -5,6 +5,7 @@
 #include "tools/intset/IntSetChunk.h"
 #include "tools/numbers/NoValues.h"
 
+#include <bit>
 #include <limits>
 #include <memory>
 
@@ -131,9 +132,10 @@ void TIntSet::VisitChunk(Integer base, const TByteSetBitmap& bitmap, TVisit& vis
 template <typename TVisit>
 void TIntSet::ForEach(TVisit&& visit) const
 {
-    // The inline bitmap's 0..255 lie between the chunks of base 0 and base 1. Chunks of
-    // positive bases, the common ones, are gathered into a block of values first, so
-    // that Visit runs in a loop of its own rather than once per bit test.
+    // The inline bitmap's 0..255 lie between the chunks of base 0 and base 1. In chunks of
+    // positive bases, the common ones, a word of one bit or none, as in a sparse set, is
+    // stored into a block without a branch on its bits, and Visit runs over the block in a
+    // loop of its own; a word of more bits is visited at once, after what the block holds.
     constexpr Integer BlockLength = 1024;
     constexpr Integer MaxWholeBase = std::numeric_limits<Integer>::max() / 256;
     bool inlineVisited = false;
@@ -141,12 +143,28 @@ void TIntSet::ForEach(TVisit&& visit) const
         FBitmap.ForEachIndex(visit);
         inlineVisited = true;
     };
-    Integer block[BlockLength + TByteSetBitmap::BitCount];
+    Integer block[BlockLength + 4];
     Integer filled = 0;
     const auto flush = [&] {
         for (Integer i = 0; i < filled; ++i)
             visit(block[i]);
         filled = 0;
+    };
+    const auto visitPositive = [&](Cardinal first, const TByteSetBitmap& bitmap) {
+        for (std::size_t slot = 0; slot < bitmap.Words.size(); ++slot) {
+            const UInt64 word = bitmap.Words[slot];
+            const Cardinal at = first + static_cast<Cardinal>(slot * 64);
+            if (word & (word - 1)) {
+                flush();
+                for (UInt64 rest = word; rest != 0; rest &= rest - 1)
+                    visit(static_cast<Integer>(at + static_cast<Cardinal>(std::countr_zero(rest))));
+                continue;
+            }
+            block[filled] = static_cast<Integer>(at + static_cast<Cardinal>(TByteSetBitmap::LowestBit(word)));
+            filled += word != 0;
+        }
+        if (filled >= BlockLength)
+            flush();
     };
     if (FChunks)
         FChunks->ForEachChunk([&](Integer base, const TByteSetBitmap& bitmap) {
@@ -156,9 +174,7 @@ void TIntSet::ForEach(TVisit&& visit) const
             }
             if (!inlineVisited)
                 visitInline();
-            filled += bitmap.StoreMembers(static_cast<Cardinal>(base) * 256u, block + filled);
-            if (filled >= BlockLength)
-                flush();
+            visitPositive(static_cast<Cardinal>(base) * 256u, bitmap);
         });
     flush();
     if (!inlineVisited)

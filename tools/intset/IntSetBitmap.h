@@ -51,24 +51,8 @@ struct TByteSetBitmap {
             }
     }
 
-    // First + index for every set bit, ascending, into Out; answers how many. A word's
-    // lowest bit is stored whether or not there is one and counted only when there is,
-    // so that a sparse chunk, most words empty or of one bit, costs no mispredicted
-    // branch. Out needs room for BitCount values; they are taken modulo 2^32.
-    Integer StoreMembers(Cardinal first, Integer* out) const
-    {
-        Integer* next = out;
-        for (std::size_t slot = 0; slot < Words.size(); ++slot) {
-            const UInt64 word = Words[slot];
-            const Cardinal at = first + static_cast<Cardinal>(slot * 64);
-            // The top bit keeps the count of zeros defined, so it needs no branch for 0.
-            *next = static_cast<Integer>(at + static_cast<Cardinal>(std::countr_zero(word | TopBit)));
-            next += word != 0;
-            for (UInt64 rest = word & (word - 1); rest != 0; rest &= rest - 1)
-                *next++ = static_cast<Integer>(at + static_cast<Cardinal>(std::countr_zero(rest)));
-        }
-        return static_cast<Integer>(next - out);
-    }
+    // The lowest set bit of Word, 63 for none: defined for every word without a branch.
+    static int LowestBit(UInt64 word) { return std::countr_zero(word | TopBit); }
 
     // The 32 bytes of the stream form. Its byte order is the words' own on a
     // little-endian host, so the words are copied whole there.
