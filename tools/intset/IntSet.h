@@ -5,6 +5,7 @@
 #include "tools/intset/IntSetChunk.h"
 #include "tools/numbers/NoValues.h"
 
+#include <array>
 #include <bit>
 #include <limits>
 #include <memory>
@@ -133,9 +134,10 @@ template <typename TVisit>
 void TIntSet::ForEach(TVisit&& visit) const
 {
     // The inline bitmap's 0..255 lie between the chunks of base 0 and base 1. In chunks of
-    // positive bases, the common ones, a word of one bit or none, as in a sparse set, is
-    // stored into a block without a branch on its bits, and Visit runs over the block in a
-    // loop of its own; a word of more bits is visited at once, after what the block holds.
+    // positive bases, the common ones, a chunk or word of one value or none, as in a sparse
+    // set, is stored into a block without a branch on its bits, and Visit runs over the
+    // block in a loop of its own; a word of more values is visited at once, after what the
+    // block holds.
     constexpr Integer BlockLength = 1024;
     constexpr Integer MaxWholeBase = std::numeric_limits<Integer>::max() / 256;
     bool inlineVisited = false;
@@ -151,17 +153,28 @@ void TIntSet::ForEach(TVisit&& visit) const
         filled = 0;
     };
     const auto visitPositive = [&](Cardinal first, const TByteSetBitmap& bitmap) {
-        for (std::size_t slot = 0; slot < bitmap.Words.size(); ++slot) {
-            const UInt64 word = bitmap.Words[slot];
-            const Cardinal at = first + static_cast<Cardinal>(slot * 64);
-            if (word & (word - 1)) {
-                flush();
-                for (UInt64 rest = word; rest != 0; rest &= rest - 1)
-                    visit(static_cast<Integer>(at + static_cast<Cardinal>(std::countr_zero(rest))));
-                continue;
+        const std::array<UInt64, 4>& words = bitmap.Words;
+        const UInt64 any = words[0] | words[1] | words[2] | words[3];
+        const unsigned used = unsigned { words[0] != 0 } + (words[1] != 0) + (words[2] != 0) + (words[3] != 0);
+        if ((any & (any - 1)) == 0 && used <= 1) {
+            // One value or none, as most chunks of a sparse set: its word and bit come
+            // from all four words at once.
+            const Cardinal slot = Cardinal { words[1] != 0 } + 2u * (words[2] != 0) + 3u * (words[3] != 0);
+            block[filled] = static_cast<Integer>(first + slot * 64 + static_cast<Cardinal>(TByteSetBitmap::LowestBit(any)));
+            filled += any != 0;
+        } else {
+            for (std::size_t slot = 0; slot < words.size(); ++slot) {
+                const UInt64 word = words[slot];
+                const Cardinal at = first + static_cast<Cardinal>(slot * 64);
+                if (word & (word - 1)) {
+                    flush();
+                    for (UInt64 rest = word; rest != 0; rest &= rest - 1)
+                        visit(static_cast<Integer>(at + static_cast<Cardinal>(std::countr_zero(rest))));
+                    continue;
+                }
+                block[filled] = static_cast<Integer>(at + static_cast<Cardinal>(TByteSetBitmap::LowestBit(word)));
+                filled += word != 0;
             }
-            block[filled] = static_cast<Integer>(at + static_cast<Cardinal>(TByteSetBitmap::LowestBit(word)));
-            filled += word != 0;
         }
         if (filled >= BlockLength)
             flush();

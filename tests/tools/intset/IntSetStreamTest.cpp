@@ -148,14 +148,15 @@ TEST(IntSetStreamTest, ChunksGoInAscendingBase)
 }
 
 // A sparse set: members far apart, put in out of order, more chunks than go through the
-// stream at once, a few chunks with bits in several words. The expected bytes follow
-// the layout: base v div 256, index |v mod 256|, chunks ascending.
+// stream at once, a few chunks with more bits, in one word or several. The expected bytes
+// follow the layout: base v div 256, index |v mod 256|, chunks ascending.
 TEST(IntSetStreamTest, SparseSetWritesOneChunkPerMember)
 {
     std::vector<Integer> values;
     for (Integer i = 0; i < 2500; ++i)
         values.push_back((i * 7919 % 2500 - 1200) * 65537);
-    for (Integer extra : { 3, 200, 70000, 70063, 70064, 70255, -70001, -70255 })
+    // 256005 and 256069 share a chunk and the place of their bit in its words.
+    for (Integer extra : { 3, 200, 70000, 70063, 70064, 70255, -70001, -70255, 256005, 256069 })
         values.push_back(extra);
     TIntSet set;
     for (Integer value : values)
