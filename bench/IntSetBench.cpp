@@ -1,7 +1,10 @@
 // Integer sets against CRoaring and std::set<int>: insert, membership, union and
 // intersection, iteration over the members, and saving and loading the stored form
-// (CRoaring's portable form), for 10,000 and 1,000,000 members, dense (drawn from 0..2N)
-// and sparse (drawn from 0..2^30). Union and intersection produce a new set from two
+// (CRoaring's portable form), for 10,000, 100,000 and 1,000,000 members, dense (drawn
+// from 0..2N) and sparse (drawn from 0..2^30). "per_item" is the time of one member (of
+// one probe for membership); save and load also give the time of one stored byte, since
+// the stored forms differ in size: a sparse set stores 36 bytes a member, CRoaring's
+// about 2. Union and intersection produce a new set from two
 // inputs; the sets that are iterated, saved or loaded are built before the timing.
 #include "platform/classes/Streams.h"
 #include "tools/intset/IntSet.h"
@@ -170,6 +173,13 @@ void Fill(typename Ops::Set& set, const std::vector<Integer>& values)
         Ops::Add(set, value);
 }
 
+// The time of one of Count things an iteration handles.
+void SetPerItem(benchmark::State& state, const char* name, Int64 count)
+{
+    state.counters[name] = benchmark::Counter(static_cast<double>(state.iterations() * count),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 const TValues& ValuesOf(const benchmark::State& state)
 {
     return ValuesFor(static_cast<Integer>(state.range(0)), state.range(1) != 0);
@@ -184,7 +194,7 @@ void Insert(benchmark::State& state)
         Fill<Ops>(set, values.A);
         benchmark::DoNotOptimize(&set);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<Int64>(values.A.size()));
+    SetPerItem(state, "per_item", static_cast<Int64>(values.A.size()));
 }
 
 template <typename Ops>
@@ -199,7 +209,7 @@ void Membership(benchmark::State& state)
             found += Ops::Has(set, probe);
         benchmark::DoNotOptimize(found);
     }
-    state.SetItemsProcessed(state.iterations() * ProbeCount);
+    SetPerItem(state, "per_item", ProbeCount);
 }
 
 template <typename Ops, void (*Combine)(const typename Ops::Set&, const typename Ops::Set&, typename Ops::Set&)>
@@ -215,6 +225,7 @@ void Combined(benchmark::State& state)
         Combine(a, b, out);
         benchmark::DoNotOptimize(&out);
     }
+    SetPerItem(state, "per_item", static_cast<Int64>(values.A.size() + values.B.size()));
 }
 
 template <typename Ops>
@@ -238,7 +249,7 @@ void Iterate(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(Ops::SumOfMembers(set));
     const auto members = static_cast<Int64>(std::set<Integer>(values.A.begin(), values.A.end()).size());
-    state.SetItemsProcessed(state.iterations() * members);
+    SetPerItem(state, "per_item", members);
 }
 
 template <typename Ops>
@@ -246,7 +257,8 @@ void SetStoredCounters(benchmark::State& state, typename Ops::TStored& stored)
 {
     const Int64 bytes = stored.Size();
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.SetBytesProcessed(state.iterations() * bytes);
+    SetPerItem(state, "per_byte", bytes);
+    SetPerItem(state, "per_item", static_cast<Int64>(ValuesOf(state).A.size()));
 }
 
 template <typename Ops>
@@ -285,7 +297,7 @@ void Load(benchmark::State& state)
 // Members, dense (1) or sparse (0).
 void Sizes(benchmark::internal::Benchmark* benchmark)
 {
-    for (Int64 count : { 10000, 1000000 })
+    for (Int64 count : { 10000, 100000, 1000000 })
         for (Int64 dense : { 1, 0 })
             benchmark->Args({ count, dense });
     benchmark->ArgNames({ "n", "dense" })->Unit(benchmark::kMicrosecond);

@@ -57,13 +57,19 @@ private:
 void BM_TreeListFirstPaint(benchmark::State& state)
 {
     TTreeListOnForm shown(static_cast<Integer>(state.range(0)));
+    TcxTreeListNode* first = shown.Tree->Root().Items(0);
     for (auto _ : state) {
         // A new row makes the list of shown rows anew, as a first paint finds it.
-        shown.Tree->Root().Items(0)->Collapse();
-        shown.Tree->Root().Items(0)->AddChild();
-        shown.Tree->Root().Items(0)->Expand();
+        first->Collapse();
+        first->AddChild();
+        first->Expand();
         shown.Tree->Repaint();
+        // Every paint sees the same tree: the row goes again, untimed.
+        state.PauseTiming();
+        first->DeleteChildren();
+        state.ResumeTiming();
     }
+    state.counters["rows"] = double(shown.Tree->Root().Count() + first->Count());
 }
 
 void BM_TreeListPageScroll(benchmark::State& state)

@@ -2,8 +2,7 @@
 // formats at most 5 levels deep, made breadth first and walked depth first:
 // ForEachVisible reports every format the screen shows, and BuildLinkTree hangs a
 // link to each of them under a tree item (the links are freed in the same
-// iteration). BM_VectorTreeWalk walks a plain tree of std::vector children with the
-// same shape, what a C++ user would write without the object library.
+// iteration). BM_VectorTreeWalk is ForEachVisible's peer (see there).
 // The work per format is constant: its instructions do not grow with the size. What grows
 // is the memory a walk goes through: a format and the link to it take about 240
 // bytes (a leaf has no children collection), about 25 MB at 100,000, which is near
@@ -92,36 +91,46 @@ void BM_BuildLinkTree(benchmark::State& state)
 }
 BENCHMARK(BM_BuildLinkTree)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-struct TPlainNode {
-    bool Visible { true };
-    std::vector<TPlainNode*> Children;
+// The peer: a plain tree of std::vector children with the same shape, each node with
+// the same visibility bits and output, walked with the same test and flags and reporting
+// each visible node with its level to a callback, what a C++ user would write without
+// the object library.
+struct TPlainFormat {
+    Word VisibilityInFormatControl { AllOutputsBits };
+    TDisplayDevice Output { iv_Screen };
+    std::vector<TPlainFormat*> Children;
+
+    bool Has(TItemVisibilityInFormatControl flag) const { return (VisibilityInFormatControl >> flag) & 1; }
 };
 
-void WalkPlain(const TPlainNode& node, int level, int& visited)
+template <typename Proc>
+void WalkPlain(TPlainFormat& node, Integer level, bool skip, Proc& proc)
 {
-    if (!node.Visible) return;
-    ++visited;
-    for (const TPlainNode* child : node.Children) WalkPlain(*child, level + 1, visited);
+    if (!TestVisibility(node.VisibilityInFormatControl, node.Output)) return;
+    if (!skip && !node.Has(iv_DontAddSelf)) proc(level, node);
+    if (node.Has(iv_DontAddChildren)) return;
+    for (TPlainFormat* child : node.Children) WalkPlain(*child, level + 1, false, proc);
 }
 
 void BM_VectorTreeWalk(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<TPlainNode>> nodes;
-    nodes.push_back(std::make_unique<TPlainNode>());
+    std::vector<std::unique_ptr<TPlainFormat>> nodes;
+    nodes.push_back(std::make_unique<TPlainFormat>());
     ShapeTree(count, [&nodes](int parent) {
-        nodes.push_back(std::make_unique<TPlainNode>());
+        nodes.push_back(std::make_unique<TPlainFormat>());
         nodes[static_cast<std::size_t>(parent)]->Children.push_back(nodes.back().get());
     });
     for (auto _ : state) {
-        int visited = 0;
-        WalkPlain(*nodes.front(), 0, visited);
+        Integer visited = 0;
+        auto proc = [&visited](Integer, TPlainFormat&) { ++visited; };
+        WalkPlain(*nodes.front(), 0, false, proc);
         benchmark::DoNotOptimize(visited);
     }
     state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * count),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_VectorTreeWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VectorTreeWalk)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

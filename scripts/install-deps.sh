@@ -16,6 +16,8 @@ packages=(
   libx11-dev xvfb xauth
   # The compiler cache of repeated builds; the linker; the include-rule check.
   ccache lld python3
+  # The system-call count of bench/registry-read-syscalls.sh.
+  strace
 )
 
 missing=()

@@ -69,9 +69,8 @@ void TCustomItemViewFormat::SetVisibilityInFormatControl(TVisibilityInFormatCont
         TVisibilityInFormatControl::FromBits(ApplyVisibilityRule(old, static_cast<Word>(value.Bits())));
 }
 
-TDisplayDevice TCustomItemViewFormat::GetDisplayDevice() const
+TDisplayDevice TCustomItemViewFormat::InheritedDisplayDevice() const
 {
-    if (FDisplayDevice != iv_No) return FDisplayDevice;
     for (const TCustomTreeItem* above = GetParent(); above; above = above->GetParent())
         if (auto* format = As<TCustomItemViewFormat>(above)) return format->GetDisplayDevice();
     return iv_Screen;
@@ -137,14 +136,60 @@ TObject* TCustomItemViewFormat::GetDataObject() const
     return data;
 }
 
-void TCustomItemViewFormat::ForEachVisible(Integer level, Integer data, bool skip, const TVisibleItemProc& proc)
+// What stays the same from format to format: the classes are looked up once a walk.
+struct TCustomItemViewFormat::TVisibleWalk {
+    const TVisibleItemProc& Proc;
+    const TClassInfo& LinkClass { TViewFormatObjectLink::ClassInfo() };
+    const TClassInfo& FormatClass { TCustomItemViewFormat::ClassInfo() };
+
+    TObject* LinkTarget(TStreamableObject* child) const
+    {
+        return static_cast<TViewFormatObjectLink*>(child)->TViewFormatObjectLink::GetTarget();
+    }
+    bool IsLink(TStreamableObject* child) const { return child && &child->ClassType() == &LinkClass; }
+
+    TCustomItemViewFormat* FormatOf(TStreamableObject* child) const
+    {
+        if (!IsLink(child)) return ChildFormat(child);
+        TObject* target = LinkTarget(child);
+        return target && target->InheritsFrom(FormatClass) ? static_cast<TCustomItemViewFormat*>(target) : nullptr;
+    }
+
+    // Formats of a large tree lie all over memory: the children's links, then their
+    // targets, are asked for together, so that their cache misses overlap instead of
+    // coming one after another.
+    void Prefetch(const TObjectCollection& children) const
+    {
+        children.ForEach([](TStreamableObject* child) { PrefetchObject(child); });
+        children.ForEach([this](TStreamableObject* child) {
+            if (IsLink(child)) PrefetchObject(LinkTarget(child));
+        });
+    }
+    static void PrefetchObject(const void* object)
+    {
+        if (!object) return; // an empty slot, or a link without target
+        __builtin_prefetch(object);
+        __builtin_prefetch(static_cast<const char*>(object) + 64);
+    }
+};
+
+void TCustomItemViewFormat::ForEachVisible(Integer level, Integer, bool skip, const TVisibleItemProc& proc)
+{
+    WalkVisible(level, skip, TVisibleWalk { proc });
+}
+
+void TCustomItemViewFormat::WalkVisible(Integer level, bool skip, const TVisibleWalk& walk)
 {
     if (!IsVisibleInFormatControl(GetDisplayDevice())) return;
-    if (!skip && !HasControlFlag(iv_DontAddSelf)) proc(level, this);
+    if (!skip && !HasControlFlag(iv_DontAddSelf)) walk.Proc(level, this);
     if (HasControlFlag(iv_DontAddChildren)) return;
+    TObjectCollection* children = ExistingChildren();
+    if (!children) return;
+    walk.Prefetch(*children);
     const Integer offset = GetLevelOffset();
-    ForEachChildFormat([&](TCustomItemViewFormat& child) {
-        child.ForEachVisible(offset + child.GetLevel() + 1, data, false, proc);
+    children->ForEach([&](TStreamableObject* child) {
+        if (TCustomItemViewFormat* format = walk.FormatOf(child))
+            format->WalkVisible(offset + (format->GetParent() ? format->GetLevel() : 0) + 1, false, walk);
     });
 }
 

@@ -33,7 +33,11 @@ class TCustomItemViewFormat : public TCustomTreeItem {
 
     // The stored output unless it is iv_No; then the nearest format above's, and
     // the screen at the top.
-    TDisplayDevice GetDisplayDevice() const;
+    TDisplayDevice GetDisplayDevice() const
+    {
+        if (FDisplayDevice != iv_No) return FDisplayDevice;
+        return GetParent() ? InheritedDisplayDevice() : iv_Screen;
+    }
     TDisplayDevice StoredDisplayDevice() const { return FDisplayDevice; }
     // Stores a changed output and hands it to every child link's format.
     virtual void SetDisplayDevice(TDisplayDevice output);
@@ -47,7 +51,8 @@ class TCustomItemViewFormat : public TCustomTreeItem {
     // Hangs links to the formats of this tree under Dest (see the source for the rules).
     virtual void BuildLinkTree(TCustomTreeItem* dest, bool checkInFormatControl, bool checkVisible);
     virtual bool IsVisible(TDisplayDevice output) const;
-    virtual bool IsVisibleInFormatControl(TDisplayDevice output) const;
+    // Final, so that the walks ask it without a virtual call.
+    virtual bool IsVisibleInFormatControl(TDisplayDevice output) const final;
 
     // The format each child stands for: a child link's target, or a child format.
     template <typename Action>
@@ -55,7 +60,8 @@ class TCustomItemViewFormat : public TCustomTreeItem {
 
     TObject* GetDataObject() const override;
     String GetName() const override { return GetCaption(); }
-    void ForEachVisible(Integer level, Integer data, bool skip, const TVisibleItemProc& proc) override;
+    // Data is not used. Final: the walk goes from format to format without asking each.
+    void ForEachVisible(Integer level, Integer data, bool skip, const TVisibleItemProc& proc) final;
     void CopyTo(TStreamableObject*& dest) const override;
 
 protected:
@@ -64,6 +70,9 @@ protected:
 
 private:
     void ReleaseChildren() noexcept;
+    TDisplayDevice InheritedDisplayDevice() const;
+    struct TVisibleWalk;
+    void WalkVisible(Integer level, bool skip, const TVisibleWalk& walk);
 
     // What every walk reads first, next to the tree item's parent and children.
     TVisibilityInFormatControl FVisibilityInFormatControl { TVisibilityInFormatControl::FromBits(AllOutputsBits) };

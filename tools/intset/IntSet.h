@@ -5,6 +5,8 @@
 #include "tools/intset/IntSetChunk.h"
 #include "tools/numbers/NoValues.h"
 
+#include <array>
+#include <bit>
 #include <limits>
 #include <memory>
 
@@ -88,7 +90,7 @@ private:
     // Frees the chunk collection and forgets the chunk of base 1.
     void FreeChunks();
 
-    // The values of one chunk that Contains finds there, ascending.
+    // The values of a chunk of base 0 or below that Contains finds there, ascending.
     template <typename TVisit>
     static void VisitChunk(Integer base, const TByteSetBitmap& bitmap, TVisit& visit);
 
@@ -108,15 +110,12 @@ private:
 template <typename TVisit>
 void TIntSet::VisitChunk(Integer base, const TByteSetBitmap& bitmap, TVisit& visit)
 {
-    // A chunk of a positive base counts up from base * 256, one of base 0 or below down.
-    constexpr Integer MaxWholeBase = std::numeric_limits<Integer>::max() / 256;
-    constexpr Integer MinWholeBase = 1 - MaxWholeBase; // base -8388607 holds the marker at 255
-    if (base > 0) {
-        if (base > MaxWholeBase)
-            return; // stored bases beyond the integers hold nothing that Contains finds
-        const Integer first = base * 256;
-        bitmap.ForEachIndex([&](Integer index) { visit(first + index); });
-    } else if (base >= MinWholeBase) {
+    // A chunk of base 0 or below counts down from base * 256; stored positive bases
+    // beyond the integers hold nothing that Contains finds.
+    constexpr Integer MinWholeBase = 1 - std::numeric_limits<Integer>::max() / 256; // holds the marker at 255
+    if (base > 0)
+        return;
+    if (base >= MinWholeBase) {
         TByteSetBitmap below = bitmap;
         if (base == 0)
             below.Clear(0); // 0 lives in the inline bitmap
@@ -134,18 +133,63 @@ void TIntSet::VisitChunk(Integer base, const TByteSetBitmap& bitmap, TVisit& vis
 template <typename TVisit>
 void TIntSet::ForEach(TVisit&& visit) const
 {
-    // The inline bitmap's 0..255 lie between the chunks of base 0 and base 1.
+    // The inline bitmap's 0..255 lie between the chunks of base 0 and base 1. In chunks of
+    // positive bases, the common ones, a chunk or word of one value or none, as in a sparse
+    // set, is stored into a block without a branch on its bits, and Visit runs over the
+    // block in a loop of its own; a word of more values is visited at once, after what the
+    // block holds.
+    constexpr Integer BlockLength = 1024;
+    constexpr Integer MaxWholeBase = std::numeric_limits<Integer>::max() / 256;
     bool inlineVisited = false;
     const auto visitInline = [&] {
         FBitmap.ForEachIndex(visit);
         inlineVisited = true;
     };
+    Integer block[BlockLength + 4];
+    Integer filled = 0;
+    const auto flush = [&] {
+        for (Integer i = 0; i < filled; ++i)
+            visit(block[i]);
+        filled = 0;
+    };
+    const auto visitPositive = [&](Cardinal first, const TByteSetBitmap& bitmap) {
+        const std::array<UInt64, 4>& words = bitmap.Words;
+        const UInt64 any = words[0] | words[1] | words[2] | words[3];
+        const unsigned used = unsigned { words[0] != 0 } + (words[1] != 0) + (words[2] != 0) + (words[3] != 0);
+        if ((any & (any - 1)) == 0 && used <= 1) {
+            // One value or none, as most chunks of a sparse set: its word and bit come
+            // from all four words at once.
+            const Cardinal slot = Cardinal { words[1] != 0 } + 2u * (words[2] != 0) + 3u * (words[3] != 0);
+            block[filled] = static_cast<Integer>(first + slot * 64 + static_cast<Cardinal>(TByteSetBitmap::LowestBit(any)));
+            filled += any != 0;
+        } else {
+            for (std::size_t slot = 0; slot < words.size(); ++slot) {
+                const UInt64 word = words[slot];
+                const Cardinal at = first + static_cast<Cardinal>(slot * 64);
+                if (word & (word - 1)) {
+                    flush();
+                    for (UInt64 rest = word; rest != 0; rest &= rest - 1)
+                        visit(static_cast<Integer>(at + static_cast<Cardinal>(std::countr_zero(rest))));
+                    continue;
+                }
+                block[filled] = static_cast<Integer>(at + static_cast<Cardinal>(TByteSetBitmap::LowestBit(word)));
+                filled += word != 0;
+            }
+        }
+        if (filled >= BlockLength)
+            flush();
+    };
     if (FChunks)
         FChunks->ForEachChunk([&](Integer base, const TByteSetBitmap& bitmap) {
-            if (base > 0 && !inlineVisited)
+            if (base <= 0 || base > MaxWholeBase) {
+                VisitChunk(base, bitmap, visit);
+                return;
+            }
+            if (!inlineVisited)
                 visitInline();
-            VisitChunk(base, bitmap, visit);
+            visitPositive(static_cast<Cardinal>(base) * 256u, bitmap);
         });
+    flush();
     if (!inlineVisited)
         visitInline();
 }

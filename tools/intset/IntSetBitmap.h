@@ -51,6 +51,9 @@ struct TByteSetBitmap {
             }
     }
 
+    // The lowest set bit of Word, 63 for none: defined for every word without a branch.
+    static int LowestBit(UInt64 word) { return std::countr_zero(word | TopBit); }
+
     // The 32 bytes of the stream form. Its byte order is the words' own on a
     // little-endian host, so the words are copied whole there.
     void ToBytes(Byte* bytes) const
@@ -75,6 +78,8 @@ struct TByteSetBitmap {
     bool operator==(const TByteSetBitmap&) const = default;
 
 private:
+    static constexpr UInt64 TopBit = UInt64 { 1 } << 63;
+
     static std::size_t Slot(Integer index) { return static_cast<std::size_t>(index) >> 6; }
     static unsigned Shift(Integer index) { return static_cast<unsigned>(index) & 63u; }
     static UInt64 Bit(Integer index) { return UInt64 { 1 } << Shift(index); }

@@ -146,6 +146,51 @@ TEST_F(CustomItemViewFormatTest, ForEachVisibleShowsNothingOfAFormatHiddenInItsO
     EXPECT_TRUE(Walk(root).empty());
 }
 
+// A format's children may be links of its own kind, plain tree links, links to other
+// objects and formats hung there directly: each one that stands for a format is walked.
+TEST_F(CustomItemViewFormatTest, ForEachVisibleWalksEveryChildThatStandsForAFormat)
+{
+    auto& root = MakeFormat();
+    auto& viaFormatLink = MakeFormat();
+    auto& viaTreeLink = MakeFormat();
+    auto& direct = MakeFormat();
+    Link(root, viaFormatLink);
+    auto treeLink = std::make_unique<TTreeItemObjectLink>();
+    treeLink->SetTarget(&viaTreeLink);
+    treeLink->SetParent(&root);
+    TCustomTreeItem notAFormat;
+    auto strayLink = std::make_unique<TTreeItemObjectLink>();
+    strayLink->SetTarget(&notAFormat);
+    strayLink->SetParent(&root);
+    direct.SetParent(&root);
+    auto emptyLink = std::make_unique<TViewFormatObjectLink>();
+    emptyLink->SetParent(&root);
+
+    // The direct child counts its parent among its own ancestors.
+    const std::vector<TVisit> expected { { 0, &root }, { 1, &viaFormatLink }, { 1, &viaTreeLink }, { 2, &direct } };
+    EXPECT_EQ(Walk(root), expected);
+    direct.SetParent(nullptr);
+}
+
+// The handler may free what the walk has not reached yet: it goes on with what is left.
+TEST_F(CustomItemViewFormatTest, ForEachVisibleGoesOnAfterTheHandlerFreesALaterFormat)
+{
+    auto& root = MakeFormat();
+    std::vector<TCustomItemViewFormat*> below;
+    std::vector<TViewFormatObjectLink*> links;
+    for (int i = 0; i < 3; ++i) {
+        below.push_back(&MakeFormat());
+        links.push_back(&Link(root, *below.back()));
+    }
+    std::vector<TVisit> visits;
+    root.ForEachVisible(0, 0, false, [&](Integer level, TLinesItem* item) {
+        visits.emplace_back(level, item);
+        if (item == below[0]) delete links[1];
+    });
+    const std::vector<TVisit> expected { { 0, &root }, { 1, below[0] }, { 1, below[2] } };
+    EXPECT_EQ(visits, expected);
+}
+
 // The targets of the links below Item, depth first, with their depth.
 void CollectLinks(const TCustomTreeItem& item, Integer depth, std::vector<TVisit>& out)
 {

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -31,6 +32,13 @@ TBytes Hex(const std::string& text)
     for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
         bytes.push_back(static_cast<Byte>(std::stoi(digits.substr(i, 2), nullptr, 16)));
     return bytes;
+}
+
+TBytes LittleEndian(Integer value)
+{
+    const auto bits = static_cast<Cardinal>(value);
+    return { static_cast<Byte>(bits), static_cast<Byte>(bits >> 8), static_cast<Byte>(bits >> 16),
+        static_cast<Byte>(bits >> 24) };
 }
 
 TBytes Concat(std::initializer_list<TBytes> parts)
@@ -137,6 +145,47 @@ TEST(IntSetStreamTest, ChunksGoInAscendingBase)
             "00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00"
             "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00") });
     EXPECT_EQ(WrittenValue(set), expected);
+}
+
+// A sparse set: members far apart, put in out of order, more chunks than go through the
+// stream at once, a few chunks with more bits, in one word or several. The expected bytes
+// follow the layout: base v div 256, index |v mod 256|, chunks ascending.
+TEST(IntSetStreamTest, SparseSetWritesOneChunkPerMember)
+{
+    std::vector<Integer> values;
+    for (Integer i = 0; i < 2500; ++i)
+        values.push_back((i * 7919 % 2500 - 1200) * 65537);
+    // 256005 and 256069 share a chunk and the place of their bit in its words.
+    for (Integer extra : { 3, 200, 70000, 70063, 70064, 70255, -70001, -70255, 256005, 256069 })
+        values.push_back(extra);
+    TIntSet set;
+    for (Integer value : values)
+        set.Include(value);
+
+    std::map<Integer, TBytes> chunks; // base -> 32 bitmap bytes
+    TBytes inlineBits(32, 0);
+    for (Integer value : values) {
+        if (value >= 0 && value <= 255) {
+            inlineBits[static_cast<std::size_t>(value / 8)] |= static_cast<Byte>(1 << (value % 8));
+            continue;
+        }
+        const Integer index = std::abs(value % 256);
+        auto [slot, created] = chunks.try_emplace(value / 256, TBytes(32, 0));
+        slot->second[static_cast<std::size_t>(index / 8)] |= static_cast<Byte>(1 << (index % 8));
+    }
+    TBytes expected = Concat({ Hex("0A"), LittleEndian(37 + 36 * static_cast<Integer>(chunks.size())), inlineBits,
+        Hex("00"), LittleEndian(static_cast<Integer>(chunks.size())) });
+    for (const auto& [base, bits] : chunks) {
+        const TBytes stored = LittleEndian(base);
+        expected.insert(expected.end(), stored.begin(), stored.end());
+        expected.insert(expected.end(), bits.begin(), bits.end());
+    }
+    EXPECT_EQ(WrittenValue(set), expected);
+
+    std::vector<Integer> visited;
+    set.ForEach([&visited](Integer value) { visited.push_back(value); });
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(visited, values);
 }
 
 // --- reading the stored layouts
