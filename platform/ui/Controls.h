@@ -394,6 +394,10 @@ private:
     void CMParentColorChanged(TMessage& message);
     void CMParentShowHintChanged(TMessage& message);
     void WMContextMenu(TMessage& message);
+    // A right release turns into a context request, windowless or not.
+    void RequestContextMenu(TMessage& message);
+    // A request no handler or menu took goes on to the parent.
+    void PassContextMenuOn(TMessage& message);
     friend class TWinControl;
     // The parent was resized: anchored bounds follow it.
     void FollowAnchors();
