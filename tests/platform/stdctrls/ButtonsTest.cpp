@@ -471,6 +471,60 @@ TEST_F(ButtonsTest, RadioButtonsLookLikeThePlatformsRadioButtons)
     EXPECT_TRUE(WriteScreenForViewing("radio-buttons.png"));
 }
 
+// Check boxes and radio buttons that follow their parent's mode move their mark
+// to the other side under right-to-left alignment, also once their windows
+// exist; the other modes keep it where Alignment puts it.
+TEST_F(ButtonsTest, RightToLeftAlignmentMirrorsTheMarkOfCheckBoxesAndRadioButtons)
+{
+    auto* holder = Add<TPanel>(Bounds(10, 10, 280, 90));
+    holder->SetBevelOuter(bvNone);
+    struct TItem {
+        TButtonControl* Control;
+        TLeftRight Alignment;
+    };
+    std::vector<TItem> items;
+    Integer top = 2;
+    for (const TLeftRight alignment : { taRightJustify, taLeftJustify }) {
+        auto* box = Add<TCheckBox>(Bounds(2, top, 130, 17), holder);
+        box->SetAlignment(alignment);
+        box->SetCaption(u"Pole");
+        auto* radio = Add<TRadioButton>(Bounds(140, top, 130, 17), holder);
+        radio->SetAlignment(alignment);
+        radio->SetCaption(u"Wybór");
+        items.push_back({ box, alignment });
+        items.push_back({ radio, alignment });
+        top += 30;
+    }
+    FForm->Show();
+    Application->ProcessMessages();
+    for (const TBiDiMode mode : { bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly, bdLeftToRight }) {
+        holder->SetBiDiMode(mode);
+        Application->ProcessMessages();
+        UpdateAllWindows();
+        const std::unique_ptr<TSurface> screen = ComposeScreen();
+        for (const TItem& item : items) {
+            const bool markRight = (item.Alignment == taLeftJustify) != (mode == bdRightToLeft);
+            const TPoint origin = item.Control->ClientToScreen({ 0, 0 });
+            const auto white = [&](Integer from) {
+                Integer count = 0;
+                for (Integer y = 0; y < item.Control->ClientHeight(); ++y)
+                    for (Integer x = from; x < from + 13; ++x)
+                        if (screen->Pixel(origin.X + x, origin.Y + y) == ColorToRGB(clWindow)) ++count;
+                return count;
+            };
+            const Integer left = white(0);
+            const Integer right = white(item.Control->ClientWidth() - 13);
+            const std::string name = As<TCheckBox>(item.Control) ? "check box" : "radio button";
+            EXPECT_GT(markRight ? right : left, 40) << name << " mode " << static_cast<int>(mode)
+                                                    << " alignment " << static_cast<int>(item.Alignment);
+            EXPECT_EQ(markRight ? left : right, 0) << name << " mode " << static_cast<int>(mode);
+        }
+        if (mode == bdRightToLeft) {
+            EXPECT_TRUE(WriteScreenForViewing("buttons-right-to-left.png"));
+        }
+    }
+}
+
 TEST_F(ButtonsTest, AButtonWhoseClickClosesItsFormInsideANestedLoopReturnsIntoALiveButton)
 {
     auto* form = new TForm(Application);
