@@ -220,8 +220,11 @@ void TButtonControl::MouseInput(TMessage& message)
         if (inside) WindowClicked();
         return;
     }
+    // The focus rectangle comes and goes with the focus.
+    case WM_SETFOCUS: Invalidate(); return;
     case WM_KILLFOCUS:
         ChangeLook(FSpaceDown, false);
+        Invalidate();
         return;
     default: return;
     }
