@@ -156,7 +156,8 @@ bool TTrackBarWindow::HandleTrackBarMessage(TMessage& message)
         { TBM_SETTIC, [](TTrackBarWindow& b, TMessage& m) {
             const auto position = static_cast<Integer>(m.LParam);
             m.Result = position >= b.FState.Min && position <= b.FState.Max;
-            if (m.Result == 0) return;
+            // A position has one tick, however often it is set.
+            if (m.Result == 0 || std::ranges::find(b.FState.Tics, position) != b.FState.Tics.end()) return;
             b.FState.Tics.push_back(position);
             b.Invalidate();
         } },

@@ -97,7 +97,7 @@ void TTrackBar::CreateWnd()
 
 void TTrackBar::SetTick(Integer value)
 {
-    FTicks.push_back(value);
+    if (std::ranges::find(FTicks, value) == FTicks.end()) FTicks.push_back(value);
     SendToWindow(TBM_SETTIC, 0, value);
 }
 

@@ -545,8 +545,9 @@ TEST_F(TrackBarsTest, TicksSetOneByOneOutliveANewWindowAndGoWhenTheWindowClearsT
     FBar->SetTickStyle(tsManual);
     FBar->SetTick(4);
     FBar->SetTick(7);
+    FBar->SetTick(4);
     Show();
-    EXPECT_EQ(Window(TBM_GETNUMTICS), 4);
+    EXPECT_EQ(Window(TBM_GETNUMTICS), 4) << "the ends, 4 and 7 once each";
     FBar->SetTickMarks(tmBoth);
     EXPECT_EQ(Window(TBM_GETNUMTICS), 4) << "the new window has them again";
     Window(TBM_CLEARTICS, 1);
