@@ -144,6 +144,7 @@ const TMessageMap& TButtonControl::MessageMap()
         On<&TButtonControl::CMDialogKey>(CM_DIALOGKEY),
         On<&TButtonControl::CMDialogChar>(CM_DIALOGCHAR),
         On<&TButtonControl::CMCtl3DChanged>(CM_CTL3DCHANGED),
+        On<&TButtonControl::CMBiDiModeChanged>(CM_BIDIMODECHANGED),
         On<&TButtonControl::BMClick>(BM_CLICK),
         On<&TButtonControl::CNClicked>(CN_COMMAND),
     } };
@@ -219,8 +220,11 @@ void TButtonControl::MouseInput(TMessage& message)
         if (inside) WindowClicked();
         return;
     }
+    // The focus rectangle comes and goes with the focus.
+    case WM_SETFOCUS: Invalidate(); return;
     case WM_KILLFOCUS:
         ChangeLook(FSpaceDown, false);
+        Invalidate();
         return;
     default: return;
     }
@@ -342,16 +346,29 @@ void TButtonControl::CMDialogChar(TMessage& message)
 
 void TButtonControl::CMCtl3DChanged(TMessage&) { RecreateWnd(); }
 
+void TButtonControl::CMBiDiModeChanged(TMessage& message)
+{
+    DispatchInherited(inherited::MessageMap(), message);
+    // The side of a check or radio mark is a window style.
+    const Cardinal type = ButtonType();
+    if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) RecreateWnd();
+}
+
+TLeftRight TButtonControl::CaptionSide() const
+{
+    return (WindowParams().Style & BS_LEFTTEXT) != 0 ? taLeftJustify : taRightJustify;
+}
+
 void TButtonControl::BMClick(TMessage&) { WindowClicked(); }
 
 void TButtonControl::PaintWindow(TCanvas& dc)
 {
     if (!IsRadioType()) return;
     const TRect client = GetClientRect();
-    const TLeftRight side = (WindowParams().Style & BS_LEFTTEXT) != 0 ? taLeftJustify : taRightJustify;
+    const TLeftRight side = CaptionSide();
     FillBackground(dc, client, GetColor());
     DrawRadioCircle(dc, MarkRect(client, side), FWindowCheck == BST_CHECKED, GetEnabled());
-    PaintCaption(dc, CaptionRect(client, side), DT_LEFT | DT_VCENTER);
+    PaintCaption(dc, CaptionRect(client, side), DrawTextBiDiModeFlags(DT_LEFT | DT_VCENTER));
 }
 
 void TButtonControl::PaintCaption(TCanvas& dc, TRect area, Cardinal flags)
@@ -366,6 +383,8 @@ void TButtonControl::PaintCaption(TCanvas& dc, TRect area, Cardinal flags)
     // The focus goes round the text itself.
     TRect extent = area;
     DrawTextW(dc, caption.data(), static_cast<Integer>(caption.size()), extent, flags | DT_CALCRECT);
+    // Measuring keeps the left edge; right-aligned text ends at the area's right.
+    if ((flags & DT_RIGHT) != 0) extent = Rect(area.Right - extent.Width(), extent.Top, area.Right, extent.Bottom);
     const Integer top = (flags & DT_VCENTER) ? area.Top + (area.Height() - extent.Height()) / 2 : area.Top;
     DrawFocusRectangle(dc, Rect(extent.Left - 1, top - 1, extent.Right + 1, top + extent.Height() + 1));
 }
@@ -522,8 +541,7 @@ void TCheckBox::SetAlignment(TLeftRight value)
 void TCheckBox::CreateParams(TCreateParams& params)
 {
     inherited::CreateParams(params);
-    params.Style |= AllowGrayed ? BS_3STATE : BS_CHECKBOX;
-    if (FAlignment == taLeftJustify) params.Style |= BS_LEFTTEXT;
+    params.Style |= (AllowGrayed ? BS_3STATE : BS_CHECKBOX) | RadioTextSideStyle(FAlignment, UseRightToLeftAlignment());
 }
 
 void TCheckBox::BMGetCheck(TMessage& message) { message.Result = static_cast<LRESULT>(FState); }
@@ -543,8 +561,9 @@ void TCheckBox::PaintWindow(TCanvas& dc)
 {
     const TRect client = GetClientRect();
     FillBackground(dc, client, GetColor());
-    DrawCheckBox(dc, MarkRect(client, FAlignment), FState, GetEnabled());
-    PaintCaption(dc, CaptionRect(client, FAlignment), DT_LEFT | DT_VCENTER);
+    const TLeftRight side = CaptionSide();
+    DrawCheckBox(dc, MarkRect(client, side), FState, GetEnabled());
+    PaintCaption(dc, CaptionRect(client, side), DrawTextBiDiModeFlags(DT_LEFT | DT_VCENTER));
 }
 
 // --- TRadioButton

@@ -28,8 +28,8 @@ constexpr WPARAM BST_INDETERMINATE = 2;
 
 using TLeftRight = TAlignment;
 
-// BS_LEFTTEXT when a radio button of Alignment has its caption left of the
-// circle (taLeftJustify); right-to-left reading mirrors it. Else 0.
+// BS_LEFTTEXT when a radio button or check box of Alignment has its caption
+// left of the mark (taLeftJustify); right-to-left alignment mirrors it. Else 0.
 Cardinal RadioTextSideStyle(TLeftRight alignment, bool rightToLeft);
 
 // The common base of push buttons, check boxes and radio buttons: a window of
@@ -72,6 +72,8 @@ protected:
     // The window's kind, the BS_ type of its style.
     Cardinal ButtonType() const { return WindowParams().Style & BS_TYPEMASK; }
     bool IsRadioType() const;
+    // Where the caption stands beside the mark, by the window's BS_LEFTTEXT.
+    TLeftRight CaptionSide() const;
 
     // Shown pressed: the left button is down over it, or the space bar is down.
     bool IsPressed() const { return FSpaceDown || (FMouseDown && FMouseInside); }
@@ -91,6 +93,7 @@ private:
     void CMDialogKey(TMessage& message);
     void CMDialogChar(TMessage& message);
     void CMCtl3DChanged(TMessage& message);
+    void CMBiDiModeChanged(TMessage& message);
     void BMClick(TMessage& message);
     void CNClicked(TMessage& message);
     void MouseInput(TMessage& message);
@@ -166,7 +169,8 @@ class TCheckBox : public TButtonControl {
     void SetState(TCheckBoxState value);
     // A click then goes unchecked, grayed, checked.
     bool AllowGrayed { false };
-    // taRightJustify: box at the left, caption to its right; taLeftJustify: the reverse.
+    // taRightJustify: box at the left, caption to its right; taLeftJustify: the
+    // reverse. Right-to-left alignment mirrors it; a change makes the window anew.
     TLeftRight GetAlignment() const { return FAlignment; }
     void SetAlignment(TLeftRight value);
 

@@ -25,13 +25,20 @@ constexpr Cardinal TBS_NOTHUMB = 0x0080;
 constexpr Cardinal TBM_GETPOS = WM_USER;
 constexpr Cardinal TBM_GETRANGEMIN = WM_USER + 1;
 constexpr Cardinal TBM_GETRANGEMAX = WM_USER + 2;
+// lParam: a position between the ends that gets a tick of its own; False when
+// it lies outside the range.
+constexpr Cardinal TBM_SETTIC = WM_USER + 4;
 constexpr Cardinal TBM_SETPOS = WM_USER + 5;
 constexpr Cardinal TBM_SETRANGE = WM_USER + 6;
 constexpr Cardinal TBM_SETRANGEMIN = WM_USER + 7;
 constexpr Cardinal TBM_SETRANGEMAX = WM_USER + 8;
+// The ticks set one by one go; wParam: redraw.
+constexpr Cardinal TBM_CLEARTICS = WM_USER + 9;
 constexpr Cardinal TBM_SETSEL = WM_USER + 10;
 constexpr Cardinal TBM_SETSELSTART = WM_USER + 11;
 constexpr Cardinal TBM_SETSELEND = WM_USER + 12;
+// The ticks drawn, ends included; 0 with TBS_NOTICKS.
+constexpr Cardinal TBM_GETNUMTICS = WM_USER + 16;
 constexpr Cardinal TBM_GETSELSTART = WM_USER + 17;
 constexpr Cardinal TBM_GETSELEND = WM_USER + 18;
 constexpr Cardinal TBM_CLEARSEL = WM_USER + 19;
@@ -45,6 +52,14 @@ constexpr Cardinal TBM_GETTHUMBRECT = WM_USER + 25;
 constexpr Cardinal TBM_GETCHANNELRECT = WM_USER + 26;
 constexpr Cardinal TBM_SETTHUMBLENGTH = WM_USER + 27;
 constexpr Cardinal TBM_GETTHUMBLENGTH = WM_USER + 28;
+// wParam: the side of the thumb the position tip (TBS_TOOLTIPS) shows on while
+// the thumb is dragged; answers the side before.
+constexpr Cardinal TBM_SETTIPSIDE = WM_USER + 31;
+
+constexpr WPARAM TBTS_TOP = 0;
+constexpr WPARAM TBTS_LEFT = 1;
+constexpr WPARAM TBTS_BOTTOM = 2;
+constexpr WPARAM TBTS_RIGHT = 3;
 
 // The scroll codes in the low word of WM_HSCROLL's and WM_VSCROLL's wParam (and
 // of the reflected CN_HSCROLL and CN_VSCROLL); the high word carries the position

@@ -1,8 +1,10 @@
 #include "platform/stdctrls/TrackBarWindow.h"
 
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/FrameControl.h"
+#include "platform/rtl/IntConversions.h"
+#include "platform/stdctrls/TrackBarThumb.h"
 #include "platform/ui/Frame3D.h"
+#include "platform/ui/HintWindow.h"
 #include "platform/ui/Timers.h"
 
 #include <algorithm>
@@ -21,6 +23,8 @@ constexpr Integer kThumbHalf = 5;
 constexpr Integer kChannelHalf = 2;
 constexpr Integer kTickLength = 3;
 constexpr Integer kTickGap = 2;
+// Room between the thumb and the position tip.
+constexpr Integer kTipGap = 4;
 // Paging repeats at this pace while the button is held beside the thumb.
 constexpr std::uintptr_t kPageTimer = 1;
 constexpr Cardinal kPageRepeat = 100;
@@ -64,6 +68,7 @@ TTrackBarWindow::TTrackBarWindow(TComponent* owner) : TWinControl(owner) {}
 TTrackBarWindow::~TTrackBarWindow()
 {
     if (HandleAllocated()) KillTimer(GetHandle(), kPageTimer);
+    HidePositionTip();
 }
 
 void TTrackBarWindow::CreateParams(TCreateParams& params)
@@ -147,6 +152,24 @@ bool TTrackBarWindow::HandleTrackBarMessage(TMessage& message)
         { TBM_SETSELEND, [](TTrackBarWindow& b, TMessage& m) {
             b.FState.SelEnd = static_cast<Integer>(m.LParam);
             if (m.WParam != 0) b.Invalidate();
+        } },
+        { TBM_SETTIC, [](TTrackBarWindow& b, TMessage& m) {
+            const auto position = static_cast<Integer>(m.LParam);
+            m.Result = position >= b.FState.Min && position <= b.FState.Max;
+            // A position has one tick, however often it is set.
+            if (m.Result == 0 || std::ranges::find(b.FState.Tics, position) != b.FState.Tics.end()) return;
+            b.FState.Tics.push_back(position);
+            b.Invalidate();
+        } },
+        { TBM_CLEARTICS, [](TTrackBarWindow& b, TMessage& m) {
+            b.FState.Tics.clear();
+            if (m.WParam != 0) b.Invalidate();
+        } },
+        { TBM_GETNUMTICS, [](TTrackBarWindow& b, TMessage& m) {
+            m.Result = static_cast<LRESULT>(b.TickPositions().size());
+        } },
+        { TBM_SETTIPSIDE, [](TTrackBarWindow& b, TMessage& m) {
+            m.Result = static_cast<LRESULT>(std::exchange(b.FState.TipSide, m.WParam));
         } },
         { TBM_GETSELSTART, [](TTrackBarWindow& b, TMessage& m) { m.Result = b.FState.SelStart; } },
         { TBM_GETSELEND, [](TTrackBarWindow& b, TMessage& m) { m.Result = b.FState.SelEnd; } },
@@ -254,6 +277,7 @@ void TTrackBarWindow::Press(TPoint point)
     if ((Styles() & TBS_NOTHUMB) == 0 && ThumbRect().Contains(point)) {
         FDragging = true;
         FDragOffset = pixel - PixelOf(FState.Position);
+        ShowPositionTip();
         return;
     }
     FPaging = true;
@@ -267,6 +291,7 @@ void TTrackBarWindow::Drag(TPoint point)
     const Integer position = PositionAt(Along(point) - FDragOffset);
     if (position == FState.Position) return;
     SetWindowPosition(position);
+    ShowPositionTip();
     Notify(TB_THUMBTRACK);
 }
 
@@ -275,6 +300,7 @@ void TTrackBarWindow::EndTracking()
     const bool dragging = std::exchange(FDragging, false);
     const bool paging = std::exchange(FPaging, false);
     if (!dragging && !paging) return;
+    HidePositionTip();
     KillTimer(GetHandle(), kPageTimer);
     if (dragging) Notify(TB_THUMBPOSITION);
     Notify(TB_ENDTRACK);
@@ -292,6 +318,35 @@ bool TTrackBarWindow::PageTowardPress()
     SetWindowPosition(Int64 { FState.Position } + FPageDirection * Int64 { FState.PageSize });
     Notify(FPageDirection < 0 ? TB_PAGEUP : TB_PAGEDOWN);
     return true;
+}
+
+void TTrackBarWindow::ShowPositionTip()
+{
+    if ((Styles() & TBS_TOOLTIPS) == 0) return;
+    if (!FTip) FTip = std::make_unique<THintWindow>(this);
+    const String text = IntToStr(FState.Position);
+    const TRect size = FTip->CalcHintRect(ClientWidth() + ClientHeight(), text, nullptr);
+    const TRect thumb = ThumbRect();
+    const TPoint topLeft = ClientToScreen({ thumb.Left, thumb.Top });
+    const TPoint bottomRight = ClientToScreen({ thumb.Right, thumb.Bottom });
+    const Integer width = size.Width();
+    const Integer height = size.Height();
+    const Integer centreX = (topLeft.X + bottomRight.X) / 2 - width / 2;
+    const Integer centreY = (topLeft.Y + bottomRight.Y) / 2 - height / 2;
+    TPoint at;
+    switch (FState.TipSide) {
+    case TBTS_LEFT: at = { topLeft.X - kTipGap - width, centreY }; break;
+    case TBTS_BOTTOM: at = { centreX, bottomRight.Y + kTipGap }; break;
+    case TBTS_RIGHT: at = { bottomRight.X + kTipGap, centreY }; break;
+    default: at = { centreX, topLeft.Y - kTipGap - height }; break;
+    }
+    FTip->ActivateHint(Bounds(at.X, at.Y, width, height), text);
+}
+
+void TTrackBarWindow::HidePositionTip()
+{
+    if (FTip) FTip->ReleaseHandle();
+    FTip.reset();
 }
 
 // --- Geometry ---------------------------------------------------------------------
@@ -391,11 +446,11 @@ void TTrackBarWindow::PaintWindow(TCanvas& dc)
     if ((prepaint & CDRF_NOTIFYPOSTPAINT) != 0) CustomDraw(dc, CDDS_POSTPAINT, client, 0);
 }
 
-void TTrackBarWindow::PaintTicks(TCanvas& dc) const
+std::vector<Integer> TTrackBarWindow::TickPositions() const
 {
     const Cardinal styles = Styles();
-    if ((styles & TBS_NOTICKS) != 0) return;
-    // Without TBS_AUTOTICKS only the ends have a tick.
+    if ((styles & TBS_NOTICKS) != 0) return {};
+    // Without TBS_AUTOTICKS only the ends and the ticks set one by one.
     std::vector<Integer> positions { FState.Min };
     if ((styles & TBS_AUTOTICKS) != 0 && FState.TicFreq > 0) {
         // More ticks than pixels would only draw the same pixels again (and a
@@ -408,7 +463,17 @@ void TTrackBarWindow::PaintTicks(TCanvas& dc) const
         for (Int64 p = Int64 { FState.Min } + step; p < FState.Max; p += step)
             positions.push_back(static_cast<Integer>(p));
     }
+    // A tick set at a position the range has since left is not drawn.
+    for (Integer tic : FState.Tics)
+        if (tic > FState.Min && tic < FState.Max) positions.push_back(tic);
     if (FState.Max > FState.Min) positions.push_back(FState.Max);
+    return positions;
+}
+
+void TTrackBarWindow::PaintTicks(TCanvas& dc) const
+{
+    const Cardinal styles = Styles();
+    const std::vector<Integer> positions = TickPositions();
     const bool nearSide = (styles & (TBS_TOP | TBS_BOTH)) != 0;
     const bool farSide = (styles & TBS_TOP) == 0 || (styles & TBS_BOTH) != 0;
     dc.Brush().SetColor(clBtnText);
@@ -441,5 +506,9 @@ void TTrackBarWindow::PaintChannel(TCanvas& dc) const
 
 void TTrackBarWindow::PaintThumb(TCanvas& dc) const
 {
-    DrawFrameControl(dc, ThumbRect(), DFC_BUTTON, DFCS_BUTTONPUSH | (GetEnabled() ? 0 : DFCS_INACTIVE));
+    // The thumb points at the ticks when they lie on one side.
+    const Cardinal styles = Styles();
+    TThumbPoint point = (styles & TBS_TOP) != 0 ? TThumbPoint::Low : TThumbPoint::High;
+    if ((styles & TBS_BOTH) != 0) point = TThumbPoint::None;
+    DrawTrackBarThumb(dc, ThumbRect(), Vertical(), point);
 }

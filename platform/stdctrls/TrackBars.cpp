@@ -61,6 +61,7 @@ const TMessageMap& TTrackBar::MessageMap()
     static const TMessageMap map { &inherited::MessageMap(), {
         On<&TTrackBar::CNScroll>(CN_HSCROLL),
         On<&TTrackBar::CNScroll>(CN_VSCROLL),
+        On<&TTrackBar::WMNCCalcSize>(WM_NCCALCSIZE),
     } };
     return map;
 }
@@ -89,6 +90,34 @@ void TTrackBar::CreateWnd()
     UpdateSelection();
     SendMessage(handle, TBM_SETPOS, 1, FPosition);
     SendMessage(handle, TBM_SETTICFREQ, static_cast<WPARAM>(FFrequency), 1);
+    for (Integer tick : FTicks) SendMessage(handle, TBM_SETTIC, 0, tick);
+    // The window's sides count from ptTop on, in the same order.
+    if (FPositionToolTip != ptNone) SendMessage(handle, TBM_SETTIPSIDE, static_cast<WPARAM>(FPositionToolTip - ptTop), 0);
+}
+
+void TTrackBar::SetTick(Integer value)
+{
+    if (std::ranges::find(FTicks, value) == FTicks.end()) FTicks.push_back(value);
+    SendToWindow(TBM_SETTIC, 0, value);
+}
+
+void TTrackBar::SetBorderWidth(Integer value)
+{
+    value = std::max(value, 0);
+    if (value == FBorderWidth) return;
+    FBorderWidth = value;
+    FrameChanged();
+}
+
+void TTrackBar::WMNCCalcSize(TMessage& message)
+{
+    DispatchInherited(inherited::MessageMap(), message);
+    if (message.LParam == 0) return;
+    TRect& client = reinterpret_cast<NCCALCSIZE_PARAMS*>(message.LParam)->rgrc[0];
+    client.Left += FBorderWidth;
+    client.Top += FBorderWidth;
+    client.Right = std::max(client.Left, client.Right - FBorderWidth);
+    client.Bottom = std::max(client.Top, client.Bottom - FBorderWidth);
 }
 
 void TTrackBar::SendToWindow(Cardinal msg, WPARAM wParam, LPARAM lParam)

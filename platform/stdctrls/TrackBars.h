@@ -3,6 +3,8 @@
 #include "platform/classes/Events.h"
 #include "platform/stdctrls/TrackBarWindow.h"
 
+#include <vector>
+
 enum TTrackBarOrientation { trHorizontal, trVertical };
 enum TTickMark { tmBottomRight, tmTopLeft, tmBoth };
 enum TTickStyle { tsNone, tsAuto, tsManual };
@@ -39,7 +41,7 @@ class TTrackBar : public TTrackBarWindow {
     void SetOrientation(TTrackBarOrientation value);
     TTickMark GetTickMarks() const { return FTickMarks; }
     void SetTickMarks(TTickMark value);
-    // tsManual shows only the ticks at the ends.
+    // tsManual shows only the ticks at the ends and those set by SetTick.
     TTickStyle GetTickStyle() const { return FTickStyle; }
     void SetTickStyle(TTickStyle value);
     Integer GetThumbLength() const { return FThumbLength; }
@@ -56,8 +58,13 @@ class TTrackBar : public TTrackBarWindow {
     // Where the window's position tip shows while the thumb is dragged; ptNone for none.
     TPositionToolTip GetPositionToolTip() const { return FPositionToolTip; }
     void SetPositionToolTip(TPositionToolTip value);
-    // Kept for the stored form: the frame inside the bar and double-buffered painting.
-    Integer BorderWidth { 0 };
+    // A tick of its own at Value, between the ends (tsAuto and tsManual); a new
+    // window gets them again.
+    void SetTick(Integer value);
+    // The frame of the bar's colour between its edge and what it draws.
+    Integer GetBorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(Integer value);
+    // Kept for the stored form: painting is double-buffered always.
     bool DoubleBuffered { false };
 
     // The thumb's rectangle and the channel's, in client coordinates, as the
@@ -81,6 +88,7 @@ protected:
 
 private:
     void CNScroll(TMessage& message);
+    void WMNCCalcSize(TMessage& message);
     void UpdateSelection();
     // Sends the message to the window when there is one.
     void SendToWindow(Cardinal msg, WPARAM wParam, LPARAM lParam);
@@ -104,4 +112,6 @@ private:
     bool FSliderVisible { true };
     bool FShowSelRange { true };
     TPositionToolTip FPositionToolTip { ptNone };
+    Integer FBorderWidth { 0 };
+    std::vector<Integer> FTicks;
 };

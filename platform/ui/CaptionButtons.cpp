@@ -2,8 +2,13 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/FrameControl.h"
+#include "platform/ui/CursorPos.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/NonClient.h"
+#include "platform/ui/Painting.h"
+#include "platform/ui/RectMath.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
@@ -81,6 +86,16 @@ Cardinal StyleBitOf(LRESULT hitTest)
 
 bool Allows(const TWinControl& window, LRESULT hitTest) { return (StyleOf(window) & StyleBitOf(hitTest)) != 0; }
 
+// The button looks pressed while the left button that pressed it is held with
+// the mouse on it.
+bool LooksPressed(const TWinControl& window, LRESULT hitTest)
+{
+    const TPressedButton& pressed = PressedCaptionButton();
+    if (pressed.Window == 0 || FindControl(pressed.Window) != &window || pressed.HitTest != hitTest) return false;
+    TPoint cursor;
+    return GetKeyState(VK_LBUTTON) < 0 && GetCursorPos(cursor) && FrameHitTest(window, cursor) == hitTest;
+}
+
 } // namespace
 
 std::vector<TCaptionButton> CaptionButtons(const TWinControl& window, const TRect& caption)
@@ -105,27 +120,33 @@ void PaintCaptionButtons(const TWinControl& window, TCanvas& canvas, const TRect
 {
     const bool maximised = IsMaximised(window);
     for (const TCaptionButton& button : CaptionButtons(window, caption)) {
-        DrawFrameControl(canvas, button.Rect, DFC_BUTTON, DFCS_BUTTONPUSH);
+        const bool pushed = button.Enabled && LooksPressed(window, button.HitTest);
+        DrawFrameControl(canvas, button.Rect, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
         canvas.Brush().SetStyle(bsSolid);
         canvas.Brush().SetColor(button.Enabled ? clBtnText : clBtnShadow);
-        PaintGlyph(canvas, button.HitTest, maximised, button.Rect);
+        // A pushed face shows its glyph a pixel down and right.
+        PaintGlyph(canvas, button.HitTest, maximised, pushed ? OffsetRect(button.Rect, 1, 1) : button.Rect);
     }
 }
 
 bool DefaultCaptionButtonMessage(HWND handle, Cardinal msg, WPARAM wParam, LRESULT& result)
 {
+    TPressedButton& pressed = PressedCaptionButton();
+    // On and off the button held, it shows pressed or not.
+    if (msg == WM_NCMOUSEMOVE && pressed.Window == handle) InvalidateFrame(handle);
     // The non-client area makes double clicks: the second press of one is a press too.
     const bool press = msg == WM_NCLBUTTONDOWN || msg == WM_NCLBUTTONDBLCLK;
     if (!press && msg != WM_NCLBUTTONUP) return false;
     const auto hitTest = static_cast<LRESULT>(wParam);
     if (hitTest != HTCLOSE && hitTest != HTMAXBUTTON && hitTest != HTMINBUTTON) return false;
-    TPressedButton& pressed = PressedCaptionButton();
     result = 0;
     if (press) {
         pressed = { handle, hitTest };
+        InvalidateFrame(handle);
         return true;
     }
     const bool completes = pressed.Window == handle && pressed.HitTest == hitTest;
+    if (pressed.Window != 0 && IsWindow(pressed.Window)) InvalidateFrame(pressed.Window);
     pressed = {};
     const TWinControl* window = FindControl(handle);
     if (completes && window && Allows(*window, hitTest)) SendMessage(handle, WM_SYSCOMMAND, CommandOf(*window, hitTest), 0);

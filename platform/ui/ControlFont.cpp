@@ -106,19 +106,33 @@ TBiDiMode TControl::GetBiDiMode() const
 
 void TControl::SetBiDiMode(TBiDiMode value)
 {
+    const TBiDiMode before = GetBiDiMode();
     FParentBiDiMode = false;
-    if (value == FBiDiMode) return;
     FBiDiMode = value;
-    Invalidate();
+    if (value != before) Perform(CM_BIDIMODECHANGED);
 }
 
 void TControl::SetParentBiDiMode(bool value)
 {
     if (value == FParentBiDiMode) return;
+    const TBiDiMode before = GetBiDiMode();
     // The mode read so far stays the control's own when it stops following.
-    if (!value) FBiDiMode = GetBiDiMode();
+    if (!value) FBiDiMode = before;
     FParentBiDiMode = value;
-    Invalidate();
+    if (GetBiDiMode() != before) Perform(CM_BIDIMODECHANGED);
+}
+
+void TControl::CMBiDiModeChanged(TMessage&) { Invalidate(); }
+
+void TControl::CMParentBiDiModeChanged(TMessage&)
+{
+    if (FParentBiDiMode) Perform(CM_BIDIMODECHANGED);
+}
+
+void TWinControl::CMBiDiModeChanged(TMessage& message)
+{
+    DispatchInherited(inherited::MessageMap(), message);
+    NotifyControls(CM_PARENTBIDIMODECHANGED);
 }
 
 Cardinal TControl::DrawTextBiDiModeFlags(Cardinal flags) const

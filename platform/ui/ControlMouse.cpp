@@ -84,8 +84,7 @@ void TControl::WMMouse(TMessage& message)
             if (clicked && GetClientRect().Contains(point)) Click();
         }
         MouseUp(mouse->Button, shift, point.X, point.Y);
-        // The window's default handling turns a right release into a context request.
-        if (mouse->Button == mbRight) DefaultHandler(message);
+        if (mouse->Button == mbRight) RequestContextMenu(message);
         return;
     }
 }

@@ -105,6 +105,8 @@ const TMessageMap& TControl::MessageMap()
         On<&TControl::CMParentFontChanged>(CM_PARENTFONTCHANGED),
         On<&TControl::CMParentColorChanged>(CM_PARENTCOLORCHANGED),
         On<&TControl::CMParentShowHintChanged>(CM_PARENTSHOWHINTCHANGED),
+        On<&TControl::CMBiDiModeChanged>(CM_BIDIMODECHANGED),
+        On<&TControl::CMParentBiDiModeChanged>(CM_PARENTBIDIMODECHANGED),
         On<&TControl::WMContextMenu>(WM_CONTEXTMENU),
     } };
     return map;

@@ -412,7 +412,13 @@ private:
     void CMParentFontChanged(TMessage& message);
     void CMParentColorChanged(TMessage& message);
     void CMParentShowHintChanged(TMessage& message);
+    void CMBiDiModeChanged(TMessage& message);
+    void CMParentBiDiModeChanged(TMessage& message);
     void WMContextMenu(TMessage& message);
+    // A right release turns into a context request, windowless or not.
+    void RequestContextMenu(TMessage& message);
+    // A request no handler or menu took goes on to the parent.
+    void PassContextMenuOn(TMessage& message);
     friend class TWinControl;
     // The parent was resized: anchored bounds follow it.
     void FollowAnchors();
@@ -672,6 +678,8 @@ private:
     void CMFontChanged(TMessage& message);
     void CMColorChanged(TMessage& message);
     void CMShowHintChanged(TMessage& message);
+    // The children that follow the mode hear of it.
+    void CMBiDiModeChanged(TMessage& message);
     void CMParentCtl3DChanged(TMessage& message);
     void WMCaptureChanged(TMessage& message);
     // Hands a mouse message to the windowless child it concerns; True when it did.

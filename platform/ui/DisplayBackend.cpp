@@ -79,7 +79,7 @@ std::map<HWND, TDisplayWindow> VisibleTopLevelWindows()
 {
     std::map<HWND, TDisplayWindow> windows;
     for (HWND handle : PaintedWindows())
-        if (const TWinControl* window = FindControl(handle); window && !window->GetParent() && IsWindowVisible(handle))
+        if (const TWinControl* window = FindControl(handle); window && !window->GetParent() && IsWindowVisible(handle) && !IsIconic(handle))
             windows.emplace(handle, DisplayWindowOf(handle, *window));
     return windows;
 }
@@ -177,8 +177,13 @@ void SyncDisplay()
     if (!state.Backend) return;
     TDisplayBackend& backend = *state.Backend;
     std::map<HWND, TDisplayWindow> now = VisibleTopLevelWindows();
-    for (const auto& [handle, window] : state.Shown)
-        if (!now.contains(handle)) backend.WindowHidden(handle);
+    for (const auto& [handle, window] : state.Shown) {
+        if (now.contains(handle)) continue;
+        if (IsIconic(handle))
+            backend.WindowMinimized(handle);
+        else
+            backend.WindowHidden(handle);
+    }
     std::set<HWND> toPresent;
     for (HWND painted : state.Painted)
         if (TWinControl* top = TopLevelOf(painted); top && top->HandleAllocated()) toPresent.insert(top->GetHandle());

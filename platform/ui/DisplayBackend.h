@@ -38,6 +38,9 @@ public:
 
     virtual void WindowShown(const TDisplayWindow& window) = 0;
     virtual void WindowHidden(HWND handle) = 0;
+    // The window went off the screen minimised (shown again by WindowShown): a
+    // display with a window manager may keep it as an icon; the default hides it.
+    virtual void WindowMinimized(HWND handle) { WindowHidden(handle); }
     // Moved, resized or both.
     virtual void WindowMoved(HWND handle, const TRect& bounds) = 0;
     virtual void WindowRetitled(HWND handle, const String& caption) = 0;

@@ -19,15 +19,30 @@ void TCustomForm::SetWindowState(TWindowState value)
     if (value == FWindowState) return;
     const TWindowState before = FWindowState;
     FWindowState = value;
+    if (value == wsMinimized) FStateBeforeMinimized = before;
     if (!GetVisible() || GetParent()) return;
     if (value == wsMaximized) {
-        if (before == wsNormal) FNormalBounds = GetBoundsRect();
-        SetBoundsRect(WorkAreaAround(GetBoundsRect()));
+        FillWorkArea();
     } else if (value == wsNormal && before == wsMaximized && !FNormalBounds.IsEmpty()) {
         SetBoundsRect(FNormalBounds);
     }
     // The caption's maximise button turns into the restore button and back.
     if (HandleAllocated()) InvalidateFrame(GetHandle());
+}
+
+void TCustomForm::FillWorkArea()
+{
+    const TRect area = WorkAreaAround(GetBoundsRect());
+    // Maximised already: the bounds to go back to stay.
+    if (GetBoundsRect() == area) return;
+    FNormalBounds = GetBoundsRect();
+    SetBoundsRect(area);
+}
+
+bool IsIconic(HWND handle)
+{
+    const auto* form = As<TCustomForm>(FindControl(handle));
+    return form && !form->GetParent() && form->GetVisible() && form->FWindowState == wsMinimized;
 }
 
 void TCustomForm::SetBorderIcons(TBorderIcons value)
@@ -45,7 +60,7 @@ void TCustomForm::WMSysCommand(TMessage& message)
     case SC_CLOSE: Close(); break;
     case SC_MAXIMIZE: SetWindowState(wsMaximized); break;
     case SC_MINIMIZE: SetWindowState(wsMinimized); break;
-    case SC_RESTORE: SetWindowState(wsNormal); break;
+    case SC_RESTORE: SetWindowState(FWindowState == wsMinimized ? FStateBeforeMinimized : wsNormal); break;
     default: DefaultHandler(message); break;
     }
 }

@@ -145,6 +145,8 @@ void TCustomForm::AfterConstruction()
 
 void TCustomForm::Show()
 {
+    // Without a task bar, showing the form is the way back from minimised.
+    if (FWindowState == wsMinimized) SetWindowState(FStateBeforeMinimized);
     if (!GetVisible()) {
         SetVisible(true);
         return;

@@ -63,8 +63,9 @@ class TCustomForm : public TWinControl {
 
     // A hidden form keeps its bounds in every state, so a placement saved in the
     // normal state survives minimising and maximising. A visible one that is
-    // maximised fills its monitor's work area, and gets its bounds back when it
-    // returns to the normal state.
+    // maximised fills its monitor's work area, and
+    // gets its bounds back when it returns to the normal state. A minimised one
+    // is off the screen until it is restored or shown again.
     TWindowState GetWindowState() const { return FWindowState; }
     void SetWindowState(TWindowState value);
 
@@ -100,7 +101,8 @@ class TCustomForm : public TWinControl {
     // (lParam: Sender).
     void SendCancelMode(TControl* sender);
 
-    // Makes the form visible and the screen's active form.
+    // Makes the form visible and the screen's active form; a minimised form
+    // returns to the state it had before.
     void Show();
     // Asks CloseQuery, then OnClose with the default action (caHide, caMinimize for
     // an MDI child). The main form's close ends the application's Run; otherwise
@@ -147,7 +149,10 @@ protected:
 private:
     friend class TWinControl;
     friend void ShowWindowWithoutActivation(TWinControl& window);
+    friend bool IsIconic(HWND handle);
     void ApplyPosition();
+    // A visible maximised form takes its monitor's work area, keeping the bounds it leaves.
+    void FillWorkArea();
     void CMDialogKey(TMessage& message);
     // WM_CLOSE closes the form; WM_SYSCOMMAND closes, maximises, minimises and
     // restores it (FormSystemCommands.cpp).
@@ -184,6 +189,8 @@ private:
     TWindowState FWindowState { wsNormal };
     // The bounds a visible form had before it was maximised.
     TRect FNormalBounds;
+    // What restoring a minimised form returns to.
+    TWindowState FStateBeforeMinimized { wsNormal };
     TBorderIcons FBorderIcons { biSystemMenu, biMinimize, biMaximize };
     TPosition FPosition { poDesigned };
     TFormBorderStyle FBorderStyle { bsSizeable };
@@ -206,3 +213,6 @@ class TForm : public TCustomForm {
 
     explicit TForm(TComponent* owner) : TCustomForm(owner) {}
 };
+
+// A visible top-level form in the minimised state: the screen shows nothing of it.
+bool IsIconic(HWND handle);

@@ -183,6 +183,9 @@ constexpr Cardinal CM_CHILDKEY = CM_BASE + 46;
 constexpr Cardinal CM_HINTSHOW = CM_BASE + 48;
 constexpr Cardinal CM_RECREATEWND = CM_BASE + 51;
 // The wheel turned over the focused control; climbs to the parents until one takes it.
+// The control's reading and alignment mode changed (its own or its parent's).
+constexpr Cardinal CM_BIDIMODECHANGED = CM_BASE + 60;
+constexpr Cardinal CM_PARENTBIDIMODECHANGED = CM_BASE + 61;
 constexpr Cardinal CM_MOUSEWHEEL = CM_BASE + 67;
 
 class TControl;

@@ -41,6 +41,7 @@ const TMessageMap& TWinControl::MessageMap()
         On<&TWinControl::CMFontChanged>(CM_FONTCHANGED),
         On<&TWinControl::CMColorChanged>(CM_COLORCHANGED),
         On<&TWinControl::CMShowHintChanged>(CM_SHOWHINTCHANGED),
+        On<&TWinControl::CMBiDiModeChanged>(CM_BIDIMODECHANGED),
         On<&TWinControl::CMParentCtl3DChanged>(CM_PARENTCTL3DCHANGED),
         On<&TWinControl::WMCaptureChanged>(WM_CAPTURECHANGED),
     } };

@@ -62,7 +62,10 @@ std::vector<TWinControl*> TopLevelWindowsBottomUp()
 {
     ForgetDestroyedWindows();
     std::vector<TWinControl*> windows = TopLevelWindowControls();
-    std::erase_if(windows, [](const TWinControl* window) { return !window->GetVisible(); });
+    // A minimised form is off the screen.
+    std::erase_if(windows, [](TWinControl* window) {
+        return !window->GetVisible() || (window->HandleAllocated() && IsIconic(window->GetHandle()));
+    });
     std::stable_sort(windows.begin(), windows.end(), [](TWinControl* a, TWinControl* b) {
         if (IsTopmost(*a) != IsTopmost(*b)) return !IsTopmost(*a);
         return RankOf(*a) < RankOf(*b);

@@ -22,6 +22,8 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,6 +42,8 @@ struct TXWindow {
     TRect Bounds;
     bool Popup { false };
     bool Mapped { false };
+    // Iconified at the window manager's, for a minimised form.
+    bool Iconic { false };
     // Counts the windows shown: the highest is the newest.
     unsigned long ShownOrder { 0 };
 };
@@ -71,6 +75,8 @@ public:
     bool Interactive() const override { return true; }
     void WindowShown(const TDisplayWindow& window) override;
     void WindowHidden(HWND handle) override;
+    // With a window manager the window becomes an icon; without, it is hidden.
+    void WindowMinimized(HWND handle) override;
     void WindowMoved(HWND handle, const TRect& bounds) override;
     void WindowRetitled(HWND handle, const String& caption) override;
     void WindowsRestacked(const std::vector<HWND>& bottomUp) override;
@@ -183,6 +189,18 @@ void TX11Backend::WindowHidden(HWND handle)
     if (found == FWindows.end()) return;
     Destroy(found->second);
     FWindows.erase(found);
+}
+
+void TX11Backend::WindowMinimized(HWND handle)
+{
+    const auto found = FWindows.find(handle);
+    const int screen = DefaultScreen(FDisplay);
+    const std::string selection = "WM_S" + std::to_string(screen);
+    const bool windowManager = XGetSelectionOwner(FDisplay, XInternAtom(FDisplay, selection.c_str(), False)) != 0;
+    if (found == FWindows.end() || found->second.Popup || !windowManager) return WindowHidden(handle);
+    found->second.Iconic = true;
+    XIconifyWindow(FDisplay, found->second.Id, screen);
+    XFlush(FDisplay);
 }
 
 void TX11Backend::Destroy(TXWindow& window)
@@ -321,6 +339,8 @@ void TX11Backend::HandleEvent(const XEvent& event)
     TXWindow& window = FWindows.at(handle);
     switch (event.type) {
     case MapNotify:
+        // The window manager brought the icon back: the form is restored.
+        if (std::exchange(window.Iconic, false)) PostMessage(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
         window.Mapped = true;
         NoteWindowPainted(handle);
         if (handle == FActive) FocusActiveWindow();

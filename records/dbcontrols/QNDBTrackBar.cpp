@@ -24,7 +24,7 @@ const TPublishedProperties& DBTrackBarProperties()
         });
         all.Properties.push_back(EventProperty<TQNDBTrackBar>(u"OnChange", &TTrackBar::OnChange, &TQNDBTrackBar::OnChangeMethod));
         PublishControlProperties(all.Properties, { u"ParentCtl3D" });
-        all.Properties.push_back(Property(u"BorderWidth", &TQNDBTrackBar::BorderWidth).WithDefault(0));
+        all.Properties.push_back(Property(u"BorderWidth", &TTrackBar::GetBorderWidth, &TTrackBar::SetBorderWidth).WithDefault(0));
         all.Properties.push_back(Property(u"DoubleBuffered", &TQNDBTrackBar::DoubleBuffered).WithDefault(0));
         // The range is the field's.
         all.Withdrawn = { u"Min", u"Max" };

@@ -1,6 +1,7 @@
 #include "controls/checks/GroupBtn.h"
 
 #include "tests/controls/checks/CheckBoxFixture.h"
+#include "tests/platform/ui/PaintedPixels.h"
 
 #include "controls/checks/GroupItems.h"
 #include "platform/graphics/Canvas.h"
@@ -93,6 +94,58 @@ TEST_F(GroupBtnTest, RightToLeftItemsStandAtTheMirrorPlaceOfTheirColumn)
     FForm->Show();
     Application->ProcessMessages();
     check(*radios);
+}
+
+// Each mode on a shown radio group: only right-to-left alignment puts the circle
+// at the right of its button with the caption before it, right-aligned. The
+// group hands its mode to buttons whose windows exist already at the next
+// layout (here a resize).
+struct TBiDiCase {
+    TBiDiMode Mode;
+    const char* Name;
+    bool Mirrored;
+};
+
+const TBiDiCase kBiDiCases[] = {
+    { bdLeftToRight, "left to right", false },
+    { bdRightToLeft, "right to left", true },
+    { bdRightToLeftNoAlign, "right to left, no align", false },
+    { bdRightToLeftReadingOnly, "right to left, reading only", false },
+};
+
+TEST_F(GroupBtnTest, RightToLeftRadioButtonsMirrorTheirCircleAndCaption)
+{
+    FForm->SetBounds(0, 0, 470, 330);
+    auto* radios = NewGroup<TCustomQNRadioGroup>({ u"Mały", u"Średni" }, Rect(8, 8, 228, 128));
+    radios->SetItemIndex(0);
+    FForm->Show();
+    Application->ProcessMessages();
+    Integer width = radios->GetWidth();
+    for (const TBiDiCase& c : kBiDiCases) {
+        SCOPED_TRACE(c.Name);
+        radios->SetBiDiMode(c.Mode);
+        radios->SetWidth(++width);
+        Application->ProcessMessages();
+        auto* button = radios->ItemControl(0);
+        const TPaintedView view(*button);
+        const Integer width = button->ClientWidth();
+        const TRect leftEnd = Rect(0, 0, 14, button->ClientHeight());
+        const TRect rightEnd = Rect(width - 14, 0, width, button->ClientHeight());
+        // The circle: its white inside and the checked dot.
+        const TRect& circle = c.Mirrored ? rightEnd : leftEnd;
+        const TRect& other = c.Mirrored ? leftEnd : rightEnd;
+        EXPECT_GT(view.Count(circle, clWindow), 10);
+        EXPECT_GT(view.Count(circle, clWindowText), 4) << "the dot of the checked button";
+        EXPECT_EQ(view.Count(other, clWindow), 0);
+        // The caption beside the circle: just left of it when mirrored, right of it else.
+        const TRect nextToCircle = c.Mirrored ? Rect(width - 60, 0, width - 16, button->ClientHeight())
+                                              : Rect(16, 0, 60, button->ClientHeight());
+        const TRect farSide = c.Mirrored ? Rect(16, 0, 60, button->ClientHeight())
+                                         : Rect(width - 60, 0, width - 16, button->ClientHeight());
+        EXPECT_GT(view.CountUnlike(nextToCircle, clBtnFace), 10) << "the caption";
+        EXPECT_EQ(view.CountUnlike(farSide, clBtnFace), 0);
+        if (c.Mirrored) WriteScreen("radio-group-right-to-left.png");
+    }
 }
 
 TEST_F(GroupBtnTest, TheMaskIsPushedToEnabledItemsOnly)

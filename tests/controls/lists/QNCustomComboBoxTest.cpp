@@ -3,6 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/stdctrls/ItemPainting.h"
+#include "platform/stdctrls/Panels.h"
 #include "tests/controls/ShownPixels.h"
 #include "tests/platform/ui/ShownFormFixture.h"
 #include "tests/platform/ui/TestOutput.h"
@@ -121,6 +122,35 @@ TEST_F(QNCustomComboBoxTest, ItemsReadInTheCombosDirection)
         SendDrawItem(*combo, ODT_COMBOBOX, bitmap.Canvas(), 0, Rect(3, 1, 150, 17), {});
         EXPECT_EQ((flags & ETO_RTLREADING) != 0, mode != bdLeftToRight) << static_cast<int>(mode);
     }
+}
+
+// A shown combo that follows its parent's mode draws anew, in the new reading
+// order, when the parent's mode changes.
+TEST_F(QNCustomComboBoxTest, AParentsNewModeRedrawsTheItemsInIt)
+{
+    auto* panel = Add<TPanel>(Rect(10, 40, 200, 100));
+    TComboUnderTest* combo = AddCombo();
+    combo->SetParent(panel);
+    combo->SetItemIndex(0);
+    std::vector<bool> drawn;
+    combo->OnDrawItem = [&](TWinControl*, Integer, TRect, TOwnerDrawState) {
+        drawn.push_back((combo->Canvas().TextFlags & ETO_RTLREADING) != 0);
+    };
+    FForm->Show();
+    Application->ProcessMessages();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_FALSE(drawn.back());
+    for (const TBiDiMode mode : { bdRightToLeftReadingOnly, bdLeftToRight, bdRightToLeft }) {
+        drawn.clear();
+        panel->SetBiDiMode(mode);
+        Application->ProcessMessages();
+        ASSERT_FALSE(drawn.empty()) << static_cast<int>(mode);
+        EXPECT_EQ(drawn.back(), mode != bdLeftToRight) << static_cast<int>(mode);
+    }
+    drawn.clear();
+    combo->SetBiDiMode(bdRightToLeft);
+    Application->ProcessMessages();
+    EXPECT_TRUE(drawn.empty()) << "its own mode is the one it had";
 }
 
 // An owner-drawn combo with a marked-up item, open, for a person to look at.

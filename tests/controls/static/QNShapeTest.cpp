@@ -1,6 +1,7 @@
 #include "controls/static/QNShape.h"
 
 #include "platform/graphics/CanvasRecorder.h"
+#include "platform/stdctrls/Menus.h"
 #include "tests/controls/ShownPixels.h"
 #include "tests/controls/static/FormResource.h"
 #include "tests/platform/ui/PaintedPixels.h"
@@ -144,6 +145,27 @@ TEST_F(QNShapeTest, TheFiguresCoverTheControlToItsEdgesOnTheScreen)
         const TPaintedView view(*s.Shape);
         EXPECT_EQ(view.At(s.At.X, s.At.Y), ColorToRGB(s.Expected)) << s.Name;
     }
+}
+
+// A right click on the shape pops its menu up there, or else the form's.
+TEST_F(QNShapeTest, ARightClickPopsUpItsMenuOrItsFormsMenu)
+{
+    const TScriptedPopupMenus menus;
+    auto* own = new TPopupMenu(FForm);
+    auto* forms = new TPopupMenu(FForm);
+    FForm->SetPopupMenu(forms);
+    TQNShape* shape = AddShape(Bounds(20, 20, 65, 65), stCircle, 1);
+    shape->SetPopupMenu(own);
+    FForm->Show();
+    ClickAt(*shape, { 30, 30 }, mbRight);
+    ASSERT_EQ(menus.Shown.size(), 1u);
+    EXPECT_EQ(menus.Shown[0].Menu, own);
+    EXPECT_EQ(menus.Shown[0].Point, shape->ClientToScreen({ 30, 30 }));
+    EXPECT_EQ(own->PopupComponent, shape);
+    shape->SetPopupMenu(nullptr);
+    ClickAt(*shape, { 30, 30 }, mbRight);
+    ASSERT_EQ(menus.Shown.size(), 2u);
+    EXPECT_EQ(menus.Shown[1].Menu, forms);
 }
 
 TEST_F(QNShapeTest, PenBrushAndFigureChangesRepaint)

@@ -1,5 +1,6 @@
 #include "platform/stdctrls/Buttons.h"
 #include "platform/stdctrls/BitBtn.h"
+#include "platform/stdctrls/CustomEdit.h"
 #include "platform/stdctrls/Panels.h"
 
 #include "tests/platform/ui/ShownFormFixture.h"
@@ -469,6 +470,113 @@ TEST_F(ButtonsTest, RadioButtonsLookLikeThePlatformsRadioButtons)
     }
     FForm->Show();
     EXPECT_TRUE(WriteScreenForViewing("radio-buttons.png"));
+}
+
+// Check boxes and radio buttons that follow their parent's mode move their mark
+// to the other side under right-to-left alignment, also once their windows
+// exist; the other modes keep it where Alignment puts it.
+TEST_F(ButtonsTest, RightToLeftAlignmentMirrorsTheMarkOfCheckBoxesAndRadioButtons)
+{
+    auto* holder = Add<TPanel>(Bounds(10, 10, 280, 90));
+    holder->SetBevelOuter(bvNone);
+    struct TItem {
+        TButtonControl* Control;
+        TLeftRight Alignment;
+    };
+    std::vector<TItem> items;
+    Integer top = 2;
+    for (const TLeftRight alignment : { taRightJustify, taLeftJustify }) {
+        auto* box = Add<TCheckBox>(Bounds(2, top, 130, 17), holder);
+        box->SetAlignment(alignment);
+        box->SetCaption(u"Pole");
+        auto* radio = Add<TRadioButton>(Bounds(140, top, 130, 17), holder);
+        radio->SetAlignment(alignment);
+        radio->SetCaption(u"Wybór");
+        items.push_back({ box, alignment });
+        items.push_back({ radio, alignment });
+        top += 30;
+    }
+    FForm->Show();
+    Application->ProcessMessages();
+    for (const TBiDiMode mode : { bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly, bdLeftToRight }) {
+        holder->SetBiDiMode(mode);
+        Application->ProcessMessages();
+        UpdateAllWindows();
+        const std::unique_ptr<TSurface> screen = ComposeScreen();
+        for (const TItem& item : items) {
+            const bool markRight = (item.Alignment == taLeftJustify) != (mode == bdRightToLeft);
+            const TPoint origin = item.Control->ClientToScreen({ 0, 0 });
+            const auto white = [&](Integer from) {
+                Integer count = 0;
+                for (Integer y = 0; y < item.Control->ClientHeight(); ++y)
+                    for (Integer x = from; x < from + 13; ++x)
+                        if (screen->Pixel(origin.X + x, origin.Y + y) == ColorToRGB(clWindow)) ++count;
+                return count;
+            };
+            const Integer left = white(0);
+            const Integer right = white(item.Control->ClientWidth() - 13);
+            const std::string name = As<TCheckBox>(item.Control) ? "check box" : "radio button";
+            EXPECT_GT(markRight ? right : left, 40) << name << " mode " << static_cast<int>(mode)
+                                                    << " alignment " << static_cast<int>(item.Alignment);
+            EXPECT_EQ(markRight ? left : right, 0) << name << " mode " << static_cast<int>(mode);
+        }
+        if (mode == bdRightToLeft) {
+            EXPECT_TRUE(WriteScreenForViewing("buttons-right-to-left.png"));
+        }
+    }
+}
+
+// The dotted focus rectangle round a radio button's caption shows while it has
+// the focus, however it came (a click, Tab into its group), and goes with it.
+TEST_F(ButtonsTest, ARadioButtonShowsTheFocusRectangleWhileFocusedOnly)
+{
+    auto* edit = Add<TEdit>(Bounds(10, 10, 100, 21));
+    auto* group = Add<TPanel>(Bounds(10, 40, 160, 50));
+    group->SetBevelOuter(bvNone);
+    auto* yes = Add<TRadioButton>(Bounds(2, 2, 140, 17), group);
+    yes->SetCaption(u"Tak");
+    yes->SetChecked(true);
+    auto* no = Add<TRadioButton>(Bounds(2, 24, 140, 17), group);
+    no->SetCaption(u"Nie");
+    // The same button, never focused, to compare with.
+    auto* other = Add<TPanel>(Bounds(10, 100, 160, 21));
+    other->SetBevelOuter(bvNone);
+    auto* reference = Add<TRadioButton>(Bounds(2, 2, 140, 17), other);
+    reference->SetCaption(u"Tak");
+    reference->SetChecked(true);
+    reference->SetTabStop(false);
+    FForm->Show();
+    const auto ink = [](TControl& control) {
+        Application->ProcessMessages();
+        const std::unique_ptr<TSurface> screen = ComposeScreen();
+        const TPoint origin = control.ClientToScreen({ 0, 0 });
+        Integer count = 0;
+        for (Integer y = 0; y < control.GetHeight(); ++y)
+            for (Integer x = 0; x < control.GetWidth(); ++x)
+                if (screen->Pixel(origin.X + x, origin.Y + y) == ColorToRGB(clWindowText)) ++count;
+        return count;
+    };
+    const Integer plain = ink(*reference);
+    ASSERT_GT(plain, 0);
+    edit->SetFocus();
+    Key(VK_TAB);
+    ASSERT_TRUE(yes->Focused()) << "Tab comes into the group at its checked button";
+    const Integer focused = ink(*yes);
+    EXPECT_GT(focused, plain + 10) << "the dotted rectangle";
+    ClickAt(*edit, { 5, 5 });
+    ASSERT_TRUE(edit->Focused());
+    EXPECT_EQ(ink(*yes), plain) << "it goes with the focus";
+    ClickAt(*yes, { 40, 8 });
+    ASSERT_TRUE(yes->Focused());
+    EXPECT_EQ(ink(*yes), focused) << "a click shows it as well";
+    Key(VK_DOWN);
+    ASSERT_TRUE(no->Focused());
+    const Integer noFocused = ink(*no);
+    EXPECT_LT(ink(*yes), plain) << "unchecked, and no rectangle left behind";
+    // Away from the first click, so that it is no double click.
+    ClickAt(*edit, { 60, 10 });
+    ASSERT_TRUE(edit->Focused());
+    EXPECT_LT(ink(*no) + 10, noFocused) << "the rectangle had moved on with the focus";
 }
 
 TEST_F(ButtonsTest, AButtonWhoseClickClosesItsFormInsideANestedLoopReturnsIntoALiveButton)

@@ -3,7 +3,12 @@
 #include "tests/platform/ui/ShownFormFixture.h"
 
 #include "platform/classes/ResourceText.h"
+#include "platform/stdctrls/Bevels.h"
 #include "platform/stdctrls/CustomMemo.h"
+#include "platform/stdctrls/Images.h"
+#include "platform/stdctrls/Labels.h"
+#include "platform/stdctrls/Panels.h"
+#include "platform/stdctrls/SpeedButtons.h"
 #include "platform/stdctrls/DialogControlsUnit.h"
 #include "platform/rtl/Utf.h"
 #include "platform/ui/MessageQueue.h"
@@ -116,6 +121,62 @@ TEST_F(MenusTest, ARequestGoesUpToTheNearestParentWithAMenu)
     ClickAt(*plain, { 5, 5 }, mbRight);
     ASSERT_EQ(FMenus.Shown.size(), 1u);
     EXPECT_EQ(FMenu->PopupComponent, FForm);
+}
+
+// Each control without a window of its own, made on a form.
+struct TWindowlessCase {
+    const char* Name;
+    TControl* (*Make)(TComponent* owner);
+};
+
+template <typename T>
+TControl* MakeControl(TComponent* owner) { return new T(owner); }
+
+const TWindowlessCase kWindowlessCases[] = {
+    { "label", [](TComponent* owner) -> TControl* {
+        auto* label = new TLabel(owner);
+        label->SetAutoSize(false);
+        return label;
+    } }, { "image", &MakeControl<TImage> }, { "bevel", &MakeControl<TBevel> },
+    { "speed button", &MakeControl<TSpeedButton> }, { "graphic control", &MakeControl<TGraphicControl> },
+};
+
+TEST_F(MenusTest, AWindowlessControlPopsItsMenuUpOrItsParentsAsAWindowedOneDoes)
+{
+    auto* panel = Add<TPanel>(Bounds(140, 10, 150, 150));
+    FEdit->SetPopupMenu(nullptr);
+    auto* parentMenu = new TPopupMenu(FForm);
+    panel->SetPopupMenu(parentMenu);
+    FForm->Show();
+    for (const TWindowlessCase& c : kWindowlessCases) {
+        SCOPED_TRACE(c.Name);
+        FMenus.Shown.clear();
+        FLog.clear();
+        TControl* control = c.Make(FForm);
+        control->SetBoundsRect(Bounds(10, 20, 60, 30));
+        control->SetParent(panel);
+        control->OnContextPopup = [this](TObject*, TPoint mousePos, bool&) {
+            FLog.push_back("context " + std::to_string(mousePos.X) + "," + std::to_string(mousePos.Y));
+        };
+        control->SetPopupMenu(FMenu);
+        ClickAt(*control, { 7, 9 }, mbRight);
+        ASSERT_EQ(FMenus.Shown.size(), 1u);
+        EXPECT_EQ(FMenus.Shown[0].Menu, FMenu);
+        EXPECT_EQ(FMenus.Shown[0].Point, control->ClientToScreen({ 7, 9 }));
+        EXPECT_EQ(FMenu->PopupComponent, control);
+        EXPECT_EQ(FLog, (std::vector<std::string> { "context 7,9", "popup" }));
+        // The left button pops nothing up.
+        ClickAt(*control, { 7, 9 });
+        EXPECT_EQ(FMenus.Shown.size(), 1u);
+
+        control->SetPopupMenu(nullptr);
+        ClickAt(*control, { 7, 9 }, mbRight);
+        ASSERT_EQ(FMenus.Shown.size(), 2u) << "without a menu of its own, the parent's";
+        EXPECT_EQ(FMenus.Shown[1].Menu, parentMenu);
+        EXPECT_EQ(FMenus.Shown[1].Point, control->ClientToScreen({ 7, 9 }));
+        EXPECT_EQ(parentMenu->PopupComponent, panel);
+        delete control;
+    }
 }
 
 TEST_F(MenusTest, OnlyAnEnabledVisibleItemThatWasChosenClicks)

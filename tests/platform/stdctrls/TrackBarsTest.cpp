@@ -1,7 +1,10 @@
 #include "platform/stdctrls/TrackBars.h"
 
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/Surface.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/HintWindow.h"
+#include "platform/ui/ScreenImage.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Timers.h"
 
@@ -11,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -449,6 +454,280 @@ TEST_F(TrackBarsTest, AHugeRangeTicksAboutEachPixel)
     EXPECT_LT(gaps, channel.Width() / 10) << "a tick for nearly every pixel";
 }
 
+// --- Ticks one by one --------------------------------------------------------------
+
+struct TTickCase {
+    TTrackBarOrientation Orientation;
+    TTickMark Marks;
+    TTickStyle Style;
+    // The positions with a tick, on the bottom (right) and top (left) side.
+    std::vector<Integer> FarSide, NearSide;
+};
+
+const std::vector<Integer> kAutoTicks { 0, 3, 5, 10 };
+const std::vector<Integer> kManualTicks { 0, 3, 10 };
+
+// Range 0..10, Frequency 5 and a tick set at 3.
+const TTickCase kTickCases[] = {
+    { trHorizontal, tmBottomRight, tsNone, {}, {} },
+    { trHorizontal, tmBottomRight, tsAuto, kAutoTicks, {} },
+    { trHorizontal, tmBottomRight, tsManual, kManualTicks, {} },
+    { trHorizontal, tmTopLeft, tsNone, {}, {} },
+    { trHorizontal, tmTopLeft, tsAuto, {}, kAutoTicks },
+    { trHorizontal, tmTopLeft, tsManual, {}, kManualTicks },
+    { trHorizontal, tmBoth, tsNone, {}, {} },
+    { trHorizontal, tmBoth, tsAuto, kAutoTicks, kAutoTicks },
+    { trHorizontal, tmBoth, tsManual, kManualTicks, kManualTicks },
+    { trVertical, tmBottomRight, tsNone, {}, {} },
+    { trVertical, tmBottomRight, tsAuto, kAutoTicks, {} },
+    { trVertical, tmBottomRight, tsManual, kManualTicks, {} },
+    { trVertical, tmTopLeft, tsNone, {}, {} },
+    { trVertical, tmTopLeft, tsAuto, {}, kAutoTicks },
+    { trVertical, tmTopLeft, tsManual, {}, kManualTicks },
+    { trVertical, tmBoth, tsNone, {}, {} },
+    { trVertical, tmBoth, tsAuto, kAutoTicks, kAutoTicks },
+    { trVertical, tmBoth, tsManual, kManualTicks, kManualTicks },
+};
+
+class TrackBarTicks : public TrackBarsTest, public ::testing::WithParamInterface<TTickCase> {};
+
+TEST_P(TrackBarTicks, AreDrawnOneByOneOnTheSidesTheMarksName)
+{
+    const TTickCase& c = GetParam();
+    FBar->SetOrientation(c.Orientation);
+    FBar->SetTickMarks(c.Marks);
+    FBar->SetTickStyle(c.Style);
+    FBar->SetFrequency(5);
+    FBar->SetTick(3);
+    // Outside the range: no tick.
+    FBar->SetTick(11);
+    Show();
+    const bool vertical = c.Orientation == trVertical;
+    std::vector<Integer> pixels;
+    for (Integer position = 0; position <= 10; ++position) {
+        const TPoint centre = ThumbCentreAt(position);
+        pixels.push_back(vertical ? centre.Y : centre.X);
+    }
+    const TPaintedView view(*FBar);
+    // The ticks lie two pixels off the thumb, three long.
+    const TRect thumb = FBar->ThumbRect();
+    const Integer farRow = (vertical ? thumb.Right : thumb.Bottom) + 2;
+    const Integer nearRow = (vertical ? thumb.Left : thumb.Top) - 5;
+    const auto tickAt = [&](Integer position, Integer row) {
+        const Integer along = pixels[static_cast<size_t>(position)];
+        Integer ink = 0;
+        for (Integer across = row; across < row + 3; ++across)
+            if ((vertical ? view.At(across, along) : view.At(along, across)) == ColorToRGB(clBtnText)) ++ink;
+        return ink;
+    };
+    for (Integer position = 0; position <= 10; ++position) {
+        const bool onFar = std::ranges::find(c.FarSide, position) != c.FarSide.end();
+        const bool onNear = std::ranges::find(c.NearSide, position) != c.NearSide.end();
+        EXPECT_EQ(tickAt(position, farRow), onFar ? 3 : 0) << "bottom/right, position " << position;
+        EXPECT_EQ(tickAt(position, nearRow), onNear ? 3 : 0) << "top/left, position " << position;
+    }
+    const size_t ticks = c.Style == tsNone ? 0 : c.Style == tsAuto ? kAutoTicks.size() : kManualTicks.size();
+    EXPECT_EQ(Window(TBM_GETNUMTICS), static_cast<LRESULT>(ticks));
+}
+
+std::string TickCaseName(const ::testing::TestParamInfo<TTickCase>& info)
+{
+    static const char* const kOrientations[] = { "Horizontal", "Vertical" };
+    static const char* const kMarks[] = { "BottomRight", "TopLeft", "Both" };
+    static const char* const kStyles[] = { "None", "Auto", "Manual" };
+    return std::string(kOrientations[info.param.Orientation]) + kMarks[info.param.Marks] + kStyles[info.param.Style];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackBarTicks, ::testing::ValuesIn(kTickCases), TickCaseName);
+
+TEST_F(TrackBarsTest, TicksSetOneByOneOutliveANewWindowAndGoWhenTheWindowClearsThem)
+{
+    FBar->SetTickStyle(tsManual);
+    FBar->SetTick(4);
+    FBar->SetTick(7);
+    FBar->SetTick(4);
+    Show();
+    EXPECT_EQ(Window(TBM_GETNUMTICS), 4) << "the ends, 4 and 7 once each";
+    FBar->SetTickMarks(tmBoth);
+    EXPECT_EQ(Window(TBM_GETNUMTICS), 4) << "the new window has them again";
+    Window(TBM_CLEARTICS, 1);
+    EXPECT_EQ(Window(TBM_GETNUMTICS), 2) << "the ends stay";
+    EXPECT_EQ(Window(TBM_SETTIC, 0, 11), 0) << "beyond the range";
+}
+
+// --- The position tip ---------------------------------------------------------------
+
+struct TTipCase {
+    TPositionToolTip Side;
+    const char* Name;
+};
+
+const TTipCase kTipCases[] = { { ptTop, "Top" }, { ptBottom, "Bottom" }, { ptLeft, "Left" }, { ptRight, "Right" } };
+
+class TrackBarPositionTip : public TrackBarsTest, public ::testing::WithParamInterface<TTipCase> {
+protected:
+    // The tip window the bar shows, if any.
+    THintWindow* Tip() const
+    {
+        for (Integer i = 0; i < FBar->ComponentCount(); ++i)
+            if (auto* tip = As<THintWindow>(FBar->Components(i)); tip && tip->HandleAllocated() && IsWindowVisible(tip->GetHandle()))
+                return tip;
+        return nullptr;
+    }
+};
+
+TEST_P(TrackBarPositionTip, ShowsThePositionBesideTheThumbWhileDraggedAndGoesOnRelease)
+{
+    const TTipCase& c = GetParam();
+    FForm->SetBounds(100, 100, 400, 300);
+    FBar->SetBounds(100, 100, 150, 45);
+    FBar->SetPositionToolTip(c.Side);
+    Show();
+    EXPECT_EQ(Tip(), nullptr);
+    Press(*FBar, ThumbCentreAt(0));
+    ASSERT_NE(Tip(), nullptr) << "the press on the thumb shows it";
+    EXPECT_EQ(Tip()->GetCaption(), u"0");
+    InjectMouseMove(FBar->ClientToScreen(ThumbCentreAt(6)));
+    Application->ProcessMessages();
+    THintWindow* tip = Tip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GetCaption(), u"6");
+
+    TRect box;
+    GetWindowRect(tip->GetHandle(), box);
+    const TRect thumbInClient = FBar->ThumbRect();
+    const TPoint thumbTopLeft = FBar->ClientToScreen(thumbInClient.TopLeft());
+    const TRect thumb = Bounds(thumbTopLeft.X, thumbTopLeft.Y, thumbInClient.Width(), thumbInClient.Height());
+    const Integer middleX = (thumb.Left + thumb.Right) / 2;
+    const Integer middleY = (thumb.Top + thumb.Bottom) / 2;
+    switch (c.Side) {
+    case ptTop: EXPECT_LE(box.Bottom, thumb.Top); break;
+    case ptBottom: EXPECT_GE(box.Top, thumb.Bottom); break;
+    case ptLeft: EXPECT_LE(box.Right, thumb.Left); break;
+    default: EXPECT_GE(box.Left, thumb.Right); break;
+    }
+    if (c.Side == ptTop || c.Side == ptBottom) {
+        EXPECT_LE(std::abs((box.Left + box.Right) / 2 - middleX), 1) << "centred on the thumb";
+        EXPECT_LE(std::abs(box.Top < thumb.Top ? thumb.Top - box.Bottom : box.Top - thumb.Bottom), 6) << "next to it";
+    } else {
+        EXPECT_LE(std::abs((box.Top + box.Bottom) / 2 - middleY), 1) << "centred on the thumb";
+        EXPECT_LE(std::abs(box.Left < thumb.Left ? thumb.Left - box.Right : box.Left - thumb.Right), 6) << "next to it";
+    }
+    // On the screen: the info colour inside a border, with the digit on it.
+    const std::unique_ptr<TSurface> screen = ComposeScreen();
+    const TRect inner = Rect(box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1);
+    Integer ground = 0;
+    Integer ink = 0;
+    for (Integer y = inner.Top; y < inner.Bottom; ++y)
+        for (Integer x = inner.Left; x < inner.Right; ++x)
+            ++(screen->Pixel(x, y) == ColorToRGB(clInfoBk) ? ground : ink);
+    EXPECT_GT(ground, inner.Width() * inner.Height() / 2);
+    EXPECT_GT(ink, 5) << "the position's text";
+    WriteScreenForViewing((std::string("track-bar-tip-") + c.Name + ".png").c_str());
+
+    Release(*FBar, ThumbCentreAt(6));
+    EXPECT_EQ(Tip(), nullptr) << "the release takes it away";
+    const std::unique_ptr<TSurface> after = ComposeScreen();
+    EXPECT_NE(after->Pixel((inner.Left + inner.Right) / 2, (inner.Top + inner.Bottom) / 2), ColorToRGB(clInfoBk));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TrackBarPositionTip, ::testing::ValuesIn(kTipCases),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TrackBarsTest, NoTipWithoutThePositionToolTipAndNoneForPaging)
+{
+    Show();
+    Press(*FBar, ThumbCentreAt(0));
+    InjectMouseMove(FBar->ClientToScreen(ThumbCentreAt(4)));
+    Application->ProcessMessages();
+    for (Integer i = 0; i < FBar->ComponentCount(); ++i) EXPECT_EQ(As<THintWindow>(FBar->Components(i)), nullptr);
+    Release(*FBar, ThumbCentreAt(4));
+    FBar->SetPositionToolTip(ptTop);
+    Press(*FBar, ThumbCentreAt(9));
+    for (Integer i = 0; i < FBar->ComponentCount(); ++i) EXPECT_EQ(As<THintWindow>(FBar->Components(i)), nullptr);
+    Release(*FBar, ThumbCentreAt(9));
+}
+
+// --- Border and thumb ----------------------------------------------------------------
+
+TEST_F(TrackBarsTest, TheBorderWidthInsetsAllItDraws)
+{
+    const TRect plainThumb = [this] {
+        Show();
+        return FBar->ThumbRect();
+    }();
+    FBar->SetBorderWidth(6);
+    EXPECT_EQ(FBar->ClientWidth(), 150 - 12);
+    EXPECT_EQ(FBar->ClientHeight(), 45 - 12);
+    Application->ProcessMessages();
+    const std::unique_ptr<TSurface> screen = ComposeScreen();
+    const TPoint window = FBar->ClientToScreen({ -6, -6 });
+    const auto at = [&](Integer x, Integer y) { return screen->Pixel(window.X + x, window.Y + y); };
+    for (Integer i = 0; i < 6; ++i) {
+        EXPECT_EQ(at(i, 20), ColorToRGB(clBtnFace)) << "the border, x " << i;
+        EXPECT_EQ(at(70, i), ColorToRGB(clBtnFace)) << "the border, y " << i;
+    }
+    // The focus frame's dots and the first tick lie inside the border.
+    EXPECT_EQ(at(6, 6), ColorToRGB(clBtnText));
+    const TRect thumb = FBar->ThumbRect();
+    EXPECT_EQ(thumb.Left, plainThumb.Left) << "in client coordinates the bar is the same, only smaller";
+    EXPECT_EQ(at(6 + thumb.Left + 5, 6 + thumb.Bottom + 2), ColorToRGB(clBtnText)) << "the tick at the minimum";
+    EXPECT_EQ(at(6 + thumb.Left, 6 + thumb.Top), ColorToRGB(clBtnHighlight)) << "the thumb's corner";
+    FBar->SetBorderWidth(-3);
+    EXPECT_EQ(FBar->GetBorderWidth(), 0);
+    EXPECT_EQ(FBar->ClientWidth(), 150);
+}
+
+struct TThumbCase {
+    const char* Name;
+    TTrackBarOrientation Orientation;
+    TTickMark Marks;
+    // The thumb's pixel at the tip's end (mid of the pointed side) and at the
+    // corner on that side: face or edge for a rectangle, the bar's colour
+    // beside a point.
+    bool Pointed;
+};
+
+const TThumbCase kThumbCases[] = {
+    { "down", trHorizontal, tmBottomRight, true }, { "up", trHorizontal, tmTopLeft, true },
+    { "square across", trHorizontal, tmBoth, false }, { "right", trVertical, tmBottomRight, true },
+    { "left", trVertical, tmTopLeft, true }, { "square along", trVertical, tmBoth, false },
+};
+
+TEST_F(TrackBarsTest, TheThumbPointsAtItsTicksWithRaisedEdges)
+{
+    for (const TThumbCase& c : kThumbCases) {
+        SCOPED_TRACE(c.Name);
+        FBar->SetOrientation(c.Orientation);
+        FBar->SetTickMarks(c.Marks);
+        FBar->SetPosition(5);
+        Show();
+        const TPaintedView view(*FBar);
+        const TRect t = FBar->ThumbRect();
+        const bool vertical = c.Orientation == trVertical;
+        const bool low = c.Marks == tmTopLeft;
+        // In (along, across) terms, across counted from the pointed side's edge.
+        const auto pixel = [&](Integer along, Integer fromPointedEdge) {
+            const Integer alongFrom = vertical ? t.Top : t.Left;
+            const Integer across = low ? (vertical ? t.Left : t.Top) + fromPointedEdge
+                                       : (vertical ? t.Right : t.Bottom) - 1 - fromPointedEdge;
+            return vertical ? view.At(across, alongFrom + along) : view.At(alongFrom + along, across);
+        };
+        const Integer width = vertical ? t.Height() : t.Width();
+        const Integer middle = width / 2;
+        EXPECT_EQ(pixel(0, 0) == ColorToRGB(clBtnFace), c.Pointed) << "the corner beside the point is the ground";
+        EXPECT_NE(pixel(middle, 0), ColorToRGB(clBtnFace)) << "the tip or the edge";
+        EXPECT_EQ(pixel(middle, width), ColorToRGB(clBtnFace)) << "the face";
+        // Lit on the top and left, dark on the bottom and right.
+        const Integer alongFrom = vertical ? t.Top : t.Left;
+        const Integer across = (vertical ? t.Left + t.Right : t.Top + t.Bottom) / 2;
+        const auto atAlong = [&](Integer along) { return vertical ? view.At(across, along) : view.At(along, across); };
+        EXPECT_EQ(atAlong(alongFrom), ColorToRGB(clBtnHighlight));
+        EXPECT_EQ(atAlong(alongFrom + width - 1), ColorToRGB(cl3DDkShadow));
+        EXPECT_EQ(atAlong(alongFrom + width - 2), ColorToRGB(clBtnShadow));
+    }
+}
+
 TEST_F(TrackBarsTest, LooksLikeThePlatformsTrackBars)
 {
     FForm->SetBounds(100, 100, 400, 220);
@@ -469,7 +748,27 @@ TEST_F(TrackBarsTest, LooksLikeThePlatformsTrackBars)
     auto* thin = Add<TTrackBar>(Bounds(240, 10, 140, 30));
     thin->SetThumbLength(12);
     thin->SetTickStyle(tsNone);
+    auto* ticked = Add<TTrackBar>(Bounds(240, 50, 140, 45));
+    ticked->SetTickStyle(tsManual);
+    ticked->SetTick(2);
+    ticked->SetTick(3);
+    ticked->SetBorderWidth(4);
+    auto* right = Add<TTrackBar>(Bounds(240, 100, 45, 90));
+    right->SetOrientation(trVertical);
+    right->SetBounds(240, 100, 45, 90);
+    right->SetFrequency(2);
+    auto* rectangle = Add<TTrackBar>(Bounds(300, 100, 45, 90));
+    rectangle->SetOrientation(trVertical);
+    rectangle->SetBounds(300, 100, 45, 90);
+    rectangle->SetTickMarks(tmBoth);
     Show();
+    const TPaintedView view(*ticked);
+    const TRect thumb = ticked->ThumbRect();
+    Integer ticks = 0;
+    for (Integer x = 0; x < ticked->ClientWidth(); ++x)
+        if (view.At(x, thumb.Bottom + 3) == ColorToRGB(clBtnText)) ++ticks;
+    EXPECT_EQ(ticks, 4) << "the ends and the two set";
+
     EXPECT_TRUE(WriteScreenForViewing("track-bars.png"));
 }
 

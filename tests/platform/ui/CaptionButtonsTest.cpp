@@ -4,6 +4,7 @@
 #include "platform/graphics/Surface.h"
 #include "platform/os/SystemMetrics.h"
 #include "platform/ui/Painting.h"
+#include "platform/ui/ScreenImage.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/WindowSurface.h"
 
@@ -136,6 +137,82 @@ TEST_F(CaptionButtonsTest, TheMaximiseButtonFillsTheWorkAreaAndRestoresTheBounds
     EXPECT_EQ(FForm->GetBoundsRect(), Bounds(100, 100, 300, 200));
     EXPECT_EQ(GlyphPixels(kMaxButton, clBtnText), glyphBefore);
     ResetDisplayMonitors();
+}
+
+// Minimised, the form is off the screen (painted nowhere, hit by no click)
+// while it stays Visible; showing it or a restore command brings back the
+// state it had.
+TEST_F(CaptionButtonsTest, TheMinimiseButtonTakesTheFormOffTheScreenUntilItIsShownAgain)
+{
+    SetDisplayMonitors({ { Bounds(0, 0, 1024, 768), Bounds(0, 0, 1024, 740), true, 96 } });
+    FForm->SetColor(clYellow);
+    FForm->Show();
+    Application->ProcessMessages();
+    const TPoint middle = FForm->ClientToScreen({ 150, 80 });
+    const TColor desktop = ComposeScreen()->Pixel(5, 740);
+    const auto shown = [&] { return ComposeScreen()->Pixel(middle.X, middle.Y) == ColorToRGB(clYellow); };
+    ASSERT_TRUE(shown());
+    ASSERT_NE(desktop, ColorToRGB(clYellow));
+
+    ClickCaption(kMinButton, kMinButton);
+    EXPECT_EQ(FForm->GetWindowState(), wsMinimized);
+    EXPECT_TRUE(FForm->GetVisible());
+    EXPECT_EQ(ComposeScreen()->Pixel(middle.X, middle.Y), desktop) << "the desktop where the form was";
+    EXPECT_EQ(WindowFromPoint(middle), HWND {}) << "no click reaches it";
+    EXPECT_TRUE(WriteScreenForViewing("caption-buttons-minimised.png"));
+    FForm->Show();
+    EXPECT_EQ(FForm->GetWindowState(), wsNormal);
+    EXPECT_EQ(FForm->GetBoundsRect(), Bounds(100, 100, 300, 200));
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(WindowFromPoint(middle), FForm->GetHandle());
+
+    // Minimised from maximised, it comes back maximised; restored, to its bounds.
+    ClickCaption(kMaxButton, kMaxButton);
+    const TPoint minimise { 1024 - 300 + kMinButton.X, kMinButton.Y };
+    ClickCaption(minimise, minimise);
+    EXPECT_EQ(FForm->GetWindowState(), wsMinimized);
+    EXPECT_FALSE(shown());
+    SendMessage(FForm->GetHandle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(FForm->GetWindowState(), wsMaximized);
+    EXPECT_EQ(FForm->GetBoundsRect(), Bounds(0, 0, 1024, 740));
+    EXPECT_TRUE(shown());
+    const TPoint restore { 1024 - 300 + kMaxButton.X, kMaxButton.Y };
+    ClickCaption(restore, restore);
+    EXPECT_EQ(FForm->GetBoundsRect(), Bounds(100, 100, 300, 200));
+    ResetDisplayMonitors();
+}
+
+// Held down, a caption button shows its sunken face while the mouse is on it.
+TEST_F(CaptionButtonsTest, AHeldButtonLooksPressedWhileTheMouseIsOnIt)
+{
+    FForm->Show();
+    Application->ProcessMessages();
+    // The maximise button's top left corner: left and up from its middle while it still hits.
+    TPoint corner = kMaxButton;
+    while (HitTest({ corner.X - 1, corner.Y }) == HTMAXBUTTON) --corner.X;
+    while (HitTest({ corner.X, corner.Y - 1 }) == HTMAXBUTTON) --corner.Y;
+    const auto sunken = [&] {
+        UpdateAllWindows();
+        const TSurface* frame = FrameSurface(FForm->GetHandle());
+        return frame && frame->Pixel(corner.X, corner.Y) == ColorToRGB(clBtnShadow);
+    };
+    const Integer glyph = GlyphPixels(kMaxButton, clBtnText);
+    EXPECT_FALSE(sunken());
+    InjectMouseDown(mbLeft, OnScreen(kMaxButton));
+    Application->ProcessMessages();
+    EXPECT_TRUE(sunken());
+    EXPECT_EQ(GlyphPixels(kMaxButton, clBtnText), glyph) << "the same glyph, a pixel down and right";
+    EXPECT_TRUE(WriteScreenForViewing("caption-button-pressed.png"));
+    InjectMouseMove(OnScreen({ 100, 13 }));
+    Application->ProcessMessages();
+    EXPECT_FALSE(sunken()) << "off the button";
+    InjectMouseMove(OnScreen(kMaxButton));
+    Application->ProcessMessages();
+    EXPECT_TRUE(sunken()) << "back on it";
+    InjectMouseUp(mbLeft, OnScreen(kMaxButton));
+    Application->ProcessMessages();
+    EXPECT_EQ(FForm->GetWindowState(), wsMaximized);
+    EXPECT_FALSE(sunken());
 }
 
 TEST_F(CaptionButtonsTest, AQuickSecondClickOnTheButtonCountsToo)

@@ -193,4 +193,54 @@ TEST_F(X11WindowTest, AClickOnAMemosScrollBarArrowScrollsALine)
     EXPECT_TRUE(WriteX11WindowPng(FPerson->Connection(), FindWindow(), file.string()));
 }
 
+// Without a window manager a minimised form's window goes, and comes back when
+// the form is shown again.
+TEST_F(X11WindowTest, AMinimisedFormLeavesTheScreenWithoutAWindowManager)
+{
+    const TPoint minimise { 252, 13 };
+    Click(minimise);
+    EXPECT_TRUE(RunUntil([this] { return FindWindow() == 0; }));
+    EXPECT_EQ(FForm->GetWindowState(), wsMinimized);
+    FForm->Show();
+    EXPECT_TRUE(RunUntil([this] { return FindWindow() != 0; }));
+    EXPECT_EQ(FForm->GetWindowState(), wsNormal);
+}
+
+// With a window manager (here the person, owning its selection) the window is
+// iconified through the manager's request, and mapped by it again, the form is
+// restored.
+TEST_F(X11WindowTest, AMinimisedFormBecomesAnIconWhenAWindowManagerRuns)
+{
+    Display* person = FPerson->Connection();
+    const Window root = DefaultRootWindow(person);
+    XSetSelectionOwner(person, XInternAtom(person, "WM_S0", False), root, CurrentTime);
+    XSelectInput(person, root, SubstructureNotifyMask);
+    XSync(person, False);
+    const Window window = FindWindow();
+    const Atom changeState = XInternAtom(person, "WM_CHANGE_STATE", False);
+    bool iconify = false;
+    const auto asked = [&] {
+        while (XPending(person) > 0) {
+            XEvent event;
+            XNextEvent(person, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == changeState && event.xclient.window == window &&
+                event.xclient.data.l[0] == IconicState)
+                iconify = true;
+        }
+        return iconify;
+    };
+    SendMessage(FForm->GetHandle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(RunUntil(asked)) << "the window manager is asked to iconify the window";
+    EXPECT_EQ(FForm->GetWindowState(), wsMinimized);
+    // The manager shows the icon's window again.
+    XUnmapWindow(person, window);
+    XSync(person, False);
+    XMapWindow(person, window);
+    XSync(person, False);
+    EXPECT_TRUE(RunUntil([this] { return FForm->GetWindowState() == wsNormal; })) << "restored";
+    EXPECT_TRUE(RunUntil([this] { return FindWindow() != 0; }));
+    XSetSelectionOwner(person, XInternAtom(person, "WM_S0", False), 0, CurrentTime);
+    XSync(person, False);
+}
+
 } // namespace

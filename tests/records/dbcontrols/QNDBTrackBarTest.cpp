@@ -2,6 +2,8 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FloatConversions.h"
+#include "platform/ui/HintWindow.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Themes.h"
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/records/dbcontrols/BoundControlsFixture.h"
@@ -146,6 +148,38 @@ TEST_F(QNDBTrackBarTest, EachStepOfTheUserIsWrittenAfterOnChange)
     const std::vector<String> expected { u"bar 2", u"field 3", u"bar 3", u"bar 3", u"field 0", u"bar 0" };
     EXPECT_EQ(heard, expected);
     EXPECT_EQ(Bar->GetPosition(), 0);
+}
+
+// The thumb dragged with a position tip: the tip shows each position that is
+// written to the field, and goes at the release.
+TEST_F(QNDBTrackBarTest, TheDraggedThumbsTipShowsThePositionTheFieldGets)
+{
+    Number->Set(2);
+    Bar->SetQNField(Number);
+    Bar->SetPositionToolTip(ptBottom);
+    Bar->SetBorderWidth(3);
+    ShowAndFocus(*Bar);
+    const auto tip = [this]() -> THintWindow* {
+        for (Integer i = 0; i < Bar->ComponentCount(); ++i)
+            if (auto* hint = As<THintWindow>(Bar->Components(i)); hint && hint->GetVisible()) return hint;
+        return nullptr;
+    };
+    const auto centre = [this] {
+        const TRect thumb = Bar->ThumbRect();
+        return Bar->ClientToScreen({ (thumb.Left + thumb.Right) / 2, (thumb.Top + thumb.Bottom) / 2 });
+    };
+    const TPoint from = centre();
+    InjectMouseDown(mbLeft, from);
+    Application->ProcessMessages();
+    InjectMouseMove({ from.X + 40, from.Y });
+    Application->ProcessMessages();
+    ASSERT_NE(tip(), nullptr);
+    EXPECT_GT(Number->Value, 2);
+    EXPECT_EQ(tip()->GetCaption(), FloatToStr(Number->Value));
+    EXPECT_GE(tip()->GetTop(), Bar->ClientToScreen({ 0, Bar->ThumbRect().Bottom }).Y) << "below the thumb";
+    InjectMouseUp(mbLeft, { from.X + 40, from.Y });
+    Application->ProcessMessages();
+    EXPECT_EQ(tip(), nullptr);
 }
 
 TEST_F(QNDBTrackBarTest, WithoutChangeWritesTheExitWrites)
