@@ -2,6 +2,8 @@
 // edit and memo and in the field-bound edit. Each key is delivered, handled and
 // painted; "per_key" should be the same over texts of 100, 1,000 and 10,000
 // characters, and a paste of 32,768 characters should take well under a second.
+// "memo_bars" is a memo with both scroll bars and no wrapping, whose horizontal
+// bar follows the widest row.
 #include "controls/ControlUnits.h"
 #include "platform/os/RegistryHive.h"
 #include "platform/stdctrls/Clipboard.h"
@@ -54,7 +56,9 @@ String LongText(Integer count, bool lines)
     return text;
 }
 
-enum TTypedControl { tcEdit, tcMemo, tcBoundEdit };
+enum TTypedControl { tcEdit, tcMemo, tcBoundEdit, tcMemoBars };
+
+bool IsMemo(TTypedControl kind) { return kind == tcMemo || kind == tcMemoBars; }
 
 // A shown form with one focused control of the kind, holding Text, caret at the end.
 class TTypingForm {
@@ -73,12 +77,21 @@ public:
             edit->SetParent(FForm);
             edit->SetQNField(field);
             Control = edit;
+        } else if (kind == tcEdit) {
+            Control = new TEdit(FForm);
         } else {
-            Control = kind == tcMemo ? static_cast<TCustomEdit*>(new TMemo(FForm)) : new TEdit(FForm);
+            auto* memo = new TMemo(FForm);
+            if (kind == tcMemoBars) {
+                memo->SetScrollBars(ssBoth);
+                memo->SetWordWrap(false);
+            }
+            Control = memo;
+        }
+        if (kind != tcBoundEdit) {
             Control->SetParent(FForm);
             Control->SetText(text);
         }
-        Control->SetBounds(10, 10, 380, kind == tcMemo ? 200 : 25);
+        Control->SetBounds(10, 10, 380, IsMemo(kind) ? 200 : 25);
         FForm->Show();
         Control->SetFocus();
         Application->ProcessMessages();
@@ -96,16 +109,17 @@ private:
     TForm* FForm;
 };
 
+// Handles what is queued and paints what the control marked for painting.
 void Deliver(TCustomEdit& control)
 {
     Application->ProcessMessages();
-    control.Repaint();
+    control.Update();
 }
 
 void BM_TypeAtEnd(benchmark::State& state, TTypedControl kind)
 {
     const auto length = static_cast<Integer>(state.range(0));
-    TTypingForm form(kind, LongText(length, kind == tcMemo));
+    TTypingForm form(kind, LongText(length, IsMemo(kind)));
     TCustomEdit& control = *form.Control;
     for (auto _ : state) {
         InjectChar(u'7');
@@ -121,13 +135,14 @@ void BM_TypeAtEnd(benchmark::State& state, TTypedControl kind)
 BENCHMARK_CAPTURE(BM_TypeAtEnd, edit, tcEdit)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TypeAtEnd, memo, tcMemo)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TypeAtEnd, bound_edit, tcBoundEdit)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TypeAtEnd, memo_bars, tcMemoBars)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Ctrl+V of 32,768 characters into an empty control, delivered and painted.
 void BM_Paste(benchmark::State& state, TTypedControl kind)
 {
     TTypingForm form(kind, u"");
     TCustomEdit& control = *form.Control;
-    const String text = LongText(32768, kind == tcMemo);
+    const String text = LongText(32768, IsMemo(kind));
     for (auto _ : state) {
         state.PauseTiming();
         control.SetText(u"");

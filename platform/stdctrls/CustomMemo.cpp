@@ -1,7 +1,6 @@
 #include "platform/stdctrls/CustomMemo.h"
 
 #include "platform/classes/PublishedProperties.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/graphics/TextRenderer.h"
 #include "platform/ui/KeyState.h"
 
@@ -143,7 +142,9 @@ void TCustomMemo::StepOutOfLineBreak(Integer before)
 
 // --- The window's messages
 
-void TCustomMemo::DefaultHandler(TMessage& message)
+void TCustomMemo::DefaultHandler(TMessage& message) { HandleRepaintingChangedRows(message); }
+
+void TCustomMemo::HandleMessage(TMessage& message)
 {
     if (HandleMemoMessage(message) || HandleScrollMessage(message)) return;
     const Integer before = Caret();
@@ -228,6 +229,7 @@ LRESULT TCustomMemo::LineLength(Integer position) const
 
 void TCustomMemo::CMTextChanged(TMessage& message)
 {
+    ++FTextVersion;
     DispatchInherited(inherited::MessageMap(), message);
     // A text set from outside puts the caret at the start; the view follows it.
     if (Caret() == 0 && GetSelLength() == 0) {
@@ -360,10 +362,10 @@ void TCustomMemo::WMMouseMove(TMessage& message)
 
 // --- Layout
 
-std::vector<TMemoSpan> TCustomMemo::Rows() const
+const std::vector<TMemoSpan>& TCustomMemo::Rows() const
 {
     // The last pixel column is kept for the caret.
-    return FRowCache.Rows(GetFont(), GetText(), TextArea().Width() - 1, FWordWrap);
+    return FRowCache.Rows(GetFont(), GetText(), FTextVersion, TextArea().Width() - 1, FWordWrap);
 }
 
 TRect TCustomMemo::TextArea() const
@@ -387,6 +389,7 @@ Integer TCustomMemo::RowWidth(TMemoSpan row) const
 Integer TCustomMemo::RowLeft(TMemoSpan row) const
 {
     const TRect area = TextArea();
+    if (GetAlignment() == taLeftJustify) return area.Left - FScrollX;
     const Integer room = std::max(0, area.Width() - RowWidth(row) - 1);
     constexpr Integer kShareOfRoom[] = { 0, 2, 1 }; // halves of the room before the text, in TAlignment's order
     return area.Left - FScrollX + room * kShareOfRoom[GetAlignment()] / 2;
@@ -456,55 +459,4 @@ void TCustomMemo::ScrollCaretIntoView()
         FScrollX = std::max(0, std::clamp(FScrollX, caretX - width + 1, caretX));
     }
     Invalidate();
-}
-
-// --- Painting
-
-bool TCustomMemo::ShowsSelection() const { return GetSelLength() > 0 && (Focused() || !GetHideSelection()); }
-
-void TCustomMemo::PaintWindow(TCanvas& dc)
-{
-    dc.Brush().SetStyle(bsSolid);
-    dc.Brush().SetColor(GetColor());
-    dc.FillRect(GetClientRect());
-
-    const TRect area = TextArea();
-    dc.SaveClip();
-    dc.IntersectClipRect(area);
-    const std::vector<TMemoSpan> rows = Rows();
-    const auto end = std::min<std::size_t>(rows.size(), static_cast<std::size_t>(FTopRow + VisibleRows() + 1));
-    for (auto row = static_cast<std::size_t>(FTopRow); row < end; ++row)
-        PaintRow(dc, rows[row], area.Top + (static_cast<Integer>(row) - FTopRow) * RowHeight());
-    if (Focused()) PaintCaret(dc, rows);
-    dc.RestoreClip();
-}
-
-void TCustomMemo::PaintRow(TCanvas& dc, TMemoSpan row, Integer top) const
-{
-    const String& text = GetText();
-    dc.Font().Assign(&GetFont());
-    if (!GetEnabled()) dc.Font().SetColor(clGrayText);
-    dc.Brush().SetStyle(bsClear);
-    dc.TextOut(RowLeft(row), top, text.substr(static_cast<std::size_t>(row.Start), static_cast<std::size_t>(row.Length)));
-    if (!ShowsSelection()) return;
-    const Integer start = std::max(GetSelStart(), row.Start);
-    const Integer end = std::min(GetSelStart() + GetSelLength(), row.End());
-    if (start >= end) return;
-    const Integer left = PositionX(row, start);
-    dc.Brush().SetStyle(bsSolid);
-    dc.Brush().SetColor(clHighlight);
-    dc.FillRect({ left, top, PositionX(row, end), top + RowHeight() });
-    dc.Brush().SetStyle(bsClear);
-    dc.Font().SetColor(clHighlightText);
-    dc.TextOut(left, top, text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
-}
-
-void TCustomMemo::PaintCaret(TCanvas& dc, const std::vector<TMemoSpan>& rows) const
-{
-    const Integer row = MemoSpanAt(rows, Caret());
-    const Integer top = TextArea().Top + (row - FTopRow) * RowHeight();
-    const Integer x = PositionX(rows[static_cast<std::size_t>(row)], Caret());
-    dc.Brush().SetStyle(bsSolid);
-    dc.Brush().SetColor(GetFont().GetColor());
-    dc.FillRect({ x, top, x + 1, top + RowHeight() });
 }

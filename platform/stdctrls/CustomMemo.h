@@ -2,10 +2,12 @@
 
 #include "platform/stdctrls/CustomEdit.h"
 #include "platform/stdctrls/MemoLines.h"
+#include "platform/stdctrls/MemoLook.h"
 #include "platform/stdctrls/MemoRowCache.h"
 #include "platform/stdctrls/WindowScrollBars.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Which scroll bars a memo's window has (the styles WS_HSCROLL and WS_VSCROLL).
@@ -45,6 +47,10 @@ class TCustomMemo : public TCustomEdit, private TScrollBarsHost {
     // Tab types a tab; when off it moves the focus.
     bool WantTabs { false };
 
+    // While the memo handles an edit or a move of the caret, only the rows
+    // that came to look different are marked for painting; else all of it.
+    void Invalidate() override;
+
 protected:
     void CreateParams(TCreateParams& params) override;
     void DoEnter() override;
@@ -61,7 +67,8 @@ private:
     Integer WidestRow() const;
 
     // --- Layout (rows are the lines as shown, several for a wrapped line).
-    std::vector<TMemoSpan> Rows() const;
+    // Valid until the text, the font or the text area changes.
+    const std::vector<TMemoSpan>& Rows() const;
     TRect TextArea() const;
     Integer RowHeight() const;
     Integer VisibleRows() const;
@@ -102,9 +109,16 @@ private:
     void WMLButtonDblClk(TMessage& message);
     void WMMouseMove(TMessage& message);
 
+    // --- Painting (MemoPaint.cpp).
     void PaintRow(TCanvas& dc, TMemoSpan row, Integer top) const;
     void PaintCaret(TCanvas& dc, const std::vector<TMemoSpan>& rows) const;
     bool ShowsSelection() const;
+    TMemoLook Look() const;
+    TMemoRowLook RowLook(TMemoSpan row, bool caretHere) const;
+    // Handles the message, marking for painting only the rows it changes.
+    void HandleRepaintingChangedRows(TMessage& message);
+    void InvalidateChangedRows(const TMemoLook& before);
+    void HandleMessage(TMessage& message);
 
     std::unique_ptr<TMemoStrings> FLines;
     bool FWordWrap { true };
@@ -114,6 +128,13 @@ private:
     // How far the text is scrolled to the left, in pixels (never while wrapping).
     Integer FScrollX { 0 };
     mutable TMemoRowCache FRowCache;
+    // Counts the changes of the text, to name it to the row cache.
+    Cardinal FTextVersion { 0 };
+    // How the rows looked when the message being handled arrived.
+    std::optional<TMemoLook> FLookBefore;
+    // Since then: something asked for painting, something was painted.
+    bool FInvalidated { false };
+    bool FPaintedMeanwhile { false };
     TWindowScrollBars FBars { *this, *this };
 };
 

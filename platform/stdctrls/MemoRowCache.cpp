@@ -1,13 +1,26 @@
 #include "platform/stdctrls/MemoRowCache.h"
 
 #include "platform/graphics/Font.h"
+#include "platform/graphics/TextRenderer.h"
 
 #include <algorithm>
 
-const std::vector<TMemoSpan>& TMemoRowCache::Rows(const TFont& font, const String& text, Integer width, bool wrap)
+namespace {
+
+std::vector<Integer> MemoLineWidths(const TFont& font, const String& text, const std::vector<TMemoSpan>& lines)
+{
+    std::vector<Integer> widths;
+    for (const TMemoSpan& line : lines)
+        widths.push_back(TextRenderer::Advance(font, text.substr(static_cast<std::size_t>(line.Start), static_cast<std::size_t>(line.Length))));
+    return widths;
+}
+
+} // namespace
+
+const std::vector<TMemoSpan>& TMemoRowCache::Rows(const TFont& font, const String& text, Cardinal version, Integer width, bool wrap)
 {
     if (FValid && SameLayout(font, width, wrap)) {
-        if (text == FText) return FRows;
+        if (version == FVersion) return FRows;
         Update(font, text);
     } else {
         FWidth = width;
@@ -18,6 +31,7 @@ const std::vector<TMemoSpan>& TMemoRowCache::Rows(const TFont& font, const Strin
         Rebuild(font, text);
     }
     FText = text;
+    FVersion = version;
     FValid = true;
     FRows.clear();
     for (const std::vector<TMemoSpan>& rows : FLineRows) FRows.insert(FRows.end(), rows.begin(), rows.end());
@@ -26,8 +40,9 @@ const std::vector<TMemoSpan>& TMemoRowCache::Rows(const TFont& font, const Strin
 
 bool TMemoRowCache::SameLayout(const TFont& font, Integer width, bool wrap) const
 {
-    return wrap == FWrap && (!wrap || (width == FWidth && FFontName == font.GetName() &&
-                                          FFontStyle == font.GetStyle() && FPixelSize == font.PixelSize()));
+    // Unwrapped rows keep their widths, so the font counts either way.
+    return wrap == FWrap && (!wrap || width == FWidth) && FFontName == font.GetName() &&
+        FFontStyle == font.GetStyle() && FPixelSize == font.PixelSize();
 }
 
 std::vector<TMemoSpan> TMemoRowCache::RowsOfLine(const TFont& font, const String& text, TMemoSpan line) const
@@ -36,11 +51,29 @@ std::vector<TMemoSpan> TMemoRowCache::RowsOfLine(const TFont& font, const String
     return WrapMemoLine(font, text, line, FWidth);
 }
 
+void TMemoRowCache::CountWidths(Integer from, Integer to, bool add)
+{
+    for (Integer i = from; i < to; ++i) {
+        const Integer width = FLineWidths[static_cast<std::size_t>(i)];
+        if (add) {
+            ++FWidthCounts[width];
+            continue;
+        }
+        const auto found = FWidthCounts.find(width);
+        if (--found->second == 0) FWidthCounts.erase(found);
+    }
+}
+
 void TMemoRowCache::Rebuild(const TFont& font, const String& text)
 {
     FLines = SplitMemoLines(text);
     FLineRows.clear();
     for (const TMemoSpan& line : FLines) FLineRows.push_back(RowsOfLine(font, text, line));
+    FWidthCounts.clear();
+    FLineWidths.clear();
+    if (FWrap) return;
+    FLineWidths = MemoLineWidths(font, text, FLines);
+    CountWidths(0, static_cast<Integer>(FLines.size()), true);
 }
 
 void TMemoRowCache::Update(const TFont& font, const String& text)
@@ -72,6 +105,13 @@ void TMemoRowCache::Update(const TFont& font, const String& text)
     for (Integer i = end; i < count; ++i) {
         FLines[static_cast<std::size_t>(i)].Start += delta;
         for (TMemoSpan& row : FLineRows[static_cast<std::size_t>(i)]) row.Start += delta;
+    }
+    if (!FWrap) {
+        CountWidths(first, end, false);
+        const std::vector<Integer> widths = MemoLineWidths(font, text, lines);
+        FLineWidths.erase(FLineWidths.begin() + first, FLineWidths.begin() + end);
+        FLineWidths.insert(FLineWidths.begin() + first, widths.begin(), widths.end());
+        CountWidths(first, first + static_cast<Integer>(lines.size()), true);
     }
     FLines.erase(FLines.begin() + first, FLines.begin() + end);
     FLines.insert(FLines.begin() + first, lines.begin(), lines.end());

@@ -3,6 +3,7 @@
 #include "platform/graphics/FontStyles.h"
 #include "platform/stdctrls/MemoLines.h"
 
+#include <map>
 #include <vector>
 
 class TFont;
@@ -13,16 +14,23 @@ class TFont;
 class TMemoRowCache {
 public:
     // The text's lines, each wrapped to Width when Wrap (WrapMemoLine).
-    const std::vector<TMemoSpan>& Rows(const TFont& font, const String& text, Integer width, bool wrap);
+    // Version names the text, so that asking again for the same one costs nothing.
+    const std::vector<TMemoSpan>& Rows(const TFont& font, const String& text, Cardinal version, Integer width, bool wrap);
+    // The advance of the widest row as of the last Rows, kept while not
+    // wrapping (0 while wrapping).
+    Integer WidestRow() const { return FWidthCounts.empty() ? 0 : FWidthCounts.rbegin()->first; }
 
 private:
     bool SameLayout(const TFont& font, Integer width, bool wrap) const;
     std::vector<TMemoSpan> RowsOfLine(const TFont& font, const String& text, TMemoSpan line) const;
     void Rebuild(const TFont& font, const String& text);
     void Update(const TFont& font, const String& text);
+    // Counts (or with Add false, uncounts) the widths of Lines[From, To).
+    void CountWidths(Integer from, Integer to, bool add);
 
     bool FValid { false };
     String FText;
+    Cardinal FVersion { 0 };
     Integer FWidth { 0 };
     bool FWrap { false };
     String FFontName;
@@ -32,4 +40,7 @@ private:
     // The rows of each line, in text positions.
     std::vector<std::vector<TMemoSpan>> FLineRows;
     std::vector<TMemoSpan> FRows;
+    // While not wrapping: each line's advance, and how many lines have each.
+    std::vector<Integer> FLineWidths;
+    std::map<Integer, Integer> FWidthCounts;
 };

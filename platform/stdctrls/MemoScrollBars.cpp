@@ -17,9 +17,9 @@ bool TCustomMemo::ScrollBarWanted(bool vertical, TSize)
 
 Integer TCustomMemo::WidestRow() const
 {
-    Integer widest = 0;
-    for (const TMemoSpan& row : Rows()) widest = std::max(widest, RowWidth(row));
-    return widest;
+    // The cache keeps the widths of unwrapped rows as the text changes.
+    Rows();
+    return FRowCache.WidestRow();
 }
 
 TScrollRange TCustomMemo::ScrollBarRange(bool vertical)
