@@ -282,8 +282,10 @@ void TControl::SetText(const String& value)
 {
     if (value == FText) return;
     FText = value;
-    // The caption bar shows the text.
-    if (auto* window = As<TWinControl>(this); window && window->HandleAllocated())
-        InvalidateFrame(window->GetHandle());
+    // A caption bar shows the text; other frames (bevels, scroll bars) do not.
+    if (auto* window = As<TWinControl>(this); window && window->HandleAllocated()) {
+        const HWND handle = window->GetHandle();
+        if ((Cardinal(GetWindowLongW(handle, GWL_STYLE)) & WS_CAPTION) == WS_CAPTION) InvalidateFrame(handle);
+    }
     Perform(CM_TEXTCHANGED);
 }

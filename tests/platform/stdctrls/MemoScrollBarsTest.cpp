@@ -251,4 +251,20 @@ TEST_F(MemoScrollBarsTest, TheHorizontalBarScrollsSideways)
     EXPECT_EQ(TScreenPixels().ThumbLeft(bar), -1) << "wrapped rows never scroll sideways";
 }
 
+// --- Typing leaves the frame alone
+
+TEST_F(MemoScrollBarsTest, TypingRepaintsNoFrameWhileTheBarsKeepTheirRange)
+{
+    Integer frames = 0;
+    const TWndMethod memoProc = FMemo->WindowProc;
+    FMemo->WindowProc = [&](TMessage& m) {
+        if (m.Msg == WM_NCPAINT) ++frames;
+        memoProc(m);
+    };
+    FMemo->Perform(WM_CHAR, u'x');
+    Application->ProcessMessages();
+    EXPECT_EQ(frames, 0);
+    FMemo->WindowProc = memoProc;
+}
+
 } // namespace
