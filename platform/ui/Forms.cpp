@@ -260,6 +260,8 @@ void TCustomForm::PaintWindow(TCanvas& dc)
 
 void TCustomForm::ApplyPosition()
 {
+    // Maximised while hidden: shown, it fills the work area, keeping its bounds for a restore.
+    if (FWindowState == wsMaximized && !GetParent()) return FillWorkArea();
     if (FWindowState != wsNormal || GetParent() || !Screen) return;
     std::optional<TRect> area;
     switch (FPosition) {

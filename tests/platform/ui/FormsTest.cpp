@@ -126,7 +126,7 @@ TEST_F(FormsTest, TheMainFormCentredOnTheMainFormFallsBackToTheScreen)
     EXPECT_EQ(main->GetBoundsRect(), Bounds(500, 500, 920, 80));
 }
 
-TEST_F(FormsTest, CentringWaitsForOnShowAndSkipsAMaximisedForm)
+TEST_F(FormsTest, CentringWaitsForOnShowAndAMaximisedFormFillsTheWorkArea)
 {
     TForm form(nullptr);
     form.SetPosition(poScreenCenter);
@@ -138,7 +138,11 @@ TEST_F(FormsTest, CentringWaitsForOnShowAndSkipsAMaximisedForm)
     form.SetWindowState(wsMaximized);
     form.SetLeft(3);
     form.Show();
-    EXPECT_EQ(form.GetLeft(), 3);
+    MONITORINFO info;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromRect(form.GetBoundsRect(), MONITOR_DEFAULTTONEAREST), info));
+    EXPECT_EQ(form.GetBoundsRect(), info.rcWork) << "maximised while hidden, shown it fills the work area";
+    form.SetWindowState(wsNormal);
+    EXPECT_EQ(form.GetLeft(), 3) << "and a restore brings back the bounds it was given";
 }
 
 // Close as the host's handlers decide it.
