@@ -2,6 +2,7 @@
 
 #include "platform/os/SystemMetrics.h"
 #include "platform/ui/Painting.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -21,6 +22,15 @@ void TCustomForm::SetWindowState(TWindowState value)
     FWindowState = value;
     if (value == wsMinimized) FStateBeforeMinimized = before;
     if (!GetVisible() || GetParent()) return;
+    // Off the screen, the form hands the activation and the keyboard to the form
+    // below, and takes them back when it returns.
+    if (value == wsMinimized) {
+        if (Screen) Screen->FormHidden(this);
+        PassFocusOnWhenHidden();
+    } else if (before == wsMinimized) {
+        if (Screen) Screen->FormActivated(this);
+        SetWindowFocus();
+    }
     if (value == wsMaximized) {
         FillWorkArea();
     } else if (value == wsNormal && before == wsMaximized && !FNormalBounds.IsEmpty()) {

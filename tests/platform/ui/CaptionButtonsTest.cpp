@@ -3,6 +3,9 @@
 
 #include "platform/graphics/Surface.h"
 #include "platform/os/SystemMetrics.h"
+#include "platform/ui/CustomControl.h"
+#include "platform/ui/Focus.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/Painting.h"
 #include "platform/ui/ScreenImage.h"
 #include "platform/ui/Screen.h"
@@ -180,6 +183,50 @@ TEST_F(CaptionButtonsTest, TheMinimiseButtonTakesTheFormOffTheScreenUntilItIsSho
     ClickCaption(restore, restore);
     EXPECT_EQ(FForm->GetBoundsRect(), Bounds(100, 100, 300, 200));
     ResetDisplayMonitors();
+}
+
+// A windowed control that keeps the characters typed into it.
+class TTypedInto : public TCustomControl {
+public:
+    explicit TTypedInto(TComponent* owner) : TCustomControl(owner)
+    {
+        SetTabStop(true);
+        const TWndMethod inherited = WindowProc;
+        WindowProc = [this, inherited](TMessage& m) {
+            if (m.Msg == WM_CHAR) Typed += static_cast<WideChar>(m.WParam);
+            inherited(m);
+        };
+    }
+    String Typed;
+};
+
+// Minimised, the form hands the activation and the keyboard to the form below;
+// restored, it takes them back.
+TEST_F(CaptionButtonsTest, AMinimisedFormHandsTheKeyboardToTheFormBelow)
+{
+    TForm below(nullptr);
+    below.SetBounds(500, 100, 200, 150);
+    auto* belowControl = new TTypedInto(&below);
+    belowControl->SetBounds(10, 10, 100, 20);
+    belowControl->SetParent(&below);
+    below.Show();
+    auto* control = Add<TTypedInto>({ 10, 10, 110, 30 });
+    FForm->Show();
+    control->SetFocus();
+    Application->ProcessMessages();
+    ASSERT_EQ(Screen->ActiveForm(), FForm);
+
+    ClickCaption(kMinButton, kMinButton);
+    ASSERT_EQ(FForm->GetWindowState(), wsMinimized);
+    EXPECT_EQ(Screen->ActiveForm(), &below);
+    InjectChar(u'x');
+    Application->ProcessMessages();
+    EXPECT_EQ(belowControl->Typed, u"x") << "typing goes to the form below";
+    EXPECT_EQ(control->Typed, u"");
+
+    SendMessage(FForm->GetHandle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(Screen->ActiveForm(), FForm);
+    EXPECT_EQ(GetFocus(), control->GetHandle());
 }
 
 // Held down, a caption button shows its sunken face while the mouse is on it.
