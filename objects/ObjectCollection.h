@@ -134,7 +134,8 @@ public:
         for (Integer i = 0; i < FCount;) {
             TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
             action(item);
-            i = IndexAfter(i, item);
+            // Inline while the item is where it was: the common case of a walk.
+            i = i < FCount && FItems[static_cast<std::size_t>(i)] == item ? i + 1 : IndexAfter(i, item);
         }
     }
     // Changes with every insertion and removal of a slot: a caller that found a place
