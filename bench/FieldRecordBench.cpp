@@ -5,7 +5,8 @@
 // Building, freeing, refreshing and finding by name run at three sizes ten times apart,
 // so that growth shows in one table; the rest with 1,000. "per_field" is the time of
 // one field (one field attached or freed, one control refreshed, one look-up, one
-// value stored and read).
+// value stored and read). Attaching also runs on a record with a view format, whose
+// fields have formats of their own.
 #include "objects/ObjectStream.h"
 #include "objects/StrCrc.h"
 #include "platform/os/StringTable.h"
@@ -15,6 +16,7 @@
 #include "records/fields/QNBoundControl.h"
 #include "records/fields/QNDBRecord.h"
 #include "records/fields/StringField.h"
+#include "records/viewformats/ViewFormat.h"
 #include "resources/ProgramResources.h"
 
 #include <benchmark/benchmark.h>
@@ -128,9 +130,10 @@ void BM_RefreshFields(benchmark::State& state)
 BENCHMARK(BM_RefreshFields)->Arg(1000)->Arg(10000);
 
 // Count named fields on a new form, attached to a new record by Attach; only the
-// attaching is timed when CreatingTimed is false. Freeing the form is not timed.
+// attaching is timed when CreatingTimed is false. Freeing the form is not timed. With
+// ViewFormats the record and every field have a view format before the attaching.
 template <typename TAttach>
-void BuildRecord(benchmark::State& state, bool creatingTimed, TAttach attach)
+void BuildRecord(benchmark::State& state, bool creatingTimed, TAttach attach, bool viewFormats = false)
 {
     const auto count = static_cast<Integer>(state.range(0));
     InstallStringTable(StringTableSource());
@@ -140,10 +143,12 @@ void BuildRecord(benchmark::State& state, bool creatingTimed, TAttach attach)
         auto form = std::make_unique<TBenchForm>();
         auto* rec = new TQNDBRecord(form.get());
         rec->SetName(u"Rec");
+        rec->SetHasViewFormat(viewFormats);
         std::vector<TDataStringField*> fields;
         for (Integer i = 0; i < count; ++i) {
             fields.push_back(new TDataStringField(form.get()));
             fields.back()->SetName(FieldName(i));
+            fields.back()->SetHasViewFormat(viewFormats);
         }
         if (!creatingTimed) state.ResumeTiming();
         for (TDataStringField* field : fields) attach(field, rec);
@@ -170,6 +175,14 @@ void BM_AttachFields(benchmark::State& state)
 // The untimed making and freeing of each round costs far more than the attaching: a
 // short minimum time keeps the rounds few.
 BENCHMARK(BM_AttachFields)->RangeMultiplier(10)->Range(100, 10000)->MinTime(0.02)->Unit(benchmark::kMillisecond);
+
+// Attaches fields that have their own view formats to a record that has one: each
+// attach links the field's format under the record's.
+void BM_AttachFieldsWithViewFormat(benchmark::State& state)
+{
+    BuildRecord(state, false, [](TDataStringField* field, TQNDBRecord* rec) { field->SetRecord(rec); }, true);
+}
+BENCHMARK(BM_AttachFieldsWithViewFormat)->RangeMultiplier(10)->Range(100, 10000)->MinTime(0.02)->Unit(benchmark::kMillisecond);
 
 // Frees a form of Count named fields attached to its record, the fields first (the
 // last made goes first); making the form is not timed.

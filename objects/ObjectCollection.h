@@ -134,9 +134,13 @@ public:
         for (Integer i = 0; i < FCount;) {
             TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
             action(item);
-            i = IndexAfter(i, item);
+            // Inline while the item is where it was: the common case of a walk.
+            i = i < FCount && FItems[static_cast<std::size_t>(i)] == item ? i + 1 : IndexAfter(i, item);
         }
     }
+    // Changes with every insertion and removal of a slot: a caller that found a place
+    // or kept a view of the items sees whether it still holds.
+    UInt64 SlotsVersion() const { return FSlotsVersion; }
     // "List capacity out of bounds (%d)" outside Count..MaxCollectionSize.
     void SetLimit(Integer newCapacity);
     // "List count out of bounds (%d)" outside 0..MaxCollectionSize; a smaller count
@@ -223,10 +227,6 @@ protected:
     // The second half of InsertAt, once the before-insert notification ran: stores
     // Item at Index (appends beyond Count), announces it and answers where it went.
     Integer PlaceAt(Integer index, TStreamableObject* item);
-    // Changes with every insertion and removal of a slot: a caller that found a place
-    // before a handler ran sees whether it still holds.
-    UInt64 SlotsVersion() const { return FSlotsVersion; }
-
 private:
     // Where a walk goes on after it handled Item at Index: the next slot while Item is
     // still there; after Item where it moved; Index itself when it left.

@@ -51,6 +51,8 @@ class TCustomQNDBRecord : public TComponent {
     TPersistent* StoredViewFormat() const;
     virtual void DetachFieldFormats() {}
     virtual void RebuildViewFormat() {}
+    // An attached field made its own format: the next attach links anew.
+    virtual void FieldFormatCreated() {}
     virtual void FitColumns(Integer width, std::span<TCustomQNField* const> stretchFields);
     virtual Integer AddClient(TObject* client);
     virtual void RemoveClient(TObject* client);
@@ -194,6 +196,7 @@ class TQNDBRecord0 : public TCustomQNDBRecord {
     // Drops the displayed-field lists and, unless loading, designing or destroying,
     // links every field format under the record's format in field order.
     void RebuildViewFormat() override;
+    void FieldFormatCreated() override { FFieldLinksCurrent = false; }
 
     void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 
@@ -205,10 +208,17 @@ private:
     // A field's format hung straight under the record's format leaves it.
     void TakeOutFieldFormat(TQNField0& field);
     std::vector<TQNField0*>::iterator FindAttached(const TComponent* field);
+    // What a rebuild would make of the links once Field joined at the end.
+    void LinkAddedFieldFormat(TQNField0& field);
+    void AppendFieldLink(TCustomQNField& field);
 
     std::vector<TQNField0*> FFields;
     // The same fields, for telling an attached one at once.
     std::unordered_set<const TComponent*> FAttached;
+    // Set while the format's children are as the last rebuild left them, seen by the
+    // slots version of the children: an attach then only appends its field's link.
+    bool FFieldLinksCurrent { false };
+    UInt64 FFieldLinksVersion { 0 };
 };
 
 // The record placed on forms.

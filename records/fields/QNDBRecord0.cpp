@@ -99,7 +99,7 @@ void TQNDBRecord0::AddField(TQNField0* field)
     field->FRecord = this;
     field->FreeNotification(this);
     IndexField(*field);
-    RebuildViewFormat();
+    LinkAddedFieldFormat(*field);
 }
 
 void TQNDBRecord0::RemoveField(TQNField0* field)

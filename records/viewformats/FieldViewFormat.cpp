@@ -8,6 +8,7 @@ void TCustomQNField::SetHasViewFormat(bool value)
     if (value == GetHasViewFormat()) return;
     if (value) {
         FViewFormat.reset(new TQNFieldViewVisibilityFormat(this, -1, -1, 0));
+        if (TCustomQNDBRecord* record = Record()) record->FieldFormatCreated();
         return;
     }
     ReplaceViewFormat(nullptr);

@@ -103,7 +103,7 @@ void TQNDBRecord0::DetachFieldFormats()
     for (Integer i = children.GetCount() - 1; i >= 0; --i) {
         TStreamableObject* child = children.At(i);
         TCustomQNField* field = LinkedFieldOf(child);
-        if (!field || !HasField(field)) continue;
+        if (!field || !FAttached.contains(field)) continue;
         auto* link = static_cast<TCustomTreeItem*>(child);
         link->SetParent(nullptr);
         delete link;
@@ -113,20 +113,41 @@ void TQNDBRecord0::DetachFieldFormats()
 void TQNDBRecord0::RebuildViewFormat()
 {
     DropDisplayedFields();
+    FFieldLinksCurrent = false;
     TDBRecordViewFormat* format = GetViewFormat();
     if (!format || IsLoading() || IsDesigning() || IsDestroying()) return;
     DetachFieldFormats();
-    for (TQNField0* item : FFields) {
-        TCustomQNField* field = As<TCustomQNField>(item);
-        if (!field || !field->GetViewFormat()) continue;
-        auto link = std::make_unique<TViewFormatObjectLink>();
-        link->SetTarget(field->GetViewFormat());
-        link->SetCreatedByParent(true);
-        link->SetParent(format);
-        link.release(); // the record's format frees the links it made
-        // As SetDisplayDevice would have passed it, had the link been there.
-        if (format->StoredDisplayDevice() != iv_No) field->GetViewFormat()->SetDisplayDevice(format->StoredDisplayDevice());
-    }
+    for (TQNField0* item : FFields)
+        if (TCustomQNField* field = As<TCustomQNField>(item)) AppendFieldLink(*field);
+    FFieldLinksCurrent = true;
+    FFieldLinksVersion = format->GetChildren().SlotsVersion();
+}
+
+// The links stand as a rebuild left them and the field came last: a rebuild would
+// add its link at the end and change nothing else.
+void TQNDBRecord0::LinkAddedFieldFormat(TQNField0& field)
+{
+    TDBRecordViewFormat* format = GetViewFormat();
+    const bool current = FFieldLinksCurrent && format && !IsLoading() && !IsDesigning() && !IsDestroying()
+        && format->GetChildren().SlotsVersion() == FFieldLinksVersion && !FFields.empty() && FFields.back() == &field;
+    if (!current) return RebuildViewFormat();
+    DropDisplayedFields();
+    if (auto* typed = As<TCustomQNField>(&field)) AppendFieldLink(*typed);
+    FFieldLinksVersion = format->GetChildren().SlotsVersion();
+}
+
+void TQNDBRecord0::AppendFieldLink(TCustomQNField& field)
+{
+    TDBRecordViewFormat* format = GetViewFormat();
+    TQNFieldViewVisibilityFormat* fieldFormat = field.GetViewFormat();
+    if (!fieldFormat) return;
+    auto link = std::make_unique<TViewFormatObjectLink>();
+    link->SetTarget(fieldFormat);
+    link->SetCreatedByParent(true);
+    link->SetParent(format);
+    link.release(); // the record's format frees the links it made
+    // As SetDisplayDevice would have passed it, had the link been there.
+    if (format->StoredDisplayDevice() != iv_No) fieldFormat->SetDisplayDevice(format->StoredDisplayDevice());
 }
 
 void TQNDBRecord0::TakeOutFieldFormat(TQNField0& field)
