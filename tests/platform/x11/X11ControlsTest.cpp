@@ -17,7 +17,9 @@
 
 #include <X11/keysym.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -229,40 +231,102 @@ TEST_F(X11ControlsTest, TicksSetOneByOneAreOnTheServersPixelsAndNoOthers)
 
 // --- Context menus of controls without a window ---------------------------------
 
-TEST_F(X11ControlsTest, ARightClickOverALabelPopsUpItsMenuOrElseTheForms)
+// What the person does once a menu window shows, with the window's place on the
+// screen: the point it clicks, in the form's window (or -1, -1: none).
+using TMenuAnswer = std::function<TPoint(const TRect& menu)>;
+
+class X11LabelMenus : public X11ControlsTest {
+protected:
+    // Right-clicks the label; the person then waits, on a thread of its own, as the
+    // program waits in the menu, for an override-redirect window with dark text
+    // on it, leaves its picture as Png and clicks where Answer says. The menu's
+    // place on the screen; empty when none showed.
+    TRect RightClickAndAnswer(const TControl& label, const std::string& png, const TMenuAnswer& answer)
+    {
+        std::atomic<bool> done { false };
+        TRect shown;
+        FPerson->Click(FindWindow(), InWindow(label, Point(10, 8)), Button3);
+        std::thread person([&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (std::chrono::steady_clock::now() < deadline && shown.IsEmpty()) {
+                const auto popups = FPerson->PopupWindows();
+                if (popups.size() == 1 && DarkPixelsIn(Bounds(0, 0, popups[0].Bounds.Width(), popups[0].Bounds.Height()),
+                                              popups[0].Id) > 20) {
+                    shown = popups[0].Bounds;
+                    WritePng(png, popups[0].Id);
+                    FPerson->Click(FindWindow(), answer(shown));
+                }
+            }
+            done = true;
+        });
+        RunUntil([&] { return done.load(); });
+        person.join();
+        return shown;
+    }
+
+    // A point of the form's window at Screen.
+    TPoint WindowPointAt(TPoint screen) const { return { screen.X - FForm->GetLeft(), screen.Y - FForm->GetTop() }; }
+};
+
+TEST_F(X11LabelMenus, ARightClickShowsTheLabelsMenuOrElseTheFormsAndAClickChoosesOrCloses)
 {
-    TScriptedPopupMenus menus;
-    auto* own = new TPopupMenu(FForm);
-    auto* forms = new TPopupMenu(FForm);
+    std::vector<String> clicked;
+    const auto newMenu = [&](std::initializer_list<const char16_t*> captions) {
+        auto* menu = new TPopupMenu(FForm);
+        for (const char16_t* caption : captions) {
+            auto* item = new TMenuItem(menu);
+            item->Caption = caption;
+            item->OnClick = [&clicked, item](TObject*) { clicked.push_back(item->Caption); };
+            menu->GetItems()->Add(item);
+        }
+        return menu;
+    };
+    TPopupMenu* own = newMenu({ u"Kopiuj", u"Wklej", u"Usuń" });
+    TPopupMenu* forms = newMenu({ u"Zamknij formularz" });
     FForm->SetPopupMenu(forms);
     auto* withMenu = Add<TLabel>(Bounds(20, 100, 100, 20));
     withMenu->SetCaption(u"Z menu");
     withMenu->SetPopupMenu(own);
     auto* without = Add<TLabel>(Bounds(20, 140, 100, 20));
     without->SetCaption(u"Bez menu");
+    Integer labelClicks = 0;
+    FForm->OnClick = [&labelClicks](TObject*) { ++labelClicks; };
     struct TCase {
+        const char* Name;
         TLabel* Label;
         TPopupMenu* Expected;
+        Integer Row; // the row clicked; -1: beside the menu
+        const char16_t* Chosen;
     };
-    for (const TCase& c : { TCase { withMenu, own }, TCase { without, forms } }) {
-        SCOPED_TRACE(StringToUtf8(c.Label->GetCaption()));
-        ASSERT_TRUE(RunUntil([&] { return DarkPixelsIn(RectInWindow(*c.Label, Bounds(0, 0, 40, 16))) > 20; }))
-            << "the caption is on the server's pixels";
-        menus.Shown.clear();
-        const TPoint at { 10, 8 };
-        FPerson->Click(FindWindow(), InWindow(*c.Label, at), Button3);
-        ASSERT_TRUE(RunUntil([&] { return menus.Shown.size() == 1; }));
-        EXPECT_EQ(menus.Shown[0].Menu, c.Expected);
-        EXPECT_EQ(menus.Shown[0].Point, c.Label->ClientToScreen(at)) << "at the pointer";
+    const TCase cases[] = {
+        { "own menu, second item", withMenu, own, 1, u"Wklej" },
+        { "own menu, beside it", withMenu, own, -1, nullptr },
+        { "the form's menu, beside it", without, forms, -1, nullptr },
+        { "the form's menu, its item", without, forms, 0, u"Zamknij formularz" },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        clicked.clear();
+        ASSERT_TRUE(RunUntil([&] { return DarkPixelsIn(RectInWindow(*c.Label, Bounds(0, 0, 40, 16))) > 20; }));
+        const Integer rows = c.Expected->GetItems()->Count();
+        const TRect menu = RightClickAndAnswer(*c.Label, std::string("x11-label-menu-") + (c.Expected == own ? "own" : "form") + ".png",
+            [&](const TRect& shown) {
+                if (c.Row < 0) return WindowPointAt({ shown.Right + 40, shown.Top + 5 });
+                const Integer rowHeight = (shown.Height() - 4) / rows;
+                return WindowPointAt({ shown.Left + 30, shown.Top + 2 + rowHeight * c.Row + rowHeight / 2 });
+            });
+        ASSERT_FALSE(menu.IsEmpty()) << "no menu window with text on the server";
+        EXPECT_EQ(menu.TopLeft(), c.Label->ClientToScreen(Point(10, 8))) << "at the pointer";
+        EXPECT_GT(menu.Height(), rows * 10);
+        EXPECT_LT(menu.Height(), (rows + 1) * 30);
         EXPECT_EQ(c.Expected->PopupComponent, c.Expected == own ? static_cast<TComponent*>(c.Label) : FForm);
-        // A left click is a click, and pops nothing up.
-        Integer clicks = 0;
-        c.Label->OnClick = [&clicks](TObject*) { ++clicks; };
-        FPerson->Click(FindWindow(), InWindow(*c.Label, at));
-        EXPECT_TRUE(RunUntil([&] { return clicks == 1; }));
-        c.Label->OnClick = nullptr;
-        EXPECT_EQ(menus.Shown.size(), 1u);
+        EXPECT_TRUE(RunUntil([this] { return FPerson->PopupWindows().empty(); })) << "the click closes the menu";
+        if (c.Chosen)
+            EXPECT_EQ(clicked, std::vector<String> { c.Chosen });
+        else
+            EXPECT_TRUE(clicked.empty());
     }
+    EXPECT_EQ(labelClicks, 0) << "the click that closes a menu goes no further";
 }
 
 // --- Radio groups -----------------------------------------------------------------
