@@ -254,7 +254,11 @@ protected:
                                               popups[0].Id) > 20) {
                     shown = popups[0].Bounds;
                     WritePng(png, popups[0].Id);
-                    FPerson->Click(FindWindow(), answer(shown));
+                    const TPoint at = answer(shown);
+                    // Over an item the pointer first lights it up.
+                    FPerson->MoveTo(FindWindow(), at);
+                    if (shown.Contains({ at.X + FForm->GetLeft(), at.Y + FForm->GetTop() })) WaitForHighlight(popups[0]);
+                    FPerson->Click(FindWindow(), at);
                 }
             }
             done = true;
@@ -263,6 +267,20 @@ protected:
         person.join();
         return shown;
     }
+
+    void WaitForHighlight(const TXPerson::TPopupWindow& menu)
+    {
+        const unsigned long highlight = PixelOf(clHighlight);
+        const TRect all = Bounds(0, 0, menu.Bounds.Width(), menu.Bounds.Height());
+        const auto lit = [&] { return PixelsIn(all, [highlight](unsigned long rgb) { return rgb == highlight; }, menu.Id); };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (std::chrono::steady_clock::now() < deadline && lit() < all.Width() * 5) {
+        }
+        Highlighted = lit() >= all.Width() * 5;
+    }
+
+    // Whether the item under the pointer lit up before the last click on it.
+    std::atomic<bool> Highlighted { false };
 
     // A point of the form's window at Screen.
     TPoint WindowPointAt(TPoint screen) const { return { screen.X - FForm->GetLeft(), screen.Y - FForm->GetTop() }; }
@@ -307,6 +325,7 @@ TEST_F(X11LabelMenus, ARightClickShowsTheLabelsMenuOrElseTheFormsAndAClickChoose
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         clicked.clear();
+        Highlighted = false;
         ASSERT_TRUE(RunUntil([&] { return DarkPixelsIn(RectInWindow(*c.Label, Bounds(0, 0, 40, 16))) > 20; }));
         const Integer rows = c.Expected->GetItems()->Count();
         const TRect menu = RightClickAndAnswer(*c.Label, std::string("x11-label-menu-") + (c.Expected == own ? "own" : "form") + ".png",
@@ -321,10 +340,12 @@ TEST_F(X11LabelMenus, ARightClickShowsTheLabelsMenuOrElseTheFormsAndAClickChoose
         EXPECT_LT(menu.Height(), (rows + 1) * 30);
         EXPECT_EQ(c.Expected->PopupComponent, c.Expected == own ? static_cast<TComponent*>(c.Label) : FForm);
         EXPECT_TRUE(RunUntil([this] { return FPerson->PopupWindows().empty(); })) << "the click closes the menu";
-        if (c.Chosen)
+        if (c.Chosen) {
             EXPECT_EQ(clicked, std::vector<String> { c.Chosen });
-        else
+            EXPECT_TRUE(Highlighted) << "the item under the pointer in the highlight colour";
+        } else {
             EXPECT_TRUE(clicked.empty());
+        }
     }
     EXPECT_EQ(labelClicks, 0) << "the click that closes a menu goes no further";
 }
