@@ -3,6 +3,8 @@
 #include "platform/classes/PublishedProperties.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
+#include "platform/stdctrls/PopupMenuWindow.h"
+#include "platform/ui/DisplayBackend.h"
 
 #include <algorithm>
 
@@ -122,7 +124,9 @@ void TPopupMenu::Popup(Integer x, Integer y)
     ++FPopupCount;
     FLastPopupPoint = { x, y };
     const TPopupMenuService& service = PopupMenuService();
-    TMenuItem* chosen = service ? service(*this, FLastPopupPoint) : nullptr;
+    TMenuItem* chosen = service                      ? service(*this, FLastPopupPoint)
+        : DisplayBackend().Interactive() ? TrackPopupMenuWindow(*this, FLastPopupPoint)
+                                         : nullptr;
     if (chosen && chosen->Enabled && chosen->Visible) chosen->Click();
 }
 

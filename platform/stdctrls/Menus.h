@@ -55,7 +55,8 @@ class TPopupMenu;
 // Shows a pop-up menu at a screen point and answers the item that was chosen,
 // nullptr when none was.
 using TPopupMenuService = std::function<TMenuItem*(TPopupMenu& menu, TPoint point)>;
-// An empty service restores the headless one, which shows nothing and chooses nothing.
+// An empty service restores the default: on an interactive display the menu's
+// window (TPopupMenuWindow), headless nothing shown and nothing chosen.
 void SetPopupMenuService(TPopupMenuService service);
 
 // The menu a control pops up at a context request. Popup fires OnPopup, shows

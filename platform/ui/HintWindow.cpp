@@ -35,6 +35,8 @@ THintWindow::THintWindow(TComponent* owner) : TCustomControl(owner)
 
 void THintWindow::ActivateHint(const TRect& rect, const String& hint)
 {
+    // A hint already showing keeps its pixels unless told: its new text would not show.
+    if (hint != GetCaption()) Invalidate();
     SetCaption(hint);
     const TRect monitor = DisplayMonitors()[MonitorIndexAt(rect.TopLeft())].BoundsRect;
     SetBounds(ShiftInto(rect.Left, rect.Width(), monitor.Left, monitor.Right),

@@ -12,11 +12,13 @@
 // After gtest: X.h's None would break its templates.
 #include "tests/platform/x11/XPerson.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Runs on the X server that KELVO_X11_TEST_DISPLAY names (tests/platform/x11/under-xvfb.sh
 // starts one), never on the user's display; skipped without it. A second
@@ -81,6 +83,34 @@ protected:
     {
         const TPoint screen = control.ClientToScreen(client);
         return { screen.X - FForm->GetLeft(), screen.Y - FForm->GetTop() };
+    }
+
+    TRect RectInWindow(const TControl& control, const TRect& client)
+    {
+        const TPoint topLeft = InWindow(control, client.TopLeft());
+        return Bounds(topLeft.X, topLeft.Y, client.Width(), client.Height());
+    }
+
+    // The pixels in Rect of Window (the form's by default) that Match takes.
+    Integer PixelsIn(const TRect& rect, const std::function<bool(unsigned long rgb)>& match, Window window = 0) const
+    {
+        const std::vector<unsigned long> pixels = FPerson->Pixels(window ? window : FindWindow(), rect);
+        return static_cast<Integer>(std::ranges::count_if(pixels, match));
+    }
+
+    // Dark pixels (text, ticks, dotted frames) the X server holds in Rect.
+    Integer DarkPixelsIn(const TRect& rect, Window window = 0) const
+    {
+        return PixelsIn(rect, [](unsigned long rgb) { return IsDark(rgb); }, window);
+    }
+
+    static bool IsDark(unsigned long rgb) { return rgb < 0x505050 && (rgb & 0xFF00) < 0x5000 && (rgb & 0xFF) < 0x50; }
+
+    // A colour as the server's 0xRRGGBB pixel.
+    static unsigned long PixelOf(TColor color)
+    {
+        const auto rgb = static_cast<unsigned long>(ColorToRGB(color));
+        return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
     }
 
     std::unique_ptr<TXPerson> FPerson;

@@ -18,26 +18,6 @@ class X11WindowTest : public X11BackendFixture {
 protected:
     // Types at whatever window has the X input focus, as the keyboard does.
     void TypeAtTheFocus(KeySym keySym) { FPerson->PressKey(FPerson->FocusWindow(), keySym); }
-
-    // Dark pixels (text) the X server holds in Rect of the form's window.
-    Integer DarkPixelsIn(const TRect& rect) const
-    {
-        XImage* image = XGetImage(FPerson->Connection(), FindWindow(), rect.Left, rect.Top,
-            static_cast<unsigned int>(rect.Width()), static_cast<unsigned int>(rect.Height()), AllPlanes, ZPixmap);
-        if (!image) return 0;
-        Integer dark = 0;
-        for (Integer y = 0; y < rect.Height(); ++y)
-            for (Integer x = 0; x < rect.Width(); ++x)
-                if ((XGetPixel(image, x, y) & 0xFFFFFF) < 0x505050) ++dark;
-        XDestroyImage(image);
-        return dark;
-    }
-
-    TRect InWindow(const TControl& control, const TRect& client)
-    {
-        const TPoint topLeft = X11BackendFixture::InWindow(control, client.TopLeft());
-        return Bounds(topLeft.X, topLeft.Y, client.Width(), client.Height());
-    }
 };
 
 TEST_F(X11WindowTest, TheWindowTellsTheWindowManagerItsNameClassAndProtocols)
@@ -124,8 +104,8 @@ TEST_F(X11WindowTest, CharactersTheKeyboardMapLacksArriveWholeAndInOrder)
     EXPECT_TRUE(RunUntil([&] { return FEdit->GetText() == typed; })) << StringToUtf8(FEdit->GetText());
 
     // The typed text is on the server's pixels, left for a person to look at.
-    const TRect text = InWindow(*FEdit, Bounds(2, 2, 100, 16));
-    const TRect beyond = InWindow(*FEdit, Bounds(130, 2, 60, 16));
+    const TRect text = RectInWindow(*FEdit, Bounds(2, 2, 100, 16));
+    const TRect beyond = RectInWindow(*FEdit, Bounds(130, 2, 60, 16));
     EXPECT_TRUE(RunUntil([&] { return DarkPixelsIn(text) > 60; })) << DarkPixelsIn(text);
     EXPECT_EQ(DarkPixelsIn(beyond), 0);
     const std::filesystem::path file = TestOutputFile("x11-remapped-keys.png");
@@ -181,7 +161,7 @@ TEST_F(X11WindowTest, AClickOnAMemosScrollBarArrowScrollsALine)
     for (Integer i = 0; i < 40; ++i) text += u"line\r\n";
     memo->SetText(text);
     const Integer size = TWindowScrollBars::Size();
-    const TRect bar = InWindow(*memo, Bounds(memo->ClientWidth(), 0, size, memo->ClientHeight()));
+    const TRect bar = RectInWindow(*memo, Bounds(memo->ClientWidth(), 0, size, memo->ClientHeight()));
     const TRect downArrow = Rect(bar.Left, bar.Bottom - size, bar.Right, bar.Bottom);
     EXPECT_TRUE(RunUntil([&] { return DarkPixelsIn(downArrow) > 4; })) << "the arrow's glyph is on the server's pixels";
 

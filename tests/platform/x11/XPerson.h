@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 // A second connection to the X server that plays the person: it finds the
 // program's X windows by their titles and sends them keys and clicks.
@@ -107,18 +108,63 @@ public:
     }
 
     // Point is in the window's coordinates (the form's frame included).
-    void Click(Window window, TPoint point) const
+    void Click(Window window, TPoint point, unsigned int button = Button1) const
     {
-        for (const int type : { ButtonPress, ButtonRelease }) {
-            XEvent event {};
-            event.xbutton.type = type;
-            event.xbutton.button = Button1;
-            event.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-            event.xbutton.x = point.X;
-            event.xbutton.y = point.Y;
-            event.xbutton.same_screen = True;
-            Send(window, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, event);
+        Press(window, point, button);
+        Release(window, point, button);
+    }
+
+    void Press(Window window, TPoint point, unsigned int button = Button1) const { SendButton(window, point, button, true); }
+    void Release(Window window, TPoint point, unsigned int button = Button1) const { SendButton(window, point, button, false); }
+
+    // The pointer moved to Point with the buttons and keys of State held.
+    void MoveTo(Window window, TPoint point, unsigned int state = 0) const
+    {
+        XEvent event {};
+        event.xmotion.type = MotionNotify;
+        event.xmotion.state = state;
+        event.xmotion.x = point.X;
+        event.xmotion.y = point.Y;
+        event.xmotion.same_screen = True;
+        Send(window, PointerMotionMask, event);
+    }
+
+    // The viewable override-redirect windows on the root (tips, menus, drop-downs),
+    // with their places on the screen.
+    struct TPopupWindow {
+        Window Id;
+        TRect Bounds;
+    };
+    std::vector<TPopupWindow> PopupWindows() const
+    {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        XQueryTree(FDisplay, DefaultRootWindow(FDisplay), &root, &parent, &children, &count);
+        std::vector<TPopupWindow> popups;
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(FDisplay, children[i], &attributes) && attributes.override_redirect &&
+                attributes.map_state == IsViewable)
+                popups.push_back({ children[i], Bounds(attributes.x, attributes.y, attributes.width, attributes.height) });
         }
+        if (children) XFree(children);
+        return popups;
+    }
+
+    // The pixels the server holds in Rect of Window, row by row, as 0xRRGGBB;
+    // empty when the window cannot be read.
+    std::vector<unsigned long> Pixels(Window window, const TRect& rect) const
+    {
+        if (rect.Width() <= 0 || rect.Height() <= 0) return {};
+        XImage* image = XGetImage(FDisplay, window, rect.Left, rect.Top, static_cast<unsigned int>(rect.Width()),
+            static_cast<unsigned int>(rect.Height()), AllPlanes, ZPixmap);
+        if (!image) return {};
+        std::vector<unsigned long> pixels;
+        pixels.reserve(static_cast<std::size_t>(rect.Width() * rect.Height()));
+        for (Integer y = 0; y < rect.Height(); ++y)
+            for (Integer x = 0; x < rect.Width(); ++x) pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+        XDestroyImage(image);
+        return pixels;
     }
 
     // The request the window manager's close button sends.
@@ -130,6 +176,19 @@ public:
         event.xclient.format = 32;
         event.xclient.data.l[0] = static_cast<long>(XInternAtom(FDisplay, "WM_DELETE_WINDOW", False));
         Send(window, NoEventMask, event);
+    }
+
+    void SendButton(Window window, TPoint point, unsigned int button, bool press) const
+    {
+        XEvent event {};
+        event.xbutton.type = press ? ButtonPress : ButtonRelease;
+        event.xbutton.button = button;
+        // A release reports the button as held up to then.
+        event.xbutton.state = press ? 0 : Button1Mask << (button - Button1);
+        event.xbutton.x = point.X;
+        event.xbutton.y = point.Y;
+        event.xbutton.same_screen = True;
+        Send(window, press ? ButtonPressMask : ButtonReleaseMask, event);
     }
 
     void Send(Window window, long mask, XEvent& event) const
