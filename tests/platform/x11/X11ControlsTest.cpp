@@ -1,5 +1,5 @@
 // Before the fixture: X.h's macros would break the controls' names.
-#include "controls/checks/GroupBtn.h"
+#include "platform/stdctrls/Buttons.h"
 #include "platform/stdctrls/CustomListBox.h"
 #include "platform/stdctrls/Labels.h"
 #include "platform/stdctrls/Menus.h"
@@ -350,16 +350,15 @@ TEST_F(X11LabelMenus, ARightClickShowsTheLabelsMenuOrElseTheFormsAndAClickChoose
     EXPECT_EQ(labelClicks, 0) << "the click that closes a menu goes no further";
 }
 
-// --- Radio groups -----------------------------------------------------------------
+// --- Radio buttons ----------------------------------------------------------------
 
-TEST_F(X11ControlsTest, TabIntoARadioGroupFramesTheCaptionDottedUntilAClickElsewhere)
+TEST_F(X11ControlsTest, TabIntoARadioButtonFramesTheCaptionDottedUntilAClickElsewhere)
 {
-    auto* group = Add<TCustomQNRadioGroup>(Bounds(10, 90, 200, 90));
-    group->SetCaption(u"Rozmiar");
-    for (const char16_t* line : { u"Pierwszy", u"Drugi" }) group->GetItems()->Add(line);
-    group->SetItemIndex(0);
-    group->SetTabOrder(1);
-    TGroupButton* button = group->Button(0);
+    auto* button = Add<TRadioButton>(Bounds(10, 100, 180, 20));
+    button->SetCaption(u"Pierwszy");
+    button->SetChecked(true);
+    button->SetTabOrder(1);
+    Add<TRadioButton>(Bounds(10, 125, 180, 20))->SetCaption(u"Drugi");
     const TRect caption = RectInWindow(*button, Rect(14, 0, button->ClientWidth(), button->ClientHeight()));
     ASSERT_TRUE(RunUntil([&] { return DarkPixelsIn(caption) > 30 && FPerson->FocusWindow() == FindWindow(); }));
     EXPECT_LT(LongestDottedRun(caption), 9) << "no focus rectangle while the edit has the focus";
@@ -367,7 +366,7 @@ TEST_F(X11ControlsTest, TabIntoARadioGroupFramesTheCaptionDottedUntilAClickElsew
     PressKey(XK_Tab, 0);
     ASSERT_TRUE(RunUntil([&] { return button->Focused(); }));
     EXPECT_TRUE(RunUntil([&] { return LongestDottedRun(caption) >= 30; })) << LongestDottedRun(caption);
-    WritePng("x11-radio-group-focus.png");
+    WritePng("x11-radio-button-focus.png");
 
     Click(InWindow(*FEdit, Point(20, 10)));
     ASSERT_TRUE(RunUntil([&] { return FEdit->Focused(); }));
@@ -375,17 +374,23 @@ TEST_F(X11ControlsTest, TabIntoARadioGroupFramesTheCaptionDottedUntilAClickElsew
     EXPECT_GT(DarkPixelsIn(caption), 30) << "the caption stays";
 }
 
-TEST_F(X11ControlsTest, ARightToLeftRadioGroupHasItsCirclesRightOfTheCaptions)
+TEST_F(X11ControlsTest, RightToLeftRadioButtonsHaveTheirCirclesRightOfTheCaptions)
 {
-    auto* group = Add<TCustomQNRadioGroup>(Bounds(10, 90, 220, 90));
-    group->SetBiDiMode(bdRightToLeft);
-    for (const char16_t* line : { u"Mały", u"Średni" }) group->GetItems()->Add(line);
-    group->SetItemIndex(0);
+    TRadioButton* buttons[2] {};
+    Integer top = 100;
+    for (const char16_t* caption : { u"Mały", u"Średni" }) {
+        TRadioButton*& button = buttons[top == 100 ? 0 : 1];
+        button = Add<TRadioButton>(Bounds(10, top, 200, 20));
+        button->SetCaption(caption);
+        button->SetBiDiMode(bdRightToLeft);
+        top += 25;
+    }
+    buttons[0]->SetChecked(true);
     const unsigned long white = PixelOf(clWindow);
     const auto whiteIn = [&](const TRect& rect) { return PixelsIn(rect, [white](unsigned long rgb) { return rgb == white; }); };
     for (Integer i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        TGroupButton* button = group->Button(i);
+        TRadioButton* button = buttons[i];
         const Integer width = button->ClientWidth();
         const Integer height = button->ClientHeight();
         const TRect rightEnd = RectInWindow(*button, Rect(width - 14, 0, width, height));
@@ -397,12 +402,11 @@ TEST_F(X11ControlsTest, ARightToLeftRadioGroupHasItsCirclesRightOfTheCaptions)
         EXPECT_GT(DarkPixelsIn(nextToCircle), 10) << "the caption just left of the circle";
         EXPECT_EQ(DarkPixelsIn(farSide), 0);
     }
-    EXPECT_GT(DarkPixelsIn(RectInWindow(*group->Button(0), Rect(group->Button(0)->ClientWidth() - 14, 0,
-                  group->Button(0)->ClientWidth(), group->Button(0)->ClientHeight()))),
-        DarkPixelsIn(RectInWindow(*group->Button(1), Rect(group->Button(1)->ClientWidth() - 14, 0,
-            group->Button(1)->ClientWidth(), group->Button(1)->ClientHeight()))))
-        << "the dot of the chosen one";
-    WritePng("x11-radio-group-right-to-left.png");
+    const auto circle = [&](const TRadioButton& button) {
+        return RectInWindow(button, Rect(button.ClientWidth() - 14, 0, button.ClientWidth(), button.ClientHeight()));
+    };
+    EXPECT_GT(DarkPixelsIn(circle(*buttons[0])), DarkPixelsIn(circle(*buttons[1]))) << "the dot of the chosen one";
+    WritePng("x11-radio-buttons-right-to-left.png");
 }
 
 // --- List box scroll bar ----------------------------------------------------------
