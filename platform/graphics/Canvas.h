@@ -44,8 +44,8 @@ class TCanvas : public TPersistent {
     const TBrush& Brush() const { return FBrush; }
 
     // ETO_* flags for code that writes text the platform's way; a control's canvas
-    // takes its reading order here (UpdateTextFlags). TextOut lays text out left
-    // to right whatever they say.
+    // takes its reading order here (UpdateTextFlags). With ETO_RTLREADING TextOut
+    // and TextRect show the text in right-to-left reading order.
     Cardinal TextFlags { 0 };
 
     TPoint GetPenPos() const { return FPenPos; }
@@ -107,6 +107,8 @@ private:
                 std::span<const TPoint> points = {}, TColor color = 0) const;
     bool CanPaint() const;
     TRect SurfaceRect() const;
+    // The text in the order TextFlags show it.
+    String ShownText(const String& text) const;
 
     TSurface* FSurface { nullptr };
     TFont FFont;

@@ -1,5 +1,6 @@
 #include "platform/graphics/Canvas.h"
 
+#include "platform/graphics/BidiText.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CairoColor.h"
 #include "platform/graphics/CanvasPainter.h"
@@ -9,8 +10,15 @@
 #include <cmath>
 #include <numbers>
 
-void TCanvas::TextOut(Integer x, Integer y, const String& text)
+String TCanvas::ShownText(const String& text) const
 {
+    if ((TextFlags & ETO_RTLREADING) == 0) return text;
+    return RightToLeftVisualOrder(text).Text;
+}
+
+void TCanvas::TextOut(Integer x, Integer y, const String& logical)
+{
+    const String text = ShownText(logical);
     const Integer width = TextWidth(text);
     Record(TCanvasOperation::TextOut, Bounds(x, y, width, TextHeight(text)), { x, y }, text);
     FPenPos = { x + width, y };
@@ -29,8 +37,9 @@ void TCanvas::TextOut(Integer x, Integer y, const String& text)
     TextRenderer::Draw(painter.Cr, FFont, x, y, text);
 }
 
-void TCanvas::TextRect(const TRect& rect, Integer x, Integer y, const String& text)
+void TCanvas::TextRect(const TRect& rect, Integer x, Integer y, const String& logical)
 {
+    const String text = ShownText(logical);
     Record(TCanvasOperation::TextRect, rect, { x, y }, text);
     if (!CanPaint() || rect.IsEmpty()) return;
     TPainter painter(*this);

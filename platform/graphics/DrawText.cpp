@@ -80,6 +80,9 @@ Integer DrawTextW(TCanvas& canvas, const WideChar* text, Integer count, TRect& r
             top = rect.Bottom - textHeight;
     }
 
+    // The lines are in the order they are shown: the canvas must not reorder them.
+    const Cardinal textFlags = canvas.TextFlags;
+    canvas.TextFlags &= ~ETO_RTLREADING;
     const bool clip = !Has(flags, DT_NOCLIP);
     if (clip) {
         canvas.SaveClip();
@@ -91,6 +94,7 @@ Integer DrawTextW(TCanvas& canvas, const WideChar* text, Integer count, TRect& r
         y += lineHeight;
     }
     if (clip) canvas.RestoreClip();
+    canvas.TextFlags = textFlags;
     // With vertical placement the platform answers the offset of the text's bottom.
     return top != rect.Top ? top - rect.Top + textHeight : textHeight;
 }

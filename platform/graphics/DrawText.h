@@ -34,6 +34,8 @@ constexpr Cardinal DT_PREFIXONLY = 0x00200000;
 // the canvas font; Count < 0 means up to the terminating NUL. Lines break at line
 // feeds (unless DT_SINGLELINE) and with DT_WORDBREAK at blanks to the width of
 // Rect. "&" underlines the next character and "&&" shows one "&", unless
-// DT_NOPREFIX. DT_CALCRECT sets Rect's Right and Bottom to the text's extent.
+// DT_NOPREFIX. With DT_RTLREADING each line is shown (and measured) in
+// right-to-left reading order. DT_CALCRECT sets Rect's Right and Bottom to the
+// text's extent.
 // Returns the height of the text.
 Integer DrawTextW(TCanvas& canvas, const WideChar* text, Integer count, TRect& rect, Cardinal flags);

@@ -1,5 +1,6 @@
 #include "platform/graphics/TextLayout.h"
 
+#include "platform/graphics/BidiText.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DrawText.h"
 
@@ -92,6 +93,16 @@ void ShortenWithEllipsis(TTextLine& line, const TCanvas& canvas, Cardinal flags,
     line.Underlined.resize(line.Text.size(), false);
 }
 
+// The line in the order it is shown under right-to-left reading; each character
+// keeps its underline.
+TTextLine InVisualOrder(const TTextLine& line)
+{
+    TVisualText shown = RightToLeftVisualOrder(line.Text);
+    TTextLine visual { std::move(shown.Text), std::vector<bool>(shown.Logical.size()) };
+    for (std::size_t i = 0; i < shown.Logical.size(); ++i) visual.Underlined[i] = line.Underlined[shown.Logical[i]];
+    return visual;
+}
+
 } // namespace
 
 Integer NextTabStop(const TCanvas& canvas, Integer x)
@@ -126,5 +137,8 @@ std::vector<TTextLine> LayoutText(const TCanvas& canvas, StringView text, Cardin
     }
     if (Has(flags, DT_END_ELLIPSIS) && !Has(flags, DT_CALCRECT))
         for (TTextLine& line : lines) ShortenWithEllipsis(line, canvas, flags, width);
+    // Lines are wrapped in reading order, then each is shown in visual order.
+    if (Has(flags, DT_RTLREADING))
+        for (TTextLine& line : lines) line = InVisualOrder(line);
     return lines;
 }

@@ -14,7 +14,8 @@ struct TTextLine {
 };
 
 // The lines DrawText shows for Text with Flags, wrapped to Width with
-// DT_WORDBREAK and shortened with DT_END_ELLIPSIS.
+// DT_WORDBREAK and shortened with DT_END_ELLIPSIS; with DT_RTLREADING each line
+// in the order it is shown.
 std::vector<TTextLine> LayoutText(const TCanvas& canvas, StringView text, Cardinal flags, Integer width);
 
 // The width of a line, tabs expanded with DT_EXPANDTABS.

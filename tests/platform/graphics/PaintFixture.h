@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Surface.h"
 
 #include <gtest/gtest.h>
 
