@@ -56,19 +56,39 @@ TComponent::~TComponent()
     if (FOwner) FOwner->RemoveComponent(this);
 }
 
+Integer TComponent::ComponentCount() const
+{
+    Pack();
+    return static_cast<Integer>(FComponents.size());
+}
+
 TComponent* TComponent::Components(Integer index) const
 {
     if (index < 0 || index >= ComponentCount())
         throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
-    return FComponents[static_cast<std::size_t>(index)];
+    return FComponents[static_cast<std::size_t>(index)].Component;
 }
 
 Integer TComponent::ComponentIndex() const
 {
     if (!FOwner) return -1;
-    const auto& siblings = FOwner->FComponents;
-    auto it = std::find(siblings.begin(), siblings.end(), this);
-    return it == siblings.end() ? -1 : static_cast<Integer>(it - siblings.begin());
+    FOwner->Pack();
+    const auto it = FOwner->FindSlot(FOrder);
+    return it == FOwner->FComponents.end() ? -1 : static_cast<Integer>(it - FOwner->FComponents.begin());
+}
+
+void TComponent::Pack() const
+{
+    if (FGaps == 0) return;
+    std::erase_if(FComponents, [](const TSlot& slot) { return !slot.Component; });
+    FGaps = 0;
+}
+
+std::vector<TComponent::TSlot>::iterator TComponent::FindSlot(std::uint64_t order) const
+{
+    const auto it = std::lower_bound(FComponents.begin(), FComponents.end(), order,
+        [](const TSlot& slot, std::uint64_t value) { return slot.Order < value; });
+    return it != FComponents.end() && it->Order == order && it->Component ? it : FComponents.end();
 }
 
 TComponent* TComponent::FindComponent(StringView name) const
@@ -106,7 +126,8 @@ void TComponent::SetDesigning(bool value, bool setChildren)
 {
     SetComponentState(TComponentStateFlag::csDesigning, value);
     if (!setChildren) return;
-    for (TComponent* component : FComponents) component->SetDesigning(value);
+    Pack();
+    for (const TSlot& slot : FComponents) slot.Component->SetDesigning(value);
 }
 
 void TComponent::InsertComponent(TComponent* component)
@@ -129,11 +150,18 @@ void TComponent::RemoveComponent(TComponent* component)
 
 void TComponent::DestroyComponents()
 {
-    while (!FComponents.empty()) {
-        TComponent* instance = FComponents.back();
+    const auto dropTrailingGaps = [this] {
+        while (!FComponents.empty() && !FComponents.back().Component) {
+            FComponents.pop_back();
+            --FGaps;
+        }
+    };
+    for (dropTrailingGaps(); !FComponents.empty(); dropTrailingGaps()) {
+        TComponent* instance = FComponents.back().Component;
         instance->BeforeDestruction();
         // Its handlers may have freed or moved components; start again from the end.
-        if (FComponents.empty() || FComponents.back() != instance) continue;
+        dropTrailingGaps();
+        if (FComponents.empty() || FComponents.back().Component != instance) continue;
         // Only components that others watch are announced; the rest leave silently.
         if (instance->FComponentState.Contains(TComponentStateFlag::csFreeNotification))
             RemoveComponent(instance);
@@ -147,7 +175,8 @@ void TComponent::Destroying()
 {
     if (IsDestroying()) return;
     SetComponentState(TComponentStateFlag::csDestroying, true);
-    for (TComponent* component : FComponents) component->Destroying();
+    for (const TSlot& slot : FComponents)
+        if (slot.Component) slot.Component->Destroying();
 }
 
 void TComponent::FreeNotification(TComponent* component)
@@ -159,9 +188,8 @@ void TComponent::FreeNotification(TComponent* component)
             FFreeNotifies.push_back(component);
             component->FreeNotification(this);
         }
-    } else if (!Holds(FSiblingWatches, component)) {
-        FSiblingWatches.push_back(component);
-        component->FSiblingWatches.push_back(this);
+    } else if (FSiblingWatches.insert(component).second) {
+        component->FSiblingWatches.insert(this);
     }
     SetComponentState(TComponentStateFlag::csFreeNotification, true);
 }
@@ -171,8 +199,8 @@ void TComponent::RemoveFreeNotification(TComponent* component)
     if (!component) return;
     Erase(FFreeNotifies, component);
     Erase(component->FFreeNotifies, this);
-    Erase(FSiblingWatches, component);
-    Erase(component->FSiblingWatches, this);
+    FSiblingWatches.erase(component);
+    component->FSiblingWatches.erase(this);
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation)
@@ -187,9 +215,7 @@ void TComponent::Notification(TComponent* component, TOperation operation)
     for (std::uint64_t order : orders) {
         // Only a component still owned here is told; its order finds it without
         // touching one that was freed meanwhile.
-        const auto it = std::lower_bound(FComponents.begin(), FComponents.end(), order,
-            [](const TComponent* c, std::uint64_t value) { return c->FOrder < value; });
-        if (it != FComponents.end() && (*it)->FOrder == order) (*it)->Notification(component, operation);
+        if (const auto it = FindSlot(order); it != FComponents.end()) it->Component->Notification(component, operation);
     }
 }
 
@@ -218,8 +244,9 @@ void TComponent::SetParentComponent(TComponent*)
 
 void TComponent::GetComponentsWithoutParent(const TGetChildProc& proc) const
 {
-    for (TComponent* component : FComponents)
-        if (!component->HasParent()) proc(component);
+    Pack();
+    for (const TSlot& slot : FComponents)
+        if (!slot.Component->HasParent()) proc(slot.Component);
 }
 
 void TComponent::Loaded()
@@ -237,15 +264,20 @@ void TComponent::SetComponentState(TComponentStateFlag flag, bool on)
 
 void TComponent::Insert(TComponent* component)
 {
-    FComponents.push_back(component);
     component->FOwner = this;
     component->FOrder = ++FNextOrder;
+    FComponents.push_back({ component, component->FOrder });
     IndexName(component);
 }
 
 void TComponent::Remove(TComponent* component)
 {
-    Erase(FComponents, component);
+    if (const auto it = FindSlot(component->FOrder); it != FComponents.end()) {
+        it->Component = nullptr;
+        ++FGaps;
+    }
+    // Gaps outnumbering the owned components are closed, so that the list stays small.
+    if (2 * FGaps > FComponents.size()) Pack();
     UnindexName(component);
     component->DropSiblingWatches();
     component->FOwner = nullptr;
@@ -268,7 +300,7 @@ void TComponent::UnindexName(TComponent* component)
 // Leaving its owner, a component is no sibling of the others any more.
 void TComponent::DropSiblingWatches()
 {
-    for (TComponent* sibling : FSiblingWatches) Erase(sibling->FSiblingWatches, this);
+    for (TComponent* sibling : FSiblingWatches) sibling->FSiblingWatches.erase(this);
     FSiblingWatches.clear();
 }
 

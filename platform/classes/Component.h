@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 enum class TComponentStateFlag {
@@ -44,7 +45,7 @@ class TComponent : public TPersistent {
 
     TComponent* GetOwner() const override { return FOwner; }
     TComponent* Owner() const { return FOwner; }
-    Integer ComponentCount() const { return static_cast<Integer>(FComponents.size()); }
+    Integer ComponentCount() const;
     // Index 0..ComponentCount-1; EListError otherwise.
     TComponent* Components(Integer index) const;
     Integer ComponentIndex() const;
@@ -119,14 +120,27 @@ private:
     void IndexName(TComponent* component);
     void UnindexName(TComponent* component);
     void DropSiblingWatches();
+    // Closes the gaps that removals left in FComponents.
+    void Pack() const;
 
     TComponent* FOwner { nullptr };
     String FName;
     TComponentState FComponentState;
-    std::vector<TComponent*> FComponents;
+    // One slot per owned component in the order of coming. A component that leaves
+    // only empties its slot, so that freeing the components of a large owner in any
+    // order moves no others; the gaps are closed before anyone reads the list.
+    struct TSlot {
+        TComponent* Component;
+        std::uint64_t Order; // the component's FOrder, kept for a gap too
+    };
+    mutable std::vector<TSlot> FComponents;
+    mutable std::size_t FGaps { 0 };
+    // The slot of the owned component of that order; end() when it has left.
+    std::vector<TSlot>::iterator FindSlot(std::uint64_t order) const;
     std::vector<TComponent*> FFreeNotifies;
-    // Components of the same owner linked by FreeNotification, both sides kept.
-    std::vector<TComponent*> FSiblingWatches;
+    // Components of the same owner linked by FreeNotification, both sides kept; in no
+    // order, as the owner sorts whom it tells.
+    std::unordered_set<TComponent*> FSiblingWatches;
     // Position among the owner's components: rises with every insert.
     std::uint64_t FOrder { 0 };
     std::uint64_t FNextOrder { 0 };

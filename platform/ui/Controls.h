@@ -426,6 +426,9 @@ private:
     void KeepAnchorReference();
 
     TWinControl* FParent { nullptr };
+    // In the parent's tab order list (a windowed control); read where the control's
+    // own type is no longer known, as in its base destructor.
+    bool FInTabList { false };
     TAlign FAlign { alNone };
     TAnchors FAnchors { akLeft, akTop };
     TRect FAnchorBounds;

@@ -195,6 +195,7 @@ void TWinControl::InsertChild(TControl* control)
     FControls.push_back(control);
     if (auto* window = As<TWinControl>(control)) {
         FTabList.push_back(window);
+        window->FInTabList = true;
         if (window->FPendingTabOrder >= 0) window->SetTabOrder(window->FPendingTabOrder);
     }
     if (auto* window = As<TWinControl>(control); window && window->GetVisible() && HandleAllocated())
@@ -203,11 +204,16 @@ void TWinControl::InsertChild(TControl* control)
 
 void TWinControl::RemoveChild(TControl* control)
 {
-    std::erase(FControls, control);
+    // Searched from the back: children mostly leave last first, as when a parent is freed.
+    if (auto place = std::find(FControls.rbegin(), FControls.rend(), control); place != FControls.rend())
+        FControls.erase(std::next(place).base());
     // The sibling that takes the departing control's place in the tab order.
     TWinControl* following = nullptr;
-    if (auto place = std::find(FTabList.begin(), FTabList.end(), control); place != FTabList.end())
-        if (auto next = FTabList.erase(place); next != FTabList.end()) following = *next;
+    if (control->FInTabList)
+        if (auto place = std::find(FTabList.rbegin(), FTabList.rend(), control); place != FTabList.rend()) {
+            control->FInTabList = false;
+            if (auto next = FTabList.erase(std::next(place).base()); next != FTabList.end()) following = *next;
+        }
     // The form forgets a focus that lay in the departing control.
     if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(control, following);
     if (control->GetAlign() != alNone && control->GetVisible()) Realign();

@@ -28,17 +28,21 @@ void TCustomLookUp::AddClient(TComponent* component, ILookUpClient* client)
 {
     if (!component || HasClient(component)) return;
     FClients.push_back({ component, client });
+    FClientSet.insert(component);
     component->FreeNotification(this);
 }
 
 void TCustomLookUp::RemoveClient(TComponent* control)
 {
-    std::erase_if(FClients, [control](const TClient& client) { return client.Component == control; });
+    if (!FClientSet.erase(control)) return;
+    // From the back: bound controls mostly go last first, as when their form is freed.
+    const auto client = std::ranges::find(FClients.rbegin(), FClients.rend(), control, &TClient::Component);
+    if (client != FClients.rend()) FClients.erase(std::next(client).base());
 }
 
 bool TCustomLookUp::HasClient(const TComponent* control) const
 {
-    return std::ranges::any_of(FClients, [control](const TClient& client) { return client.Component == control; });
+    return FClientSet.contains(control);
 }
 
 void TCustomLookUp::NotifyClients()

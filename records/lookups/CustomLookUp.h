@@ -7,6 +7,7 @@
 
 #include <concepts>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 class TCustomLookUpGroup;
@@ -206,6 +207,8 @@ private:
     TDisplayStyle FDisplayStyle { dsCaptionGlyph };
     TLookUpDrawStyle FDrawStyle { ldsStandard };
     std::vector<TClient> FClients;
+    // The components of FClients, so that asking after one that is not a client costs nothing.
+    std::unordered_set<const TComponent*> FClientSet;
     TComponent* FPicturesCat { nullptr };
     TCustomLookUp* FNextLookUp { nullptr };
     TComponent* FQNDBColumnsRecord { nullptr };

@@ -103,51 +103,6 @@ void TcxTreeList::NodeRemoving(TcxTreeListNode* node)
     if (node == FFocusedNode) FFocusedNode = nullptr;
 }
 
-void TcxTreeList::StructureChanged()
-{
-    FVisibleNodesValid = false;
-    Invalidate();
-}
-
-const std::vector<TcxTreeListNode*>& TcxTreeList::VisibleNodes()
-{
-    if (FVisibleNodesValid) return FVisibleNodes;
-    FVisibleNodes.clear();
-    // Depth first, a row before its children; children only under an expanded row.
-    std::vector<TcxTreeListNode*> pending;
-    for (Integer i = FRoot.Count() - 1; i >= 0; --i) pending.push_back(FRoot.Items(i));
-    while (!pending.empty()) {
-        TcxTreeListNode* node = pending.back();
-        pending.pop_back();
-        node->FVisibleIndex = static_cast<Integer>(FVisibleNodes.size());
-        FVisibleNodes.push_back(node);
-        if (!node->GetExpanded()) continue;
-        for (Integer i = node->Count() - 1; i >= 0; --i) pending.push_back(node->Items(i));
-    }
-    FVisibleNodesValid = true;
-    FTopVisibleIndex = std::clamp(FTopVisibleIndex, 0, std::max(0, static_cast<Integer>(FVisibleNodes.size()) - 1));
-    return FVisibleNodes;
-}
-
-Integer TcxTreeList::VisibleCount() { return static_cast<Integer>(VisibleNodes().size()); }
-
-TcxTreeListNode* TcxTreeList::VisibleNode(Integer index)
-{
-    const auto& nodes = VisibleNodes();
-    if (index < 0 || index >= static_cast<Integer>(nodes.size())) return nullptr;
-    return nodes[static_cast<std::size_t>(index)];
-}
-
-Integer TcxTreeList::VisibleIndexOf(const TcxTreeListNode* node)
-{
-    if (!node) return -1;
-    const auto& nodes = VisibleNodes();
-    // A row under a collapsed parent keeps the index it had when it was shown.
-    const Integer index = node->FVisibleIndex;
-    const bool shown = index >= 0 && index < static_cast<Integer>(nodes.size()) && nodes[static_cast<std::size_t>(index)] == node;
-    return shown ? index : -1;
-}
-
 void TcxTreeList::SetFocusedNode(TcxTreeListNode* node)
 {
     if (node == FFocusedNode) return;

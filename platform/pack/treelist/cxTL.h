@@ -119,9 +119,22 @@ private:
     void ColumnRemoved(TcxTreeListColumn* column);
     void MoveColumn(TcxTreeListColumn* column, Integer index);
     void NodeRemoving(TcxTreeListNode* node);
-    void StructureChanged();
     void Changed() { Invalidate(); }
-    const std::vector<TcxTreeListNode*>& VisibleNodes();
+
+    // The rows shown are listed only as far as they were asked for: a change under a
+    // row drops the listed rows after it, and they are listed again when needed.
+    // Node's children are about to come, go, show or hide.
+    void ShownRowsChanging(const TcxTreeListNode* node);
+    // Rows shown were added (Delta above 0) or taken away.
+    void ShownCountChanged(Integer delta);
+    // Node's children are shown: Node is the root or an expanded row shown itself.
+    bool ChildrenShown(const TcxTreeListNode* node) const;
+    // The rows under Node that are shown while Node is expanded.
+    static Integer ShownBelow(const TcxTreeListNode* node);
+    // Lists the rows shown up to Index (or all there are).
+    void ListShownRows(Integer index);
+    // The row shown after Node, nullptr after the last.
+    TcxTreeListNode* NextShown(TcxTreeListNode* node);
 
     Integer HeaderHeight() const;
     Integer ColumnLeft(const TcxTreeListColumn* column) const;
@@ -145,8 +158,10 @@ private:
     std::vector<TcxTreeListColumn*> FColumns;
     Integer FNextItemIndex { 0 };
     TcxTreeListNode FRoot { *this, nullptr };
-    std::vector<TcxTreeListNode*> FVisibleNodes;
-    bool FVisibleNodesValid { false };
+    // The first rows shown, top to bottom; FShownListed when that is all of them.
+    std::vector<TcxTreeListNode*> FShown;
+    bool FShownListed { true };
+    Integer FShownCount { 0 };
     TcxTreeListNode* FFocusedNode { nullptr };
     TcxTreeListColumn* FFocusedColumn { nullptr };
     Integer FTopVisibleIndex { 0 };

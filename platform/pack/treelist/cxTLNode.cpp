@@ -15,10 +15,7 @@ Integer TcxTreeListNode::GetLevel() const
 
 Integer TcxTreeListNode::GetIndex() const
 {
-    if (!FParent) return -1;
-    const auto& siblings = FParent->FChildren;
-    const auto at = std::ranges::find_if(siblings, [this](const auto& child) { return child.get() == this; });
-    return static_cast<Integer>(at - siblings.begin());
+    return FIndex;
 }
 
 TcxTreeListNode* TcxTreeListNode::Items(Integer index) const
@@ -29,9 +26,12 @@ TcxTreeListNode* TcxTreeListNode::Items(Integer index) const
 
 TcxTreeListNode* TcxTreeListNode::AddChild()
 {
+    const bool shown = FTreeList.ChildrenShown(this);
+    if (shown) FTreeList.ShownRowsChanging(this);
     FChildren.push_back(std::make_unique<TcxTreeListNode>(FTreeList, this));
+    FChildren.back()->FIndex = Count() - 1;
     // A collapsed row's new child is not shown, but the row's button is.
-    if (FExpanded || !FParent) FTreeList.StructureChanged();
+    if (shown) FTreeList.ShownCountChanged(1);
     else FTreeList.Changed();
     return FChildren.back().get();
 }
@@ -40,15 +40,23 @@ void TcxTreeListNode::DeleteChildren()
 {
     if (FChildren.empty()) return;
     for (const auto& child : FChildren) FTreeList.NodeRemoving(child.get());
+    const bool shown = FTreeList.ChildrenShown(this);
+    const Integer gone = shown ? TcxTreeList::ShownBelow(this) : 0;
+    if (shown) FTreeList.ShownRowsChanging(this);
     FChildren.clear();
-    FTreeList.StructureChanged();
+    FTreeList.ShownCountChanged(-gone);
 }
 
 void TcxTreeListNode::SetExpanded(bool value)
 {
     if (value == FExpanded) return;
+    const bool shown = HasChildren() && FTreeList.ChildrenShown(FParent);
+    if (shown) FTreeList.ShownRowsChanging(this);
     FExpanded = value;
-    if (HasChildren()) FTreeList.StructureChanged();
+    if (!HasChildren()) return;
+    if (!shown) return FTreeList.Changed();
+    const Integer below = TcxTreeList::ShownBelow(this);
+    FTreeList.ShownCountChanged(value ? below : -below);
 }
 
 const Variant& TcxTreeListNode::GetValue(Integer itemIndex) const

@@ -50,7 +50,9 @@ private:
     TcxTreeListNode* FParent;
     std::vector<std::unique_ptr<TcxTreeListNode>> FChildren;
     std::vector<Variant> FValues;
-    // Where the tree list's list of shown rows had the row when it was last made.
+    // Where the tree list's list of shown rows had the row when it was last listed.
     Integer FVisibleIndex { -1 };
+    // The position among the parent's children (they are only ever appended).
+    Integer FIndex { -1 };
     bool FExpanded { false };
 };

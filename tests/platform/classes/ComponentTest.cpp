@@ -370,3 +370,72 @@ TEST_F(ComponentTest, DesigningSpreadsToOwnedAndInsertedComponents)
 }
 
 } // namespace
+
+// Freed in any order, the components left keep their order, indexes and names, and
+// a watcher of a later one still hears of it.
+TEST_F(ComponentTest, ComponentsFreedInAnyOrderLeaveTheOthersInPlace)
+{
+    const std::vector<std::vector<int>> orders {
+        { 0, 1, 2, 3, 4, 5, 6, 7 }, { 7, 6, 5, 4, 3, 2, 1, 0 }, { 1, 3, 5, 7, 0, 2, 4, 6 }, { 6, 4, 2, 0, 7, 5, 3, 1 },
+        { 3, 4, 2, 5, 1, 6, 0, 7 },
+    };
+    for (const auto& order : orders) {
+        TComponent owner(nullptr);
+        std::vector<TComponent*> left;
+        for (int i = 0; i < 8; ++i) {
+            left.push_back(new TComponent(&owner));
+            left.back()->SetName(u"C" + Str(std::to_string(i)));
+        }
+        TProbe* watcher = Probe(&owner, u"Watcher");
+        left.push_back(watcher);
+        for (int gone : order) {
+            TComponent* freed = owner.FindComponent(u"C" + Str(std::to_string(gone)));
+            ASSERT_NE(freed, nullptr);
+            watcher->FreeNotification(freed);
+            Log.clear();
+            delete freed;
+            std::erase(left, freed);
+            EXPECT_EQ(Log, TLog { "Watcher-C" + std::to_string(gone) });
+            ASSERT_EQ(owner.ComponentCount(), static_cast<Integer>(left.size()));
+            for (std::size_t i = 0; i < left.size(); ++i) {
+                EXPECT_EQ(owner.Components(static_cast<Integer>(i)), left[i]);
+                EXPECT_EQ(left[i]->ComponentIndex(), static_cast<Integer>(i));
+            }
+            EXPECT_EQ(owner.FindComponent(u"C" + Str(std::to_string(gone))), nullptr);
+        }
+    }
+}
+
+// Reads its owner's list whenever a component it watches goes; an empty place would show as -1.
+class TListReader : public TComponent {
+    KELVO_CLASS(TListReader, TComponent)
+
+    using TComponent::TComponent;
+    std::vector<Integer> Counts;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override
+    {
+        TComponent::Notification(component, operation);
+        if (operation != TOperation::opRemove || !Owner()) return;
+        Counts.push_back(Owner()->ComponentCount());
+        for (Integer i = 0; i < Owner()->ComponentCount(); ++i)
+            if (!Owner()->Components(i)) Counts.push_back(-1);
+    }
+};
+
+KELVO_DEFINE_CLASS(TListReader, TComponent)
+
+TEST_F(ComponentTest, AWatcherReadingTheListMidRemovalSeesNoGaps)
+{
+    TComponent owner(nullptr);
+    auto* reader = new TListReader(&owner);
+    std::vector<TComponent*> watched;
+    for (int i = 0; i < 6; ++i) {
+        watched.push_back(new TComponent(&owner));
+        reader->FreeNotification(watched.back());
+    }
+    for (TComponent* component : { watched[4], watched[1], watched[5], watched[0] }) delete component;
+    // Each one is still listed while its owner tells of its removal.
+    EXPECT_EQ(reader->Counts, (std::vector<Integer> { 7, 6, 5, 4 }));
+}

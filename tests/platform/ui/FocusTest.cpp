@@ -5,6 +5,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf.h"
+#include "platform/ui/GraphicControl.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyState.h"
 
@@ -229,6 +230,38 @@ TEST_F(FocusTest, FreeingTheFocusedControlMovesTheFocusOnAndTabStillWorks)
 
     PressTab();
     EXPECT_TRUE(a->Focused());
+}
+
+// Windowless controls between them and a trip to another parent leave the tab order
+// of the windows alone: freeing the focused one still moves on to the next.
+TEST_F(FocusTest, FreeingAmongWindowlessControlsAndMovedWindowsKeepsTheTabOrder)
+{
+    const auto windowless = [this] {
+        auto* control = new TGraphicControl(FForm);
+        control->SetParent(FForm);
+        return control;
+    };
+    TWinControl* a = Add(u"A");
+    TGraphicControl* first = windowless();
+    TWinControl* b = Add(u"B");
+    windowless();
+    TWinControl* c = Add(u"C");
+    TWinControl* panel = Add(u"Panel", nullptr, false);
+    windowless();
+    c->SetParent(panel);
+    c->SetParent(FForm);
+    FForm->Show();
+    b->SetFocus();
+    FLog.clear();
+
+    delete first;
+    delete b;
+
+    EXPECT_EQ(FocusedName(), u"C") << "the next tab stop after B";
+    std::vector<TWinControl*> order;
+    FForm->GetTabOrderList(order);
+    EXPECT_EQ(order, (std::vector<TWinControl*> { a, panel, c }));
+    EXPECT_EQ(c->GetTabOrder(), 2);
 }
 
 TEST_F(FocusTest, FreeingAPanelWithTheFocusInsideMovesTheFocusOutOfIt)
