@@ -134,6 +134,7 @@ bool DefaultCaptionButtonMessage(HWND handle, Cardinal msg, WPARAM wParam, LRESU
     TPressedButton& pressed = PressedCaptionButton();
     // On and off the button held, it shows pressed or not.
     if (msg == WM_NCMOUSEMOVE && pressed.Window == handle) InvalidateFrame(handle);
+
     // The non-client area makes double clicks: the second press of one is a press too.
     const bool press = msg == WM_NCLBUTTONDOWN || msg == WM_NCLBUTTONDBLCLK;
     if (!press && msg != WM_NCLBUTTONUP) return false;
@@ -151,4 +152,12 @@ bool DefaultCaptionButtonMessage(HWND handle, Cardinal msg, WPARAM wParam, LRESU
     const TWinControl* window = FindControl(handle);
     if (completes && window && Allows(*window, hitTest)) SendMessage(handle, WM_SYSCOMMAND, CommandOf(*window, hitTest), 0);
     return true;
+}
+
+void CaptionButtonsSeeClientMouse(Cardinal msg)
+{
+    TPressedButton& pressed = PressedCaptionButton();
+    if ((msg != WM_MOUSEMOVE && msg != WM_LBUTTONUP) || pressed.Window == 0) return;
+    if (IsWindow(pressed.Window)) InvalidateFrame(pressed.Window);
+    if (msg == WM_LBUTTONUP) pressed = {};
 }

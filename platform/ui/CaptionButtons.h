@@ -28,3 +28,6 @@ void PaintCaptionButtons(const TWinControl& window, TCanvas& canvas, const TRect
 // button sends the window WM_SYSCOMMAND with SC_CLOSE, SC_MAXIMIZE or SC_RESTORE,
 // or SC_MINIMIZE. True when it took the message.
 bool DefaultCaptionButtonMessage(HWND handle, Cardinal msg, WPARAM wParam, LRESULT& result);
+// For the message loop: the mouse moved or was let go over a client area, of any
+// window. A held caption button is then off, and let go, not held any more.
+void CaptionButtonsSeeClientMouse(Cardinal msg);

@@ -1,5 +1,6 @@
 #include "platform/ui/Input.h"
 
+#include "platform/ui/CaptionButtons.h"
 #include "platform/ui/CloseKey.h"
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/ControlRelease.h"
@@ -284,6 +285,7 @@ void HandleQueuedMessage(const TMsg& msg)
     ActivateOnPress(msg);
     TranslateMessage(msg);
     DispatchMessage(msg);
+    CaptionButtonsSeeClientMouse(msg.message);
     RequestHelpAfterKey(msg);
     RequestContextMenuAfterKey(msg);
     CloseFormAfterKey(msg);

@@ -262,6 +262,35 @@ TEST_F(CaptionButtonsTest, AHeldButtonLooksPressedWhileTheMouseIsOnIt)
     EXPECT_FALSE(sunken());
 }
 
+// Held, then moved off the caption bar straight into the client area, the button
+// looks raised again; let go there, it does nothing.
+TEST_F(CaptionButtonsTest, AHeldButtonMovedOffIntoTheClientAreaLooksRaised)
+{
+    FForm->Show();
+    Application->ProcessMessages();
+    TPoint corner = kMaxButton;
+    while (HitTest({ corner.X - 1, corner.Y }) == HTMAXBUTTON) --corner.X;
+    while (HitTest({ corner.X, corner.Y - 1 }) == HTMAXBUTTON) --corner.Y;
+    const auto sunken = [&] {
+        UpdateAllWindows();
+        const TSurface* frame = FrameSurface(FForm->GetHandle());
+        return frame && frame->Pixel(corner.X, corner.Y) == ColorToRGB(clBtnShadow);
+    };
+    InjectMouseDown(mbLeft, OnScreen(kMaxButton));
+    Application->ProcessMessages();
+    ASSERT_TRUE(sunken());
+    const TPoint inClient = FForm->ClientToScreen({ 150, 80 });
+    InjectMouseMove(inClient);
+    Application->ProcessMessages();
+    EXPECT_FALSE(sunken()) << "off the button, in the client area";
+    InjectMouseUp(mbLeft, inClient);
+    Application->ProcessMessages();
+    InjectMouseMove(OnScreen(kMaxButton));
+    Application->ProcessMessages();
+    EXPECT_FALSE(sunken()) << "let go elsewhere, the button is not held";
+    EXPECT_EQ(FForm->GetWindowState(), wsNormal);
+}
+
 TEST_F(CaptionButtonsTest, AQuickSecondClickOnTheButtonCountsToo)
 {
     SetDisplayMonitors({ { Bounds(0, 0, 1024, 768), Bounds(0, 0, 1024, 740), true, 96 } });
