@@ -10,7 +10,8 @@
 // unsorted list and sorts it by caption at three sizes ten times apart, per item;
 // BM_SubLookUpUpdate rebuilds a sub-lookup of every id of an unsorted source, and
 // BM_FillUnderSubLookUp fills a source under a sub-lookup of 100 ids, item by item and
-// in one batch of the source ("per_item").
+// in one batch of the source ("per_item"); BM_FreeLookUpWithClients frees a source
+// that many sub-lookups show ("per_client").
 // (Opening the pop-up list is not here:
 // that control is not built yet.)
 #include "platform/rtl/CaseMapping.h"
@@ -309,6 +310,30 @@ BENCHMARK(BM_FillUnderSubLookUp)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmar
 
 void BM_FillUnderSubLookUpInBatch(benchmark::State& state) { FillUnderSubLookUp(state, true); }
 BENCHMARK(BM_FillUnderSubLookUpInBatch)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Freeing a source that many sub-lookups show, per client told.
+void BM_FreeLookUpWithClients(benchmark::State& state)
+{
+    const auto count = static_cast<Integer>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto source = std::make_unique<TLookUp>(nullptr);
+        std::vector<std::unique_ptr<TSubLookUp>> subs;
+        for (Integer i = 0; i < count; ++i) {
+            subs.push_back(std::make_unique<TSubLookUp>(nullptr));
+            subs.back()->SetLookUp(source.get());
+        }
+        state.ResumeTiming();
+        source.reset();
+        state.PauseTiming();
+        if (subs.back()->GetLookUp() != nullptr) state.SkipWithError("a sub-lookup kept the freed source");
+        subs.clear();
+        state.ResumeTiming();
+    }
+    state.counters["per_client"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FreeLookUpWithClients)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -27,18 +27,6 @@ bool IsValidIdent(StringView name)
         [](WideChar c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'_'; });
 }
 
-// Searched from the back: components mostly leave in the reverse order of coming.
-void Erase(std::vector<TComponent*>& list, const TComponent* item)
-{
-    auto it = std::find(list.rbegin(), list.rend(), item);
-    if (it != list.rend()) list.erase(std::next(it).base());
-}
-
-bool Holds(const std::vector<TComponent*>& list, const TComponent* item)
-{
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 } // namespace
 
 KELVO_DEFINE_CLASS_WITH_PROPERTIES(TComponent, TPersistent, ComponentProperties)
@@ -184,8 +172,8 @@ void TComponent::FreeNotification(TComponent* component)
     if (!component || component == this) return;
     // Components of one owner hear of each other through the owner's Notification.
     if (!FOwner || component->FOwner != FOwner) {
-        if (!Holds(FFreeNotifies, component)) {
-            FFreeNotifies.push_back(component);
+        if (!FFreeNotifies.Contains(component)) {
+            FFreeNotifies.Add(component);
             component->FreeNotification(this);
         }
     } else if (FSiblingWatches.insert(component).second) {
@@ -197,8 +185,8 @@ void TComponent::FreeNotification(TComponent* component)
 void TComponent::RemoveFreeNotification(TComponent* component)
 {
     if (!component) return;
-    Erase(FFreeNotifies, component);
-    Erase(component->FFreeNotifies, this);
+    FFreeNotifies.Remove(component);
+    component->FFreeNotifies.Remove(this);
     FSiblingWatches.erase(component);
     component->FSiblingWatches.erase(this);
 }
@@ -222,12 +210,14 @@ void TComponent::Notification(TComponent* component, TOperation operation)
 std::vector<TComponent*> TComponent::WatchingComponents(const TComponent* component) const
 {
     std::vector<TComponent*> result;
+    // A watcher is told through what it is owned by: an owner of nothing has none.
+    if (FComponents.empty()) return result;
     const auto addOwnedAbove = [&](TComponent* watcher) {
         while (watcher && watcher->FOwner != this) watcher = watcher->FOwner;
         if (watcher) result.push_back(watcher);
     };
     for (TComponent* watcher : component->FSiblingWatches) addOwnedAbove(watcher);
-    for (TComponent* watcher : component->FFreeNotifies) addOwnedAbove(watcher);
+    component->FFreeNotifies.ForEach(addOwnedAbove);
     // Last first, as the owner's list runs backwards.
     std::sort(result.begin(), result.end(), [](const TComponent* a, const TComponent* b) { return a->FOrder > b->FOrder; });
     result.erase(std::unique(result.begin(), result.end()), result.end());
@@ -308,10 +298,8 @@ void TComponent::NotifyFreeNotifies()
 {
     // Each link is undone on both sides before the watcher hears of it, so a watcher
     // whose Notification does not call the inherited one keeps no dangling pointer.
-    while (!FFreeNotifies.empty()) {
-        TComponent* watcher = FFreeNotifies.back();
-        FFreeNotifies.pop_back();
-        Erase(watcher->FFreeNotifies, this);
+    while (TComponent* watcher = FFreeNotifies.TakeLast()) {
+        watcher->FFreeNotifies.Remove(this);
         watcher->Notification(this, TOperation::opRemove);
     }
 }

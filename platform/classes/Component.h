@@ -2,6 +2,7 @@
 
 #include "platform/classes/Events.h"
 #include "platform/classes/Persistent.h"
+#include "platform/classes/WatcherList.h"
 #include "platform/rtl/Set.h"
 
 #include <cstdint>
@@ -137,7 +138,7 @@ private:
     mutable std::size_t FGaps { 0 };
     // The slot of the owned component of that order; end() when it has left.
     std::vector<TSlot>::iterator FindSlot(std::uint64_t order) const;
-    std::vector<TComponent*> FFreeNotifies;
+    TWatcherList FFreeNotifies;
     // Components of the same owner linked by FreeNotification, both sides kept; in no
     // order, as the owner sorts whom it tells.
     std::unordered_set<TComponent*> FSiblingWatches;

@@ -9,6 +9,7 @@
 #include "tools/pick/LookUpClient.h"
 
 #include <algorithm>
+#include <utility>
 
 
 TCustomLookUp::TCustomLookUp(TComponent* owner) : TComponent(owner) {}
@@ -16,11 +17,16 @@ TCustomLookUp::TCustomLookUp(TComponent* owner) : TComponent(owner) {}
 TCustomLookUp::~TCustomLookUp()
 {
     SetLookUpGroup(nullptr);
-    // A client may leave the list itself as it lets go of this one.
+    // Each client is told in turn, first first; one that a client took away
+    // meanwhile is not told, one it added is told after them. The list is taken
+    // whole, so that letting go of each one moves no others.
     while (!FClients.empty()) {
-        const TClient client = FClients.front();
-        client.Client->LookUpDestroying(this);
-        RemoveClient(client.Component);
+        const std::vector<TClient> clients = std::exchange(FClients, {});
+        for (const TClient& client : clients) {
+            if (!FClientSet.contains(client.Component)) continue;
+            client.Client->LookUpDestroying(this);
+            FClientSet.erase(client.Component);
+        }
     }
 }
 

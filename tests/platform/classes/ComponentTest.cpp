@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -281,6 +282,36 @@ TEST_F(ComponentTest, FreeNotificationTellsTheWatcherAndUnlinksBothSides)
     delete watched;
     EXPECT_EQ(watcher.Watched, nullptr);
     EXPECT_EQ(Log, (TLog { "~T", "W-T" }));
+}
+
+// Many watchers, some of them leaving first in any order: the rest are told last
+// first, each once, as they asked; three sizes across the list's searched length.
+TEST_F(ComponentTest, WatchersLeavingInAnyOrderLeaveTheRestToldLastFirst)
+{
+    for (const int count : { 5, 40, 400 }) {
+        SCOPED_TRACE(count);
+        TProbe* watched = Probe(nullptr, u"T");
+        std::vector<std::unique_ptr<TProbe>> watchers;
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "W" + std::to_string(i);
+            watchers.push_back(std::make_unique<TProbe>(nullptr, String(name.begin(), name.end()).c_str(), Log));
+            watched->FreeNotification(watchers.back().get());
+            watched->FreeNotification(watchers.back().get()); // asked twice, told once
+        }
+        TLog expected { "~T" };
+        for (int i = count; i-- > 0;) {
+            if (i % 3 == 1) continue;
+            expected.push_back("W" + std::to_string(i) + "-T");
+        }
+        // Every third watcher stops watching, asked from either side.
+        for (int i = 1; i < count; i += 6) watched->RemoveFreeNotification(watchers[static_cast<std::size_t>(i)].get());
+        for (int i = 4; i < count; i += 6) watchers[static_cast<std::size_t>(i)]->RemoveFreeNotification(watched);
+        Log.clear();
+        delete watched;
+        EXPECT_EQ(Log, expected);
+        Log.clear();
+        watchers.clear();
+    }
 }
 
 TEST_F(ComponentTest, AWatcherThatGoesFirstLeavesNoDanglingLink)

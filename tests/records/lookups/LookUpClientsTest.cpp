@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
+#include <utility>
 
 namespace {
 
@@ -177,6 +179,36 @@ TEST_F(LookUpFixture, ClientsMayLeaveAndFreeEachOtherAsTheListGoes)
     EXPECT_EQ(freeing.Destroyings, 1);
     EXPECT_EQ(last.Destroyings, 1);
     EXPECT_EQ(sub.GetLookUp(), nullptr);
+}
+
+// A client that, told the list goes, brings in another client of it.
+class TJoiningClient : public TCountingClient {
+public:
+    TCountingClient* Newcomer { nullptr };
+    void LookUpDestroying(TCustomLookUp* lookUp) override
+    {
+        TCountingClient::LookUpDestroying(lookUp);
+        if (Newcomer) std::exchange(Newcomer, nullptr)->Show(lookUp);
+    }
+};
+
+TEST_F(LookUpFixture, AsTheListGoesEveryClientIsToldOnceAndANewcomerToo)
+{
+    auto lookUp = std::make_unique<TLookUp>(nullptr);
+    std::vector<TCountingClient> clients(1000);
+    TJoiningClient joining;
+    TCountingClient newcomer;
+    joining.Newcomer = &newcomer;
+    joining.Show(lookUp.get());
+    for (TCountingClient& client : clients) client.Show(lookUp.get());
+    lookUp.reset();
+    EXPECT_EQ(joining.Destroyings, 1);
+    EXPECT_EQ(newcomer.Destroyings, 1) << "joined as the list went: told too";
+    EXPECT_EQ(newcomer.LookUp, nullptr);
+    for (const TCountingClient& client : clients) {
+        EXPECT_EQ(client.Destroyings, 1);
+        EXPECT_EQ(client.LookUp, nullptr);
+    }
 }
 
 TEST_F(LookUpClients, AClientJoinsOnceAndIsToldInOrder)
