@@ -45,6 +45,18 @@ protected:
         Application->ProcessMessages();
     }
 
+    // Whether the maximise button's top left corner, found left and up from its
+    // middle while it still hits, shows the shadow of a sunken face.
+    bool MaxButtonLooksSunken() const
+    {
+        TPoint corner = kMaxButton;
+        while (HitTest({ corner.X - 1, corner.Y }) == HTMAXBUTTON) --corner.X;
+        while (HitTest({ corner.X, corner.Y - 1 }) == HTMAXBUTTON) --corner.Y;
+        UpdateAllWindows();
+        const TSurface* frame = FrameSurface(FForm->GetHandle());
+        return frame && frame->Pixel(corner.X, corner.Y) == ColorToRGB(clBtnShadow);
+    }
+
     // Pixels of Color in the 16 x 14 button around Middle, as the frame surface holds them.
     Integer GlyphPixels(TPoint middle, TColor color) const
     {
@@ -234,15 +246,7 @@ TEST_F(CaptionButtonsTest, AHeldButtonLooksPressedWhileTheMouseIsOnIt)
 {
     FForm->Show();
     Application->ProcessMessages();
-    // The maximise button's top left corner: left and up from its middle while it still hits.
-    TPoint corner = kMaxButton;
-    while (HitTest({ corner.X - 1, corner.Y }) == HTMAXBUTTON) --corner.X;
-    while (HitTest({ corner.X, corner.Y - 1 }) == HTMAXBUTTON) --corner.Y;
-    const auto sunken = [&] {
-        UpdateAllWindows();
-        const TSurface* frame = FrameSurface(FForm->GetHandle());
-        return frame && frame->Pixel(corner.X, corner.Y) == ColorToRGB(clBtnShadow);
-    };
+    const auto sunken = [this] { return MaxButtonLooksSunken(); };
     const Integer glyph = GlyphPixels(kMaxButton, clBtnText);
     EXPECT_FALSE(sunken());
     InjectMouseDown(mbLeft, OnScreen(kMaxButton));
@@ -268,14 +272,7 @@ TEST_F(CaptionButtonsTest, AHeldButtonMovedOffIntoTheClientAreaLooksRaised)
 {
     FForm->Show();
     Application->ProcessMessages();
-    TPoint corner = kMaxButton;
-    while (HitTest({ corner.X - 1, corner.Y }) == HTMAXBUTTON) --corner.X;
-    while (HitTest({ corner.X, corner.Y - 1 }) == HTMAXBUTTON) --corner.Y;
-    const auto sunken = [&] {
-        UpdateAllWindows();
-        const TSurface* frame = FrameSurface(FForm->GetHandle());
-        return frame && frame->Pixel(corner.X, corner.Y) == ColorToRGB(clBtnShadow);
-    };
+    const auto sunken = [this] { return MaxButtonLooksSunken(); };
     InjectMouseDown(mbLeft, OnScreen(kMaxButton));
     Application->ProcessMessages();
     ASSERT_TRUE(sunken());
