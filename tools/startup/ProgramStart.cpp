@@ -2,7 +2,6 @@
 
 #include "platform/os/CommandLine.h"
 #include "platform/os/MessageBox.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DisplayBackend.h"
@@ -15,6 +14,7 @@
 #endif
 
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 
 namespace {
@@ -40,7 +40,8 @@ TProgramStart::TProgramStart(int argc, char** argv, const TFrameworkLevels& leve
 {
     try {
         Start(argc, argv);
-    } catch (const Exception& error) {
+    } catch (const std::exception& error) {
+        // Kept for Run: the destructor still finalises whatever had started.
         FStartError = error.what();
     }
 }
@@ -59,8 +60,8 @@ void TProgramStart::Start(int argc, char** argv)
 
 int TProgramStart::Run(const std::function<void()>& createForms, const char* defaultScreenPng)
 {
-    if (!FStartError.empty()) {
-        std::cerr << FStartError << '\n';
+    if (FStartError) {
+        std::cerr << *FStartError << '\n';
         return 1;
     }
     try {
@@ -71,7 +72,7 @@ int TProgramStart::Run(const std::function<void()>& createForms, const char* def
             // Ends as a person's close would, so the main form's close handlers run.
             if (TForm* main = Application->MainForm()) main->Close();
         }
-    } catch (const Exception& error) {
+    } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
     }

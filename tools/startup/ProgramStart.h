@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -46,5 +47,6 @@ private:
 
     TFrameworkLevels FLevels;
     std::size_t FLevelsStarted { 0 };
-    std::string FStartError;
+    // Set when the start failed, even with an exception that carries no text.
+    std::optional<std::string> FStartError;
 };
