@@ -34,6 +34,12 @@ TFloatFault FormulaPower(double base, double exponent, double& result)
         return fault;
     }
     const double magnitude = IntegralPower(base, static_cast<std::uint32_t>(std::fabs(exponent)));
+    // A power too large to hold has a reciprocal too small to hold: it underflows
+    // to a tiny value or 0, as 0.5^1030 does.
+    if (exponent < 0 && std::isinf(magnitude)) {
+        result = std::pow(base, exponent);
+        return TFloatFault::None;
+    }
     if (const TFloatFault fault = ClassifyFloatResult(magnitude); fault != TFloatFault::None) return fault;
     if (exponent >= 0) {
         result = magnitude;

@@ -130,7 +130,6 @@ TEST_F(CalcExpressTest, EvaluationFaultsRaiseTheirExceptions)
         { u"1e308*10", TFloatFault::Overflow }, { u"1e308+1e308", TFloatFault::Overflow },
         { u"1e308/1e-10", TFloatFault::Overflow }, { u"2^1024", TFloatFault::Overflow },
         { u"10^400", TFloatFault::Overflow }, { u"2^1e10", TFloatFault::Overflow },
-        { u"1e300^(-2)", TFloatFault::Overflow },
         // The first fault in evaluation order wins; a divisor is computed first.
         { u"ln(0)/0", TFloatFault::Formula }, { u"sqrt(-1)*(1/0)", TFloatFault::InvalidOp },
         { u"1/0+sqrt(-1)", TFloatFault::Formula }, { u"sqrt(-1)/ln(0)", TFloatFault::ZeroDivide },
@@ -150,6 +149,12 @@ TEST_F(CalcExpressTest, TooSmallResultsBecomeZero)
     EXPECT_EQ(ValueOf(u"1e-400"), 0);
     EXPECT_EQ(ValueOf(u"exp(-1000)"), 0);
     EXPECT_EQ(ValueOf(u"0.5^2000000000"), 0);
+    // A negative exponent underflows as a small base does.
+    EXPECT_EQ(ValueOf(u"2^(-1030)"), std::ldexp(1.0, -1030));
+    EXPECT_EQ(ValueOf(u"0.5^1030"), std::ldexp(1.0, -1030));
+    EXPECT_EQ(ValueOf(u"10^(-400)"), 0);
+    EXPECT_EQ(ValueOf(u"1e300^(-2)"), 0);
+    EXPECT_EQ(ValueOf(u"2^(-2147483647)"), 0);
 }
 
 TEST_F(CalcExpressTest, SmallIntegralPowersMultiplyTheBaseOut)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -64,6 +65,9 @@ TEST_F(SimpleCalcTest, AcceptedTextsGiveTheirValuesWithoutABox)
         { u"8/2/2", 2 }, { u"2+3*4^2", 50 }, { u"2^3^2", 64 }, { u"-(2+3)*2", -10 }, { u"((7))", 7 },
         { u"(1e-5)", 0.00001 }, { u"-.5", -0.5 }, { u"+4", 4 }, { u"2-3", -1 }, { u"(-8)", -8 }, { u"((2+1))*-2", -6 },
         { u"1^2000000000", 1 },
+        // A negative exponent underflows to a tiny value or 0.
+        { u"2^-1030", std::ldexp(1.0, -1030) }, { u"2^(-1030)", std::ldexp(1.0, -1030) },
+        { u"10^(-400)", 0 }, { u"0.1^400", 0 },
     };
     for (const TAcceptedCase& c : cases) {
         double value = 0;
