@@ -20,7 +20,8 @@ namespace {
 
 bool IsLetter(WideChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool IsNameChar(WideChar c) { return IsLetter(c) || IsDigit(c) || c == u'_' || c == u'.' || c == u','; }
-bool StartsNumber(WideChar c) { return IsDigit(c) || c == u'.' || c == u','; }
+// The platform's separator starts a number as "." and "," do, whatever character it is.
+bool StartsNumber(WideChar c, WideChar separator) { return IsDigit(c) || c == u'.' || c == u',' || c == separator; }
 
 struct TSymbolToken {
     WideChar Symbol;
@@ -85,12 +86,12 @@ void TQNCalcExpress::ReadToken()
                                      [c](const TSymbolToken& token) { return token.Symbol == c; });
     if (symbol != SymbolTokens.end()) return AcceptToken(symbol->Code, FPos, FPos + 1);
     if (c == u'-') {
-        const bool numberFollows = FPos + 1 < FFormula.size() && StartsNumber(FFormula[FPos + 1]);
+        const bool numberFollows = FPos + 1 < FFormula.size() && StartsNumber(FFormula[FPos + 1], FDecimalSeparator);
         // A sign at the start or after "(" belongs to the number.
         if (numberFollows && (FLastToken == ccEnd || FLastToken == ccOpen)) return ReadNumber(FPos, FPos + 1);
         return AcceptToken(ccMinus, FPos, FPos + 1);
     }
-    if (StartsNumber(c)) return ReadNumber(FPos, FPos);
+    if (StartsNumber(c, FDecimalSeparator)) return ReadNumber(FPos, FPos);
     if (IsLetter(c) || c == u'_') return ReadName(FPos);
     Fail();
 }

@@ -3,6 +3,7 @@
 #include "platform/os/StringTable.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 #include "tools/formula/CalcExpress.h"
 #include "tools/formula/FormulaPower.h"
@@ -39,13 +40,15 @@ double Finite(double value)
     return value;
 }
 
-// The buffer as evaluated: cut, the first "=" blanked, "," as ".", no blanks.
+// The buffer as evaluated: the first "=" blanked, "," and the platform's own
+// separator as ".", no blanks.
 String PreparedText(StringView text)
 {
     String buffer(text.substr(0, SimpleCalcBufferSize));
     const std::size_t first = buffer.find_first_not_of(u' ');
     if (first != String::npos && buffer[first] == u'=') buffer[first] = u' ';
-    std::replace(buffer.begin(), buffer.end(), u',', u'.');
+    const WideChar separator = FormatSettings().DecimalSeparator;
+    std::replace_if(buffer.begin(), buffer.end(), [separator](WideChar c) { return c == u',' || c == separator; }, u'.');
     std::erase(buffer, u' ');
     return buffer;
 }
@@ -206,6 +209,8 @@ void Report(const TSimpleCalcProblem& problem, StringView enteredText)
 bool SimpleEvaluate(StringView text, double& value)
 {
     value = NoFloatValue;
+    // Whatever this text gives, an earlier check's failure is no longer the news.
+    if (CheckResult) CheckResult->Clear();
     if (Trim(text).empty()) return false;
     try {
         const String prepared = PreparedText(text);

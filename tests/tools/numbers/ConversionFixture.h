@@ -58,6 +58,8 @@ protected:
     {
         CheckResult->SetKind(ckWrongType);
         CheckResult->SetEnteredText(u"earlier");
+        CheckResult->FieldName = u"Ogrzewane";
+        CheckResult->CustomText = u"Podaj symbol z katalogu.";
     }
 
     // A custom message with three "%G", for the checks' own MsgId.
@@ -66,6 +68,7 @@ protected:
 private:
     static constexpr const char* kMessages = R"(STRINGTABLE
 BEGIN
+    3162, "Wprowadzone wyrażenie !B%S!b nie jest liczbą."
     3164, "Wprowadzony tekst !B%S!b nie jest wartością logiczną"
     3174, "W polu nie została podana prawidłowa wartość liczbowa."
     3176, "W polu nie została podana prawidłowa wartość logiczna."
@@ -74,6 +77,7 @@ BEGIN
     3213, "Nieprawidłowa kombinacja operatorów lub znaków !B%S!b."
     3216, "Dzielenie przez zero"
     3217, "Ujemna liczba !B%G!b nie może być podnoszona do potęgi"
+    3506, "%S"
     4001, "Liczba %G spoza %G-%G"
 END
 )";

@@ -2,14 +2,16 @@
 
 #include "ConversionFixture.h"
 
+#include "platform/rtl/Utf.h"
 #include "tools/numbers/NoValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// Runs each test once with "," and once with "." as the platform's separator.
+// Runs each test with "," and "." and a separator that is neither, as the platform's.
 class NumberTextTest : public ConversionFixture, public ::testing::WithParamInterface<WideChar> {
 protected:
     void SetUp() override
@@ -24,7 +26,7 @@ const String kNotANumberAbc =
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Separators, NumberTextTest, ::testing::Values(u',', u'.'));
+INSTANTIATE_TEST_SUITE_P(Separators, NumberTextTest, ::testing::Values(u',', u'.', u'\u066B'));
 
 TEST_P(NumberTextTest, AcceptedTextsGiveTheirNumberWithoutABox)
 {
@@ -54,6 +56,27 @@ TEST_P(NumberTextTest, AcceptedTextsGiveTheirNumberWithoutABox)
     EXPECT_TRUE(Boxes().empty());
 }
 
+// The platform's separator, whatever it is, is read where "," and "." are.
+TEST_P(NumberTextTest, ThePlatformsSeparatorReadsAsThePointDoes)
+{
+    struct TCase {
+        const char16_t* Text; // "#" stands for the platform's separator
+        Double Expected;
+    };
+    const TCase cases[] = {
+        { u"5#", 5 }, { u"#5", 0.5 }, { u"-#5", -0.5 }, { u"-3#", -3 }, { u"2#5*-1", -2.5 },
+        { u"sqrt(2#25)", 1.5 }, { u"(#5+1)*2", 3 }, { u"2#5e1", 25 }, { u"=1#5", 1.5 },
+    };
+    for (const TCase& row : cases) {
+        String text(row.Text);
+        std::replace(text.begin(), text.end(), u'#', GetParam());
+        Double value = 0;
+        EXPECT_TRUE(NumTextToFloat(text, value)) << StringToUtf8(text);
+        EXPECT_DOUBLE_EQ(value, row.Expected) << StringToUtf8(text);
+    }
+    EXPECT_TRUE(BoxTexts().empty()) << StringToUtf8(BoxTexts().front());
+}
+
 TEST_P(NumberTextTest, BlankTextIsAcceptedAsNoValue)
 {
     for (const String text : { u"", u"   " }) {
@@ -75,6 +98,30 @@ TEST_P(NumberTextTest, RejectedTextShowsTheSimpleEvaluatorsBox)
     EXPECT_EQ(CheckResult->Kind(), ckWrongType);
     EXPECT_EQ(CheckResult->EnteredText, u"abc");
     EXPECT_EQ(BoxTexts(), std::vector<String> { kNotANumberAbc });
+}
+
+// Another field's failure, of the same kind or not, lends the new one nothing.
+TEST_P(NumberTextTest, RejectedTextReplacesAnEarlierFailure)
+{
+    struct TCase {
+        const char16_t* Text;
+        Integer Kind;
+        const char16_t* Message;
+    };
+    const TCase cases[] = {
+        { u"abc", ckWrongType, u"Wprowadzone wyrażenie !Babc!b nie jest liczbą." },
+        { u"1/0", ckReadyMessage, u"Dzielenie przez zero" },
+        // A result equal to the marker is refused without a message of its own.
+        { u"2*-5e16", ckNone, u"" },
+    };
+    for (const TCase& row : cases) {
+        RecordEarlierFailure();
+        Double value = 0;
+        EXPECT_FALSE(NumTextToFloat(row.Text, value)) << StringToUtf8(row.Text);
+        EXPECT_EQ(CheckResult->Kind(), row.Kind) << StringToUtf8(row.Text);
+        EXPECT_EQ(CheckResult->FieldName, u"") << StringToUtf8(row.Text);
+        EXPECT_EQ(CheckResult->GetText(), row.Message) << StringToUtf8(CheckResult->GetText());
+    }
 }
 
 // A formula that parses but cannot be computed is a rejected text, reported as
