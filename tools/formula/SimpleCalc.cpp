@@ -40,6 +40,13 @@ double Finite(double value)
     return value;
 }
 
+// Only blanks may stand past the buffer: read in part, a text would give another
+// number than the one written.
+bool FitsTheBuffer(StringView text)
+{
+    return text.size() <= SimpleCalcBufferSize || Trim(text.substr(SimpleCalcBufferSize)).empty();
+}
+
 // The buffer as evaluated: the first "=" blanked, "," and the platform's own
 // separator as ".", no blanks.
 String PreparedText(StringView text)
@@ -213,6 +220,7 @@ bool SimpleEvaluate(StringView text, double& value)
     if (CheckResult) CheckResult->Clear();
     if (Trim(text).empty()) return false;
     try {
+        if (!FitsTheBuffer(text)) Problem(MsgNotANumber, text);
         const String prepared = PreparedText(text);
         CheckSignPairs(prepared);
         CheckParenthesisCounts(prepared);

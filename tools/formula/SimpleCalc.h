@@ -7,7 +7,8 @@
 // front of operands, no functions. It reports the first problem in an error box
 // and fills CheckResult; nothing is raised to the caller.
 
-// The text is worked on in a buffer of this many characters; the rest is cut off.
+// The text is worked on in a buffer of this many characters; a text that holds
+// more than blanks past it is refused as no number.
 constexpr Integer SimpleCalcBufferSize = 1024;
 
 constexpr Integer MsgMoreLeftParentheses = ErrorMessageId(3210);

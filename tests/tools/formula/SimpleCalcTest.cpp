@@ -167,15 +167,35 @@ TEST_F(SimpleCalcTest, WithMessagesOffTheCheckResultIsFilledWithoutBoxes)
     EXPECT_TRUE(FBoxes.Boxes.empty());
 }
 
-TEST_F(SimpleCalcTest, OnlyTheFirst1024CharactersCount)
+// A text is read whole or refused: a cut one would give another number.
+TEST_F(SimpleCalcTest, TextLongerThanTheBufferIsRefusedUnlessOnlyBlanksFollow)
 {
-    String text = u"1" + String(SimpleCalcBufferSize - 1, u' ') + u"+x";
-    double value = 0;
-    EXPECT_FALSE(SimpleEvaluate(text, value));
-    EXPECT_EQ(value, 1);
+    // Both read as another whole number when cut: the sum ends on a digit there.
+    String sum = u"10";
+    while (sum.size() < SimpleCalcBufferSize + 100) sum += u"+1";
+    String padded = u"12" + String(SimpleCalcBufferSize, u' ') + u"3";
+    for (const String& text : { sum, padded }) {
+        FBoxes.Boxes.clear();
+        double value = 0;
+        EXPECT_TRUE(SimpleEvaluate(text, value)) << text.size();
+        EXPECT_EQ(value, NoFloatValue) << text.size();
+        EXPECT_EQ(FBoxes.Boxes.size(), 1u) << text.size();
+        EXPECT_EQ(CheckResult->Kind(), ckWrongType) << text.size();
+        EXPECT_EQ(CheckResult->EnteredText, text);
+    }
 
-    String nested = String(SimpleCalcBufferSize / 2, u'(') + String(SimpleCalcBufferSize / 2, u')');
-    EXPECT_TRUE(SimpleEvaluate(nested, value));
+    FBoxes.Boxes.clear();
+    double value = 0;
+    EXPECT_FALSE(SimpleEvaluate(u"2*-3" + String(SimpleCalcBufferSize, u' '), value)) << "blanks lose nothing";
+    EXPECT_EQ(value, -6);
+    String nested = String(SimpleCalcBufferSize / 2 - 1, u'(') + u"7" + String(SimpleCalcBufferSize / 2 - 1, u')');
+    nested += u"*-1";
+    ASSERT_EQ(nested.size(), SimpleCalcBufferSize + 2);
+    EXPECT_TRUE(SimpleEvaluate(nested, value)) << "one character too many";
+    nested.erase(0, 1);
+    nested.erase(nested.find(u')'), 1);
+    EXPECT_FALSE(SimpleEvaluate(nested, value)) << "exactly the buffer";
+    EXPECT_EQ(value, -7);
     EXPECT_EQ(FBoxes.Boxes.size(), 1u);
 }
 
