@@ -181,7 +181,7 @@ String TParamsObject::ExpandPlaceholder(WideChar letter, Integer width, Integer 
         return GetStrParam(counters.Str++);
     case u'D': {
         const Integer value = GetIntParam(counters.Int++);
-        return width < 0 ? IntToNumText(value, 0) : FloatToNumText(width, decimals, value);
+        return width < 0 ? IntToNumText(value, 0) : IntToFloatNumText(width, decimals, value);
     }
     case u'F':
         return FloatToNumText(width < 0 ? 0 : width, decimals, GetDoubleParam(counters.Double++));

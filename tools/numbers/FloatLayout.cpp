@@ -121,7 +121,8 @@ String ExponentLayout(Double value, Integer width)
     String text;
     if (SpecialText(value, text))
         return PadLeftToWidth(std::move(text), width);
-    const Integer significant = std::clamp(width - 8, 2, kSignificantDigits);
+    // Clamped before the subtraction, which a width near the Integer minimum overflows.
+    const Integer significant = std::clamp(width, 10, kSignificantDigits + 8) - 8;
     TDecimal decimal = DecimalOf(std::fabs(value));
     RoundTo(decimal, significant);
     const Integer exponent = decimal.Digits.empty() ? 0 : decimal.Exponent - 1;

@@ -43,7 +43,7 @@ String CompactExponent(String text)
 }
 
 // The exponent layout for ever narrower widths until one fits; the last try stands
-// whatever its length. The result is right-aligned in Width and cut to it.
+// whatever its length, never cut: "1.5E+1" of 1.5E10 would read as 15.
 String FittedExponentText(Integer width, Double value)
 {
     String text;
@@ -52,7 +52,7 @@ String FittedExponentText(Integer width, Double value)
         if (Length(text) <= width)
             break;
     }
-    return AlignTextRight(text, width, true);
+    return PadLeft(text, width);
 }
 
 String FixedText(Integer width, Integer decimals, Double value)
@@ -105,7 +105,7 @@ String ExponentAllowedText(Integer width, Double value)
     const String text = WithLocaleSeparator(PointShortText(kShortFormDecimals, value));
     if (Length(text) > width)
         return FittedExponentText(width, value);
-    return AlignTextRight(text, width, true);
+    return PadLeft(text, width);
 }
 
 String PaddedInteger(Int64 value, bool isNoValue, Integer width)
@@ -119,12 +119,21 @@ String PaddedInteger(Int64 value, bool isNoValue, Integer width)
 
 String FloatToNumText(Integer width, Integer decimals, Double value)
 {
+    // No field is no field, however far below 1: the layouts add to the width.
+    width = std::max(width, 0);
     if (IsNoFloatValue(value))
         return BlankText(width);
     String text = decimals >= 0 ? FixedText(width, decimals, value) : ExponentAllowedText(width, value);
     ApplyLocaleDecimalSeparator(text);
     FixMinusZero(text);
     return text;
+}
+
+String IntToFloatNumText(Integer width, Integer decimals, Integer value)
+{
+    if (value == NoIntValue)
+        return BlankText(width);
+    return FloatToNumText(width, decimals, value);
 }
 
 String FloatToShortNumText(Byte decimals, Double value)

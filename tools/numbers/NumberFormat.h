@@ -10,8 +10,13 @@
 // decimals are tried once, and the text is never cut. Magnitudes of 1E36 and
 // above come out in exponent form.
 // Decimals < 0: the short form, or, when that is wider than Width, the shortest
-// exponent form that fits, right-aligned and cut to Width.
+// exponent form that fits, right-aligned; when none fits, the shortest is shown
+// whole, wider than Width, since a cut one would read as another number.
+// Every Width below 1 means no field.
 String FloatToNumText(Integer width, Integer decimals, Double value);
+// An integer laid out as FloatToNumText lays out a number; the integer marker
+// 0x80000001 gives Width blanks, as every no-value marker does.
+String IntToFloatNumText(Integer width, Integer decimals, Integer value);
 // The fixed form with Decimals decimals without blanks and without trailing
 // zeros after the decimal separator (nor the separator itself when nothing
 // follows it); empty for the no-value marker.

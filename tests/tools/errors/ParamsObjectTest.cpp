@@ -74,6 +74,8 @@ const TTextCase kTextCases[] = {
     { "IntegerWithWidthAndLowerCaseLetters", 7008, 0,
       [](TParamsObject& p) { p.AddIntParam(5); p.AddIntParam(-7); p.AddDoubleParam(2.0); p.AddDoubleParam(0.5); },
       u"!B5.0!b|!B-7!b|!B2!b|!B0.5!b" },
+    // Every placeholder shows a missing value as blanks, with a width or without.
+    { "MissingValuesWithAndWithoutWidthAreBlanks", 7008, 0, [](TParamsObject&) {}, u"!B   !b|!B!b|!B!b|!B!b" },
     { "PercentSignsThatArePlaceholdersOrNot", 7005, 0,
       [](TParamsObject& p) { p.AddStrParam(u"A"); p.AddStrParam(u"B"); }, u"100% !BA!b %x %5S % B" },
     { "IdentInBase36", 7006, 0, [](TParamsObject& p) { p.AddIdentParam({ 0, 35, 36 }); }, u"Kod !B[Z/10]!b" },

@@ -1,11 +1,16 @@
 #include "tools/numbers/NumberFormat.h"
 
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/Utf.h"
 #include "tools/numbers/NoValues.h"
 #include "tools/startup/ToolsUnit.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -60,6 +65,7 @@ TEST_F(NumberFormatTest, FixedFormPadsRoundsAndGivesUpDecimalsWhenTooWide)
         { "negative below -1E36", 12, 0, -2E40, u"-2,00000E+40" },
         { "width 0: no leading blank, no exponent zeros", 0, 0, 1E300, u"1,0E+300" },
         { "narrow field of a huge value", 9, 3, -1E300, u"-1,0E+300" },
+        { "field too narrow for a huge value", 4, 2, 1.5E36, u"1,5E+36" },
         { "tiny negative shown with its zeros keeps the sign", 6, 2, -0.001, u" -0,00" },
         { "not a number", 5, 2, std::numeric_limits<Double>::quiet_NaN(), u"  NAN" },
     });
@@ -74,9 +80,42 @@ TEST_F(NumberFormatTest, ExponentFormIsTriedOnlyWhenTheShortFormIsTooWide)
         { "the point stays when only zeros followed it", 3, -1, 1.00001, u" 1," },
         { "negative value uses the sign position", 9, -1, -0.00000025, u"-2,500E-7" },
         { "two-digit negative exponent", 9, -1, 1.5E-12, u"1,500E-12" },
-        { "nothing fits: the last try is cut to the width", 4, -1, 1.5E10, u"1,5E" },
+        // A cut text would read as another number ("1,5E+1" is 15).
+        { "nothing fits: the shortest try is shown whole", 6, -1, 1.5E10, u"1,5E+10" },
+        { "nothing fits a three-digit exponent", 4, -1, -1E300, u"-1,0E+300" },
         { "wide field holds the long form of a huge value", 30, -1, 1E40, u"       1,00000000000000003E+40" },
     });
+}
+
+// Whatever the field, the text shown reads back as the number, to the digits shown.
+TEST_F(NumberFormatTest, EveryTextReadsBackAsItsNumber)
+{
+    LocaleDecimalSeparator = u".";
+    for (Double value : { 1.5E10, -2.5E-7, 1E300, -1E-12, 1.5E36, 123456.789, 0.000123, 9.99E99 }) {
+        for (Integer width = -1; width <= 12; ++width) {
+            for (Integer decimals : { -1, 0, 2 }) {
+                const std::string text = StringToUtf8(Trim(FloatToNumText(width, decimals, value)));
+                const Double back = std::strtod(text.c_str(), nullptr);
+                // Fixed forms of tiny values show their zeros only.
+                if (decimals >= 0 && std::fabs(value) < 1) continue;
+                EXPECT_NEAR(back / value, 1, 0.05) << text << " for " << value << " in " << width;
+            }
+        }
+    }
+}
+
+// Any width below 1 is no field, the no-value width -2147483647 included.
+TEST_F(NumberFormatTest, EveryWidthBelowOneIsNoField)
+{
+    for (Integer width : { -1, -2147483647, std::numeric_limits<Integer>::min() }) {
+        for (Integer decimals : { -1, 0, 3 }) {
+            for (Double value : { 1.5E10, 12.5, -1E300, 1.5E36, NoFloatValue }) {
+                EXPECT_EQ(FloatToNumText(width, decimals, value), FloatToNumText(0, decimals, value))
+                    << width << ", " << decimals << ", " << value;
+            }
+        }
+    }
+    EXPECT_EQ(FloatToNumText(-2147483647, -1, 1.5E10), u"1,5E+10");
 }
 
 TEST_F(NumberFormatTest, NoValueMarkerIsShownAsBlanks)
@@ -87,6 +126,9 @@ TEST_F(NumberFormatTest, NoValueMarkerIsShownAsBlanks)
     EXPECT_EQ(IntToNumText(NoIntValue, 3), u"   ");
     EXPECT_EQ(WordToNumText(NoWordValue, 2), u"  ");
     EXPECT_EQ(ByteToNumText(NoByteValue, 1), u" ");
+    EXPECT_EQ(IntToFloatNumText(5, 0, NoIntValue), u"     ");
+    EXPECT_EQ(IntToFloatNumText(0, 1, NoIntValue), u"");
+    EXPECT_EQ(IntToFloatNumText(14, 1, -2147483646), u" -2147483646,0");
     // Only the marker itself: its neighbour is a number.
     EXPECT_EQ(FloatToShortNumText(0, -1E17 + 16), u"-99999999999999984");
 }
