@@ -103,14 +103,18 @@ String FitTextToWidth(StringView text, Integer n)
     return PadOrCut(text, n, true, TPadSide::Right);
 }
 
+// Kept characters move down over the removed marks in one pass; erasing each
+// mark in place would move the rest of the text once a mark.
 void StripHotkeyMarks(String& text)
 {
-    for (std::size_t position = 0; position < text.size(); ++position) {
-        // After the erase the loop steps over the character that followed the "&",
-        // which keeps the second "&" of a doubled one.
-        if (text[position] == u'&')
-            text.erase(position, 1);
+    std::size_t kept = 0;
+    for (std::size_t read = 0; read < text.size(); ++read) {
+        // The character after an "&" is kept whatever it is, so "&&" leaves one.
+        if (text[read] == u'&' && ++read == text.size())
+            break;
+        text[kept++] = text[read];
     }
+    text.resize(kept);
 }
 
 String RemoveAmpersands(StringView text)
