@@ -2,7 +2,10 @@
 // reports "per_char", the time per character of the text; it should stay the
 // same from the smallest size to the largest (a hundred times the text).
 // Hot-key marks and link marks are dense, so that a removal that moves the rest
-// of the text for every mark shows as growth.
+// of the text for every mark shows as growth. Results of 1.6 MB are fresh pages
+// of the allocator at every call, whose faults add to the largest size's figure;
+//   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=268435456:glibc.malloc.trim_threshold=268435456
+// keeps them, so that only the work is timed.
 #include "tools/markup/Markup.h"
 #include "tools/text/Templates.h"
 #include "tools/text/TextUtils.h"
