@@ -1,11 +1,11 @@
 #pragma once
 
 // The console report of a growth bench, followed by one line an operation: its time
-// per item at each size it ran and the largest of those over the smallest. An
-// operation whose time per item grows with the size shows a ratio well above 1.
+// per item at each size it ran, smallest size first, and the time at the largest
+// size over the time at the smallest. An operation whose time per item grows with
+// the size shows a ratio well above 1.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -30,14 +30,10 @@ public:
         std::printf("\n%-44s %14s %14s %14s %8s\n", "operation", "per item", "", "", "growth");
         for (const auto& [name, sizes] : FOperations) {
             std::printf("%-44s", name.c_str());
-            double smallest = sizes.front().second, largest = smallest;
-            for (const auto& [size, seconds] : sizes) {
-                std::printf(" %7s %6.2fus", size.c_str(), seconds * 1e6);
-                smallest = std::min(smallest, seconds);
-                largest = std::max(largest, seconds);
-            }
+            for (const auto& [size, seconds] : sizes) std::printf(" %7s %6.2fus", size.c_str(), seconds * 1e6);
             for (std::size_t i = sizes.size(); i < 3; ++i) std::printf(" %14s", "");
-            std::printf(" %7.1fx%s\n", largest / smallest, largest > 3 * smallest ? "  <-- grows" : "");
+            const double growth = sizes.back().second / sizes.front().second;
+            std::printf(" %7.1fx%s\n", growth, growth > 3 ? "  <-- grows" : "");
         }
     }
 
