@@ -24,7 +24,6 @@
 #include "resources/ProgramResources.h"
 #include "tools/intset/IntSet.h"
 #include "tools/startup/ProgramUnits.h"
-#include "tools/text/TextUtils.h"
 
 #include <unistd.h>
 
@@ -435,21 +434,6 @@ void BM_TypeIntoWrappedParagraph(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TypeIntoWrappedParagraph)->Apply(From50);
-
-// --- texts
-
-void BM_StripHotkeyMarks(benchmark::State& state)
-{
-    String text;
-    for (Integer i = 0; i < Count(state); ++i) text += u"&Plik ";
-    for (auto _ : state) {
-        String copy = text;
-        StripHotkeyMarks(copy);
-        benchmark::DoNotOptimize(copy);
-    }
-    SetPerItem(state, Count(state));
-}
-BENCHMARK(BM_StripHotkeyMarks)->Apply(From100);
 
 // --- integer sets
 
