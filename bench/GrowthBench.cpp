@@ -4,12 +4,11 @@
 // the end gives each operation's largest time per item over its smallest; an
 // operation that costs what its list costs stays near 1, and one above 3 is marked.
 // What each iteration builds before its timed step and frees after it is not timed.
+#include "bench/BenchUnits.h"
 #include "bench/GrowthReporter.h"
-#include "controls/ControlUnits.h"
 #include "controls/tabs/QNTabs.h"
 #include "objects/ObjectCollection.h"
 #include "objects/StreamableObject.h"
-#include "platform/os/RegistryHive.h"
 #include "platform/os/StringTable.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/stdctrls/CustomMemo.h"
@@ -17,42 +16,18 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Input.h"
 #include "records/LookUpCtrls.h"
-#include "records/RecordUnits.h"
 #include "records/fields/BooleanLetters.h"
 #include "records/fields/QNDBRecord.h"
 #include "records/fields/StringField.h"
 #include "resources/ProgramResources.h"
 #include "tools/intset/IntSet.h"
-#include "tools/startup/ProgramUnits.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <numeric>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace {
-
-// The program's units, for as long as a bench that shows forms runs.
-struct TUnits {
-    TUnits()
-    {
-        SetRegistryFolder((std::filesystem::temp_directory_path() / ("kelvo-growth-" + std::to_string(::getpid()))).string());
-        InitializeProgramUnits();
-        InitializeControlUnits();
-        InitializeRecordUnits();
-    }
-    ~TUnits()
-    {
-        FinalizeRecordUnits();
-        FinalizeControlUnits();
-        FinalizeProgramUnits();
-        ResetRegistryFolder();
-    }
-};
 
 Integer Count(const benchmark::State& state) { return static_cast<Integer>(state.range(0)); }
 
@@ -255,7 +230,7 @@ struct TLookUpControlsWorld {
         Application->ProcessMessages();
     }
     ~TLookUpControlsWorld() { delete Form; }
-    TUnits Units;
+    TBenchUnits Units;
     TLookUp Source { nullptr };
     TForm* Form;
     TLookUpComboBox0* Combo;
@@ -290,7 +265,7 @@ struct TStripsWorld {
         }
     }
     ~TStripsWorld() { delete Form; }
-    TUnits Units;
+    TBenchUnits Units;
     TForm* Form;
     TQNTabSetExt* Strips[2];
 };
@@ -387,7 +362,7 @@ struct TMemoWorld {
         Application->ProcessMessages();
     }
     ~TMemoWorld() { delete Form; }
-    TUnits Units;
+    TBenchUnits Units;
     TForm* Form;
     TMemo* Memo;
 };
