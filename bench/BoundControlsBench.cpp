@@ -6,6 +6,7 @@
 // with the form is the paint queue's walk over every window), RefreshFields of the
 // whole record ("per_control" is one control's share) and painting the whole form
 // into the screen image.
+#include "bench/BenchUnits.h"
 #include "controls/ControlUnits.h"
 #include "platform/graphics/Surface.h"
 #include "platform/rtl/IntConversions.h"
@@ -30,22 +31,6 @@ namespace {
 constexpr Integer Columns = 10;
 constexpr Integer CellWidth = 150;
 constexpr Integer CellHeight = 26;
-
-// The program's units, for as long as a form stands.
-struct TUnits {
-    TUnits()
-    {
-        InitializeProgramUnits();
-        InitializeControlUnits();
-        InitializeRecordUnits();
-    }
-    ~TUnits()
-    {
-        FinalizeRecordUnits();
-        FinalizeControlUnits();
-        FinalizeProgramUnits();
-    }
-};
 
 class TBoundForm {
 public:
@@ -131,7 +116,7 @@ template <typename TStep>
 void TimeFormStep(benchmark::State& state, bool shown, TStep step)
 {
     const auto count = static_cast<Integer>(state.range(0));
-    TUnits units;
+    TBenchUnits units;
     for (auto _ : state) {
         state.PauseTiming();
         auto form = std::make_unique<TBoundForm>(count, shown);
@@ -148,7 +133,7 @@ void TimeFormStep(benchmark::State& state, bool shown, TStep step)
 void BM_BuildBoundForm(benchmark::State& state)
 {
     const auto count = static_cast<Integer>(state.range(0));
-    TUnits units;
+    TBenchUnits units;
     for (auto _ : state) {
         auto built = std::make_unique<TBoundForm>(count, false);
         state.PauseTiming();
@@ -177,7 +162,7 @@ BENCHMARK(BM_FreeBoundForm)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMill
 
 void BM_OneFieldChange(benchmark::State& state)
 {
-    TUnits units;
+    TBenchUnits units;
     TBoundForm shown(static_cast<Integer>(state.range(0)));
     TDataStringField& field = shown.ChangedField();
     bool flip = false;
@@ -191,7 +176,7 @@ BENCHMARK(BM_OneFieldChange)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMic
 void BM_RefreshWholeRecord(benchmark::State& state)
 {
     const auto count = static_cast<Integer>(state.range(0));
-    TUnits units;
+    TBenchUnits units;
     TBoundForm shown(count);
     TQNDBRecord& record = shown.Record();
     for (auto _ : state) {
@@ -204,7 +189,7 @@ BENCHMARK(BM_RefreshWholeRecord)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecon
 
 void BM_PaintWholeForm(benchmark::State& state)
 {
-    TUnits units;
+    TBenchUnits units;
     TBoundForm shown(static_cast<Integer>(state.range(0)));
     TForm& form = shown.Form();
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 // characters, and a paste of 32,768 characters should take well under a second.
 // "memo_bars" is a memo with both scroll bars and no wrapping, whose horizontal
 // bar follows the widest row.
+#include "bench/BenchUnits.h"
 #include "controls/ControlUnits.h"
 #include "platform/os/RegistryHive.h"
 #include "platform/stdctrls/Clipboard.h"
@@ -23,26 +24,6 @@
 #include <string>
 
 namespace {
-
-// The program's units, for as long as a form stands.
-struct TTypingUnits {
-    TTypingUnits()
-    {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("kelvo-bench-" + std::to_string(::getpid()));
-        SetRegistryFolder(folder.string());
-        InitializeProgramUnits();
-        InitializeControlUnits();
-        InitializeRecordUnits();
-    }
-    ~TTypingUnits()
-    {
-        FinalizeRecordUnits();
-        FinalizeControlUnits();
-        FinalizeProgramUnits();
-        ResetRegistryFolder();
-    }
-};
 
 // Count characters of words; with Lines, a line break after about every 60.
 String LongText(Integer count, bool lines)
@@ -105,7 +86,7 @@ public:
     TCustomEdit* Control;
 
 private:
-    TTypingUnits FUnits;
+    TBenchUnits FUnits;
     TForm* FForm;
 };
 

@@ -109,14 +109,14 @@ void TCustomMemo::SetScrollBars(TScrollStyle value)
 
 TPoint TCustomMemo::GetCaretPos() const
 {
-    const std::vector<TMemoSpan> lines = SplitMemoLines(GetText());
+    const std::vector<TMemoSpan>& lines = TextLines();
     const Integer line = MemoSpanAt(lines, Caret());
     return Point(Caret() - lines[static_cast<std::size_t>(line)].Start, line);
 }
 
 void TCustomMemo::SetCaretPos(TPoint value)
 {
-    const std::vector<TMemoSpan> lines = SplitMemoLines(GetText());
+    const std::vector<TMemoSpan>& lines = TextLines();
     const TMemoSpan line = lines[static_cast<std::size_t>(std::clamp<Integer>(value.Y, 0, static_cast<Integer>(lines.size()) - 1))];
     MoveCaretTo(line.Start + std::clamp(value.X, 0, line.Length), false);
 }
@@ -175,16 +175,16 @@ bool TCustomMemo::HandleMemoMessage(TMessage& message)
             return true;
         } },
         { EM_GETLINECOUNT, [](TCustomMemo& memo, TMessage& m) {
-            m.Result = static_cast<LRESULT>(SplitMemoLines(memo.GetText()).size());
+            m.Result = static_cast<LRESULT>(memo.TextLines().size());
             return true;
         } },
         { EM_LINEFROMCHAR, [](TCustomMemo& memo, TMessage& m) {
             const auto position = static_cast<std::intptr_t>(m.WParam);
-            m.Result = MemoSpanAt(SplitMemoLines(memo.GetText()), position < 0 ? memo.GetSelStart() : static_cast<Integer>(position));
+            m.Result = MemoSpanAt(memo.TextLines(), position < 0 ? memo.GetSelStart() : static_cast<Integer>(position));
             return true;
         } },
         { EM_LINEINDEX, [](TCustomMemo& memo, TMessage& m) {
-            const std::vector<TMemoSpan> lines = SplitMemoLines(memo.GetText());
+            const std::vector<TMemoSpan>& lines = memo.TextLines();
             const auto line = static_cast<std::intptr_t>(m.WParam);
             const std::intptr_t index = line < 0 ? MemoSpanAt(lines, memo.Caret()) : line;
             m.Result = index < static_cast<std::intptr_t>(lines.size()) ? lines[static_cast<std::size_t>(index)].Start : -1;
@@ -219,7 +219,7 @@ bool TCustomMemo::HandleMemoMessage(TMessage& message)
 
 LRESULT TCustomMemo::LineLength(Integer position) const
 {
-    const std::vector<TMemoSpan> lines = SplitMemoLines(GetText());
+    const std::vector<TMemoSpan>& lines = TextLines();
     const auto lineAt = [&lines](Integer at) { return lines[static_cast<std::size_t>(MemoSpanAt(lines, at))]; };
     if (position >= 0) return lineAt(position).Length;
     // -1: what the lines of the selection hold besides the selection itself.
@@ -361,6 +361,13 @@ void TCustomMemo::WMMouseMove(TMessage& message)
 }
 
 // --- Layout
+
+const std::vector<TMemoSpan>& TCustomMemo::TextLines() const
+{
+    // The row cache follows every change of the text line by line.
+    Rows();
+    return FRowCache.Lines();
+}
 
 const std::vector<TMemoSpan>& TCustomMemo::Rows() const
 {

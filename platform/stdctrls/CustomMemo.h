@@ -28,6 +28,8 @@ class TCustomMemo : public TCustomEdit, private TScrollBarsHost {
     ~TCustomMemo() override;
 
     TStrings* GetLines() const { return FLines.get(); }
+    // The text's lines (SplitMemoLines), kept between changes of the text.
+    const std::vector<TMemoSpan>& TextLines() const;
     void SetLines(const TStrings* value) { FLines->Assign(value); }
 
     // The caret's line (Y) and its column in that line (X), both from 0.

@@ -30,6 +30,14 @@ Integer MemoSpanAt(const std::vector<TMemoSpan>& spans, Integer position);
 // end, unmeasured. A line that fits, or an empty one, is one row.
 std::vector<TMemoSpan> WrapMemoLine(const TFont& font, StringView text, TMemoSpan line, Integer width);
 
+// The rows of Line after an edit, from the rows OldRows it had before (in the
+// text before the edit): the edit put [EditStart, EditEnd) of Text where Delta
+// fewer code units stood. The rows well before the edit are kept, and once a row
+// past it starts where one started before, the rest are the old ones moved.
+// Equal to WrapMemoLine of the edited line.
+std::vector<TMemoSpan> RewrapMemoLine(const TFont& font, StringView text, TMemoSpan line, Integer width,
+    const std::vector<TMemoSpan>& oldRows, Integer editStart, Integer editEnd, Integer delta);
+
 // Every line break in Text as CR LF.
 String ToCrLfLineBreaks(StringView text);
 
@@ -57,7 +65,7 @@ protected:
     void Put(Integer index, const String& s) override;
 
 private:
-    std::vector<TMemoSpan> Lines() const;
+    const std::vector<TMemoSpan>& Lines() const;
     // Puts Text in place of Length code units at Start of the memo's text.
     void Replace(Integer start, Integer length, const String& text);
     void CheckIndex(Integer index, Integer count) const;

@@ -97,10 +97,16 @@ void TMemoRowCache::Update(const TFont& font, const String& text)
     std::vector<TMemoSpan> lines = SplitMemoLines(StringView(text).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
     // A part that ends in a line break ends with an empty line: the next kept line.
     if (end < count) lines.pop_back();
+    // With as many lines as before, each line is the edit of the one it replaces.
+    const bool linesKept = static_cast<Integer>(lines.size()) == end - first;
     std::vector<std::vector<TMemoSpan>> lineRows;
-    for (TMemoSpan& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        TMemoSpan& line = lines[i];
         line.Start += from;
-        lineRows.push_back(RowsOfLine(font, text, line));
+        if (FWrap && linesKept)
+            lineRows.push_back(RewrapMemoLine(font, text, line, FWidth, FLineRows[first + i], prefix, newLength - suffix, delta));
+        else
+            lineRows.push_back(RowsOfLine(font, text, line));
     }
     for (Integer i = end; i < count; ++i) {
         FLines[static_cast<std::size_t>(i)].Start += delta;

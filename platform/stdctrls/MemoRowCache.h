@@ -16,6 +16,8 @@ public:
     // The text's lines, each wrapped to Width when Wrap (WrapMemoLine).
     // Version names the text, so that asking again for the same one costs nothing.
     const std::vector<TMemoSpan>& Rows(const TFont& font, const String& text, Cardinal version, Integer width, bool wrap);
+    // The text's lines as of the last Rows (SplitMemoLines).
+    const std::vector<TMemoSpan>& Lines() const { return FLines; }
     // The advance of the widest row as of the last Rows, kept while not
     // wrapping (0 while wrapping).
     Integer WidestRow() const { return FWidthCounts.empty() ? 0 : FWidthCounts.rbegin()->first; }

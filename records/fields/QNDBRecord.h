@@ -11,12 +11,14 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 class TCustomQNField;
 class TQNField0;
 class TDBRecordViewFormat;
+class TCustomTreeItem;
 class TCustomQNDBRecord;
 
 using TQNDBRecordNotifyEvent = std::function<void(TCustomQNDBRecord* sender)>;
@@ -208,8 +210,13 @@ private:
     // A field's format hung straight under the record's format leaves it.
     void TakeOutFieldFormat(TQNField0& field);
     std::vector<TQNField0*>::iterator FindAttached(const TComponent* field);
+    // The format's children stand as the last rebuild left them.
+    bool FieldLinksCurrent() const;
     // What a rebuild would make of the links once Field joined at the end.
     void LinkAddedFieldFormat(TQNField0& field);
+    // What a rebuild would make of them once Field left: its link goes alone.
+    // False, doing nothing, when the links are not current.
+    bool UnlinkLeavingFieldFormat(const TQNField0& field);
     void AppendFieldLink(TCustomQNField& field);
 
     std::vector<TQNField0*> FFields;
@@ -219,6 +226,8 @@ private:
     // slots version of the children: an attach then only appends its field's link.
     bool FFieldLinksCurrent { false };
     UInt64 FFieldLinksVersion { 0 };
+    // The link the last rebuild made for each field, valid while the links are current.
+    std::unordered_map<const TQNField0*, TCustomTreeItem*> FFieldLinks;
 };
 
 // The record placed on forms.

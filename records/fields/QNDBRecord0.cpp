@@ -104,8 +104,10 @@ void TQNDBRecord0::AddField(TQNField0* field)
 
 void TQNDBRecord0::RemoveField(TQNField0* field)
 {
-    DetachFieldFormats();
     const auto it = FindAttached(field);
+    // Where the links stand as a rebuild left them, the field's link goes alone.
+    const bool unlinkedAlone = it != FFields.end() && UnlinkLeavingFieldFormat(*field);
+    if (!unlinkedAlone) DetachFieldFormats();
     if (it != FFields.end()) {
         FFields.erase(it);
         FAttached.erase(field);
@@ -113,7 +115,7 @@ void TQNDBRecord0::RemoveField(TQNField0* field)
         field->FRecord = nullptr;
         UnindexField(*field, field->GetName());
     }
-    RebuildViewFormat();
+    if (!unlinkedAlone) RebuildViewFormat();
 }
 
 // A field that is not attached is told at once: a field that detached itself is

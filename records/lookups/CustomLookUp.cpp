@@ -20,12 +20,13 @@ TCustomLookUp::~TCustomLookUp()
     // Each client is told in turn, first first; one that a client took away
     // meanwhile is not told, one it added is told after them. The list is taken
     // whole, so that letting go of each one moves no others.
-    while (!FClients.empty()) {
-        const std::vector<TClient> clients = std::exchange(FClients, {});
+    while (!FClientSerials.empty()) {
+        const std::vector<TClient> clients = CurrentClients();
+        FClients.clear();
         for (const TClient& client : clients) {
-            if (!FClientSet.contains(client.Component)) continue;
+            if (!HasClient(client.Component)) continue;
             client.Client->LookUpDestroying(this);
-            FClientSet.erase(client.Component);
+            FClientSerials.erase(client.Component);
         }
     }
 }
@@ -33,22 +34,37 @@ TCustomLookUp::~TCustomLookUp()
 void TCustomLookUp::AddClient(TComponent* component, ILookUpClient* client)
 {
     if (!component || HasClient(component)) return;
-    FClients.push_back({ component, client });
-    FClientSet.insert(component);
+    const UInt64 serial = ++FNextClientSerial;
+    FClients.push_back({ component, client, serial });
+    FClientSerials.emplace(component, serial);
     component->FreeNotification(this);
 }
 
 void TCustomLookUp::RemoveClient(TComponent* control)
 {
-    if (!FClientSet.erase(control)) return;
-    // From the back: bound controls mostly go last first, as when their form is freed.
-    const auto client = std::ranges::find(FClients.rbegin(), FClients.rend(), control, &TClient::Component);
-    if (client != FClients.rend()) FClients.erase(std::next(client).base());
+    if (!FClientSerials.erase(control)) return;
+    // Entries of clients gone are swept once they outnumber the clients.
+    if (FClients.size() > 2 * FClientSerials.size() + 16)
+        std::erase_if(FClients, [this](const TClient& client) { return !IsCurrent(client); });
+}
+
+bool TCustomLookUp::IsCurrent(const TClient& client) const
+{
+    const auto found = FClientSerials.find(client.Component);
+    return found != FClientSerials.end() && found->second == client.Serial;
+}
+
+std::vector<TCustomLookUp::TClient> TCustomLookUp::CurrentClients() const
+{
+    std::vector<TClient> clients;
+    clients.reserve(FClientSerials.size());
+    std::ranges::copy_if(FClients, std::back_inserter(clients), [this](const TClient& client) { return IsCurrent(client); });
+    return clients;
 }
 
 bool TCustomLookUp::HasClient(const TComponent* control) const
 {
-    return FClientSet.contains(control);
+    return FClientSerials.contains(control);
 }
 
 void TCustomLookUp::NotifyClients()
@@ -70,8 +86,7 @@ void TCustomLookUp::TellClients(const std::function<void(ILookUpClient&)>& tell)
     // A client told may join or leave; those of the moment are told once each.
     // A client may free the list itself.
     const TComponentRef<TCustomLookUp> self(this);
-    const std::vector<TClient> clients = FClients;
-    for (const TClient& client : clients)
+    for (const TClient& client : CurrentClients())
         if (self && HasClient(client.Component)) tell(*client.Client);
 }
 

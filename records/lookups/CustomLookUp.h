@@ -7,7 +7,7 @@
 
 #include <concepts>
 #include <functional>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 class TCustomLookUpGroup;
@@ -98,7 +98,7 @@ class TCustomLookUp : public TComponent, public TLookUpSource {
     void EndUpdate();
     bool IsUpdating() const { return FUpdateCount > 0; }
     bool HasClient(const TComponent* control) const;
-    Integer ClientCount() const { return static_cast<Integer>(FClients.size()); }
+    Integer ClientCount() const { return static_cast<Integer>(FClientSerials.size()); }
 
     // --- key generation: moves on with every change of an item's texts or id and of
     // the items' order, so that what was worked out from the keys can tell it is stale.
@@ -185,12 +185,19 @@ protected:
 private:
     friend class TCustomLookUpGroup;
 
+    // A client's entry in joining order. Leaving only drops its serial, so that
+    // clients leave in any order in constant time; an entry whose serial is no
+    // longer its component's is gone, and such entries are swept now and then.
     struct TClient {
         TComponent* Component;
         ILookUpClient* Client;
+        UInt64 Serial;
     };
 
     void AddClient(TComponent* component, ILookUpClient* client);
+    bool IsCurrent(const TClient& client) const;
+    // The clients of the moment, in joining order.
+    std::vector<TClient> CurrentClients() const;
     void TellClients(const std::function<void(ILookUpClient&)>& tell);
 
     // The index of the item whose id is Id for the TLookUpSource answers, -1 for none.
@@ -207,8 +214,9 @@ private:
     TDisplayStyle FDisplayStyle { dsCaptionGlyph };
     TLookUpDrawStyle FDrawStyle { ldsStandard };
     std::vector<TClient> FClients;
-    // The components of FClients, so that asking after one that is not a client costs nothing.
-    std::unordered_set<const TComponent*> FClientSet;
+    // Each client's component and the serial of its current entry.
+    std::unordered_map<const TComponent*, UInt64> FClientSerials;
+    UInt64 FNextClientSerial { 0 };
     TComponent* FPicturesCat { nullptr };
     TCustomLookUp* FNextLookUp { nullptr };
     TComponent* FQNDBColumnsRecord { nullptr };

@@ -115,6 +115,20 @@ void TCustomLookUpComboBox::UpdateItems()
     ShowText(old);
 }
 
+bool TCustomLookUpComboBox::UpdateAppendedItem()
+{
+    const Integer last = GetItemCount() - 1;
+    const bool editEntry = GetAddEditItem();
+    if (last < 0 || Items().Count() != last + (editEntry ? 1 : 0)) return false;
+    const String caption = GetItemCaption(last);
+    // A choice before the new item stays; with none, an empty text names no new caption.
+    const Integer chosen = GetItemIndex();
+    const bool choiceStays = chosen >= 0 ? chosen < last : GetText().empty() && !caption.empty();
+    if (!choiceStays) return false;
+    Items().Insert(last, caption);
+    return true;
+}
+
 void TCustomLookUpComboBox::CreateWnd()
 {
     inherited::CreateWnd();

@@ -37,6 +37,10 @@ class TCustomLookUpComboBox : public TQNCustomComboBox {
     virtual void EditItems(bool) {}
     // Items anew from the accessors; the text stays, and selects its item.
     virtual void UpdateItems();
+    // The accessors' last item is new and the strings hold every one before it:
+    // its caption is added alone, as UpdateItems would leave them. False, doing
+    // nothing, where only UpdateItems can tell.
+    bool UpdateAppendedItem();
 
     // Store and repaint; the strings stay.
     TDisplayStyle GetDisplayStyle() const { return FDisplayStyle; }

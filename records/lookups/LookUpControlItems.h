@@ -124,6 +124,12 @@ class TLookUpControlItems : public TControlBase, public ILookUpClient {
     }
 
     void LookUpChanged(TCustomLookUp*) override { this->UpdateItems(); }
+    // An item added at the end is added alone; anything else rebuilds.
+    void LookUpItemAdded(TCustomLookUp* lookUp, TCustomLookUpItem* item) override
+    {
+        const bool last = FLookUp && FLookUp->GetCount() > 0 && FLookUp->GetItem(FLookUp->GetCount() - 1) == item;
+        if (lookUp != FLookUp || !last || !this->UpdateAppendedItem()) LookUpChanged(lookUp);
+    }
     // The captions of a list that is gone would select nothing.
     void LookUpDestroying(TCustomLookUp* lookUp) override
     {

@@ -64,6 +64,14 @@ void TCustomLookUpListBox::UpdateItems()
     ItemHints = Hint.empty();
 }
 
+bool TCustomLookUpListBox::UpdateAppendedItem()
+{
+    const Integer last = GetItemCount() - 1;
+    if (last < 0 || Count() != last || ItemHints != Hint.empty()) return false;
+    Items().Add(GetItemCaption(last));
+    return true;
+}
+
 void TCustomLookUpListBox::CreateWnd()
 {
     inherited::CreateWnd();

@@ -31,6 +31,10 @@ class TCustomLookUpListBox : public TQNCustomListBox {
     // Items anew from the accessors, the text kept; item hints only while the
     // control has no hint of its own.
     void UpdateItems();
+    // The accessors' last item is new and the strings hold every one before it:
+    // its caption is added alone, as UpdateItems would leave them. False, doing
+    // nothing, where only UpdateItems can tell.
+    bool UpdateAppendedItem();
 
     // Decides the glyph column only; every style shows the caption. Store and repaint.
     TDisplayStyle GetDisplayStyle() const { return FDisplayStyle; }

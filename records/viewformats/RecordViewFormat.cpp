@@ -98,6 +98,7 @@ TCustomQNField* LinkedFieldOf(TStreamableObject* child)
 void TQNDBRecord0::DetachFieldFormats()
 {
     TDBRecordViewFormat* format = GetViewFormat();
+    FFieldLinks.clear();
     if (!format) return;
     TObjectCollection& children = format->GetChildren();
     for (Integer i = children.GetCount() - 1; i >= 0; --i) {
@@ -123,17 +124,36 @@ void TQNDBRecord0::RebuildViewFormat()
     FFieldLinksVersion = format->GetChildren().SlotsVersion();
 }
 
+bool TQNDBRecord0::FieldLinksCurrent() const
+{
+    TDBRecordViewFormat* format = GetViewFormat();
+    return FFieldLinksCurrent && format && !IsLoading() && !IsDesigning() && !IsDestroying()
+        && format->GetChildren().SlotsVersion() == FFieldLinksVersion;
+}
+
 // The links stand as a rebuild left them and the field came last: a rebuild would
 // add its link at the end and change nothing else.
 void TQNDBRecord0::LinkAddedFieldFormat(TQNField0& field)
 {
-    TDBRecordViewFormat* format = GetViewFormat();
-    const bool current = FFieldLinksCurrent && format && !IsLoading() && !IsDesigning() && !IsDestroying()
-        && format->GetChildren().SlotsVersion() == FFieldLinksVersion && !FFields.empty() && FFields.back() == &field;
-    if (!current) return RebuildViewFormat();
+    if (!FieldLinksCurrent() || FFields.empty() || FFields.back() != &field) return RebuildViewFormat();
     DropDisplayedFields();
     if (auto* typed = As<TCustomQNField>(&field)) AppendFieldLink(*typed);
-    FFieldLinksVersion = format->GetChildren().SlotsVersion();
+    FFieldLinksVersion = GetViewFormat()->GetChildren().SlotsVersion();
+}
+
+// A rebuild after a field left would link the others as they are linked now.
+bool TQNDBRecord0::UnlinkLeavingFieldFormat(const TQNField0& field)
+{
+    if (!FieldLinksCurrent()) return false;
+    DropDisplayedFields();
+    if (const auto found = FFieldLinks.find(&field); found != FFieldLinks.end()) {
+        TCustomTreeItem* link = found->second;
+        FFieldLinks.erase(found);
+        link->SetParent(nullptr);
+        delete link;
+    }
+    FFieldLinksVersion = GetViewFormat()->GetChildren().SlotsVersion();
+    return true;
 }
 
 void TQNDBRecord0::AppendFieldLink(TCustomQNField& field)
@@ -145,7 +165,7 @@ void TQNDBRecord0::AppendFieldLink(TCustomQNField& field)
     link->SetTarget(fieldFormat);
     link->SetCreatedByParent(true);
     link->SetParent(format);
-    link.release(); // the record's format frees the links it made
+    FFieldLinks[&field] = link.release(); // the record's format frees the links it made
     // As SetDisplayDevice would have passed it, had the link been there.
     if (format->StoredDisplayDevice() != iv_No) fieldFormat->SetDisplayDevice(format->StoredDisplayDevice());
 }

@@ -111,6 +111,79 @@ TEST(MemoRowCache, RandomEditsKeepTheRowsOfTheWholeText)
     }
 }
 
+// Wrapping as the rule reads, each run measured whole: the longest run from a
+// row's start that fits, broken after the last blank in it.
+TSpanPairs PlainlyWrapped(const TFont& font, const String& text, Integer width)
+{
+    const auto advance = [&](Integer from, Integer to) {
+        return TextRenderer::Advance(font, text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+    };
+    const auto blank = [&](Integer at) { return text[static_cast<std::size_t>(at)] == u' ' || text[static_cast<std::size_t>(at)] == u'\t'; };
+    TSpanPairs rows;
+    Integer start = 0;
+    const auto end = static_cast<Integer>(text.size());
+    while (advance(start, end) > width) {
+        Integer fits = start + 1;
+        while (fits + 1 < end && advance(start, fits + 1) <= width) ++fits;
+        // Never between the two halves of a pair of surrogates.
+        const auto in = [&](Integer at, WideChar low, WideChar high) {
+            return text[static_cast<std::size_t>(at)] >= low && text[static_cast<std::size_t>(at)] <= high;
+        };
+        if (fits < end && in(fits - 1, 0xD800, 0xDBFF) && in(fits, 0xDC00, 0xDFFF)) fits += fits - 1 > start ? -1 : 1;
+        if (fits >= end) break;
+        Integer breakAt = fits;
+        if (!blank(fits)) {
+            while (breakAt > start && !blank(breakAt - 1)) --breakAt;
+            if (breakAt == start) breakAt = fits;
+        }
+        while (breakAt < end && blank(breakAt)) ++breakAt;
+        if (breakAt == end) break;
+        rows.emplace_back(start, breakAt - start);
+        start = breakAt;
+    }
+    rows.emplace_back(start, end - start);
+    return rows;
+}
+
+// Runs measured once a line, from a row's start on, give the rows of runs measured whole,
+// also with tabs, words longer than a row, surrogate pairs (never split) and a NUL (which ends a run).
+TEST(MemoRowCache, WrappingALineGivesTheRowsOfRunsMeasuredWhole)
+{
+    std::mt19937 random(5);
+    const String pieces[] { u"a", u" ", u"słowo ", u"\t", u"bardzodługiesłowobezprzerwy", u"\U0001F600", u"W", u"  " };
+    TFont font;
+    for (Integer step = 0; step < 300; ++step) {
+        String text;
+        const Integer count = std::uniform_int_distribution<Integer>(1, 60)(random);
+        for (Integer i = 0; i < count; ++i) text += pieces[std::uniform_int_distribution<std::size_t>(0, 7)(random)];
+        if (step % 10 == 9) text[text.size() / 2] = 0;
+        const Integer width = std::uniform_int_distribution<Integer>(1, 200)(random);
+        const TMemoSpan line { 0, static_cast<Integer>(text.size()) };
+        ASSERT_EQ(Pairs(WrapMemoLine(font, text, line, width)), PlainlyWrapped(font, text, width)) << "step " << step;
+    }
+}
+
+// Typing into one long wrapped paragraph keeps the rows before the edit and
+// those after it once they meet again: the rows are those of the paragraph wrapped anew.
+TEST(MemoRowCache, EditsInALongParagraphGiveTheRowsOfTheWholeText)
+{
+    std::mt19937 random(17);
+    const String pieces[] { u"a", u" ", u"słowo ", u"", u"dłuuuuuuuuuuuuuuuugie ", u"  " };
+    TFont font;
+    TMemoRowCache cache;
+    String text;
+    for (Integer i = 0; i < 300; ++i) text += i % 7 == 0 ? u"długiesłowo " : u"ab cd ";
+    for (Integer step = 0; step < 400; ++step) {
+        const auto size = static_cast<Integer>(text.size());
+        const Integer at = std::uniform_int_distribution<Integer>(0, size)(random);
+        const Integer removed = std::min(size - at, std::uniform_int_distribution<Integer>(0, 4)(random));
+        text.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(removed), pieces[step % 6]);
+        const Integer width = step % 97 == 96 ? 70 : 110;
+        ASSERT_EQ(Pairs(cache.Rows(font, text, static_cast<Cardinal>(step) + 1, width, true)), FreshRows(font, text, width, true))
+            << "step " << step;
+    }
+}
+
 // The layout it was made for changes: measured again.
 TEST(MemoRowCache, AnotherWidthOrFontWrapsAgain)
 {

@@ -225,6 +225,34 @@ TEST_F(LookUpClients, AClientJoinsOnceAndIsToldInOrder)
     EXPECT_EQ(second.Changes, 1);
 }
 
+// Many clients leave in the order they joined, from the middle and last first,
+// and some join again: those still there are told once each, also as the list goes.
+TEST_F(LookUpFixture, ClientsLeavingInAnyOrderAndJoiningAgainAreToldOnceEach)
+{
+    auto lookUp = std::make_unique<TLookUp>(nullptr);
+    std::vector<std::unique_ptr<TCountingClient>> clients;
+    for (Integer i = 0; i < 100; ++i) {
+        clients.push_back(std::make_unique<TCountingClient>());
+        clients.back()->Show(lookUp.get());
+    }
+    for (Integer i = 0; i < 40; ++i) clients[static_cast<std::size_t>(i)]->Show(nullptr);       // as they joined
+    for (Integer i = 99; i >= 80; --i) clients[static_cast<std::size_t>(i)]->Show(nullptr);     // last first
+    for (Integer i = 0; i < 10; ++i) clients[static_cast<std::size_t>(i)]->Show(lookUp.get());  // back again
+    EXPECT_EQ(lookUp->ClientCount(), 50);
+    for (Integer i = 0; i < 100; ++i) {
+        auto* client = clients[static_cast<std::size_t>(i)].get();
+        if (client->LookUp) EXPECT_TRUE(lookUp->HasClient(client)) << i;
+        else EXPECT_FALSE(lookUp->HasClient(client)) << i;
+    }
+    lookUp->NotifyClients();
+    lookUp.reset();
+    for (Integer i = 0; i < 100; ++i) {
+        const bool member = i < 10 || (i >= 40 && i < 80);
+        EXPECT_EQ(clients[static_cast<std::size_t>(i)]->Changes, member ? 1 : 0) << i;
+        EXPECT_EQ(clients[static_cast<std::size_t>(i)]->Destroyings, member ? 1 : 0) << i;
+    }
+}
+
 TEST_F(LookUpClients, NobodyIsToldWhileTheItemsUpdate)
 {
     Integer runs = 0;

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -65,6 +67,42 @@ TEST_F(LookUpComboBox, ItsStringsFollowEachKindOfChangeAndKeepTheText)
         if (LookUp->GetAddEditItem()) expected.push_back(kEdit);
         EXPECT_EQ(Strings(Combo->Items()), expected);
         EXPECT_EQ(Combo->GetText(), u"Zielony") << "the text stays, found among the strings or not";
+    }
+}
+
+// An item added to the lookup is taken into both controls alone where it comes
+// last; whatever was chosen or typed, they then hold what a rebuild makes.
+TEST_F(LookUpComboBox, AnAddedItemLeavesBothControlsAsARebuildWould)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> Prepare;
+        String Caption;
+    };
+    const TCase cases[] = {
+        { "ComboChoiceAndListChoice", [this] { List->SetItemIndex(0); }, u"Żółty" },
+        { "NothingChosenNothingTyped", [this] { Combo->SetItemIndex(-1); Combo->SetText(u""); }, u"Żółty" },
+        { "TypedTextNamesTheNewItem", [this] { Combo->SetItemIndex(-1); Combo->SetText(u"żółty"); }, u"Żółty" },
+        { "EditEntryChosen", [this] { Combo->SetItemIndex(3); }, u"Żółty" },
+        { "WithoutTheEditEntry", [this] { LookUp->SetAddEditItem(false); }, u"Żółty" },
+        { "SortedSoTheItemGoesFirst", [this] { LookUp->SetRuntimeSortMethod(lsSortByCaption); }, u"Aqua" },
+        { "EmptyCaption", [this] { Combo->SetItemIndex(-1); Combo->SetText(u""); }, u"" },
+        { "ListWithAHintOfItsOwn", [this] { List->Hint = u"lista"; List->UpdateItems(); }, u"Żółty" },
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        SetUp();
+        c.Prepare();
+        LookUp->AddItem(c.Caption, u"Y", 4, u"");
+        const auto seen = [this] {
+            return std::make_tuple(Strings(Combo->Items()), Combo->GetItemIndex(), Combo->GetText(), Strings(List->Items()),
+                List->GetItemIndex(), List->ItemHints);
+        };
+        const auto added = seen();
+        Combo->UpdateItems();
+        List->UpdateItems();
+        EXPECT_EQ(added, seen());
     }
 }
 

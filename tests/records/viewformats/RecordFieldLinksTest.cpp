@@ -118,7 +118,7 @@ TEST_P(RecordFieldLinks, AreThoseOfAFullRebuildAfterEveryFieldChange)
 
 INSTANTIATE_TEST_SUITE_P(Steps, RecordFieldLinks,
     ::testing::Values("aaaa", "anana", "nfa", "anfa", "aadaa", "aaaxa", "aaama", "aaraa", "aahaa", "aoaa",
-        "apaa", "naoafa", "aaadxmaoa"));
+        "apaa", "naoafa", "aaadxmaoa", "aaaddd", "anadxd", "aapadd", "aoadda", "aarddh"));
 
 // Ten times more fields each round: every field format is linked once, in field order.
 TEST(RecordFieldLinksAtSize, EveryFieldFormatIsLinkedOnceInOrder)
