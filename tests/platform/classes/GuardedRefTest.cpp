@@ -84,6 +84,7 @@ TEST_P(GuardedRefOwnerChange, TheReferenceGoesNilWhenTheTargetIsFreedLater)
 
     EXPECT_EQ(holder->First.Get(), nullptr);
     EXPECT_EQ(holder->FirstFreed, 1);
+    if (!holder->Owner()) delete holder;
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, GuardedRefOwnerChange,
