@@ -125,6 +125,7 @@ void TCustomQNItemGroup::RemoveAllItems()
 
 void TCustomQNItemGroup::Rebuild()
 {
+    const unsigned rebuild = ++FRebuilds;
     const Integer lines = FItems->Count();
     while (ItemCount() < lines) AddItem(CreateItem());
     while (ItemCount() > lines) FreeGroupItem(*this, FItemControls.back());
@@ -135,8 +136,10 @@ void TCustomQNItemGroup::Rebuild()
         item.SetEnabled(text.Enabled);
         item.Hint = text.Hint;
         ItemRebuilt(i, item);
+        if (rebuild != FRebuilds) return;
     }
     RebuildDone();
+    if (rebuild != FRebuilds) return;
     ArrangeItems();
 }
 

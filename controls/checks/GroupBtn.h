@@ -65,6 +65,9 @@ private:
 
     std::vector<TWinControl*> FItemControls;
     std::unique_ptr<TStringList> FItems;
+    // Counts rebuilds: an item's click handler that changed Items has rebuilt
+    // the group anew, and the rebuild it interrupted stops.
+    unsigned FRebuilds { 0 };
     Integer FColumns { 1 };
 };
 

@@ -183,19 +183,7 @@ void TCustomQNEdit::CMHintShow(TMessage& message)
 
 // --- The linked component
 
-void TCustomQNEdit::SetLinkedComponent(TComponent* value)
-{
-    if (value == FLinkedComponent) return;
-    if (FLinkedComponent) FLinkedComponent->RemoveFreeNotification(this);
-    FLinkedComponent = value;
-    if (FLinkedComponent) FLinkedComponent->FreeNotification(this);
-}
-
-void TCustomQNEdit::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FLinkedComponent) FLinkedComponent = nullptr;
-}
+void TCustomQNEdit::SetLinkedComponent(TComponent* value) { FLinkedComponent = value; }
 
 // --- The text rule
 

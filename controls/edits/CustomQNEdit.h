@@ -2,6 +2,7 @@
 
 #include "controls/edits/EditButtonStrip.h"
 #include "controls/edits/EntryNormalState.h"
+#include "platform/classes/GuardedRef.h"
 #include "platform/classes/LiveObjects.h"
 #include "platform/stdctrls/CustomEdit.h"
 #include "tools/drawing/EditButtonDrawing.h"
@@ -108,7 +109,6 @@ protected:
 
     void CreateParams(TCreateParams& params) override;
     void Loaded() override;
-    void Notification(TComponent* component, TOperation operation) override;
     // Control characters become blanks, then OnChange.
     void Change() override;
     // The exit check: the error look when the text fails, then OnExit.
@@ -155,7 +155,7 @@ private:
     void StripMessage(TMessage& message);
     void EMSetReadOnly(TMessage& message);
 
-    TComponent* FLinkedComponent { nullptr };
+    TGuardedRef<TComponent> FLinkedComponent;
     TDisplayStyle FDisplayStyle { dsCaption };
     TAlignment FAlignment { taLeftJustify };
     bool FSelectAllOnClick { false };

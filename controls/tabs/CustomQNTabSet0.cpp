@@ -167,26 +167,23 @@ void TCustomQNTabSet0::SetHotUnselectedColor(TColor value)
     if (StoreChanged(FHotUnselectedColor, value)) PropertyChanged();
 }
 
+TImageList* TCustomQNTabSet0::GetImages() const { return FImages; }
+
 void TCustomQNTabSet0::SetImages(TImageList* value)
 {
     if (value == FImages) return;
     FImages = value;
-    if (value) value->FreeNotification(this);
     PropertyChanged();
 }
 
 void TCustomQNTabSet0::SetLinkedControl(TControl* value)
 {
-    if (value == FLinkedControl) return;
     FLinkedControl = value;
-    if (value) value->FreeNotification(this);
 }
 
 void TCustomQNTabSet0::SetPicturesCat(TComponent* value)
 {
-    if (value == FPicturesCat) return;
     FPicturesCat = value;
-    if (value) value->FreeNotification(this);
 }
 
 void TCustomQNTabSet0::ApplyMarginRules()
@@ -308,18 +305,6 @@ void TCustomQNTabSet0::Loaded()
     inherited::Loaded();
     FSavedHint = Hint;
     FTabs->DropSetAside();
-}
-
-void TCustomQNTabSet0::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation != TOperation::opRemove) return;
-    if (component == FImages) {
-        FImages = nullptr;
-        Invalidate();
-    }
-    if (component == FLinkedControl) FLinkedControl = nullptr;
-    if (component == FPicturesCat) FPicturesCat = nullptr;
 }
 
 void TCustomQNTabSet0::CreateParams(TCreateParams& params)

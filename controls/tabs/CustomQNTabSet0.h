@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/tabs/TabSetTypes.h"
+#include "platform/classes/GuardedRef.h"
 #include "platform/graphics/Colors.h"
 #include "platform/ui/CustomControl.h"
 
@@ -70,7 +71,7 @@ class TCustomQNTabSet0 : public TCustomControl {
     void SetHotUnderline(bool value);
     TColor GetHotUnselectedColor() const { return FHotUnselectedColor; }
     void SetHotUnselectedColor(TColor value);
-    TImageList* GetImages() const { return FImages; }
+    TImageList* GetImages() const;
     void SetImages(TImageList* value);
     // A notebook here turns to the page of the selected tab's id.
     TControl* GetLinkedControl() const { return FLinkedControl; }
@@ -136,7 +137,6 @@ protected:
     virtual void TabIndexChanged(Integer /*tabId*/) {}
 
     void Loaded() override;
-    void Notification(TComponent* component, TOperation operation) override;
     void CreateParams(TCreateParams& params) override;
     void EnabledChanged() override;
 
@@ -182,6 +182,9 @@ private:
 
     std::unique_ptr<TTabs> FTabs;
     Integer FCurrent { -1 };
+    // Counts selections and changes of the tab list, so that a selection whose
+    // handlers made another one can tell.
+    unsigned FSelections { 0 };
     std::unique_ptr<TBitmap> FBackgroundBitmap;
     bool FAutoScroll { true };
     bool FAllowCustomizing { false };
@@ -193,13 +196,13 @@ private:
     TColor FHotTextColor { clBlack };
     bool FHotUnderline { false };
     TColor FHotUnselectedColor { clWindow };
-    TImageList* FImages { nullptr };
-    TControl* FLinkedControl { nullptr };
+    TGuardedRef<TImageList> FImages { [this] { Invalidate(); } };
+    TGuardedRef<TControl> FLinkedControl;
     Integer FMargin { 5 };
     Integer FNumGlyphs { 1 };
     TPaintStyle FPaintStyle { psCaption };
     Integer FPictureWidth { 0 };
-    TComponent* FPicturesCat { nullptr };
+    TGuardedRef<TComponent> FPicturesCat;
     Integer FSelTabHeight { 0 };
     TColor FSelectedColor { clBtnFace };
     Integer FStartMargin { 8 };

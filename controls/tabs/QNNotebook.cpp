@@ -19,11 +19,10 @@ KELVO_DEFINE_CLASS_WITH_PROPERTIES(TQNNotebook, TNotebook, QNNotebookProperties)
 
 void TQNNotebook::SetQNTabSet(TCustomQNTabSet0* value)
 {
-    if (value == FQNTabSet) return;
-    if (FQNTabSet) FQNTabSet->RemoveFreeNotification(this);
     FQNTabSet = value;
-    if (FQNTabSet) FQNTabSet->FreeNotification(this);
 }
+
+TCustomQNTabSet0* TQNNotebook::GetQNTabSet() const { return FQNTabSet; }
 
 void TQNNotebook::ShowControl(TControl* control)
 {
@@ -37,8 +36,4 @@ void TQNNotebook::ShowControl(TControl* control)
     inherited::ShowControl(control);
 }
 
-void TQNNotebook::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FQNTabSet) FQNTabSet = nullptr;
-}
+

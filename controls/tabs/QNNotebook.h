@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/classes/GuardedRef.h"
 #include "platform/stdctrls/Notebooks.h"
 
 class TCustomQNTabSet0;
@@ -12,16 +13,13 @@ class TQNNotebook : public TNotebook {
 
     explicit TQNNotebook(TComponent* owner) : TNotebook(owner) {}
 
-    TCustomQNTabSet0* GetQNTabSet() const { return FQNTabSet; }
+    TCustomQNTabSet0* GetQNTabSet() const;
     void SetQNTabSet(TCustomQNTabSet0* value);
 
     // With a strip, a page of this notebook selects the tab with the page's number
     // and becomes current; anything else is the plain notebook's.
     void ShowControl(TControl* control) override;
 
-protected:
-    void Notification(TComponent* component, TOperation operation) override;
-
 private:
-    TCustomQNTabSet0* FQNTabSet { nullptr };
+    TGuardedRef<TCustomQNTabSet0> FQNTabSet;
 };

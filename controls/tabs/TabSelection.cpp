@@ -55,15 +55,21 @@ Integer TCustomQNTabSet0::NearestEnabledTab(Integer p)
 
 void TCustomQNTabSet0::ChangeSelection(Integer p)
 {
+    // A handler that changed the tabs or selected another one has had its
+    // selection made in full; this one stops.
+    const unsigned before = FSelections;
     bool allow = GetEnabled() && TabEnabled(p);
     if (allow && OnBeforeChange) OnBeforeChange(this, TabIdForEvents(p), allow);
-    if (!allow) return;
+    if (!allow || before != FSelections) return;
     FCurrent = p;
+    const unsigned selection = ++FSelections;
     const Integer id = FTabs->TabObject(p)->Id;
     if (OnChange) OnChange(this, id);
+    if (selection != FSelections) return;
     SetLinkedPage(id);
     ScrollToTabIndex();
     TabIndexChanged(id);
+    if (selection != FSelections) return;
     FSelectionChanged = true;
     Click();
     Invalidate();

@@ -68,7 +68,9 @@ void TTabs::InsertObject(Integer index, const String& s, TObject* object)
     std::unique_ptr<TTabObject> created(NewTabObject(index));
     TStringList::InsertObject(index, s, created.get());
     created.release();
-    if (TabSet && TabSet->FCurrent >= index) ++TabSet->FCurrent;
+    if (!TabSet) return;
+    ++TabSet->FSelections;
+    if (TabSet->FCurrent >= index) ++TabSet->FCurrent;
 }
 
 void TTabs::Delete(Integer index)
@@ -78,6 +80,7 @@ void TTabs::Delete(Integer index)
     TStringList::Delete(index);
     if (moving || !TabSet) return;
     TCustomQNTabSet0& strip = *TabSet;
+    ++strip.FSelections;
     const Integer old = strip.FCurrent;
     if (index < old) {
         // The selected tab stays selected, one position down.
@@ -95,7 +98,9 @@ void TTabs::Clear()
 {
     FreeAllObjects();
     TStringList::Clear();
-    if (TabSet) TabSet->FCurrent = -1;
+    if (!TabSet) return;
+    ++TabSet->FSelections;
+    TabSet->FCurrent = -1;
 }
 
 void TTabs::AddStrings(const TStrings* strings)

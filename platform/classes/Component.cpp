@@ -1,5 +1,6 @@
 #include "platform/classes/Component.h"
 
+#include "platform/classes/GuardedRef.h"
 #include "platform/classes/PublishedProperties.h"
 #include "platform/rtl/CaseMapping.h"
 #include "platform/rtl/Exceptions.h"
@@ -39,9 +40,12 @@ TComponent::TComponent(TComponent* owner)
 TComponent::~TComponent()
 {
     Destroying();
+    ClearGuardedRefs();
     NotifyFreeNotifies();
     DestroyComponents();
     if (FOwner) FOwner->RemoveComponent(this);
+    // Those told above may have pointed a reference here again.
+    ClearGuardedRefs();
 }
 
 Integer TComponent::ComponentCount() const
@@ -302,6 +306,12 @@ void TComponent::NotifyFreeNotifies()
         watcher->FFreeNotifies.Remove(this);
         watcher->Notification(this, TOperation::opRemove);
     }
+}
+
+void TComponent::ClearGuardedRefs()
+{
+    // One at a time from the head: a holder told may drop or add references.
+    while (FGuardedRefs) FGuardedRefs->TargetFreed();
 }
 
 void FireCreateEvent(bool& fired, const TNotifyEvent& event, TObject* sender)

@@ -21,6 +21,7 @@ using TComponentState = TSet<TComponentStateFlag, 16>;
 enum class TOperation { opInsert, opRemove };
 
 class TComponent;
+class TGuardedRefBase;
 // Takes one child component that GetChildren hands over.
 using TGetChildProc = std::function<void(TComponent* child)>;
 
@@ -110,12 +111,15 @@ protected:
 
     friend class TReader;
     friend class TWriter;
+    friend class TGuardedRefBase;
 
 private:
     void Insert(TComponent* component);
     void Remove(TComponent* component);
     void ValidateRename(TComponent* component, const String& currentName, const String& newName) const;
     void NotifyFreeNotifies();
+    // Every guarded reference to this component goes nil, its holder told.
+    void ClearGuardedRefs();
     // The owned components to pass a notification about Component on to, in order.
     std::vector<TComponent*> WatchingComponents(const TComponent* component) const;
     void IndexName(TComponent* component);
@@ -147,6 +151,8 @@ private:
     std::uint64_t FNextOrder { 0 };
     // The owned components by upper-cased name; names are unique among them.
     std::unique_ptr<std::unordered_map<String, TComponent*>> FNameIndex;
+    // Head of the list of guarded references to this component (GuardedRef.h).
+    TGuardedRefBase* FGuardedRefs { nullptr };
 };
 
 // The creation and destruction events of roots (forms, data modules), each fired

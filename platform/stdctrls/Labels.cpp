@@ -108,16 +108,7 @@ void TCustomLabel::SetWordWrap(bool value)
 
 void TCustomLabel::SetFocusControl(TWinControl* value)
 {
-    if (value == FFocusControl) return;
-    if (FFocusControl) FFocusControl->RemoveFreeNotification(this);
     FFocusControl = value;
-    if (FFocusControl) FFocusControl->FreeNotification(this);
-}
-
-void TCustomLabel::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FFocusControl) FFocusControl = nullptr;
 }
 
 void TCustomLabel::Loaded()

@@ -43,7 +43,6 @@ protected:
     virtual void AdjustBounds();
     void Paint() override;
     void Loaded() override;
-    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     void CMTextChanged(TMessage& message);
@@ -54,7 +53,7 @@ private:
     // The flags of Paint and of the measure that AdjustBounds and Layout make.
     Cardinal TextFlags() const;
 
-    TWinControl* FFocusControl { nullptr };
+    TGuardedRef<TWinControl> FFocusControl;
     TAlignment FAlignment { taLeftJustify };
     TTextLayout FLayout { tlTop };
     bool FAutoSize { true };

@@ -30,20 +30,17 @@ bool MessageWaiting()
 
 } // namespace
 
-TPopupMenuWindow::TPopupMenuWindow(TPopupMenu& menu) : TCustomControl(nullptr), FMenu(&menu)
+TPopupMenuWindow::TPopupMenuWindow(TPopupMenu& menu) : TCustomControl(nullptr)
 {
+    FMenu = &menu;
     SetVisible(false);
     SetColor(clMenu);
-    FMenu->FreeNotification(this);
     const TMenuItem& items = *menu.GetItems();
     for (Integer i = 0; i < items.Count(); ++i)
         if (items.Items(i)->Visible) FItems.push_back(items.Items(i));
 }
 
-TPopupMenuWindow::~TPopupMenuWindow()
-{
-    if (FMenu) FMenu->RemoveFreeNotification(this);
-}
+TPopupMenuWindow::~TPopupMenuWindow() = default;
 
 void TPopupMenuWindow::CreateParams(TCreateParams& params)
 {
@@ -141,12 +138,9 @@ void TPopupMenuWindow::Close(TMenuItem* chosen)
     FClosed = true;
 }
 
-void TPopupMenuWindow::Notification(TComponent* component, TOperation operation)
+// The menu went while it showed: its items went with it.
+void TPopupMenuWindow::MenuFreed()
 {
-    inherited::Notification(component, operation);
-    if (operation != TOperation::opRemove || component != FMenu) return;
-    // The menu went while it showed: its items went with it.
-    FMenu = nullptr;
     FItems.clear();
     Close(nullptr);
 }

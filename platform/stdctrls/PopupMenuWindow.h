@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/classes/GuardedRef.h"
 #include "platform/ui/CustomControl.h"
 
 #include <vector>
@@ -28,7 +29,6 @@ protected:
     void MouseMove(TShiftState shift, Integer x, Integer y) override;
     void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
     void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
-    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     Integer RowHeight();
@@ -36,7 +36,9 @@ private:
     Integer RowAt(TPoint point);
     void Close(TMenuItem* chosen);
 
-    TPopupMenu* FMenu;
+    void MenuFreed();
+
+    TGuardedRef<TPopupMenu> FMenu { [this] { MenuFreed(); } };
     std::vector<TMenuItem*> FItems;
     Integer FHot { -1 };
     bool FClosed { false };

@@ -99,11 +99,9 @@ TCustomAction* TCustomActionList::Actions(Integer index) const
     return FActions[static_cast<std::size_t>(index)];
 }
 
-void TCustomActionList::SetImages(TImageList* value)
-{
-    FImages = value;
-    if (value) value->FreeNotification(this);
-}
+TImageList* TCustomActionList::GetImages() const { return FImages; }
+
+void TCustomActionList::SetImages(TImageList* value) { FImages = value; }
 
 void TCustomActionList::GetChildren(const TGetChildProc& proc, TComponent* root)
 {
@@ -115,7 +113,6 @@ void TCustomActionList::Notification(TComponent* component, TOperation operation
 {
     inherited::Notification(component, operation);
     if (operation != TOperation::opRemove) return;
-    if (component == FImages) FImages = nullptr;
     // An action going away is half destroyed by now: only its entry is dropped.
     std::erase_if(FActions, [component](const TCustomAction* action) { return action == component; });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/classes/Component.h"
 #include "platform/classes/Events.h"
+#include "platform/classes/GuardedRef.h"
 
 #include <vector>
 
@@ -71,7 +72,7 @@ class TCustomActionList : public TComponent {
     // EListError outside 0..ActionCount-1.
     TCustomAction* Actions(Integer index) const;
 
-    TImageList* GetImages() const { return FImages; }
+    TImageList* GetImages() const;
     void SetImages(TImageList* value);
 
     // The actions of Root, which a resource stores inside the list.
@@ -84,7 +85,7 @@ private:
     friend class TCustomAction;
 
     std::vector<TCustomAction*> FActions;
-    TImageList* FImages { nullptr };
+    TGuardedRef<TImageList> FImages;
 };
 
 class TActionList : public TCustomActionList {

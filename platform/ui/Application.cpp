@@ -131,7 +131,6 @@ void TApplication::SetHintHidePause(Integer value)
 void TApplication::Notification(TComponent* component, TOperation operation)
 {
     inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove) HintControlRemoved(component);
     if (operation == TOperation::opRemove && component == FHintWindow) FHintWindow = nullptr;
 }
 

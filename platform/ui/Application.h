@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/classes/GuardedRef.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/HintWindow.h"
@@ -163,8 +164,8 @@ private:
     void StopHintTimer();
     void HintTimerExpired();
     // Follows the control so that a freed one is forgotten.
-    void WatchControl(TControl*& reference, TControl* control);
-    void HintControlRemoved(TComponent* component);
+    // The control under the hint was freed: the hint goes.
+    void HintControlFreed();
     // Takes one message off the queue and handles it; False when there was none.
     bool ProcessMessage();
 
@@ -182,8 +183,8 @@ private:
     TColor FHintColor { clInfoBk };
     String FHint;
     // The innermost control under the mouse and the control whose hint is due or shown.
-    TControl* FMouseControl { nullptr };
-    TControl* FHintControl { nullptr };
+    TGuardedRef<TControl> FMouseControl;
+    TGuardedRef<TControl> FHintControl { [this] { HintControlFreed(); } };
     // Screen rectangle the hint belongs to; the mouse leaving it hides the hint.
     TRect FHintCursorRect;
     // A hint was shown and not cancelled: the next one comes after HintShortPause.

@@ -158,7 +158,7 @@ void TApplication::HintMouseMove(TPoint screenPoint)
     if (hintControl == FHintControl && FHintCursorRect.Contains(screenPoint)) return;
     const bool wasActive = FHintActive;
     HideHint();
-    WatchControl(FHintControl, hintControl);
+    FHintControl = hintControl;
     FHintCursorRect = ControlScreenBounds(*hintControl);
     StartHintTimer(wasActive ? FHintShortPause : FHintPause, THintTimerMode::Show);
 }
@@ -174,7 +174,7 @@ void TApplication::SetMouseControl(TControl* control)
 {
     if (control == FMouseControl) return;
     TControl* previous = FMouseControl;
-    WatchControl(FMouseControl, control);
+    FMouseControl = control;
     if (previous) previous->Perform(CM_MOUSELEAVE);
     if (FMouseControl) FMouseControl->Perform(CM_MOUSEENTER);
 }
@@ -188,7 +188,7 @@ void TApplication::ActivateHint(TPoint cursorPos)
         CancelHint();
         return;
     }
-    WatchControl(FHintControl, control);
+    FHintControl = control;
 
     THintInfo info;
     info.HintControl = control;
@@ -229,7 +229,7 @@ void TApplication::CancelHint()
 {
     HideHint();
     StopHintTimer();
-    WatchControl(FHintControl, nullptr);
+    FHintControl = nullptr;
     FHintActive = false;
     FHintCursorRect = {};
 }
@@ -270,21 +270,8 @@ void TApplication::HintTimerExpired()
     ActivateHint(cursor);
 }
 
-void TApplication::WatchControl(TControl*& reference, TControl* control)
+void TApplication::HintControlFreed()
 {
-    TControl* previous = reference;
-    if (previous == control) return;
-    reference = control;
-    if (previous && previous != FMouseControl && previous != FHintControl) RemoveFreeNotification(previous);
-    if (control) FreeNotification(control);
-}
-
-void TApplication::HintControlRemoved(TComponent* component)
-{
-    // The component is going: its links are dropped already, so only forget it.
-    if (component == FMouseControl) FMouseControl = nullptr;
-    if (component != FHintControl) return;
-    FHintControl = nullptr;
     FHintActive = false;
     // While the application goes, its hint window and timer may be gone already.
     if (IsDestroying()) return;

@@ -7,11 +7,6 @@
 
 KELVO_DEFINE_CLASS(TContextMenu, TComponent)
 
-void TContextMenu::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == PopupComponent) PopupComponent = nullptr;
-}
 
 namespace {
 

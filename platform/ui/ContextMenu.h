@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/classes/Component.h"
+#include "platform/classes/GuardedRef.h"
 #include "platform/ui/Messages.h"
 
 // What a control pops up at a context request; the platform's pop-up menu
@@ -13,10 +14,7 @@ class TContextMenu : public TComponent {
     // Shows the menu with its top left corner at the screen point.
     virtual void Popup(Integer x, Integer y) = 0;
     // The control whose context request popped the menu up last.
-    TComponent* PopupComponent { nullptr };
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override;
+    TGuardedRef<TComponent> PopupComponent;
 };
 
 // WM_CONTEXTMENU's point when the request came from the keyboard: the menu

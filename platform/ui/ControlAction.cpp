@@ -2,13 +2,13 @@
 
 #include "platform/ui/ActnList.h"
 
+TCustomAction* TControl::GetAction() const { return FAction; }
+
 void TControl::SetAction(TCustomAction* value)
 {
     if (value == FAction) return;
-    if (FAction) FAction->RemoveFreeNotification(this);
     FAction = value;
     if (!value) return;
-    value->FreeNotification(this);
     ActionChange(*value, value->ComponentState().Contains(TComponentStateFlag::csLoading));
 }
 

@@ -2,21 +2,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageQueue.h"
 
-void TControl::SetPopupMenu(TContextMenu* value)
-{
-    if (value == FPopupMenu) return;
-    if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
-    FPopupMenu = value;
-    if (FPopupMenu) FPopupMenu->FreeNotification(this);
-}
+TContextMenu* TControl::GetPopupMenu() const { return FPopupMenu; }
 
-void TControl::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation != TOperation::opRemove) return;
-    if (component == FPopupMenu) FPopupMenu = nullptr;
-    if (component == FAction) FAction = nullptr;
-}
+void TControl::SetPopupMenu(TContextMenu* value) { FPopupMenu = value; }
 
 void TControl::WMContextMenu(TMessage& message)
 {
@@ -33,7 +21,6 @@ void TControl::WMContextMenu(TMessage& message)
     // From the keyboard: at the control's top left corner.
     if (point == TPoint { -1, -1 }) point = ClientToScreen({ 0, 0 });
     FPopupMenu->PopupComponent = this;
-    FPopupMenu->FreeNotification(this);
     FPopupMenu->Popup(point.X, point.Y);
     message.Result = 1;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/classes/Component.h"
 #include "platform/classes/Events.h"
+#include "platform/classes/GuardedRef.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
 #include "platform/rtl/Geometry.h"
@@ -275,14 +276,14 @@ class TControl : public TComponent {
     // The menu a context request pops up (WM_CONTEXTMENU: the right button
     // released over the control, the context key, Shift+F10); nullptr for none.
     // The control forgets a menu that is freed.
-    TContextMenu* GetPopupMenu() const { return FPopupMenu; }
+    TContextMenu* GetPopupMenu() const;
     void SetPopupMenu(TContextMenu* value);
 
     // The action the control shows and runs; nullptr for none (ControlAction.cpp).
     // Assigning one hands its state to the control at once (ActionChange); later
     // changes of the action stay with it. A click runs the action while the
     // control has no OnClick of its own. The control forgets an action that is freed.
-    TCustomAction* GetAction() const { return FAction; }
+    TCustomAction* GetAction() const;
     void SetAction(TCustomAction* value);
 
     // Anchored to both sides of an axis the control stretches with its parent,
@@ -390,7 +391,6 @@ protected:
     virtual void BoundsChanged(bool moved, bool resized);
     // Asks the parent to realign its children around this one.
     virtual void RequestAlign();
-    void Notification(TComponent* component, TOperation operation) override;
 
 private:
     friend class TSizeConstraints;
@@ -434,8 +434,8 @@ private:
     TRect FAnchorBounds;
     TSize FAnchorParentSize;
     bool FFollowingAnchors { false };
-    TContextMenu* FPopupMenu { nullptr };
-    TCustomAction* FAction { nullptr };
+    TGuardedRef<TContextMenu> FPopupMenu;
+    TGuardedRef<TCustomAction> FAction;
     std::unique_ptr<TSizeConstraints> FConstraints;
     Integer FLeft { 0 };
     Integer FTop { 0 };

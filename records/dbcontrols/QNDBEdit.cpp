@@ -104,15 +104,6 @@ void TQNDBEdit::LookUpDestroying(TCustomLookUp* lookUp)
     LookUpList = nullptr;
 }
 
-void TQNDBEdit::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && FFollowedLookUp && component == FFollowedLookUp) {
-        FFollowedLookUp = nullptr;
-        LookUpList = nullptr;
-    }
-}
-
 String TQNDBEdit::FieldDisplayText(const TCustomQNField& field) const
 {
     return TrimRightBlanks(field.LookUpText(field.GetDisplayStyle()));

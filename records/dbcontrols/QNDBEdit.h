@@ -73,7 +73,6 @@ class TQNDBEdit : public TQNCustomNumEdit, public IQNBoundControl, public ILookU
     void LookUpDestroying(TCustomLookUp* lookUp) override;
 
 protected:
-    void Notification(TComponent* component, TOperation operation) override;
     void DoEnter() override;
     void DoExit() override;
     void Change() override;
@@ -96,7 +95,7 @@ private:
     void PaintPlaceholder();
 
     TBoundFieldLink FLink { *this };
-    TCustomLookUp* FFollowedLookUp { nullptr };
+    TGuardedRef<TCustomLookUp> FFollowedLookUp { [this] { LookUpList = nullptr; } };
     bool FEditing { false };
     bool FChanging { false };
     bool FDefaultShown { false };

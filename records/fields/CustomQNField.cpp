@@ -140,10 +140,8 @@ void TCustomQNField::SetLookUp(TComponent* value)
         source = dynamic_cast<TLookUpSource*>(value);
         if (!source) throw EInvalidCast(value->ClassName() + u" is not a lookup list");
     }
-    if (FLookUpComponent) FLookUpComponent->RemoveFreeNotification(this);
     FLookUpComponent = value;
     FLookUp = source;
-    if (value) value->FreeNotification(this);
     RefreshControls(false, false, false);
 }
 
@@ -354,20 +352,6 @@ void TCustomQNField::Loaded()
     if (IsDesigning()) return;
     const String tabCaption = GetTabCaption();
     if (tabCaption.starts_with(u"!B")) FTabCaption = tabCaption.substr(2);
-}
-
-void TCustomQNField::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation != TOperation::opRemove) return;
-    if (component == FSourceField) {
-        FSourceField = nullptr;
-    } else if (component == FLookUpComponent) {
-        FLookUpComponent = nullptr;
-        FLookUp = nullptr;
-    } else {
-        ForgetVisibilityParent(component);
-    }
 }
 
 void TCustomQNField::SetStateBit(Byte bit, bool on) const

@@ -373,7 +373,6 @@ class TCustomQNField : public TQNField0 {
     void Loaded() override;
 
 protected:
-    void Notification(TComponent* component, TOperation operation) override;
     void SetStateBit(Byte bit, bool on) const;
     bool HasStateBit(Byte bit) const { return (FState & bit) != 0; }
     // Raises the checking depth for its lifetime.
@@ -427,8 +426,6 @@ private:
     void ChangeShownOption(Cardinal bit, bool value);
     // The record's links to its field formats follow the change.
     void ReplaceViewFormat(std::unique_ptr<TQNFieldViewVisibilityFormat> value);
-    // A format whose visibility parent is Component forgets it.
-    void ForgetVisibilityParent(TComponent* component);
 
     TFieldTextExtDisplayStyle FTabTextDisplayStyle { texds_Text };
     TAlignmentEx FAlignment { TAlignmentEx::taLeftJustify };
@@ -455,11 +452,11 @@ private:
     TValueMode FValueMode { vmDefault };
     TInherOptions FInherOptions;
     TInherEventOptions FInherEventOptions;
-    TCustomQNField* FSourceField { nullptr };
+    TGuardedRef<TCustomQNField> FSourceField;
     TValidatingData* FValidatingData { nullptr };
     mutable Integer FNameCrc { 0 };
     mutable Integer FFullNameCrc { 0 };
-    TComponent* FLookUpComponent { nullptr };
+    TGuardedRef<TComponent> FLookUpComponent { [this] { FLookUp = nullptr; } };
     TLookUpSource* FLookUp { nullptr };
     TLiveObjectEntry FLive { this };
     std::unique_ptr<TQNFieldViewVisibilityFormat, TViewFormatDeleter> FViewFormat;

@@ -144,9 +144,7 @@ bool TCustomQNField::IsInherited(TInherOption option) const
 void TCustomQNField::SetSourceField(TCustomQNField* value)
 {
     if (value == FSourceField) return;
-    if (FSourceField && FSourceField != this) FSourceField->RemoveFreeNotification(this);
     FSourceField = value;
-    if (value && value != this) value->FreeNotification(this);
     InheritFromSource();
 }
 

@@ -58,21 +58,17 @@ void TQNField0::UnregisterControl(TControl* control)
 
 void TQNField0::SetLinkedQNField(TCustomQNField* value)
 {
-    if (value == FLinkedQNField) return;
-    if (FLinkedQNField) FLinkedQNField->RemoveFreeNotification(this);
     FLinkedQNField = value;
-    if (value) value->FreeNotification(this);
 }
+
+TCustomQNField* TQNField0::LinkedQNField() const { return FLinkedQNField; }
 
 void TQNField0::Notification(TComponent* component, TOperation operation)
 {
     inherited::Notification(component, operation);
     if (operation != TOperation::opRemove) return;
     const auto it = std::find(FControls.begin(), FControls.end(), component);
-    if (it != FControls.end())
-        FControls.erase(it);
-    else if (component == FLinkedQNField)
-        FLinkedQNField = nullptr;
+    if (it != FControls.end()) FControls.erase(it);
 }
 
 void TQNField0::DoControlEnter(TControl* control)

@@ -2,6 +2,7 @@
 
 #include "objects/LinesItem.h"
 #include "platform/classes/Component.h"
+#include "platform/classes/GuardedRef.h"
 
 #include <functional>
 #include <vector>
@@ -58,7 +59,7 @@ class TQNField0 : public TComponent {
     const std::vector<TControl*>& Controls() const { return FControls; }
     bool IsBoundControl(const TControl* control) const;
 
-    TCustomQNField* LinkedQNField() const { return FLinkedQNField; }
+    TCustomQNField* LinkedQNField() const;
     void SetLinkedQNField(TCustomQNField* value);
 
     void DoControlEnter(TControl* control);
@@ -130,6 +131,6 @@ private:
 
     TCustomQNDBRecord* FRecord { nullptr };
     Cardinal FOptions { foVisible | foColumnVisible };
-    TCustomQNField* FLinkedQNField { nullptr };
+    TGuardedRef<TCustomQNField> FLinkedQNField;
     Word FProjectParts { 0 };
 };

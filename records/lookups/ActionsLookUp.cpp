@@ -24,16 +24,9 @@ TCustomLookUp2::TCustomLookUp2(TComponent* owner) : TCustomLookUp(owner), FItem(
 
 TCustomLookUp2::~TCustomLookUp2() = default;
 
-TActionLookUpEntry::TActionLookUpEntry(TCustomAction* action) : TComponent(nullptr), FAction(action)
-{
-    if (action) action->FreeNotification(this);
-}
+TActionLookUpEntry::TActionLookUpEntry(TCustomAction* action) : TComponent(nullptr) { FAction = action; }
 
-void TActionLookUpEntry::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FAction) FAction = nullptr;
-}
+TCustomAction* TActionLookUpEntry::Action() const { return FAction; }
 
 TActionsLookUp::~TActionsLookUp() { FEntries.clear(); }
 

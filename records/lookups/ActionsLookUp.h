@@ -30,14 +30,11 @@ class TActionLookUpEntry : public TComponent {
 
     explicit TActionLookUpEntry(TCustomAction* action);
 
-    TCustomAction* Action() const { return FAction; }
+    TCustomAction* Action() const;
     bool LastEnabled { false };
 
-protected:
-    void Notification(TComponent* component, TOperation operation) override;
-
 private:
-    TCustomAction* FAction;
+    TGuardedRef<TCustomAction> FAction;
 };
 
 // Presents actions as lookup items, refreshed from each action's current state.

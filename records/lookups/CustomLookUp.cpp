@@ -92,9 +92,20 @@ void TCustomLookUp::TellClients(const std::function<void(ILookUpClient&)>& tell)
 
 void TCustomLookUp::EndUpdate()
 {
-    if (FBatchCount == 0 || --FBatchCount > 0 || !FBatchChanged) return;
-    FBatchChanged = false;
-    NotifyClients();
+    if (FBatchCount == 0 || --FBatchCount > 0) return;
+    const TComponentRef<TCustomLookUp> self(this);
+    if (std::exchange(FBatchChanged, false)) NotifyClients();
+    if (self) FreeNoticedItems();
+}
+
+void TCustomLookUp::FreeWhenNoticed(std::vector<TCustomLookUpItem*> items)
+{
+    for (TCustomLookUpItem* item : items) FItemsToFree.emplace_back(item);
+}
+
+void TCustomLookUp::FreeNoticedItems()
+{
+    if (!HoldsNoticesBack()) FItemsToFree.clear();
 }
 
 void TCustomLookUp::Changed()
@@ -116,14 +127,21 @@ void TCustomLookUp::UpdateItems()
     try {
         if (event) event(this);
     } catch (...) {
-        if (self) --FUpdateCount;
+        // Items the handler refilled before it threw are told as after its end.
+        if (self) UpdatingItemsEnded(generation);
         throw;
     }
-    if (!self) return;
+    if (self) UpdatingItemsEnded(generation);
+}
+
+void TCustomLookUp::UpdatingItemsEnded(UInt64 generation)
+{
     --FUpdateCount;
     FHasHiddenItems = false;
     for (Integer i = 0; i < GetCount() && !FHasHiddenItems; ++i) FHasHiddenItems = !GetItem(i)->GetVisible();
+    const TComponentRef<TCustomLookUp> self(this);
     if (FKeyGeneration != generation) NotifyClients();
+    if (self) FreeNoticedItems();
 }
 
 void TCustomLookUp::AddItemsFrom(TCustomLookUp*) {}
@@ -191,13 +209,11 @@ void TCustomLookUp::SetAddEditItem(bool value)
 void TCustomLookUp::SetPicturesCat(TComponent* value)
 {
     FPicturesCat = value;
-    if (value) value->FreeNotification(this);
 }
 
 void TCustomLookUp::SetNextLookUp(TCustomLookUp* value)
 {
     FNextLookUp = value;
-    if (value) value->FreeNotification(this);
 }
 
 // No program-wide lookup source is set here, so there is no default record.
@@ -212,7 +228,6 @@ void TCustomLookUp::SetQNDBColumnsRecord(TComponent* value)
         return;
     }
     FQNDBColumnsRecord = value;
-    if (value) value->FreeNotification(this);
     NotifyClients();
 }
 
@@ -221,19 +236,14 @@ void TCustomLookUp::SetLookUpGroup(TCustomLookUpGroup* value)
     if (value == FLookUpGroup) return;
     if (FLookUpGroup) FLookUpGroup->RemoveMember(this);
     FLookUpGroup = value;
-    if (value) {
-        value->AddMember(this);
-        value->FreeNotification(this);
-    }
+    if (value) value->AddMember(this);
 }
+
+TCustomLookUpGroup* TCustomLookUp::GetLookUpGroup() const { return FLookUpGroup; }
 
 void TCustomLookUp::Notification(TComponent* component, TOperation operation)
 {
     inherited::Notification(component, operation);
     if (operation != TOperation::opRemove) return;
     RemoveClient(component);
-    if (component == FLookUpGroup) FLookUpGroup = nullptr;
-    if (component == FPicturesCat) FPicturesCat = nullptr;
-    if (component == FNextLookUp) FNextLookUp = nullptr;
-    if (component == FQNDBColumnsRecord) FQNDBColumnsRecord = nullptr;
 }

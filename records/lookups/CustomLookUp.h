@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/classes/Component.h"
+#include "platform/classes/GuardedRef.h"
 #include "records/lookups/LookUpEvents.h"
 #include "tools/pick/LookUpClient.h"
 #include "tools/pick/LookUpSource.h"
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -97,6 +99,11 @@ class TCustomLookUp : public TComponent, public TLookUpSource {
     void BeginUpdate() { ++FBatchCount; }
     void EndUpdate();
     bool IsUpdating() const { return FUpdateCount > 0; }
+    // In a batch or in OnUpdateItems the clients are not told yet of what changes.
+    bool HoldsNoticesBack() const { return FBatchCount > 0 || FUpdateCount > 0; }
+    // Items taken out while the notice is held back are freed only once it has
+    // gone out: till then a client (a sub-lookup) may still hold them.
+    void FreeWhenNoticed(std::vector<TCustomLookUpItem*> items);
     bool HasClient(const TComponent* control) const;
     Integer ClientCount() const { return static_cast<Integer>(FClientSerials.size()); }
 
@@ -132,7 +139,7 @@ class TCustomLookUp : public TComponent, public TLookUpSource {
     TComponent* GetQNDBColumnsRecord() const;
     // Only a record: anything else is refused with an error box.
     void SetQNDBColumnsRecord(TComponent* value);
-    TCustomLookUpGroup* GetLookUpGroup() const { return FLookUpGroup; }
+    TCustomLookUpGroup* GetLookUpGroup() const;
     // Leaves the old group and joins the new one.
     void SetLookUpGroup(TCustomLookUpGroup* value);
     bool PopupOwned { false };
@@ -203,8 +210,13 @@ private:
     // The index of the item whose id is Id for the TLookUpSource answers, -1 for none.
     Integer IdOfIndex(Integer index) const;
 
+    // OnUpdateItems has ended, normally or by a throw.
+    void UpdatingItemsEnded(UInt64 generation);
+    void FreeNoticedItems();
+
     Integer FUpdateCount { 0 };
     Integer FBatchCount { 0 };
+    std::vector<std::unique_ptr<TCustomLookUpItem>> FItemsToFree;
     bool FBatchChanged { false };
     UInt64 FKeyGeneration { 0 };
     bool FHasHiddenItems { false };
@@ -217,9 +229,9 @@ private:
     // Each client's component and the serial of its current entry.
     std::unordered_map<const TComponent*, UInt64> FClientSerials;
     UInt64 FNextClientSerial { 0 };
-    TComponent* FPicturesCat { nullptr };
-    TCustomLookUp* FNextLookUp { nullptr };
-    TComponent* FQNDBColumnsRecord { nullptr };
+    TGuardedRef<TComponent> FPicturesCat;
+    TGuardedRef<TCustomLookUp> FNextLookUp;
+    TGuardedRef<TComponent> FQNDBColumnsRecord;
     bool FAddEditItem { false };
-    TCustomLookUpGroup* FLookUpGroup { nullptr };
+    TGuardedRef<TCustomLookUpGroup> FLookUpGroup;
 };

@@ -11,11 +11,9 @@ TLookUp0::TLookUp0(TComponent* owner) : TCustomLookUp(owner), FItems(std::make_u
 
 TLookUp0::~TLookUp0() { FItems.reset(); }
 
-void TLookUp0::SetImages(TImageList* value)
-{
-    FImages = value;
-    if (value) value->FreeNotification(this);
-}
+TImageList* TLookUp0::GetImages() const { return FImages; }
+
+void TLookUp0::SetImages(TImageList* value) { FImages = value; }
 
 void TLookUp0::ClearItems() { FItems->Clear(); }
 
@@ -63,12 +61,6 @@ TLookUpItem* TLookUp0::AddItem(const String& caption, const String& idStr, Integ
     item->SetIdStr(idStr);
     FItems->Add(item.get(), true);
     return item.release();
-}
-
-void TLookUp0::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FImages) FImages = nullptr;
 }
 
 void TLookUp::SetRuntimeSortMethod(TLookUpSortMethod value)

@@ -13,7 +13,7 @@ class TLookUp0 : public TCustomLookUp {
     ~TLookUp0() override;
 
     TLookUpItems* GetItems() const { return FItems.get(); }
-    TImageList* GetImages() const override { return FImages; }
+    TImageList* GetImages() const override;
     void SetImages(TImageList* value) override;
     Integer GetCount() const override { return FItems->Count(); }
     TCustomLookUpItem* GetItem(Integer index) const override { return FItems->Item(index); }
@@ -26,12 +26,9 @@ class TLookUp0 : public TCustomLookUp {
     // A new item with these values, appended.
     TLookUpItem* AddItem(const String& caption, const String& idStr, Integer id, const String& hint);
 
-protected:
-    void Notification(TComponent* component, TOperation operation) override;
-
 private:
     std::unique_ptr<TLookUpItems> FItems;
-    TImageList* FImages { nullptr };
+    TGuardedRef<TImageList> FImages;
 };
 
 // The lookup list that forms and data modules place. Outside design it searches

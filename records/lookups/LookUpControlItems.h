@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/classes/ClassInfo.h"
+#include "platform/classes/GuardedRef.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/rtl/Geometry.h"
 #include "platform/rtl/Types.h"
@@ -52,14 +53,12 @@ TCustomLookUpItem* LookUpItemAt(const TCustomLookUp* lookUp, Integer index);
 
 // Client leaves Held's clients and joins Value's, which it then holds.
 template <typename TClientControl>
-void SwitchLookUp(TClientControl& client, TCustomLookUp*& held, TCustomLookUp* value)
+void SwitchLookUp(TClientControl& client, TGuardedRef<TCustomLookUp>& held, TCustomLookUp* value)
 {
+    // The guarded reference goes when the lookup does, whatever it tells its clients.
     if (held) held->RemoveClient(&client);
     held = value;
-    if (!value) return;
-    value->AddClient(&client);
-    // The reference goes when the lookup does, whatever it tells its clients.
-    value->FreeNotification(&client);
+    if (value) value->AddClient(&client);
 }
 
 // A lookup combo or list box (TControlBase) over a lookup list: the item
@@ -173,12 +172,6 @@ protected:
                 this->GetItemHeight(), height);
     }
 
-    void Notification(TComponent* component, TOperation operation) override
-    {
-        inherited::Notification(component, operation);
-        if (operation == TOperation::opRemove && component == FLookUp) FLookUp = nullptr;
-    }
-
 private:
-    TCustomLookUp* FLookUp { nullptr };
+    TGuardedRef<TCustomLookUp> FLookUp;
 };

@@ -6,6 +6,7 @@
 #include "records/lookups/CustomLookUpItem.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -100,7 +101,14 @@ void TLookUpItems::Remove(TCustomLookUpItem* item)
 void TLookUpItems::Clear()
 {
     for (Integer i = 0; i < FItems->GetCount(); ++i) Item(i)->SetLookUp(nullptr);
-    FItems->FreeAll();
+    if (FLookUp && FLookUp->HoldsNoticesBack()) {
+        std::vector<TCustomLookUpItem*> items;
+        for (Integer i = 0; i < FItems->GetCount(); ++i) items.push_back(Item(i));
+        FItems->RemoveAll();
+        FLookUp->FreeWhenNoticed(std::move(items));
+    } else {
+        FItems->FreeAll();
+    }
     ItemsChanged();
 }
 

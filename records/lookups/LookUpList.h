@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/classes/GuardedRef.h"
 #include "platform/rtl/Geometry.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/CustomControl.h"
@@ -196,7 +197,7 @@ class TLookUpList : public TCustomLookUpList, public ILookUpClient {
     explicit TLookUpList(TComponent* owner);
     ~TLookUpList() override;
 
-    TCustomLookUp* GetLookUp() const { return FLookUp; }
+    TCustomLookUp* GetLookUp() const;
     // Leaves the old list's clients and joins the new one's.
     void SetLookUp(TCustomLookUp* value);
 
@@ -225,7 +226,6 @@ class TLookUpList : public TCustomLookUpList, public ILookUpClient {
 
 protected:
     void CreateWnd() override;
-    void Notification(TComponent* component, TOperation operation) override;
     bool LookUpMeasures() const override;
     bool LookUpDraws() const override;
     void LookUpMeasureItem(TCanvas& canvas, Integer index, Integer& textWidth, Integer& itemHeight,
@@ -239,7 +239,7 @@ private:
     void BeforeSetText(Integer index, String& caption, String& hint, String& idStr) const;
     void ActionTimerTick();
 
-    TCustomLookUp* FLookUp { nullptr };
+    TGuardedRef<TCustomLookUp> FLookUp;
     std::unique_ptr<TTimer> FActionTimer;
     bool FCreatingWnd { false };
 };

@@ -43,11 +43,7 @@ void TLookUpList::LookUpDestroying(TCustomLookUp* lookUp)
     Invalidate();
 }
 
-void TLookUpList::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FLookUp) FLookUp = nullptr;
-}
+TCustomLookUp* TLookUpList::GetLookUp() const { return FLookUp; }
 
 bool TLookUpList::InRange(Integer index) const { return FLookUp && index >= 0 && index < FLookUp->GetCount(); }
 

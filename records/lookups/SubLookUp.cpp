@@ -1,6 +1,7 @@
 #include "records/lookups/SubLookUp.h"
 
 #include "platform/classes/PublishedEvents.h"
+#include "platform/rtl/FlagScope.h"
 #include "records/lookups/CustomLookUpGroup.h"
 #include "records/lookups/CustomLookUpItem.h"
 #include "records/lookups/LookUpItemsSortedCollection.h"
@@ -149,19 +150,38 @@ void TSubLookUp::ClearItems()
 
 void TSubLookUp::Changed()
 {
-    if (IsUpdating()) return;
+    if (IsUpdating() || DeferredWhileCollecting()) return;
     UpdateItems();
     NotifyClients();
 }
 
+bool TSubLookUp::DeferredWhileCollecting()
+{
+    if (FCollecting) FChangedWhileCollecting = true;
+    return FCollecting;
+}
+
+// A handler that changes the source or the subset while the items are collected
+// gets no rebuild inside this one: the collecting starts over from what it left.
+// One that changes them every time leaves no items rather than stale ones.
 void TSubLookUp::UpdateItems()
+{
+    if (DeferredWhileCollecting()) return;
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses; ++pass)
+        if (CollectItems()) return;
+    FCollectedFrom.reset();
+    FItems->RemoveAll();
+}
+
+bool TSubLookUp::CollectItems()
 {
     FCollectedFrom.reset();
     FItems->RemoveAll();
     TCustomLookUp* source = GetLookUp();
     if (!source) {
         FItemsSubSet->Clear();
-        return;
+        return true;
     }
     // The source's positions are read once, and the items collected unsorted are
     // sorted once: the order is the one inserting them one by one gives.
@@ -175,13 +195,17 @@ void TSubLookUp::UpdateItems()
             Items.SourcePositions = nullptr;
         }
     } collecting { *FItems };
+    const TFlagScope collectingFlag(FCollecting);
+    FChangedWhileCollecting = false;
     FItems->SourcePositions = &positions;
     FItems->SetSorted(false);
     if (FSubSetType == ss_IdSubset)
         CollectIds();
     else
         CollectPositions();
+    if (FChangedWhileCollecting) return false;
     RememberCollected();
+    return true;
 }
 
 void TSubLookUp::RememberCollected()
@@ -235,11 +259,14 @@ void TSubLookUp::CollectIds()
     TIntSet& set = FItemsSubSet->Set();
     if (set.GetHasNoValue())
         if (TCustomLookUpItem* item = ItemFor(NoIntValue)) Collect(item);
-    for (const Integer id : MembersOf(set))
-        if (TCustomLookUpItem* item = ItemFor(id)) {
-            if (item->GetId() != id) set.Exclude(id);
-            Collect(item);
-        }
+    if (FChangedWhileCollecting) return;
+    for (const Integer id : MembersOf(set)) {
+        TCustomLookUpItem* item = ItemFor(id);
+        if (FChangedWhileCollecting) return;
+        if (!item) continue;
+        if (item->GetId() != id) set.Exclude(id);
+        Collect(item);
+    }
     for (Integer i = 0; i < FItems->GetCount(); ++i) set.Include(GetItem(i)->GetId());
 }
 
@@ -289,7 +316,7 @@ void TSubLookUp::LookUpChanged(TCustomLookUp* lookUp)
 
 void TSubLookUp::LookUpItemAdded(TCustomLookUp* lookUp, TCustomLookUpItem* item)
 {
-    if (lookUp != GetLookUp()) return;
+    if (lookUp != GetLookUp() || DeferredWhileCollecting()) return;
     if (IsUpdating() || !TakeInAppended(*item)) return Changed();
     NotifyClients();
 }
@@ -304,6 +331,7 @@ void TSubLookUp::Notification(TComponent* component, TOperation operation)
 {
     TCustomLookUp::Notification(component, operation);
     if (operation != TOperation::opRemove || !GetLookUp() || component != GetLookUp()) return;
+    DeferredWhileCollecting();
     FItems->RemoveAll();
     FItems->LookUp = nullptr;
     FCollectedFrom.reset();

@@ -67,6 +67,11 @@ protected:
     const TCustomLookUp* MeasureSource() const override { return GetLookUp(); }
 
 private:
+    // One pass of UpdateItems: False when a handler it called changed the source
+    // or the subset, which leaves the items collected so far stale.
+    bool CollectItems();
+    // A change that comes while the items are being collected.
+    bool DeferredWhileCollecting();
     TCustomLookUpItem* ItemFor(Integer id);
     void Collect(TCustomLookUpItem* item);
     void CollectIds();
@@ -85,4 +90,6 @@ private:
         std::unordered_set<Integer> Ids;
     };
     std::optional<TCollectedFrom> FCollectedFrom;
+    bool FCollecting { false };
+    bool FChangedWhileCollecting { false };
 };

@@ -68,14 +68,6 @@ void TQndxBarLookupCombo::LookUpDestroying(TCustomLookUp* lookUp)
     RebuildItems();
 }
 
-void TQndxBarLookupCombo::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation != TOperation::opRemove || component != FLookUp) return;
-    FLookUp = nullptr;
-    RebuildItems();
-}
-
 void TQndxBarLookupCombo::RebuildItems()
 {
     TStrings& items = Items();

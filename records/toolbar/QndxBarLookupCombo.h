@@ -45,14 +45,11 @@ class TQndxBarLookupCombo : public TdxBarCustomCombo, public ILookUpClient {
     void LookUpChanged(TCustomLookUp*) override { RebuildItems(); }
     void LookUpDestroying(TCustomLookUp* lookUp) override;
 
-protected:
-    void Notification(TComponent* component, TOperation operation) override;
-
 private:
     void RebuildItems();
     void DrawEntry(TCanvas& canvas, Integer spacing, Integer index, const TRect& rect, TOwnerDrawState state) const;
 
-    TCustomLookUp* FLookUp { nullptr };
+    TGuardedRef<TCustomLookUp> FLookUp { [this] { RebuildItems(); } };
     TDisplayStyle FDisplayStyle { dsCaption };
     Integer FPictureWidth { 0 };
 };

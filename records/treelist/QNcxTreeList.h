@@ -16,7 +16,7 @@ class TQNcxTreeList : public TcxTreeList {
 
     explicit TQNcxTreeList(TComponent* owner) : TcxTreeList(owner) {}
 
-    TCustomQNDBRecord* GetRecord() const { return FRecord; }
+    TCustomQNDBRecord* GetRecord() const;
     // Watched: a freed record is forgotten.
     void SetRecord(TCustomQNDBRecord* value);
 
@@ -24,10 +24,9 @@ class TQNcxTreeList : public TcxTreeList {
     Integer ExtraRowHeight { 0 };
 
 protected:
-    void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TCustomQNDBRecord* FRecord { nullptr };
+    TGuardedRef<TCustomQNDBRecord> FRecord;
 };
 
 // The unit's start-up: registers its classes with the platform and its editor

@@ -33,11 +33,6 @@ void TCustomQNField::ReplaceViewFormat(std::unique_ptr<TQNFieldViewVisibilityFor
 
 TPersistent* TCustomQNField::StoredViewFormat() const { return FViewFormat.get(); }
 
-void TCustomQNField::ForgetVisibilityParent(TComponent* component)
-{
-    if (FViewFormat && component == FViewFormat->GetVisiblityParentQNField()) FViewFormat->SetVisiblityParentQNField(nullptr);
-}
-
 bool TCustomQNField::IsDisplayed() const
 {
     if (!FViewFormat) return GetVisible();

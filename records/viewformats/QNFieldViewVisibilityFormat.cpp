@@ -44,9 +44,11 @@ void TCustomQNFieldViewVisibilityFormat::SetVisiblityParentQNField(TCustomQNFiel
 {
     if (value != FVisiblityParentQNField) DisplayedFieldsChanged();
     FVisiblityParentQNField = value;
-    TCustomQNField* field = GetDescribedField();
-    if (value && field && value != field) value->FreeNotification(field);
 }
+
+TCustomQNField* TCustomQNFieldViewVisibilityFormat::GetVisiblityParentQNField() const { return FVisiblityParentQNField; }
+
+void TCustomQNFieldViewVisibilityFormat::ParentFreed() { DisplayedFieldsChanged(); }
 
 String TCustomQNFieldViewVisibilityFormat::GetName() const
 {

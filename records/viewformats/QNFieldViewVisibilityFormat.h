@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/classes/GuardedRef.h"
 #include "records/viewformats/CustomObjectViewVisibilityFormat.h"
 
 class TCustomQNField;
@@ -12,9 +13,9 @@ class TCustomQNFieldViewVisibilityFormat : public TCustomObjectViewVisibilityFor
     using TCustomObjectViewVisibilityFormat::TCustomObjectViewVisibilityFormat;
 
     TCustomQNField* GetDescribedField() const;
-    TCustomQNField* GetVisiblityParentQNField() const { return FVisiblityParentQNField; }
-    // The described field hears when Value goes and forgets it. A chain of parent
-    // fields that comes round again is followed once.
+    TCustomQNField* GetVisiblityParentQNField() const;
+    // Forgotten when the parent field is freed. A chain of parent fields that
+    // comes round again is followed once.
     void SetVisiblityParentQNField(TCustomQNField* value);
 
     String GetName() const override;
@@ -24,7 +25,9 @@ class TCustomQNFieldViewVisibilityFormat : public TCustomObjectViewVisibilityFor
     String GetCaptionText() const override;
 
 private:
-    TCustomQNField* FVisiblityParentQNField { nullptr };
+    static void ParentFreed();
+
+    TGuardedRef<TCustomQNField> FVisiblityParentQNField { &ParentFreed };
     // Set while the parent field is asked: a chain of parents that comes back here
     // ends at this format's own rule.
     mutable bool FAskingParent { false };

@@ -40,12 +40,12 @@ void TdxBarButton::SetButtonStyle(TdxBarButtonStyle value) { SetAndUpdate(FButto
 
 void TdxBarButton::SetDown(bool value) { SetAndUpdate(FDown, value); }
 
+TPopupMenu* TdxBarButton::GetDropDownMenu() const { return FDropDownMenu; }
+
 void TdxBarButton::SetDropDownMenu(TPopupMenu* value)
 {
     if (value == FDropDownMenu) return;
-    if (FDropDownMenu) FDropDownMenu->RemoveFreeNotification(this);
     FDropDownMenu = value;
-    if (value) value->FreeNotification(this);
     Update();
 }
 
@@ -57,14 +57,6 @@ void TdxBarButton::Click()
     inherited::Click();
 }
 
-void TdxBarButton::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FDropDownMenu) {
-        FDropDownMenu = nullptr;
-        Update();
-    }
-}
 
 TdxBarButton* TdxBarButtonControl::Item() const { return As<TdxBarButton>(TdxBarItemControl::Item()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/pack/bars/dxBarItem.h"
+#include "platform/classes/GuardedRef.h"
 
 class TPopupMenu;
 
@@ -20,7 +21,7 @@ class TdxBarButton : public TdxBarItem {
     bool GetDown() const { return FDown; }
     void SetDown(bool value);
     // The menu the button drops down; forgotten when it is freed.
-    TPopupMenu* GetDropDownMenu() const { return FDropDownMenu; }
+    TPopupMenu* GetDropDownMenu() const;
     void SetDropDownMenu(TPopupMenu* value);
     bool GetDropDownEnabled() const { return FDropDownEnabled; }
     void SetDropDownEnabled(bool value);
@@ -28,13 +29,10 @@ class TdxBarButton : public TdxBarItem {
     // A checked button turns Down over first.
     void Click() override;
 
-protected:
-    void Notification(TComponent* component, TOperation operation) override;
-
 private:
     TdxBarButtonStyle FButtonStyle { bsDefault };
     bool FDown { false };
-    TPopupMenu* FDropDownMenu { nullptr };
+    TGuardedRef<TPopupMenu> FDropDownMenu { [this] { Update(); } };
     bool FDropDownEnabled { true };
 };
 

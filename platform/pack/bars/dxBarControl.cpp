@@ -78,13 +78,9 @@ TdxBarControl::~TdxBarControl()
     DestroyChildren();
 }
 
-void TdxBarControl::SetBarManager(TdxBarManager* value)
-{
-    if (value == FBarManager) return;
-    if (FBarManager) FBarManager->RemoveFreeNotification(this);
-    FBarManager = value;
-    if (value) value->FreeNotification(this);
-}
+TdxBarManager* TdxBarControl::GetBarManager() const { return FBarManager; }
+
+void TdxBarControl::SetBarManager(TdxBarManager* value) { FBarManager = value; }
 
 TdxBarItemLink* TdxBarControl::AddItem(TdxBarItem* item)
 {
@@ -286,8 +282,3 @@ void TdxBarControl::CMMouseLeave(TMessage& message)
     HoverOver(nullptr);
 }
 
-void TdxBarControl::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FBarManager) FBarManager = nullptr;
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/pack/bars/dxBarItem.h"
+#include "platform/classes/GuardedRef.h"
 #include "platform/ui/CustomControl.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ class TdxBarControl : public TCustomControl {
     explicit TdxBarControl(TComponent* owner);
     ~TdxBarControl() override;
 
-    TdxBarManager* GetBarManager() const { return FBarManager; }
+    TdxBarManager* GetBarManager() const;
     void SetBarManager(TdxBarManager* value);
 
     // Shows Item at the end of the bar.
@@ -51,7 +52,6 @@ protected:
     void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
     void MouseMove(TShiftState shift, Integer x, Integer y) override;
     void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
-    void Notification(TComponent* component, TOperation operation) override;
     // A stored link that named no item is dropped.
     void Loaded() override;
 
@@ -66,7 +66,7 @@ private:
     void Activate(TdxBarItemControl* control, bool immediately);
     void HoverOver(TdxBarItemControl* control);
 
-    TdxBarManager* FBarManager { nullptr };
+    TGuardedRef<TdxBarManager> FBarManager;
     std::vector<std::unique_ptr<TdxBarItemLink>> FLinks;
     std::vector<TRect> FRects;
     TdxBarItemControl* FActiveControl { nullptr };

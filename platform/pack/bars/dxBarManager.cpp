@@ -53,7 +53,7 @@ TdxBarManager::TdxBarManager(TComponent* owner) : TComponent(owner), FFont(std::
 TdxBarManager::~TdxBarManager()
 {
     for (TdxBarItem* item : FItems) item->FBarManager = nullptr;
-    delete FHintWindow;
+    delete FHintWindow.Get();
 }
 
 TdxBarItem* TdxBarManager::Items(Integer index) const
@@ -110,7 +110,6 @@ void TdxBarManager::ShowHint(const TdxBarItemControl& control)
     if (!control.Item()) return;
     if (!FHintWindow) {
         FHintWindow = static_cast<TdxBarHintWindow*>(HintWindowClass().CreateComponent(nullptr));
-        FHintWindow->FreeNotification(this);
     }
     const TRect rect = control.ItemRect();
     FHintWindow->ShowText(control.Item()->Hint, control.Parent().ClientToScreen({ rect.Left, rect.Bottom + 2 }));
@@ -121,8 +120,4 @@ void TdxBarManager::HideHint()
     if (FHintWindow) FHintWindow->ReleaseHandle();
 }
 
-void TdxBarManager::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FHintWindow) FHintWindow = nullptr;
-}
+TdxBarHintWindow* TdxBarManager::GetHintWindow() const { return FHintWindow; }

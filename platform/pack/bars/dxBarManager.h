@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/classes/Component.h"
+#include "platform/classes/GuardedRef.h"
 #include "platform/rtl/Geometry.h"
 
 #include <memory>
@@ -60,14 +61,11 @@ class TdxBarManager : public TComponent {
     void ShowHint(const TdxBarItemControl& control);
     void HideHint();
     // The hint window, made on first use; nullptr before.
-    TdxBarHintWindow* GetHintWindow() const { return FHintWindow; }
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override;
+    TdxBarHintWindow* GetHintWindow() const;
 
 private:
     friend class TdxBarItem;
     std::vector<TdxBarItem*> FItems;
     std::unique_ptr<TFont> FFont;
-    TdxBarHintWindow* FHintWindow { nullptr };
+    TGuardedRef<TdxBarHintWindow> FHintWindow;
 };

@@ -33,7 +33,6 @@ TcxTreeList::~TcxTreeList()
 {
     FEditor = nullptr;
     for (TcxTreeListColumn* column : FColumns) {
-        RemoveFreeNotification(column);
         column->FTreeList = nullptr;
         column->FItemIndex = -1;
     }
@@ -267,5 +266,4 @@ void TcxTreeList::Notification(TComponent* component, TOperation operation)
         FEditingNode = nullptr;
         FEditingColumn = nullptr;
     }
-    if (auto* column = As<TcxTreeListColumn>(component); column && column->GetTreeList() == this) ColumnRemoved(column);
 }

@@ -30,17 +30,14 @@ TcxTreeListColumn::TcxTreeListColumn(TComponent* owner)
 
 TcxTreeListColumn::~TcxTreeListColumn() { SetTreeList(nullptr); }
 
+TcxTreeList* TcxTreeListColumn::GetTreeList() const { return FTreeList; }
+
 void TcxTreeListColumn::SetTreeList(TcxTreeList* value)
 {
     if (value == FTreeList) return;
-    if (FTreeList) {
-        FTreeList->RemoveFreeNotification(this);
-        FTreeList->ColumnRemoved(this);
-    }
+    if (FTreeList) FTreeList->ColumnRemoved(this);
     FTreeList = value;
-    if (!value) return;
-    value->FreeNotification(this);
-    value->ColumnAdded(this);
+    if (value) value->ColumnAdded(this);
 }
 
 Integer TcxTreeListColumn::GetColIndex() const
@@ -124,11 +121,3 @@ void TcxTreeListColumn::SetValue(TcxTreeListNode* node, const Variant& value)
     if (node) node->SetValue(FItemIndex, value);
 }
 
-void TcxTreeListColumn::Notification(TComponent* component, TOperation operation)
-{
-    inherited::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == FTreeList) {
-        FTreeList = nullptr;
-        FItemIndex = -1;
-    }
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/classes/Component.h"
+#include "platform/classes/GuardedRef.h"
 #include "platform/graphics/Font.h"
 #include "platform/rtl/Geometry.h"
 #include "platform/rtl/Variant.h"
@@ -42,7 +43,7 @@ class TcxTreeListColumn : public TComponent {
     explicit TcxTreeListColumn(TComponent* owner);
     ~TcxTreeListColumn() override;
 
-    TcxTreeList* GetTreeList() const { return FTreeList; }
+    TcxTreeList* GetTreeList() const;
     void SetTreeList(TcxTreeList* value);
     // Where the column stands among its tree list's columns, -1 without one;
     // setting it moves the column there.
@@ -86,13 +87,10 @@ class TcxTreeListColumn : public TComponent {
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* parent) override;
 
-protected:
-    void Notification(TComponent* component, TOperation operation) override;
-
 private:
     friend class TcxTreeList;
 
-    TcxTreeList* FTreeList { nullptr };
+    TGuardedRef<TcxTreeList> FTreeList { [this] { FItemIndex = -1; } };
     Integer FItemIndex { -1 };
     Integer FWidth { 100 };
     const TClassInfo* FPropertiesClass;

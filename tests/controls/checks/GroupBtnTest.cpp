@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Groups whose items may not change, as a bound group over a read-only field.
@@ -166,6 +170,40 @@ TEST_F(GroupBtnTest, TheMaskIsPushedToEnabledItemsOnly)
     EXPECT_EQ(clicks, 1) << "item 1 changed, once";
     EXPECT_EQ(group->ItemIndex, 1);
 }
+
+// The click an item's new state fires may change the lines: the group then
+// stands as the handler left it, with no error and no item of a line gone.
+struct TItemsChangingClick {
+    const char* Name;
+    void (*Change)(TStrings& items);
+    std::vector<String> Captions;
+};
+
+class GroupBtnItemsChangedByClickTest : public GroupBtnTest, public ::testing::WithParamInterface<TItemsChangingClick> {};
+
+TEST_P(GroupBtnItemsChangedByClickTest, SetCheckedMaskEndsWithTheHandlersItems)
+{
+    auto* group = NewGroup<TCustomQNCheckBoxGroup>({ u"A", u"B", u"C" });
+    bool changed = false;
+    group->OnClick = [&](TObject*) {
+        if (std::exchange(changed, true)) return;
+        GetParam().Change(*group->GetItems());
+    };
+
+    EXPECT_NO_THROW(group->SetCheckedMask(0b011));
+
+    EXPECT_TRUE(changed);
+    ASSERT_EQ(group->ItemCount(), static_cast<Integer>(GetParam().Captions.size()));
+    for (Integer i = 0; i < group->ItemCount(); ++i)
+        EXPECT_EQ(group->Item(i)->GetCaption(), GetParam().Captions[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(group->GetCheckedMask(), 0b011);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, GroupBtnItemsChangedByClickTest,
+    ::testing::Values(TItemsChangingClick { "Emptied", [](TStrings& items) { items.Clear(); }, {} },
+        TItemsChangingClick { "OneLineLess", [](TStrings& items) { items.Delete(2); }, { u"A", u"B" } },
+        TItemsChangingClick { "OneLineMore", [](TStrings& items) { items.Add(u"D"); }, { u"A", u"B", u"C", u"D" } }),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GroupBtnTest, AClickedItemSetsItsBitAndTheGroupClicks)
 {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // A strip of three tabs (ids 0, 1, 2) and a notebook of three pages, linked both ways.
@@ -145,5 +147,32 @@ TEST_F(QNNotebookTest, AStoredNotebookAndStripReadBackEqual)
     EXPECT_EQ(book->GetBoundsRect(), FNotebook->GetBoundsRect());
     delete copy;
 }
+
+// The strip keeps watching its notebook whatever happens to the notebook's
+// link back or to the strip's owner, and forgets it when it is freed.
+struct TStripWatchCase {
+    const char* Name;
+    void (*Change)(TForm& form, TQNTabSetExt& strip, TQNNotebook& notebook);
+};
+
+class QNNotebookStripWatchTest : public QNNotebookTest, public ::testing::WithParamInterface<TStripWatchCase> {};
+
+TEST_P(QNNotebookStripWatchTest, AFreedNotebookIsForgotten)
+{
+    GetParam().Change(*FForm, *FStrip, *FNotebook);
+    delete FNotebook;
+
+    EXPECT_EQ(FStrip->GetLinkedControl(), nullptr);
+    FStrip->SetTabIndex(2);
+    EXPECT_EQ(FStrip->GetTabIndex(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, QNNotebookStripWatchTest,
+    ::testing::Values(
+        TStripWatchCase { "NotebookUnlinksTheStrip",
+            [](TForm&, TQNTabSetExt&, TQNNotebook& notebook) { notebook.SetQNTabSet(nullptr); } },
+        TStripWatchCase { "StripHandedToAnotherOwnerOfTheForm",
+            [](TForm& form, TQNTabSetExt& strip, TQNNotebook&) { (new TComponent(&form))->InsertComponent(&strip); } }),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

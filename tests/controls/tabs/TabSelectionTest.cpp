@@ -145,4 +145,27 @@ TEST_F(TabSelectionTest, TheLinkedNotebookForgetsNothingWhenItGoes)
     EXPECT_EQ(FStrip->CurrentPosition(), 2);
 }
 
+// OnChange that deletes the tab it was told of: the strip's reselection is the
+// one that stands, and the notebook shows the page of the tab then selected.
+TEST_F(TabSelectionTest, AChangeHandlerThatDeletesItsTabLeavesTheNextOneSelected)
+{
+    TNotebook* notebook = LinkNotebook();
+    FStrip->SetTabIndex(0);
+    FChanges.clear();
+    Integer clicks = 0;
+    FStrip->OnClick = [&clicks](TObject*) { ++clicks; };
+    FStrip->OnChange = [this](TObject*, Integer id) {
+        FChanges.push_back(id);
+        if (id == 1) FStrip->GetTabs()->Delete(FStrip->GetTabs()->IndexOfTabId(1));
+    };
+
+    FStrip->SetTabIndex(1);
+
+    EXPECT_EQ(FChanges, (std::vector<Integer> { 1, 2 }));
+    EXPECT_EQ(FStrip->GetTabIndex(), 2);
+    EXPECT_EQ(notebook->GetPageIndex(), 2);
+    // The reselection's click and the deletion's own, as deleting the current tab gives.
+    EXPECT_EQ(clicks, 2);
+}
+
 } // namespace

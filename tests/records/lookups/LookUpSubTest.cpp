@@ -4,6 +4,7 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf.h"
 #include "platform/ui/ActnList.h"
 #include "tools/drawing/ImageListBitmap.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -319,6 +321,74 @@ TEST_F(SubLookUps, ABatchTellsTheClientsOnlyOfChanges)
     Source.EndUpdate(); // one end too many changes nothing
     EXPECT_EQ(client.Changes, 1);
 }
+
+// Items the source lets go while its clients' notice is held back stay alive
+// till the notice: the sub-lookup never holds freed items.
+TEST_F(SubLookUps, ASourceClearedInABatchKeepsItsItemsTillTheBatchEnds)
+{
+    ShowIds({ 1, 4 });
+    Source.BeginUpdate();
+    Source.ClearItems();
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1, 4 })) << "not told yet";
+    EXPECT_EQ(Sub.GetItem(0)->GetCaption(), u"jeden");
+    Source.EndUpdate();
+    EXPECT_EQ(Sub.GetCount(), 0);
+}
+
+// A throw ends OnUpdateItems as its end would: the clients hear of the refill.
+TEST_F(SubLookUps, AnUpdateHandlerThatRefillsAndThrowsStillTellsTheSubLookUp)
+{
+    ShowIds({ 1, 4 });
+    Source.OnUpdateItems = [this](TObject*) {
+        Source.ClearItems();
+        Fill(Source, { { u"jedynka", u"", 1 } });
+        throw EConvertError(u"zły");
+    };
+    EXPECT_THROW(Source.UpdateItems(), EConvertError);
+    ASSERT_EQ(IdsOf(Sub), (std::vector<Integer> { 1 }));
+    EXPECT_EQ(Sub.GetItem(0)->GetCaption(), u"jedynka");
+}
+
+// OnGetItemFromLookUp that changes the source or the subset, once, after it
+// looked its item up: the sub-lookup ends as a rebuild from what it left gives,
+// each item once.
+struct TItemEventChange {
+    const char* Name;
+    std::function<void(TLookUp& source, TSubLookUp& sub)> Change;
+    std::vector<Integer> Ids;
+    String FirstCaption;
+};
+
+class SubLookUpItemEventChanges : public SubLookUps, public ::testing::WithParamInterface<TItemEventChange> {};
+
+TEST_P(SubLookUpItemEventChanges, TheItemsAreCollectedOnceFromWhatTheHandlerLeft)
+{
+    ShowIds({ 1, 4 });
+    bool changed = false;
+    Sub.OnGetItemFromLookUp = [&](TObject*, Integer id, TCustomLookUpItem*& item) {
+        item = Source.FindItemById(id);
+        if (!std::exchange(changed, true)) GetParam().Change(Source, Sub);
+    };
+    Sub.Changed();
+    EXPECT_EQ(IdsOf(Sub), GetParam().Ids);
+    EXPECT_EQ(Sub.GetItem(0)->GetCaption(), GetParam().FirstCaption);
+    Sub.OnGetItemFromLookUp = nullptr;
+}
+
+const TItemEventChange kItemEventChanges[] = {
+    { "SourceGainsAnItem", [](TLookUp& source, TSubLookUp&) { source.AddItem(u"dwa", u"", 2, u""); }, { 1, 4 },
+        u"jeden" },
+    { "SubsetGainsAnId", [](TLookUp&, TSubLookUp& sub) { sub.AddItemId(7); }, { 1, 4, 7 }, u"jeden" },
+    { "SourceRefilled",
+        [](TLookUp& source, TSubLookUp&) {
+            source.ClearItems();
+            source.AddItem(u"cztery bis", u"", 4, u"");
+            source.AddItem(u"jeden bis", u"", 1, u"");
+        },
+        { 4, 1 }, u"cztery bis" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, SubLookUpItemEventChanges, ::testing::ValuesIn(kItemEventChanges), CaseName());
 
 TEST_F(SubLookUps, SizesFallBackOnTheSourcesStoredOnes)
 {
