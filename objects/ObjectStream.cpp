@@ -90,19 +90,28 @@ void WriteInChunks(TStream& stream, const Byte* data, Int64 size)
 TObjectStream::TObjectStream(StringView fileName, Word mode, bool, bool inMemory) : FInMemory(inMemory)
 {
     SetHeaderNumber(NoIntValue);
-    const bool reading = mode == fmOpenRead;
+    const bool reading = FileModeReads(mode) && !FileModeWrites(mode);
     if (inMemory && !reading && MemoryHeadroomTest()) {
         // The file is opened now, so that an unwritable file is refused at once; the
         // memory contents reach it on Flush.
         FFile = std::make_unique<TFileStream>(fileName, mode);
         FMemory = std::make_unique<TMemoryStream>();
-        // Opened to read as well: the file's bytes are there to read.
-        if (mode == fmOpenReadWrite) {
-            FMemory->LoadFromStream(*FFile);
-            FMemory->SetPosition(0);
+        // A file opened rather than created keeps every byte that is not written over,
+        // so the memory starts as the file. One that cannot be read back is written in
+        // place instead.
+        if (!FileModeCreates(mode)) {
+            try {
+                if (FileModeReads(mode))
+                    FMemory->LoadFromStream(*FFile);
+                else
+                    FMemory->LoadFromFile(fileName);
+                FMemory->SetPosition(0);
+            } catch (const EStreamError&) {
+                FMemory.reset();
+            }
         }
-        FMemoryForWriting = true;
-        FStream = FMemory.get();
+        FMemoryForWriting = FMemory != nullptr;
+        FStream = FMemory ? static_cast<TStream*>(FMemory.get()) : FFile.get();
     } else if (reading && LoadFilesIntoMemory && MemoryHeadroomTest()) {
         FMemory = std::make_unique<TMemoryStream>();
         FMemory->LoadFromFile(fileName);
