@@ -75,6 +75,12 @@ private:
     Integer& FNesting;
 };
 
+// The class that reads an object back: the registered one (none registered: its own).
+const TStreamableClass& ReadBackClass(const TStreamableClass* registered, const TStreamableObject& obj)
+{
+    return registered ? *registered : obj.StreamableType();
+}
+
 void WriteInChunks(TStream& stream, const Byte* data, Int64 size)
 {
     while (size > 0) {
@@ -402,7 +408,7 @@ void TObjectStream::Put(TStreamableObject* obj)
     const TStreamRec& entry = RegisteredRecord(*obj, static_cast<LongWord>(obj->GetRegCode()));
     TNestingLevel level(FNesting);
     WriteLongWord(entry.Code);
-    obj->Store(*this);
+    obj->StoreReadBackAs(*this, TStreamableObject::TBodyForm::Standard, ReadBackClass(entry.ClassRef, *obj));
 }
 
 std::unique_ptr<TStreamableObject> TObjectStream::Get()
@@ -438,7 +444,12 @@ void TObjectStream::PutShort(TStreamableObject* obj)
         RaiseRangeCheckError();
     TNestingLevel level(FNesting);
     WriteSmallInt(static_cast<SmallInt>(entry.ShortId));
-    obj->StoreShort(*this);
+    // Read back as the first class registered with that short id.
+    Integer index = 0;
+    const TStreamableClass* readBackAs = StreamRegistry && StreamRegistry->FindShortId(entry.ShortId, index)
+        ? StreamRegistry->At(index).ClassRef
+        : entry.ClassRef;
+    obj->StoreReadBackAs(*this, TStreamableObject::TBodyForm::Short, ReadBackClass(readBackAs, *obj));
 }
 
 std::unique_ptr<TStreamableObject> TObjectStream::GetShort()
