@@ -256,3 +256,47 @@ TEST_F(ObjectCollectionXmlTest, AnEmptySlotOfAStoredFormReadsBackAsOne)
 }
 
 } // namespace
+
+namespace {
+
+// Collections each holding the next one, Depth of them; each takes two element
+// levels (its object element and its inner element).
+std::unique_ptr<TObjectCollection> NestedCollections(Integer depth)
+{
+    auto top = std::make_unique<TObjectCollection>();
+    TObjectCollection* last = top.get();
+    for (Integer i = 1; i < depth; ++i) {
+        auto* next = new TObjectCollection;
+        last->Insert(next);
+        last = next;
+    }
+    return top;
+}
+
+} // namespace
+
+// What the document cannot load again is not written into it.
+TEST_F(ObjectCollectionXmlTest, NestingThatADocumentCannotLoadIsNotWritten)
+{
+    const Integer deepest = MaxXmlDepth / 2;
+    {
+        const auto collections = NestedCollections(deepest);
+        PutXmlObject(Cursor, collections.get());
+        TXmlDocument reloaded;
+        reloaded.LoadFromString(Document.SaveToString());
+        TXmlCursor cursor { reloaded, reloaded.DocumentElement() };
+        auto read = GetXmlObject(cursor);
+        Integer depth = 0;
+        for (const auto* level = As<TObjectCollection>(read.get()); level;
+             level = level->GetCount() ? As<TObjectCollection>(level->At(0)) : nullptr)
+            ++depth;
+        EXPECT_EQ(depth, deepest);
+    }
+
+    TXmlDocument document;
+    TXmlCursor cursor { document };
+    const auto tooDeep = NestedCollections(deepest + 1);
+    EXPECT_THROW(PutXmlObject(cursor, tooDeep.get()), EXmlError);
+    EXPECT_FALSE(document.DocumentElement());
+    EXPECT_EQ(cursor.GetCurrentNode(), TXmlNode());
+}
