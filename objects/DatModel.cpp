@@ -28,6 +28,14 @@ public:
 
 TCustomDatModel::~TCustomDatModel() = default;
 
+Integer TCustomDatModel::SubObjectDepth() const
+{
+    Integer depth = 0;
+    for (const TCustomDatModel* model = FSubObject.get(); model; model = model->FSubObject.get())
+        ++depth;
+    return depth;
+}
+
 std::unique_ptr<TCustomDatModel> TCustomDatModel::NewSubObject() const
 {
     const TStreamableClass& subClass = GetSubObjectClass();
@@ -71,11 +79,16 @@ void TCustomDatModel::Load(TObjectStream& reader)
 
 void TCustomDatModel::Store(TObjectStream& writer)
 {
+    // A chain that Load would refuse is refused before any of it is written.
+    if (SubObjectNesting + SubObjectDepth() > MaxObjectNesting)
+        throw EObjectStream(osNestingTooDeep, { MaxObjectNesting });
     inherited::Store(writer);
     writer.WriteInteger(Number);
     writer.WriteBoolean(FSubObject != nullptr);
-    if (FSubObject)
+    if (FSubObject) {
+        TSubObjectLevel level;
         FSubObject->Store(writer);
+    }
     writer.WriteString(FName);
 }
 

@@ -31,6 +31,8 @@ class TCustomDatModel : public TLinesItem {
     // Empty while Number is 0, Name is blank and the sub-object is absent or empty.
     bool IsEmpty() const override;
 
+    // Sub-objects nest at most MaxObjectNesting deep, on both sides: Store of a deeper
+    // chain raises EObjectStream osNestingTooDeep before it writes anything.
     void Load(TObjectStream& reader) override;
     void Store(TObjectStream& writer) override;
     // Copies Number, the sub-object (Dest gets one when it has none) and Name into
@@ -41,6 +43,8 @@ class TCustomDatModel : public TLinesItem {
 
 private:
     std::unique_ptr<TCustomDatModel> NewSubObject() const;
+    // How many sub-objects hang below this model, each inside the one before.
+    Integer SubObjectDepth() const;
 
     String FName;
     std::unique_ptr<TCustomDatModel> FSubObject;

@@ -4,6 +4,7 @@
 #include "platform/rtl/CodePage1250.h"
 #include "platform/rtl/StrUtils.h"
 #include "tools/numbers/NoValues.h"
+#include "tools/markup/MarkupPlainText.h"
 #include "tools/startup/ProgramIdentity.h"
 
 #include <algorithm>
@@ -67,15 +68,16 @@ void WriteTextField(TObjectStream& stream, StringView text)
     stream.Write(field.data(), HeaderTextLength);
 }
 
-// Reads the program version and refuses a file made by a newer program: each word is
-// compared on its own.
-void ReadProgramVersion(TObjectStream& stream, StringView fileName)
+Word ReadWord(TObjectStream& stream)
 {
-    for (Word& word : stream.FileVersion) {
-        SmallInt stored = 0;
-        stream.ReadSmallInt(stored);
-        word = static_cast<Word>(stored);
-    }
+    SmallInt stored = 0;
+    stream.ReadSmallInt(stored);
+    return static_cast<Word>(stored);
+}
+
+// Refuses a file made by a newer program: each word is compared on its own.
+void CheckProgramVersion(const TObjectStream& stream, StringView fileName)
+{
     for (std::size_t i = 0; i < ProgramVersion.size(); ++i) {
         if (stream.FileVersion[i] > ProgramVersion[i])
             throw EFSubVersionError(Format(ObjectsText(FileSubVersionErrorTextId), { fileName }));
@@ -88,7 +90,60 @@ void ReadProgramVersion(TObjectStream& stream, StringView fileName)
     throw EFVersionError(Format(ObjectsText(FileVersionErrorTextId), { fileName, version }));
 }
 
+[[noreturn]] void RaiseDamagedHeader(StringView fileName)
+{
+    throw EObjectStream(osDamagedHeader, { fileName });
+}
+
+// The header after its signature, up to its end. Returns the header version.
+Word ReadSignedHeader(TObjectStream& stream, StringView fileName, Byte& flagByte, TFileHeaderFound& found)
+{
+    found.Id = TranslateLegacyId(ReadBytes(stream, FileKindIdLength));
+    // Unsigned, as the writer writes it.
+    const Word headerVersion = ReadWord(stream);
+    if (headerVersion >= FirstVersionWithProgramVersion) {
+        for (Word& word : stream.FileVersion)
+            word = ReadWord(stream);
+    }
+
+    Integer blockLength = 0;
+    stream.ReadInteger(blockLength);
+    // The block holds at least the five texts; a newer header's longer block is skipped
+    // below, but it must lie within the file.
+    if (blockLength < HeaderTextBlockLength || blockLength > stream.BytesLeft())
+        RaiseDamagedHeader(fileName);
+    Int64 end = stream.GetPosition() + static_cast<Int64>(blockLength);
+
+    flagByte = 0;
+    if (headerVersion >= FirstVersionWithFlagByte) {
+        stream.ReadByte(flagByte);
+        ++end;
+    }
+    stream.HeaderFlag = 0;
+    if (headerVersion >= FirstVersionWithStreamFlag) {
+        stream.ReadByte(stream.HeaderFlag);
+        ++end;
+    }
+
+    std::array<String, HeaderTextCount> texts;
+    for (String& text : texts)
+        text = ReadTextField(stream);
+    stream.SetProgramText(texts[0]);
+    stream.SetLanguageText(texts[1]);
+    found.TextA = texts[0];
+    found.TextD = texts[3];
+    if (end > stream.GetPosition() + stream.BytesLeft())
+        RaiseDamagedHeader(fileName);
+    stream.SetPosition(static_cast<Integer>(end));
+    return headerVersion;
+}
+
 } // namespace
+
+EFileHeaderError::EFileHeaderError(const String& markedUpMessage)
+    : EStreamError(MarkupToPlainText(markedUpMessage, false)), FMarkedUpMessage(markedUpMessage)
+{
+}
 
 // --- TFileVerInfo ---
 
@@ -139,10 +194,15 @@ Integer FileHeaderLength(Word headerVersion)
     return length;
 }
 
-void WriteFileHeader(TObjectStream& stream, const TFileVerInfo& verInfo, Byte flagByte)
+void CheckWritableFileKindId(const TFileVerInfo& verInfo)
 {
     if (verInfo.WriteIndex() >= FileKindIdCount || verInfo.Id(verInfo.WriteIndex()).empty())
         RaiseRangeCheckError();
+}
+
+void WriteFileHeader(TObjectStream& stream, const TFileVerInfo& verInfo, Byte flagByte)
+{
+    CheckWritableFileKindId(verInfo);
     if (verInfo.WithHeader)
         stream.Write(FileHeaderSignature, FileKindIdLength);
     stream.Write(verInfo.Id(verInfo.WriteIndex()).data(), FileKindIdLength);
@@ -166,45 +226,24 @@ void WriteFileHeader(TObjectStream& stream, const TFileVerInfo& verInfo, Byte fl
 TFileHeaderFound ReadFileHeader(TObjectStream& stream, StringView fileName, Byte& flagByte)
 {
     TFileHeaderFound found;
-    const std::string first = ReadBytes(stream, FileKindIdLength);
-    if (first != FileHeaderSignature) {
-        found.Id = TranslateLegacyId(first);
-        stream.HeaderFlag = 0;
-        return found;
+    Word headerVersion = 0;
+    try {
+        const std::string first = ReadBytes(stream, FileKindIdLength);
+        if (first != FileHeaderSignature) {
+            found.Id = TranslateLegacyId(first);
+            stream.HeaderFlag = 0;
+            return found;
+        }
+        headerVersion = ReadSignedHeader(stream, fileName, flagByte, found);
+    } catch (const EObjectStream& e) {
+        // Cut short: the header is damaged, whatever it would have said.
+        if (e.Code() == osReadPastEnd || e.Code() == osCountExceedsData)
+            RaiseDamagedHeader(fileName);
+        throw;
     }
-
-    found.Id = TranslateLegacyId(ReadBytes(stream, FileKindIdLength));
-    SmallInt headerVersion = 0;
-    stream.ReadSmallInt(headerVersion);
-    if (headerVersion >= static_cast<SmallInt>(FirstVersionWithProgramVersion))
-        ReadProgramVersion(stream, fileName);
-
-    Integer blockLength = 0;
-    stream.ReadInteger(blockLength);
-    // The declared block may be longer than ours (a newer header): it is skipped below,
-    // but it must lie within the file.
-    stream.CheckCount(blockLength, 1);
-    Int64 end = stream.GetPosition() + static_cast<Int64>(blockLength);
-
-    flagByte = 0;
-    if (headerVersion >= static_cast<SmallInt>(FirstVersionWithFlagByte)) {
-        stream.ReadByte(flagByte);
-        ++end;
-    }
-    stream.HeaderFlag = 0;
-    if (headerVersion >= static_cast<SmallInt>(FirstVersionWithStreamFlag)) {
-        stream.ReadByte(stream.HeaderFlag);
-        ++end;
-    }
-
-    std::array<String, HeaderTextCount> texts;
-    for (String& text : texts)
-        text = ReadTextField(stream);
-    stream.SetProgramText(texts[0]);
-    stream.SetLanguageText(texts[1]);
-    found.TextA = texts[0];
-    found.TextD = texts[3];
-    stream.SetPosition(static_cast<Integer>(end));
+    // Only a header known to be whole says which program made it.
+    if (headerVersion >= FirstVersionWithProgramVersion)
+        CheckProgramVersion(stream, fileName);
     return found;
 }
 
@@ -222,8 +261,12 @@ Integer MatchFileKindId(const TFileVerInfo& verInfo, const std::string& id)
 std::unique_ptr<TObjectStream> TObjectStream::CreateWithHeader(Integer progressMessageId, StringView fileName,
     TFileVerInfo* verInfo, Word mode, Byte& flagByte, bool reserved, bool inMemory)
 {
-    const bool writes = mode == fmOpenWrite || mode == ObjectStreamCreateMode;
-    const bool reads = mode == fmOpenRead || mode == fmOpenReadWrite;
+    // Share flags do not change what a mode does with the header.
+    const bool writes = FileModeCreates(mode) || (FileModeWrites(mode) && !FileModeReads(mode));
+    const bool reads = !FileModeCreates(mode) && FileModeReads(mode);
+    // Refused before the file is opened, which may empty it.
+    if (verInfo && writes)
+        CheckWritableFileKindId(*verInfo);
     std::vector<const TFileVerInfo*> tried;
     for (TFileVerInfo* info = verInfo;;) {
         auto stream = std::make_unique<TObjectStream>(fileName, mode, reserved, inMemory);

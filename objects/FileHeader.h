@@ -7,10 +7,21 @@
 #include <array>
 #include <string>
 
+// A file that its header refuses. The message is plain text, fit for any output;
+// the same text with its mark-up is kept for a box that shows mark-up.
+class EFileHeaderError : public EStreamError {
+public:
+    explicit EFileHeaderError(const String& markedUpMessage);
+    const String& MarkedUpMessage() const { return FMarkedUpMessage; }
+
+private:
+    String FMarkedUpMessage;
+};
+
 // A file of another kind, or of no accepted id.
-KELVO_EXCEPTION(EFVersionError, EStreamError);
+KELVO_EXCEPTION(EFVersionError, EFileHeaderError);
 // A file written by a newer program version.
-KELVO_EXCEPTION(EFSubVersionError, EStreamError);
+KELVO_EXCEPTION(EFSubVersionError, EFileHeaderError);
 
 constexpr Integer FileVersionErrorTextId = 3063;
 constexpr Integer FileSubVersionErrorTextId = 3064;
@@ -68,6 +79,9 @@ std::array<String, HeaderTextCount> HeaderTexts();
 // The header's length as written at header version HV (with signature).
 Integer FileHeaderLength(Word headerVersion);
 
+// ERangeError unless VerInfo's WriteIndex names an id that can be written.
+void CheckWritableFileKindId(const TFileVerInfo& verInfo);
+
 // Writes the header of VerInfo at the stream's position (see TObjectStream::CreateWithHeader).
 // WriteIndex above 16 or an empty id raises ERangeError.
 void WriteFileHeader(TObjectStream& stream, const TFileVerInfo& verInfo, Byte flagByte);
@@ -80,8 +94,9 @@ struct TFileHeaderFound {
 };
 
 // Reads a header at the stream's position, filling the stream's version, flag byte and
-// FlagByte; a newer program version raises EFSubVersionError. Leaves the stream after
-// the header.
+// FlagByte; leaves the stream after the header. A header that is cut short or whose
+// text block cannot be there raises EObjectStream osDamagedHeader; a whole header of
+// a newer program version EFSubVersionError.
 TFileHeaderFound ReadFileHeader(TObjectStream& stream, StringView fileName, Byte& flagByte);
 
 // The index of the accepted id, or -1.

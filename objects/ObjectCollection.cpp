@@ -302,6 +302,11 @@ Integer TObjectCollection::Insert(TStreamableObject* item)
     return PlaceAt(FCount, item);
 }
 
+void TObjectCollection::InsertLoaded(std::unique_ptr<TStreamableObject> item)
+{
+    InsertOwned(std::move(item));
+}
+
 void TObjectCollection::InsertOwned(std::unique_ptr<TStreamableObject> item)
 {
     TStreamableObject* raw = item.get();
@@ -607,7 +612,7 @@ void TObjectCollection::LoadItems(TObjectStream& reader, bool shortHeader, TItem
     const Integer count = ReadCount(reader, shortHeader, shortHeader ? ShortFormMinBytes : ObjectFormMinBytes);
     const bool reserved = ReserveForItems(reader, count);
     for (Integer i = 1; i <= count; ++i) {
-        InsertOwned((this->*readItem)(reader));
+        InsertLoaded((this->*readItem)(reader));
         ReportItemProgress(i, count);
     }
     if (reserved)
@@ -703,7 +708,7 @@ void TObjectCollection::LoadUniform(const TStreamableClass& itemClass, TObjectSt
     for (Integer i = 0; i < count; ++i) {
         std::unique_ptr<TStreamableObject> item(itemClass.CreateEmpty());
         item->Load(reader);
-        InsertOwned(std::move(item));
+        InsertLoaded(std::move(item));
     }
     if (reserved)
         TrimAfterLoad(count);
@@ -735,7 +740,7 @@ void TObjectCollection::LoadSkippable(TObjectStream& reader)
     for (Integer i = 1; i <= count; ++i) {
         LongWord end = 0;
         reader.ReadLongWord(end);
-        InsertOwned(GetItem(reader));
+        InsertLoaded(GetItem(reader));
         ReportItemProgress(i, count);
         // Only forward, and not beyond the data: a damaged position would loop or run off.
         const Int64 position = reader.GetPosition();

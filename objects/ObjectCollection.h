@@ -199,6 +199,9 @@ protected:
     // Inserts an item that the caller owns until Insert takes it; one that Insert
     // refuses (or an error) frees it.
     void InsertOwned(std::unique_ptr<TStreamableObject> item);
+    // How the loading forms put in an item they read (an empty slot included): as
+    // InsertOwned unless a descendant keeps loaded items otherwise.
+    virtual void InsertLoaded(std::unique_ptr<TStreamableObject> item);
     // Hooks of the XML form for the fields of descendants: StoreXml calls the first with
     // the collection's element current, LoadXml the second with the element that held
     // the items.
@@ -249,7 +252,8 @@ private:
     Integer ReadCount(TObjectStream& reader, bool shortHeader, Integer bytesEach);
     // Takes slot Index out (later slots move down); the item is not touched.
     void RemoveSlot(Integer index);
-    // Whether an XML element is the inner element that this collection's StoreXml writes.
+    // Whether an XML element, the only one of a collection's element, is the inner
+    // element that a collection's StoreXml writes rather than an item.
     bool IsInnerXmlElement(TXmlNode element) const;
 };
 

@@ -12,9 +12,6 @@ namespace {
 
 constexpr StringView RegCodeAttribute = u"RegCode";
 
-// The class names under which older files wrote the inner element.
-constexpr StringView InnerElementNames[] = { u"TObjectCollection", u"TCustomSortedCollection" };
-
 // The item elements of Element in order; typed values of the collection are not items.
 std::vector<TXmlNode> ItemElements(TXmlNode element)
 {
@@ -56,18 +53,10 @@ void TObjectCollection::StoreXml(TXmlCursor& cursor)
 
 bool TObjectCollection::IsInnerXmlElement(TXmlNode element) const
 {
-    // Items always carry their code; the inner element never does. Besides the names
-    // of old files, the collection's own class name marks it, so that descendants read
-    // back what they wrote.
-    if (element.HasAttribute(RegCodeAttribute))
-        return false;
-    const String name = element.GetName();
-    if (name == GetClassName())
-        return true;
-    for (StringView innerName : InnerElementNames)
-        if (name == innerName)
-            return true;
-    return false;
+    // Items always carry their code; the inner element never does, whatever class
+    // wrote it: a descendant read back as the class its code registered names it after
+    // itself, older files after "TObjectCollection" or "TCustomSortedCollection".
+    return !element.HasAttribute(RegCodeAttribute);
 }
 
 void TObjectCollection::LoadXml(TXmlCursor& cursor)
@@ -84,7 +73,7 @@ void TObjectCollection::LoadXml(TXmlCursor& cursor)
         TXmlCurrentNodeKeeper keeper(cursor);
         for (Integer i = 0; i < count; ++i) {
             cursor.SetCurrentNode(items[static_cast<std::size_t>(i)]);
-            InsertOwned(GetItemXml(cursor));
+            InsertLoaded(GetItemXml(cursor));
             ReportItemProgress(i + 1, count);
         }
     }

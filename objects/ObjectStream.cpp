@@ -75,6 +75,12 @@ private:
     Integer& FNesting;
 };
 
+// The class that reads an object back: the registered one (none registered: its own).
+const TStreamableClass& ReadBackClass(const TStreamableClass* registered, const TStreamableObject& obj)
+{
+    return registered ? *registered : obj.StreamableType();
+}
+
 void WriteInChunks(TStream& stream, const Byte* data, Int64 size)
 {
     while (size > 0) {
@@ -90,19 +96,28 @@ void WriteInChunks(TStream& stream, const Byte* data, Int64 size)
 TObjectStream::TObjectStream(StringView fileName, Word mode, bool, bool inMemory) : FInMemory(inMemory)
 {
     SetHeaderNumber(NoIntValue);
-    const bool reading = mode == fmOpenRead;
+    const bool reading = FileModeReads(mode) && !FileModeWrites(mode);
     if (inMemory && !reading && MemoryHeadroomTest()) {
         // The file is opened now, so that an unwritable file is refused at once; the
         // memory contents reach it on Flush.
         FFile = std::make_unique<TFileStream>(fileName, mode);
         FMemory = std::make_unique<TMemoryStream>();
-        // Opened to read as well: the file's bytes are there to read.
-        if (mode == fmOpenReadWrite) {
-            FMemory->LoadFromStream(*FFile);
-            FMemory->SetPosition(0);
+        // A file opened rather than created keeps every byte that is not written over,
+        // so the memory starts as the file. One that cannot be read back is written in
+        // place instead.
+        if (!FileModeCreates(mode)) {
+            try {
+                if (FileModeReads(mode))
+                    FMemory->LoadFromStream(*FFile);
+                else
+                    FMemory->LoadFromFile(fileName);
+                FMemory->SetPosition(0);
+            } catch (const EStreamError&) {
+                FMemory.reset();
+            }
         }
-        FMemoryForWriting = true;
-        FStream = FMemory.get();
+        FMemoryForWriting = FMemory != nullptr;
+        FStream = FMemory ? static_cast<TStream*>(FMemory.get()) : FFile.get();
     } else if (reading && LoadFilesIntoMemory && MemoryHeadroomTest()) {
         FMemory = std::make_unique<TMemoryStream>();
         FMemory->LoadFromFile(fileName);
@@ -393,7 +408,7 @@ void TObjectStream::Put(TStreamableObject* obj)
     const TStreamRec& entry = RegisteredRecord(*obj, static_cast<LongWord>(obj->GetRegCode()));
     TNestingLevel level(FNesting);
     WriteLongWord(entry.Code);
-    obj->Store(*this);
+    obj->StoreReadBackAs(*this, TStreamableObject::TBodyForm::Standard, ReadBackClass(entry.ClassRef, *obj));
 }
 
 std::unique_ptr<TStreamableObject> TObjectStream::Get()
@@ -429,7 +444,12 @@ void TObjectStream::PutShort(TStreamableObject* obj)
         RaiseRangeCheckError();
     TNestingLevel level(FNesting);
     WriteSmallInt(static_cast<SmallInt>(entry.ShortId));
-    obj->StoreShort(*this);
+    // Read back as the first class registered with that short id.
+    Integer index = 0;
+    const TStreamableClass* readBackAs = StreamRegistry && StreamRegistry->FindShortId(entry.ShortId, index)
+        ? StreamRegistry->At(index).ClassRef
+        : entry.ClassRef;
+    obj->StoreReadBackAs(*this, TStreamableObject::TBodyForm::Short, ReadBackClass(readBackAs, *obj));
 }
 
 std::unique_ptr<TStreamableObject> TObjectStream::GetShort()

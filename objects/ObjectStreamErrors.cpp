@@ -47,6 +47,7 @@ constexpr TBuiltInText kDamagedInputTexts[] = {
     { osReadPastEnd, u"Attempt to read %D bytes from stream, but only %D are left" },
     { osCountExceedsData, u"Stream holds %D bytes, too few for %D items" },
     { osNestingTooDeep, u"Objects nested deeper than %D levels in stream" },
+    { osDamagedHeader, u"The header of file %S is damaged" },
 };
 
 const char16_t* FindText(std::span<const TBuiltInText> texts, Integer id)

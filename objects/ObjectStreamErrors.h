@@ -20,10 +20,12 @@ enum TObjectStreamErrorCode : Integer {
     osWriteInvalidClass = -10,
     osInvalidParentCode = -11,
     osUnexpectedClass = -12,
-    // Damaged input: the data ends early, a count exceeds what is left, objects nest too deep.
+    // Damaged input: the data ends early, a count exceeds what is left, objects nest too
+    // deep, a file header is damaged.
     osReadPastEnd = -13,
     osCountExceedsData = -14,
     osNestingTooDeep = -15,
+    osDamagedHeader = -16,
 };
 
 // An object stream error: keeps its code; the message is the code's text formatted

@@ -206,7 +206,28 @@ void TCustomSortedCollection::InStoredOrder(TLoadItems loadItems)
         bool Saved;
         ~TRestore() { Flag = Saved; }
     } restore { FInStoredOrder, std::exchange(FInStoredOrder, true) };
+    if (!restore.Saved)
+        FLoadedEmptySlot = false;
     loadItems();
+}
+
+void TCustomSortedCollection::InsertLoaded(std::unique_ptr<TStreamableObject> item)
+{
+    if (item && !FLoadedEmptySlot) {
+        inherited::InsertLoaded(std::move(item));
+        return;
+    }
+    FLoadedEmptySlot = true;
+    TStreamableObject* raw = item.get();
+    try {
+        TObjectCollection::Insert(raw);
+    } catch (...) {
+        // A handler may fail after the item went in: then the collection owns it.
+        if (raw && TObjectCollection::IndexOf(raw) >= 0)
+            item.release();
+        throw;
+    }
+    item.release();
 }
 
 template <typename TLoadItems>
@@ -290,6 +311,16 @@ void TCustomSortedCollection::StoreSkippable(TObjectStream& writer)
 {
     inherited::StoreSkippable(writer);
     WriteFlags(writer);
+}
+
+void TCustomSortedCollection::StoreReadBackAs(TObjectStream& writer, TBodyForm form, const TStreamableClass& readBackAs)
+{
+    if (readBackAs.InheritsFrom(StreamableClass()))
+        inherited::StoreReadBackAs(writer, form, readBackAs);
+    else if (form == TBodyForm::Short)
+        TObjectCollection::StoreShort(writer);
+    else
+        TObjectCollection::Store(writer);
 }
 
 void TCustomSortedCollection::StoreXmlFields(TXmlCursor& cursor)

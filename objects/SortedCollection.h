@@ -58,10 +58,15 @@ class TCustomSortedCollection : public TNotifyObjectCollection {
     void StoreShort(TObjectStream& writer) override;
     void StoreFlagged(TObjectStream& writer) override;
     void StoreSkippable(TObjectStream& writer) override;
+    // Read back as a collection that is not sorted, the two flag bytes stay out.
+    void StoreReadBackAs(TObjectStream& writer, TBodyForm form, const TStreamableClass& readBackAs) override;
 
 protected:
     void StoreXmlFields(TXmlCursor& cursor) override;
     void LoadXmlFields(TXmlNode element) override;
+    // A loaded empty slot keeps its stored place, and so does every item after it: a
+    // search cannot pass an empty slot.
+    void InsertLoaded(std::unique_ptr<TStreamableObject> item) override;
     void BeforeCopyItems(TObjectCollection& dest) const override;
     void AfterCopyItems(TObjectCollection& dest) const override;
     // The binary search of the sorted mode. A descendant whose compare is fixed may
@@ -107,6 +112,7 @@ private:
     bool FDuplicates { true };
     bool FUnsorted { false };
     bool FInStoredOrder { false };
+    bool FLoadedEmptySlot { false }; // since the load began
 };
 
 template <typename TItemCompare>

@@ -71,6 +71,14 @@ void TStreamableObject::LoadVariant(TObjectStream&) {}
 void TStreamableObject::Store(TObjectStream&) {}
 void TStreamableObject::StoreXml(TXmlCursor&) {}
 void TStreamableObject::StoreShort(TObjectStream&) {}
+
+void TStreamableObject::StoreReadBackAs(TObjectStream& writer, TBodyForm form, const TStreamableClass&)
+{
+    if (form == TBodyForm::Short)
+        StoreShort(writer);
+    else
+        Store(writer);
+}
 void TStreamableObject::StoreFlagged(TObjectStream&) {}
 
 void TStreamableObject::WriteText(TTextWriter& writer)

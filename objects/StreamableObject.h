@@ -178,6 +178,13 @@ class TStreamableObject : public TPersistent {
     virtual void StoreShort(TObjectStream& writer);
     virtual void StoreFlagged(TObjectStream& writer);
 
+    // The body of Form that ReadBackAs reads (TObjectStream::Put and PutShort). An
+    // object whose class keeps a code that another class registered is read back as
+    // that class, so a class whose form adds to an ancestor's writes only what that
+    // class reads when it is not one of its own. The base writes Store or StoreShort.
+    enum class TBodyForm { Standard, Short };
+    virtual void StoreReadBackAs(TObjectStream& writer, TBodyForm form, const TStreamableClass& readBackAs);
+
     // The plain text form: the class's code and ";" (nothing for the collection code 150).
     // A negative code raises ERangeError and writes nothing.
     virtual void WriteText(TTextWriter& writer);

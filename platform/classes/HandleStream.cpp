@@ -30,11 +30,9 @@ Integer TransferAll(Integer count, TTransfer transfer)
     return done;
 }
 
-bool IsCreateMode(Word mode) { return (mode & fmCreate) == fmCreate; }
-
 int OpenFlags(Word mode)
 {
-    if (IsCreateMode(mode)) return O_RDWR | O_CREAT | O_TRUNC;
+    if (FileModeCreates(mode)) return O_RDWR | O_CREAT | O_TRUNC;
     static constexpr int AccessFlags[] = { O_RDONLY, O_WRONLY, O_RDWR };
     const int access = mode & 3;
     return access < 3 ? AccessFlags[access] : -1;
@@ -59,7 +57,7 @@ TFileHandle OpenFileHandle(StringView fileName, Word mode)
     if (descriptor < 0) {
         const String reason = Utf8ToString(std::strerror(error));
         const String text = u" file \"" + String(fileName) + u"\". " + reason;
-        if (IsCreateMode(mode)) throw EFCreateError(u"Cannot create" + text);
+        if (FileModeCreates(mode)) throw EFCreateError(u"Cannot create" + text);
         throw EFOpenError(u"Cannot open" + text);
     }
     return handle;

@@ -21,6 +21,17 @@ constexpr Word fmShareDenyRead = 0x0030;
 constexpr Word fmShareDenyNone = 0x0040;
 constexpr Word fmCreate = 0xFF00;
 
+// What a mode opens a file for, its share flags aside. Creating opens for both.
+constexpr bool FileModeCreates(Word mode) { return (mode & fmCreate) == fmCreate; }
+constexpr bool FileModeReads(Word mode)
+{
+    return FileModeCreates(mode) || (mode & 3) == fmOpenRead || (mode & 3) == fmOpenReadWrite;
+}
+constexpr bool FileModeWrites(Word mode)
+{
+    return FileModeCreates(mode) || (mode & 3) == fmOpenWrite || (mode & 3) == fmOpenReadWrite;
+}
+
 // The platform's byte stream. Read and Write move at most Count bytes and answer how
 // many moved (reads past the end move fewer); ReadBuffer and WriteBuffer insist on all
 // of them. A seek before the start raises EStreamError "Stream seek error" and leaves

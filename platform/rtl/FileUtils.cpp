@@ -13,18 +13,20 @@
 
 namespace {
 
-bool IsPathDelimiter(WideChar c) { return c == u'/' || c == u'\\'; }
-
 bool IsDriveLetter(WideChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 bool HasDrive(StringView fileName) { return fileName.size() >= 2 && IsDriveLetter(fileName[0]) && fileName[1] == u':'; }
+
+// "/" always; "\" only in a Windows name (one with a drive): in a POSIX name it is a
+// character like any other.
+bool IsPathDelimiter(StringView fileName, WideChar c) { return c == u'/' || (c == u'\\' && HasDrive(fileName)); }
 
 // 1-based position of the last folder delimiter or drive colon, 0 when there is none.
 std::size_t LastNameDelimiter(StringView fileName)
 {
     const std::size_t driveEnd = HasDrive(fileName) ? 2 : 0;
     for (std::size_t i = fileName.size(); i > driveEnd; --i) {
-        if (IsPathDelimiter(fileName[i - 1])) return i;
+        if (IsPathDelimiter(fileName, fileName[i - 1])) return i;
     }
     return driveEnd;
 }
@@ -102,11 +104,11 @@ bool WriteAllBytes(int handle, std::string_view bytes)
 
 std::string NativeFileName(StringView fileName)
 {
-    std::string path = StringToUtf8(HasDrive(fileName) ? fileName.substr(2) : fileName);
+    if (!HasDrive(fileName)) return StringToUtf8(fileName);
+    std::string path = StringToUtf8(fileName.substr(2));
     for (char& c : path) {
         if (c == '\\') c = '/';
     }
-    if (!HasDrive(fileName)) return path;
     const std::string folder = DriveFolder(fileName[0]);
     if (path.empty()) return folder;
     if (path.front() == '/') return folder == "/" ? path : folder + path;
@@ -119,7 +121,7 @@ String ExtractFileDir(StringView fileName)
 {
     std::size_t end = LastNameDelimiter(fileName);
     // Keep the delimiter of a root: "/x" gives "/", "C:\x" gives "C:\".
-    if (end > 1 && IsPathDelimiter(fileName[end - 1]) && !IsPathDelimiter(fileName[end - 2]) &&
+    if (end > 1 && IsPathDelimiter(fileName, fileName[end - 1]) && !IsPathDelimiter(fileName, fileName[end - 2]) &&
         !(end == 3 && HasDrive(fileName)))
         --end;
     return String(fileName.substr(0, end));
@@ -144,13 +146,13 @@ String ChangeFileExt(StringView fileName, StringView extension)
 String IncludeTrailingPathDelimiter(StringView path)
 {
     String result(path);
-    if (result.empty() || !IsPathDelimiter(result.back())) result.push_back(PathDelim);
+    if (result.empty() || !IsPathDelimiter(path, result.back())) result.push_back(PathDelim);
     return result;
 }
 
 String ExcludeTrailingPathDelimiter(StringView path)
 {
-    if (!path.empty() && IsPathDelimiter(path.back())) path.remove_suffix(1);
+    if (!path.empty() && IsPathDelimiter(path, path.back())) path.remove_suffix(1);
     return String(path);
 }
 

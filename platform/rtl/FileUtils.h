@@ -8,14 +8,16 @@
 
 // The platform's file-name helpers and file functions on POSIX.
 //
-// The name helpers work on text only and accept the Windows forms the framework's
-// own texts hold: "\" separates folders as "/" does, and a drive "X:" at the start
-// is a root of its own. The file functions map every name through NativeFileName.
+// File names are POSIX paths. The name helpers work on text only and also accept the
+// Windows form that the framework's own texts hold: in a name that starts with a
+// drive "X:", a root of its own, "\" separates folders as "/" does. In any other
+// name "\" is an ordinary character. The file functions map every name through
+// NativeFileName.
 
 constexpr WideChar PathDelim = u'/';
 
-// The UTF-8 POSIX path of a file name. Backslashes become slashes; a drive "X:" at
-// the start stands for a folder: drive C is the folder named by KELVO_DRIVE_C, else
+// The UTF-8 POSIX path of a file name. A drive "X:" at the start stands for a folder
+// and the name's backslashes become slashes: drive C is the folder named by KELVO_DRIVE_C, else
 // the temporary folder (TMPDIR, else /tmp); any other drive X is the folder named by
 // KELVO_DRIVE_X, else "drive-x" inside the temporary folder. POSIX paths pass unchanged.
 std::string NativeFileName(StringView fileName);

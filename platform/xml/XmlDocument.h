@@ -29,7 +29,7 @@ public:
 class TXmlDocument {
 public:
     // Elements nested deeper than this are refused on loading.
-    static constexpr Integer MaxDepth = 256;
+    static constexpr Integer MaxDepth = MaxXmlDepth;
 
     TXmlDocument();
     ~TXmlDocument();

@@ -1,5 +1,6 @@
 #include "platform/xml/XmlNode.h"
 
+#include "platform/rtl/IntConversions.h"
 #include "platform/rtl/Utf.h"
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlNames.h"
@@ -122,6 +123,12 @@ TXmlNode TXmlNode::AddChild(StringView name)
     if (node.type() != pugi::node_element && node.type() != pugi::node_document)
         throw EXmlError(u"Cannot add an element \"" + String(name) + u"\" to no node");
     RequireValidName(name, u"element");
+    // What a document may not load, it may not hold.
+    Integer depth = 1;
+    for (pugi::xml_node above = node; above.type() == pugi::node_element; above = above.parent())
+        ++depth;
+    if (depth > MaxXmlDepth)
+        throw EXmlError(u"XML elements cannot be nested deeper than " + IntToStr(MaxXmlDepth) + u" levels");
     return Unwrap(node.append_child(StringToUtf8(name).c_str()));
 }
 

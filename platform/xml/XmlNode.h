@@ -6,6 +6,9 @@ namespace pugi {
 struct xml_node_struct;
 }
 
+// Elements nested deeper than this are refused, on loading and on adding alike.
+constexpr Integer MaxXmlDepth = 256;
+
 // A handle to one element (or the document node) of a TXmlDocument. It is a plain
 // value: copying it copies the reference, not the element, and it stays valid
 // while the element is in its document. A default handle is "none".
@@ -46,8 +49,8 @@ public:
     TXmlNode GetParent() const;
     // The next element with the same parent; none after the last.
     TXmlNode GetNextSibling() const;
-    // Appends a new child element named Name and answers it. Raises EXmlError on none
-    // and for a name that is not a valid XML name.
+    // Appends a new child element named Name and answers it. Raises EXmlError on none,
+    // for a name that is not a valid XML name and for a child deeper than MaxXmlDepth.
     TXmlNode AddChild(StringView name);
     // Removes Child (an element of this node) with everything below it; handles to
     // them become invalid. Nothing happens when Child is not a child of this node.

@@ -223,6 +223,9 @@ class TCustomQNField : public TQNField0 {
     static void SkipTypedValue(TObjectStream& stream);
     // Reads and drops all that this field's StoreToStream writes.
     virtual void SkipStoredValue(TObjectStream& stream) const;
+    // Whether StoreToStream writes the typed value alone, so that a reader that does
+    // not know the field can pass it by SkipTypedValue.
+    virtual bool StoresTypedValueOnly() const { return true; }
 
     // The field's view format. Setting HasViewFormat True gives the field a format
     // describing it; False frees it. SetViewFormat acts only while the field has a

@@ -85,6 +85,7 @@ class TDataStringField : public TCustomStringField {
     void LoadFromStream(TObjectStream& stream) override;
     void StoreToStream(TObjectStream& stream) const override;
     void SkipStoredValue(TObjectStream& stream) const override;
+    bool StoresTypedValueOnly() const override { return !GetStoreDefaultValue(); }
 
     bool GetStoreDefaultValue() const { return HasOption(foStoreDefaultValue); }
     void SetStoreDefaultValue(bool value) { SetOptionBit(foStoreDefaultValue, value); }

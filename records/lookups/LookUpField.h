@@ -104,6 +104,7 @@ class TDataLookUpField : public TCustomLookUpField {
     void LoadFromStream(TObjectStream& stream) override;
     void StoreToStream(TObjectStream& stream) const override;
     void SkipStoredValue(TObjectStream& stream) const override;
+    bool StoresTypedValueOnly() const override { return !GetStoreDefaultValue(); }
 
     bool GetStoreDefaultValue() const { return GetOptionBit(foStoreDefaultValue); }
     void SetStoreDefaultValue(bool value) { SetOptionBit(foStoreDefaultValue, value); }

@@ -9,7 +9,10 @@ class TComponent;
 // the field or control.
 //
 // Stored form: the tree-item form, a 0 byte, the field's typed value for the value
-// object when the format has a field, and one more 0 byte.
+// object when the format has a field, and one more 0 byte. A field that stores more
+// than its typed value (a string or lookup field with StoreDefaultValue) has, in
+// place of the first 0 byte, a 1 byte and a LongWord count of the value's bytes, so
+// that a format read without its field passes all of them.
 class TCustomObjectValueViewFormat : public TCustomItemViewFormat {
     KELVO_STREAMABLE(TCustomObjectValueViewFormat, TCustomItemViewFormat)
     static Integer RegCode() { return 161; }
@@ -29,5 +32,7 @@ class TCustomObjectValueViewFormat : public TCustomItemViewFormat {
     void CopyTo(TStreamableObject*& dest) const override;
 
 private:
+    void LoadMeasuredValue(TObjectStream& reader);
+
     TComponent* FValueField { nullptr };
 };

@@ -41,6 +41,15 @@ class TGoldenLine : public TLinesItem {
     void LoadShort(TObjectStream& reader) override { Load(reader); }
     void StoreShort(TObjectStream& writer) override { Store(writer); }
     void StoreFlagged(TObjectStream& writer) override { Store(writer); }
+    void CopyTo(TStreamableObject*& dest) const override
+    {
+        if (!dest)
+            dest = new TGoldenLine;
+        inherited::CopyTo(dest);
+        auto& copy = static_cast<TGoldenLine&>(*dest);
+        copy.Caption = Caption;
+        copy.Number = Number;
+    }
 
     String Caption;
     Integer Number { 0 };
@@ -74,10 +83,14 @@ class TNumberSortedCollection : public TCustomSortedCollection {
 };
 KELVO_DEFINE_STREAMABLE(TNumberSortedCollection, TCustomSortedCollection)
 
+// The lines' captions in order; "-" for an empty slot.
 std::vector<String> CaptionsOf(const TObjectCollection& collection)
 {
     std::vector<String> captions;
-    collection.ForEach([&](TStreamableObject* item) { captions.push_back(As<TGoldenLine>(item)->Caption); });
+    collection.ForEach([&](TStreamableObject* item) {
+        const auto* line = As<TGoldenLine>(item);
+        captions.push_back(line ? line->Caption : String(u"-"));
+    });
     return captions;
 }
 
@@ -376,6 +389,99 @@ TEST_F(CollectionStreamTest, SortedShortFormAddsTheFlagsAfterTheItems)
         { 0x01, 0x00 }, // Duplicates on, Unsorted off
     });
     EXPECT_EQ(Written([&](TObjectStream& s) { s.PutShort(&collection); }), expected);
+}
+
+// A sorted class that keeps the collection code is read back as TObjectCollection, the
+// class registered under that code: it writes only what that class reads.
+TEST_F(CollectionStreamTest, SortedClassOfTheCollectionCodeWritesWhatTheCollectionReads)
+{
+    TObjectCollection outer;
+    auto* sorted = new TSortPtrCollection;
+    sorted->Insert(new TGoldenLine(u"ab", 1));
+    outer.Insert(sorted);
+    outer.Insert(new TGoldenLine(u"ą", -1));
+    const TBytes marker = { 0x2A, 0x2B, 0x2C, 0x2D };
+    const TBytes expected = Join({
+        { 0x96, 0x00, 0x00, 0x00 }, // code 150
+        { 0x02, 0x00, 0x00, 0x00 }, { 0x02, 0x00, 0x00, 0x00 }, { 0x0A, 0x00, 0x00, 0x00 },
+        { 0x96, 0x00, 0x00, 0x00 }, // the sorted collection, under code 150
+        { 0x01, 0x00, 0x00, 0x00 }, { 0x01, 0x00, 0x00, 0x00 }, { 0x0A, 0x00, 0x00, 0x00 },
+        ItemCode, ItemAbBody,       // and no flag bytes
+        ItemCode, ItemAOgonekBody,
+        marker,
+    });
+    EXPECT_EQ(Written([&](TObjectStream& s) {
+        s.Put(&outer);
+        s.Write(marker.data(), 4);
+    }), expected);
+
+    const auto expectOuter = [&](TObjectStream& s, std::unique_ptr<TStreamableObject> read) {
+        const auto* loaded = As<TObjectCollection>(read.get());
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(loaded->GetCount(), 2);
+        const auto* inner = As<TObjectCollection>(loaded->At(0));
+        ASSERT_TRUE(inner);
+        EXPECT_EQ(inner->ClassName(), u"TObjectCollection");
+        EXPECT_EQ(CaptionsOf(*inner), (std::vector<String> { u"ab" }));
+        EXPECT_EQ(As<TGoldenLine>(loaded->At(1))->Caption, u"ą");
+        Integer next = 0;
+        s.ReadInteger(next);
+        EXPECT_EQ(next, 0x2D2C2B2A);
+    };
+    ReadBack(expected, [&](TObjectStream& s) { expectOuter(s, s.Get()); });
+
+    const TBytes shortForm = Written([&](TObjectStream& s) {
+        s.PutShort(&outer);
+        s.Write(marker.data(), 4);
+    });
+    ReadBack(shortForm, [&](TObjectStream& s) { expectOuter(s, s.GetShort()); });
+}
+
+// A line that cannot copy itself: a copy of a collection holding it has an empty slot.
+class TUncopiedLine : public TGoldenLine {
+    KELVO_STREAMABLE(TUncopiedLine, TGoldenLine)
+    void CopyTo(TStreamableObject*&) const override {}
+};
+KELVO_DEFINE_STREAMABLE(TUncopiedLine, TGoldenLine)
+
+TEST_F(CollectionStreamTest, SortedCollectionWithEmptySlotsReadsBackWithThemInPlace)
+{
+    TCompareEventSortedCollection source;
+    source.Insert(new TGoldenLine(u"ab", 1));
+    source.Insert(new TUncopiedLine);
+    source.Insert(new TGoldenLine(u"ą", -1));
+    TStreamableObject* made = nullptr;
+    source.CopyTo(made);
+    const std::unique_ptr<TStreamableObject> copy(made);
+    auto& withEmptySlot = *As<TCompareEventSortedCollection>(copy.get());
+    ASSERT_EQ(CaptionsOf(withEmptySlot), (std::vector<String> { u"ab", u"-", u"ą" }));
+
+    struct TForm {
+        const char* Name;
+        std::function<void(TObjectStream&)> Write;
+        std::function<std::unique_ptr<TStreamableObject>(TObjectStream&)> Read;
+    };
+    const TForm forms[] = {
+        { "standard", [&](TObjectStream& s) { s.Put(&withEmptySlot); }, [](TObjectStream& s) { return s.Get(); } },
+        { "skippable",
+            [&](TObjectStream& s) { withEmptySlot.StoreSkippable(s); },
+            [](TObjectStream& s) {
+                auto loaded = std::make_unique<TCompareEventSortedCollection>();
+                loaded->LoadSkippable(s);
+                return std::unique_ptr<TStreamableObject>(std::move(loaded));
+            } },
+    };
+    for (const TForm& form : forms) {
+        SCOPED_TRACE(form.Name);
+        ReadBack(Written(form.Write), [&](TObjectStream& s) {
+            auto read = form.Read(s);
+            const auto* loaded = As<TCompareEventSortedCollection>(read.get());
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(CaptionsOf(*loaded), (std::vector<String> { u"ab", u"-", u"ą" }));
+            EXPECT_TRUE(loaded->GetSorted());
+            EXPECT_EQ(s.BytesLeft(), 0);
+        });
+    }
 }
 
 TEST_F(CollectionStreamTest, SortedLoadingKeepsTheStoredOrderOfEqualKeys)

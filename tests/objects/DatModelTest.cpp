@@ -212,3 +212,39 @@ TEST_F(DatModelStreamTest, EndlessSubObjectChainIsRefused)
         EXPECT_EQ(error.Code(), osNestingTooDeep);
     }
 }
+
+// What Load refuses, Store refuses too, before it writes a byte; the deepest chain
+// that loads is written and read back whole.
+TEST_F(DatModelStreamTest, ChainDeeperThanLoadingTakesIsNotWritten)
+{
+    const auto chainOf = [](Integer subObjects) {
+        auto top = std::make_unique<TLeafModel>();
+        TCustomDatModel* last = top.get();
+        for (Integer i = 0; i < subObjects; ++i) {
+            last->SetHasSubObject(true);
+            last = last->GetSubObject();
+            last->Number = i + 1;
+        }
+        return top;
+    };
+    const auto deepest = chainOf(MaxObjectNesting);
+    Write(*deepest);
+    TLeafModel read;
+    Read(read);
+    const TCustomDatModel* last = &read;
+    while (last->GetSubObject())
+        last = last->GetSubObject();
+    EXPECT_EQ(last->Number, MaxObjectNesting);
+
+    const auto tooDeep = chainOf(MaxObjectNesting + 1);
+    {
+        TObjectStream stream(FileName(), ObjectStreamCreateMode);
+        try {
+            tooDeep->Store(stream);
+            ADD_FAILURE() << "no error";
+        } catch (const EObjectStream& error) {
+            EXPECT_EQ(error.Code(), osNestingTooDeep);
+        }
+        EXPECT_EQ(stream.GetPosition(), 0);
+    }
+}

@@ -106,6 +106,8 @@ const THeaderCase kHeaderCases[] = {
     { 3, kSignature + kDataId + TBytes { 0x03, 0x00 } + kBlockLength + TBytes { 0xC1, 0x00 } + kTexts },
     // HV 5 adds the program version after HV.
     { 5, kSignature + kDataId + TBytes { 0x05, 0x00 } + kProgramVersion + kBlockLength + TBytes { 0xC1, 0x00 } + kTexts },
+    // HV is unsigned: 32768 has every field of HV 5.
+    { 0x8000, kSignature + kDataId + TBytes { 0x00, 0x80 } + kProgramVersion + kBlockLength + TBytes { 0xC1, 0x00 } + kTexts },
 };
 
 TEST_F(FileHeaderTest, HeaderHasItsWireBytesAtEachVersion)
@@ -125,6 +127,7 @@ TEST_F(FileHeaderTest, HeaderReadsBackAtEachVersion)
 {
     for (const THeaderCase& c : kHeaderCases) {
         SCOPED_TRACE(c.Version);
+        HeaderVersion = c.Version;
         ProgramVersion = { 1, 2 };
         Byte flagByte = 0x99;
         TFileVerInfo info(true, u"OTHER", u"ZF___DAT7.00", u"", u"", u"", 0);
@@ -183,9 +186,13 @@ TEST_F(FileHeaderTest, FileOfANewerProgramIsRefused)
         ReadHeader(header, FDataInfo, flagByte);
         FAIL() << "no error";
     } catch (const EFSubVersionError& e) {
-        EXPECT_EQ(e.Message(), u"!bPlik !B" + FileName() +
+        EXPECT_EQ(e.MarkedUpMessage(), u"!bPlik !B" + FileName() +
                 u"!b został utworzony w nowszej wersji programu. Aby go otworzyć musisz zaktualizować program. "
                 u"W tym celu w menu !BPomoc!b wybierz polecenie !BAktualizacje!b.");
+        // What a program prints holds no mark-up codes.
+        EXPECT_EQ(e.Message(), u"Plik " + FileName() +
+                u" został utworzony w nowszej wersji programu. Aby go otworzyć musisz zaktualizować program. "
+                u"W tym celu w menu Pomoc wybierz polecenie Aktualizacje.");
     }
 }
 
@@ -203,8 +210,10 @@ TEST_F(FileHeaderTest, FileOfAnotherKindIsRefusedWithItsProgramTexts)
             ReadHeader(file.first, other, flagByte);
             ADD_FAILURE() << "no error";
         } catch (const EFVersionError& e) {
-            EXPECT_EQ(e.Message(), u"!bZła wersja pliku !B" + FileName() + u"!b. Plik przeznaczony dla wersji !B" +
-                    file.second + u"!b.");
+            EXPECT_EQ(e.MarkedUpMessage(), u"!bZła wersja pliku !B" + FileName() +
+                    u"!b. Plik przeznaczony dla wersji !B" + file.second + u"!b.");
+            EXPECT_EQ(e.Message(), u"Zła wersja pliku " + FileName() + u". Plik przeznaczony dla wersji " +
+                    file.second + u".");
         }
     }
 }
@@ -227,12 +236,81 @@ TEST_F(FileHeaderTest, ChainOfRecordsIsTriedInTurnAndACycleEndsIt)
     EXPECT_THROW(ReadHeader(kHeaderV0, first, flagByte), EFVersionError);
 }
 
-TEST_F(FileHeaderTest, WriteIndexMustNameAnId)
+TEST_F(FileHeaderTest, WriteIndexMustNameAnIdAndAFileThatCannotHaveItStaysAsItWas)
 {
-    FDataInfo.SetWriteIndex(-1);
-    EXPECT_THROW(WriteHeader(FDataInfo), ERangeError);
-    FDataInfo.SetWriteIndex(NoIntValue);
-    EXPECT_THROW(WriteHeader(FDataInfo), ERangeError);
+    const TBytes existing = kHeaderV0 + TBytes { 1, 2, 3 };
+    for (Integer index : { -1, NoIntValue })
+        for (Word mode : { ObjectStreamCreateMode, fmCreate, fmOpenWrite }) {
+            SCOPED_TRACE(testing::Message() << index << ", mode " << mode);
+            SetFileBytes(existing);
+            FDataInfo.SetWriteIndex(index);
+            Byte flagByte = 0;
+            EXPECT_THROW(TObjectStream::CreateWithHeader(3265, FileName(), &FDataInfo, mode, flagByte, true, false),
+                ERangeError);
+            EXPECT_EQ(FileBytes(), existing);
+        }
+}
+
+// A share flag changes nothing of what a mode does with the header.
+TEST_F(FileHeaderTest, ModesWithShareFlagsWriteOrReadTheHeaderAsTheirAccessDoes)
+{
+    struct TCase {
+        Word Mode;
+        bool Writes;
+    };
+    const TCase cases[] = {
+        { fmOpenRead | fmShareDenyWrite, false },
+        { fmOpenReadWrite | fmShareExclusive, false },
+        { fmCreate, true },
+        { fmCreate | fmShareExclusive, true },
+        { fmOpenWrite | fmShareDenyNone, true },
+    };
+    for (bool inMemory : { false, true })
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "mode " << c.Mode << (inMemory ? ", in memory" : ""));
+            SetFileBytes(kHeaderV0 + TBytes { 0xAB });
+            Byte flagByte = 0;
+            {
+                auto stream = TObjectStream::CreateWithHeader(3265, FileName(), &FDataInfo, c.Mode, flagByte, true, inMemory);
+                EXPECT_EQ(stream->GetPosition(), 110);
+                if (!c.Writes) {
+                    Byte next = 0;
+                    stream->ReadByte(next);
+                    EXPECT_EQ(next, 0xAB);
+                }
+            }
+            const TBytes expected = c.Writes && FileModeCreates(c.Mode) ? kHeaderV0 : kHeaderV0 + TBytes { 0xAB };
+            EXPECT_EQ(FileBytes(), expected);
+        }
+}
+
+// A file that starts with the signature but whose header is not whole is damaged; only
+// a whole header may say that a newer program made it.
+TEST_F(FileHeaderTest, DamagedHeaderIsReportedAsDamagedNotAsNewer)
+{
+    const TBytes versionWords(26, 0xFF); // every word 65535: newer than any program
+    const std::pair<const char*, TBytes> cases[] = {
+        { "a block length beyond the file",
+            kSignature + kDataId + TBytes { 0x3A, 0x7F } + versionWords + TBytes { 0xFF, 0xFF, 0xFF, 0x7F } + kTexts },
+        { "a negative block length", kSignature + kDataId + TBytes { 0x00, 0x00 } + TBytes { 0xF0, 0xFF, 0xFF, 0xFF } + kTexts },
+        { "a block too short for the texts",
+            kSignature + kDataId + TBytes { 0x05, 0x00 } + versionWords + TBytes { 0x04, 0x00, 0x00, 0x00 } + kTexts },
+        { "texts cut short", kSignature + kDataId + TBytes { 0x05, 0x00 } + versionWords + kBlockLength + TBytes(40, 0) },
+        { "the signature alone", kSignature },
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        Byte flagByte = 0;
+        try {
+            ReadHeader(bytes, FDataInfo, flagByte);
+            ADD_FAILURE() << "no error";
+        } catch (const EObjectStream& e) {
+            EXPECT_EQ(e.Code(), osDamagedHeader);
+            EXPECT_EQ(e.Message(), u"The header of file " + FileName() + u" is damaged");
+        } catch (const Exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
 }
 
 TEST_F(FileHeaderTest, IndexesAreSetNegatedAndReadBackNegated)
@@ -271,7 +349,11 @@ TEST_F(FileHeaderTest, EveryTruncationOfAHeaderAndObjectFileIsRefused)
             stream->Get();
             ADD_FAILURE() << "no error";
         } catch (const EObjectStream& e) {
-            EXPECT_TRUE(e.Code() == osReadPastEnd || e.Code() == osCountExceedsData) << e.what();
+            // Within the header the file is damaged; after it, its object is cut short.
+            if (length < kHeaderV0.size())
+                EXPECT_EQ(e.Code(), osDamagedHeader) << e.what();
+            else
+                EXPECT_TRUE(e.Code() == osReadPastEnd || e.Code() == osCountExceedsData) << e.what();
         }
     }
 }

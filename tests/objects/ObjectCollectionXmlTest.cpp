@@ -22,10 +22,36 @@ class TXmlLine : public TLinesItem {
 
     void StoreXml(TXmlCursor& cursor) override { WriteXmlString(cursor, u"Caption", Caption); }
     void LoadXml(TXmlCursor& cursor) override { Caption = cursor.GetCurrentNode().FindChild(u"Caption").GetText(); }
+    void CopyTo(TStreamableObject*& dest) const override
+    {
+        if (!dest)
+            dest = new TXmlLine;
+        inherited::CopyTo(dest);
+        static_cast<TXmlLine&>(*dest).Caption = Caption;
+    }
 
     String Caption;
 };
 KELVO_DEFINE_STREAMABLE(TXmlLine, TLinesItem)
+
+// A line that cannot copy itself: a copy of a collection holding it has an empty slot.
+class TUncopiedXmlLine : public TXmlLine {
+    KELVO_STREAMABLE(TUncopiedXmlLine, TXmlLine)
+    using TXmlLine::TXmlLine;
+    void CopyTo(TStreamableObject*&) const override {}
+};
+KELVO_DEFINE_STREAMABLE(TUncopiedXmlLine, TXmlLine)
+
+// The lines' captions in order; "-" for an empty slot.
+std::vector<String> CaptionsOf(const TObjectCollection& collection)
+{
+    std::vector<String> captions;
+    collection.ForEach([&](TStreamableObject* item) {
+        const auto* line = As<TXmlLine>(item);
+        captions.push_back(line ? line->Caption : String(u"-"));
+    });
+    return captions;
+}
 
 class ObjectCollectionXmlTest : public ::testing::Test {
 protected:
@@ -103,6 +129,47 @@ TEST_F(ObjectCollectionXmlTest, SortedCollectionsKeepDuplicatesAndTheirClass)
     auto& loaded = *As<TCompareEventSortedCollection>(read.get());
     ExpectFilled(loaded);
     EXPECT_FALSE(loaded.GetDuplicates());
+}
+
+// A sorted class that keeps the collection code is read back as TObjectCollection: its
+// inner element, named after its own class, is still the inner element.
+TEST_F(ObjectCollectionXmlTest, SortedClassOfTheCollectionCodeReadsBackAsTheCollection)
+{
+    TObjectCollection outer;
+    auto* sorted = new TSortPtrCollection;
+    sorted->Insert(new TXmlLine(u"one"));
+    outer.Insert(sorted);
+    PutXmlObject(Cursor, &outer);
+    const TXmlNode item = Document.DocumentElement().GetChild(0).GetChild(0);
+    EXPECT_EQ(item.GetName(), u"TSortPtrCollection");
+    EXPECT_EQ(item.GetAttribute(u"RegCode"), u"150");
+    EXPECT_EQ(item.GetChild(0).GetName(), u"TSortPtrCollection");
+
+    Cursor.SetCurrentNode(Document.DocumentElement());
+    auto read = GetXmlObject(Cursor);
+    const auto& loaded = *As<TObjectCollection>(read.get());
+    ASSERT_EQ(loaded.GetCount(), 1);
+    const auto* inner = As<TObjectCollection>(loaded.At(0));
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(CaptionsOf(*inner), (std::vector<String> { u"one" }));
+}
+
+TEST_F(ObjectCollectionXmlTest, SortedCollectionWithEmptySlotsReadsBackWithThemInPlace)
+{
+    TCompareEventSortedCollection source;
+    source.Insert(new TUncopiedXmlLine(u"gone"));
+    source.Insert(new TXmlLine(u"one"));
+    TStreamableObject* made = nullptr;
+    source.CopyTo(made);
+    const std::unique_ptr<TStreamableObject> copy(made);
+    ASSERT_EQ(CaptionsOf(*As<TObjectCollection>(copy.get())), (std::vector<String> { u"-", u"one" }));
+
+    PutXmlObject(Cursor, copy.get());
+    Cursor.SetCurrentNode(Document.DocumentElement());
+    auto read = GetXmlObject(Cursor);
+    const auto* loaded = As<TCompareEventSortedCollection>(read.get());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(CaptionsOf(*loaded), (std::vector<String> { u"-", u"one" }));
 }
 
 TEST_F(ObjectCollectionXmlTest, ItemElementsDirectlyBelowTheCollectionAreRead)
@@ -189,3 +256,47 @@ TEST_F(ObjectCollectionXmlTest, AnEmptySlotOfAStoredFormReadsBackAsOne)
 }
 
 } // namespace
+
+namespace {
+
+// Collections each holding the next one, Depth of them; each takes two element
+// levels (its object element and its inner element).
+std::unique_ptr<TObjectCollection> NestedCollections(Integer depth)
+{
+    auto top = std::make_unique<TObjectCollection>();
+    TObjectCollection* last = top.get();
+    for (Integer i = 1; i < depth; ++i) {
+        auto* next = new TObjectCollection;
+        last->Insert(next);
+        last = next;
+    }
+    return top;
+}
+
+} // namespace
+
+// What the document cannot load again is not written into it.
+TEST_F(ObjectCollectionXmlTest, NestingThatADocumentCannotLoadIsNotWritten)
+{
+    const Integer deepest = MaxXmlDepth / 2;
+    {
+        const auto collections = NestedCollections(deepest);
+        PutXmlObject(Cursor, collections.get());
+        TXmlDocument reloaded;
+        reloaded.LoadFromString(Document.SaveToString());
+        TXmlCursor cursor { reloaded, reloaded.DocumentElement() };
+        auto read = GetXmlObject(cursor);
+        Integer depth = 0;
+        for (const auto* level = As<TObjectCollection>(read.get()); level;
+             level = level->GetCount() ? As<TObjectCollection>(level->At(0)) : nullptr)
+            ++depth;
+        EXPECT_EQ(depth, deepest);
+    }
+
+    TXmlDocument document;
+    TXmlCursor cursor { document };
+    const auto tooDeep = NestedCollections(deepest + 1);
+    EXPECT_THROW(PutXmlObject(cursor, tooDeep.get()), EXmlError);
+    EXPECT_FALSE(document.DocumentElement());
+    EXPECT_EQ(cursor.GetCurrentNode(), TXmlNode());
+}

@@ -512,6 +512,36 @@ TEST_F(ObjectStreamTest, InMemoryWritingReachesTheFile)
     ReadBack({ 0x01 }, [](TObjectStream& s) { EXPECT_FALSE(s.UsesMemory()); });
 }
 
+// In memory a file behaves as it does on disk, whatever share flag its mode carries:
+// an opened file keeps the bytes that are not written over and reads what it holds.
+TEST_F(ObjectStreamTest, InMemoryStreamsOfEveryOpenModeKeepTheFile)
+{
+    const TBytes file = { 1, 2, 3, 4, 5, 6, 7, 8 };
+    const Word writeModes[] = { fmOpenReadWrite | fmShareDenyWrite, fmOpenReadWrite | fmShareExclusive, fmOpenWrite,
+        fmOpenWrite | fmShareDenyRead };
+    for (Word mode : writeModes) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        SetFileBytes(file);
+        {
+            TObjectStream stream(FileName(), mode, true, true);
+            stream.SetPosition(2);
+            stream.WriteSmallInt(0x0B0A);
+        }
+        EXPECT_EQ(FileBytes(), (TBytes { 1, 2, 0x0A, 0x0B, 5, 6, 7, 8 }));
+    }
+    for (Word mode : { fmOpenRead | fmShareDenyWrite, fmOpenRead | fmShareDenyNone }) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        SetFileBytes(file);
+        {
+            TObjectStream stream(FileName(), mode, true, true);
+            Integer value = 0;
+            stream.ReadInteger(value);
+            EXPECT_EQ(value, 0x04030201);
+        }
+        EXPECT_EQ(FileBytes(), file);
+    }
+}
+
 TEST(MemoryHeadroomTest, NeedsMoreThanTheHeadroomBeyondTheWorkingSet)
 {
     const UInt64 twoGiB = 0x80000000u;

@@ -374,22 +374,18 @@ TEST_F(XmlRecordFormsTest, ElementNameDoesNotChooseTheClass)
     EXPECT_NE(dynamic_cast<TXmlFormBox*>(GetXmlObject(cursor).get()), nullptr);
 }
 
+// A document holds no element deeper than it could load, so the deepest nesting of
+// objects it can hold reads back; one level more is refused while it is written.
 TEST_F(XmlRecordFormsTest, DeepNestingEndsInAClearError)
 {
+    static_assert(MaxXmlDepth <= MaxObjectNesting);
     TXmlNode node = Document.Root();
-    for (Integer i = 0; i < 400; ++i) {
+    for (Integer i = 0; i < MaxXmlDepth; ++i) {
         node = node.AddChild(u"TXmlFormBox");
         node.SetAttribute(u"RegCode", u"7102");
     }
+    EXPECT_THROW(node.AddChild(u"TXmlFormBox"), EXmlError);
     Cursor.SetCurrentNode(Document.DocumentElement());
-    try {
-        GetXmlObject(Cursor);
-        FAIL() << "no error";
-    } catch (const EObjectStream& error) {
-        EXPECT_EQ(error.Code(), osNestingTooDeep);
-    }
-    // The count unwound with the error: a shallow read works again.
-    Cursor.SetCurrentNode(node);
     EXPECT_NE(GetXmlObject(Cursor), nullptr);
 }
 

@@ -11,8 +11,9 @@ KELVO_DEFINE_STREAMABLE(TErrorItem, TStreamableObject)
 
 namespace {
 
-// The bytes that an ident parameter takes in the stream: Integer, Word, Integer.
-constexpr Int64 IdentStreamSize = 10;
+// The bytes that an ident parameter takes in the stream: Integer, Word, Integer, and
+// the Boolean that says whether its ten bytes are a value (which "%I" shows as a number).
+constexpr Int64 IdentStreamSize = 11;
 static_assert(std::numeric_limits<Extended>::digits == 64, "Extended must be the 80-bit format");
 
 void WriteWord(TObjectStream& writer, Word value) { writer.WriteSmallInt(static_cast<SmallInt>(value)); }
@@ -145,6 +146,7 @@ void TErrorItem::StoreParams(TObjectStream& writer) const
         writer.WriteInteger(ident.A);
         WriteWord(writer, ident.B);
         writer.WriteInteger(ident.C);
+        writer.WriteBoolean(ident.HoldsValue);
     }
 }
 
@@ -174,6 +176,7 @@ void TErrorItem::LoadParams(TObjectStream& reader)
         reader.ReadInteger(ident.A);
         ident.B = ReadWord(reader);
         reader.ReadInteger(ident.C);
+        reader.ReadBoolean(ident.HoldsValue);
         AddIdentParam(ident);
     }
 }

@@ -36,7 +36,8 @@ class TErrorItem : public TStreamableObject, public TParamsObject {
     void CopyTo(TStreamableObject*& dest) const override;
 
     // The object form: the params part (both ids, then each list as an Integer count
-    // and its values), then the fields below in their order.
+    // and its values; an ident as Integer, Word, Integer and a Boolean that says it
+    // holds a value), then the fields below in their order.
     void Load(TObjectStream& reader) override;
     void Store(TObjectStream& writer) override;
 

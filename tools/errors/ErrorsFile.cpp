@@ -23,7 +23,9 @@ std::unique_ptr<TObjectStream> OpenErrorsFile(StringView fileName, Word mode)
 
 TFileVerInfo& ErrorsFileVerInfo()
 {
-    static TFileVerInfo verInfo(true, u"ZF___ERR7.00", u"", u"", u"", u"", 0);
+    // 7.01: an ident parameter keeps whether it holds a value. A 7.00 file cannot say
+    // that, so it is refused as a file of another version rather than shown wrongly.
+    static TFileVerInfo verInfo(true, u"ZF___ERR7.01", u"", u"", u"", u"", 0);
     return verInfo;
 }
 

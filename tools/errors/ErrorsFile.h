@@ -12,7 +12,7 @@ class TObjectStream;
 // "Zapisywanie błędów na dysku. !B%S!b": the operation that writes an errors file.
 constexpr Integer ErrorsFileProgressMsgId = 3265;
 
-// An errors file: the framework file header with the id "ZF___ERR7.00", then each
+// An errors file: the framework file header with the id "ZF___ERR7.01", then each
 // error item in the object form, then the no-object code that closes the list.
 TFileVerInfo& ErrorsFileVerInfo();
 

@@ -19,8 +19,8 @@ struct TIdentParam {
     Integer A { 0 };
     Word B { 0 };
     Integer C { 0 };
-    // The ten bytes are a value (ExtendedToIdent): "%I" shows the number. Not
-    // stored in an errors file, and no part of the ident's identity.
+    // The ten bytes are a value (ExtendedToIdent): "%I" shows the number. Kept in an
+    // errors file with the ident; no part of the ident's identity.
     bool HoldsValue { false };
     friend bool operator==(const TIdentParam& a, const TIdentParam& b) { return a.A == b.A && a.B == b.B && a.C == b.C; }
 };

@@ -77,7 +77,16 @@ std::vector<String> MatchingNames(StringView folder, StringView pattern)
     return names;
 }
 
+// The attributes of the entry of exactly this name; -1 when there is none.
+Integer LiteralAttributes(StringView fileName)
+{
+    if (fileName.empty())
+        return -1;
+    return AttributesOf(NativeFileName(fileName), ExtractFileName(fileName));
+}
+
 } // namespace
+
 
 void MakeUniqueFileName(StringView fileName, StringView ext, String& result)
 {
@@ -96,9 +105,9 @@ bool GetFileAttr(StringView fileName, Integer& attr)
     attr = 0;
     if (fileName.empty())
         return false;
-    const StringView name = StringView(fileName).substr(ExtractFilePath(fileName).size());
+    const String name = ExtractFileName(fileName);
     if (!HasWildcards(name)) {
-        const Integer found = AttributesOf(NativeFileName(fileName), name);
+        const Integer found = LiteralAttributes(fileName);
         if (found < 0)
             return false;
         attr = found;
@@ -117,6 +126,7 @@ bool GetFileAttr(StringView fileName, Integer& attr)
 
 bool IsReadOnlyFile(StringView fileName)
 {
-    Integer attr = 0;
-    return GetFileAttr(fileName, attr) && (attr & faReadOnly) != 0;
+    // A file's own name: "*" and "?" in it are characters of the name.
+    const Integer attr = LiteralAttributes(fileName);
+    return attr >= 0 && (attr & faReadOnly) != 0;
 }

@@ -25,7 +25,8 @@ void MakeTempFileName(StringView fileName, String& result);
 // are tried in name order, folders and hidden entries included ("." and ".." not).
 // Names are compared case-sensitively, as the file system does.
 bool GetFileAttr(StringView fileName, Integer& attr);
-// True when the file exists and has the read-only attribute.
+// True when the file of exactly this name exists and has the read-only attribute:
+// "*" and "?" are characters of the name here, not wildcards.
 bool IsReadOnlyFile(StringView fileName);
 
 // Clears the variable first, then frees the object it held; no object, nothing.

@@ -36,6 +36,7 @@ TEST(FileNameTest, PartsOfPosixAndWindowsNames)
         { u"C:\\plan.dat", u"C:\\", u"C:\\", u"plan.dat", u".dat" },
         { u"C:plan.dat", u"C:", u"C:", u"plan.dat", u".dat" },
         { u"c:\\temp/mixed\\log", u"c:\\temp/mixed\\", u"c:\\temp/mixed", u"log", u"" },
+        { u"/a/b\\c.txt", u"/a/", u"/a", u"b\\c.txt", u".txt" },
         { u"", u"", u"", u"", u"" },
     };
     for (const NameCase& c : cases) {
@@ -115,7 +116,8 @@ private:
 TEST_F(FileUtilsTest, NativeFileNameMapsWindowsForms)
 {
     EXPECT_EQ(NativeFileName(u"/usr/share/x.txt"), "/usr/share/x.txt");
-    EXPECT_EQ(NativeFileName(u"rel\\dir\\f.txt"), "rel/dir/f.txt");
+    // Only a name with a drive is a Windows name; in a POSIX name "\\" is a character.
+    EXPECT_EQ(NativeFileName(u"rel\\dir\\f.txt"), "rel\\dir\\f.txt");
     EXPECT_EQ(NativeFileName(u"/tmp/żółw.txt"), "/tmp/\xC5\xBC\xC3\xB3\xC5\x82w.txt");
 
     EXPECT_EQ(NativeFileName(u"c:\\temp\\test.log"), "/tmp/temp/test.log");

@@ -1,3 +1,4 @@
+#include "records/fields/StringField.h"
 #include "tests/records/viewformats/ViewFormatStreamFixture.h"
 
 KELVO_DEFINE_CLASS(TTextValueField, TCustomQNField)
@@ -82,6 +83,49 @@ TEST_F(QNFieldValueViewFormatTest, AFieldThatStoresNothingConsumesTheValue)
     format->Load(*stream);
     EXPECT_EQ(NextByte(*stream), Sentinel);
     EXPECT_EQ(Field->Value, u"kept");
+}
+
+// A string field with StoreDefaultValue stores its DefaultValue after its typed value;
+// the count before them lets every reader pass the whole value, with or without the
+// field, and whatever its own field stores.
+TEST_F(QNFieldValueViewFormatTest, AValueWithMoreThanItsTypedValueIsCountedSoThatEveryReaderPassesIt)
+{
+    auto* city = new TDataStringField(Form.get());
+    city->SetName(u"Miasto");
+    city->SetRecord(Record);
+    city->SetStoreDefaultValue(true);
+    city->DefaultValue = u"Kraków";
+    city->SetAsString(u"ab");
+    const TBytes stored {
+        0xA3, 0x00, 0x00, 0x00,                    // code 163
+        0x01, 0x0D, 0x00, 0x00, 0x00,              // a counted value of 13 bytes:
+        0x01, 0x02, 0x00, 'a', 'b',                //   type 1, "ab"
+        0x06, 0x00, 'K', 'r', 'a', 'k', 0xF3, 'w', //   DefaultValue "Kraków"
+        0x00,                                      // the closing 0 byte
+    };
+    auto format = ValueFormat(city, nullptr);
+    EXPECT_EQ(Written([&](TObjectStream& s) { s.Put(format.get()); }), stored);
+
+    TBytes withSentinel = stored;
+    withSentinel.push_back(Sentinel);
+    {
+        auto stream = Reading(withSentinel);
+        EXPECT_NE(As<TQNFieldObjectValueViewFormat>(stream->Get().get()), nullptr);
+        EXPECT_EQ(NextByte(*stream), Sentinel);
+    }
+
+    const TBytes body(withSentinel.begin() + 4, withSentinel.end());
+    for (bool storesDefault : { true, false }) {
+        SCOPED_TRACE(storesDefault);
+        city->SetAsString(u"");
+        city->DefaultValue = u"";
+        city->SetStoreDefaultValue(storesDefault);
+        auto stream = Reading(body);
+        format->Load(*stream);
+        EXPECT_EQ(NextByte(*stream), Sentinel);
+        EXPECT_EQ(city->GetAsString(), u"ab");
+        EXPECT_EQ(city->DefaultValue, storesDefault ? u"Kraków" : u"");
+    }
 }
 
 TEST_F(QNFieldValueViewFormatTest, NamesAndDataComeFromTheField)

@@ -46,6 +46,7 @@ const TBytes kSampleItemBytes = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F, //   1.5
     0x01, 0x00, 0x00, 0x00,                         // 1 ident:
     0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00, // A 1, B 2, C 3
+    0x00,                                           //   not a value
     0x01, 0x00, 0x00, 0x00,                         // Ref1
     0x02, 0x01,                                     // Tag 0x0102
     0x02, 0x00, 0x00, 0x00,                         // Ref2
@@ -206,7 +207,7 @@ TEST_F(ErrorItemStreamTest, MarkersAndNotANumberInTheListsSurviveTheRoundTrip)
     EXPECT_EQ(read->GetDoubleParam(1), NoFloatValue);
     EXPECT_EQ(read->GetIdentParam(0), (TIdentParam { 0, NoWordValue, NoIntValue }));
     // Nothing beyond what was written: the file ends right after the item.
-    EXPECT_EQ(FileBytes().size(), 4u + 4 + 4 + 4 + (4 + 8) + (4 + 16) + (4 + 10) + 4 + 2 + 4 * 4 + 2 + 2 + 1);
+    EXPECT_EQ(FileBytes().size(), 4u + 4 + 4 + 4 + (4 + 8) + (4 + 16) + (4 + 11) + 4 + 2 + 4 * 4 + 2 + 2 + 1);
 }
 
 TEST_F(ErrorItemStreamTest, ListCountBeyondTheDataIsRefusedBeforeAnythingIsAllocated)

@@ -4,6 +4,7 @@
 #include "objects/ObjectStream.h"
 #include "objects/SortedCollection.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/Utf.h"
 #include "tests/objects/StreamTestFiles.h"
 #include "tools/errors/ErrorItems.h"
 #include "tools/startup/ProgramIdentity.h"
@@ -22,7 +23,7 @@ TBytes operator+(TBytes a, const TBytes& b)
 }
 
 // The header at header version 0 of a program whose only header text is A "KVT 7.2".
-const TBytes kHeader = Ascii("QNFILEVERINF") + Ascii("ZF___ERR7.00") +
+const TBytes kHeader = Ascii("QNFILEVERINF") + Ascii("ZF___ERR7.01") +
     TBytes { 0x00, 0x00 } +             // HV 0
     TBytes { 0x50, 0x00, 0x00, 0x00 } + // text block of 80 bytes
     Ascii("KVT 7.2") + TBytes(9, 0) +   // text A
@@ -124,7 +125,10 @@ TEST_F(ErrorsFileTest, EveryTruncationIsAClearError)
             ReadErrorsFile(FileName());
             ADD_FAILURE() << "a file cut to " << length << " bytes was read";
         } catch (const EObjectStream& error) {
-            EXPECT_TRUE(error.Code() == osReadPastEnd || error.Code() == osCountExceedsData) << error.what();
+            if (length < kHeader.size())
+                EXPECT_EQ(error.Code(), osDamagedHeader) << error.what();
+            else
+                EXPECT_TRUE(error.Code() == osReadPastEnd || error.Code() == osCountExceedsData) << error.what();
         }
     }
 }
@@ -132,7 +136,7 @@ TEST_F(ErrorsFileTest, EveryTruncationIsAClearError)
 TEST_F(ErrorsFileTest, FileOfAnotherKindOrContentIsRefused)
 {
     TBytes otherKind = kOneItemFile;
-    otherKind[17] = 'D'; // "ZF___DRR7.00"
+    otherKind[17] = 'D'; // "ZF___DRR7.01"
     SetFileBytes(otherKind);
     EXPECT_THROW(ReadErrorsFile(FileName()), EFVersionError);
 
@@ -170,4 +174,42 @@ TEST_F(ErrorsFileTest, DiscardedOrAbandonedWriterLeavesTheFileAsItWas)
     }
     EXPECT_FALSE(FileExists(TempName()));
     EXPECT_EQ(FileBytes(), kOneItemFile);
+}
+
+// An item whose "%I" shows a value: the file keeps that the ident holds a value, so
+// the text read back is the text the box showed.
+TEST_F(ErrorsFileTest, ValueIdentsReadBackAsTheValueTheyShow)
+{
+    TErrorItem item;
+    item.SetMsgId(TextParamMsgId);
+    item.AddStrParam(u"W %I %I");
+    item.AddIdentParam(ExtendedToIdent(12.5L));
+    item.AddIdentParam(TIdentParam { 1, 2, 3 });
+    const TBytes itemBytes = {
+        0xAA, 0x00, 0x00, 0x00,                                // code 170
+        0x0C, 0x00, 0x00, 0x00,                                // MsgId 12: the template is the string
+        0x00, 0x00, 0x00, 0x00,                                // no detail
+        0x01, 0x00, 0x00, 0x00, 0x07, 0x00, 'W', ' ', '%', 'I', ' ', '%', 'I',
+        0x00, 0x00, 0x00, 0x00,                                // no integers
+        0x00, 0x00, 0x00, 0x00,                                // no doubles
+        0x02, 0x00, 0x00, 0x00,                                // 2 idents:
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC8, 0x02, 0x40, 0x01, // 12.5 as 10 bytes, a value
+        0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, // A 1, B 2, C 3, no value
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00,                    // Ref1, Tag
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,        // Ref2, FieldCrc
+        0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00,        // Ref3 -1, Ref4
+        0x0D, 0x00, 0x00, 0x00, 0x00,                          // Flags 13, Extra, Level
+    };
+    {
+        TErrorsFileWriter writer(FileName());
+        writer.Write(item);
+        writer.Commit();
+    }
+    EXPECT_EQ(FileBytes(), kHeader + itemBytes + kEndOfList);
+
+    const auto items = ReadErrorsFile(FileName());
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->GetText(), item.GetText());
+    EXPECT_EQ(items[0]->GetText().find(u"[0/"), String::npos) << StringToUtf8(items[0]->GetText());
+    EXPECT_NE(items[0]->GetText().find(u"!B[2/3]!b"), String::npos) << StringToUtf8(items[0]->GetText());
 }

@@ -128,3 +128,31 @@ TEST_F(FileReplaceTest, WarnsOnlyForReadOnlyFiles)
     EXPECT_TRUE(WarnIfReadOnlyFile(Name("locked.dat")));
     ExpectOneBox("Informacje nie mogą być zapisane do pliku ", "locked.dat");
 }
+
+// A file's name is a POSIX name taken as it stands: "\" separates no folders and
+// "?" and "*" match only themselves, so the operations never reach another file.
+TEST_F(FileReplaceTest, NamesAreTakenLiterally)
+{
+    // A read-only "a\b.dat" beside the writable "b.dat" in the folder "a".
+    std::filesystem::create_directories(PathOf("a"));
+    Put("a/b.dat", "folder");
+    Put("a\\b.dat", "backslash");
+    MakeReadOnly("a\\b.dat");
+    EXPECT_FALSE(DeleteFileOrWarn(Name("a\\b.dat")));
+    EXPECT_EQ(Contents("a/b.dat"), "folder");
+    EXPECT_EQ(Contents("a\\b.dat"), "backslash");
+    ExpectOneBox("Plik ", "a\\b.dat");
+
+    // "a!b" is read-only; the names with wildcards are other files.
+    Put("a!b", "locked");
+    MakeReadOnly("a!b");
+    Put("a?b", "old");
+    for (const char* target : { "a?b", "a*b" }) {
+        SCOPED_TRACE(target);
+        Put("new.tmp", target);
+        EXPECT_TRUE(ReplaceFileOrWarn(Name("new.tmp"), Name(target)));
+        EXPECT_EQ(Contents(target), target);
+    }
+    EXPECT_EQ(Contents("a!b"), "locked");
+    EXPECT_EQ(Boxes().size(), 1u);
+}
