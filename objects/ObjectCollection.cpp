@@ -613,6 +613,16 @@ bool TObjectCollection::IsEmpty() const
     return true;
 }
 
+bool TObjectCollection::Holds(const TStreamableObject* object) const
+{
+    for (Integer i = 0; i < FCount; ++i) {
+        const TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
+        if (item && (item == object || item->Holds(object)))
+            return true;
+    }
+    return inherited::Holds(object);
+}
+
 void TObjectCollection::AfterLoad()
 {
     ForEach([](TStreamableObject* item) {

@@ -172,6 +172,8 @@ public:
     void RemoveTrailingEmptyItems() override;
     // True when no item says it is not empty.
     bool IsEmpty() const override;
+    // Every item belongs to the collection.
+    bool Holds(const TStreamableObject* object) const override;
     void AfterLoad() override;
     void Pack() override;
     // Copies every item (by its CopyTo) into Dest, a new collection of this class when

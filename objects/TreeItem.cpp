@@ -187,6 +187,12 @@ void TCustomTreeItem::AfterLoad()
     if (TObjectCollection* children = ExistingChildren()) children->AfterLoad();
 }
 
+bool TCustomTreeItem::Holds(const TStreamableObject* object) const
+{
+    const TObjectCollection* children = ExistingChildren();
+    return (children && (children == object || children->Holds(object))) || inherited::Holds(object);
+}
+
 void TCustomTreeItem::CopyTo(TStreamableObject*& dest) const
 {
     // Into itself: Dest would free the very children it is to receive.
@@ -262,6 +268,12 @@ TTreeItemObjectLink::~TTreeItemObjectLink()
 {
     // Its own linked object goes with it: there is nobody left to tell.
     FLinked.Set(nullptr);
+}
+
+bool TTreeItemObjectLink::Holds(const TStreamableObject* object) const
+{
+    const TStreamableObject* owned = FOwnedLinked.get();
+    return (owned && (owned == object || owned->Holds(object))) || inherited::Holds(object);
 }
 
 void TTreeItemObjectLink::SetTarget(TObject* target)

@@ -59,6 +59,8 @@ class TCustomTreeItem : public TLinesItem {
     std::unique_ptr<TTreeItemObjectLink> CreateLinkRoot();
 
     void AfterLoad() override;
+    // The children belong to the item.
+    bool Holds(const TStreamableObject* object) const override;
     // Creates Dest of this item's own class when there is none. Copies the children
     // (which then belong to Dest) and the Id; not the ids of the texts, nor the parent.
     void CopyTo(TStreamableObject*& dest) const override;
@@ -115,6 +117,8 @@ class TTreeItemObjectLink : public TCustomTreeItem {
     ~TTreeItemObjectLink() override;
 
     TObject* GetTarget() const override { return FLinked.Get(); }
+    // A linked object that the link read belongs to it.
+    bool Holds(const TStreamableObject* object) const override;
     void SetTarget(TObject* target) override;
 
     // Writing without a streamable linked object raises EObjectStream

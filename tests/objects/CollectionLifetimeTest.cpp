@@ -292,4 +292,37 @@ TEST(CollectionLifetimeTest, AWalkEndsWhenAnItemFreesTheCollection)
     EXPECT_TRUE(registry.Alive.empty()) << "the collection freed its items";
 }
 
+
+// An outer collection that holds an inner one of two empty collections, and an
+// empty collection after it.
+struct TNestedCollections {
+    TObjectCollection Outer;
+    TObjectCollection* Inner { new TObjectCollection() };
+    TNestedCollections()
+    {
+        Inner->Insert(new TObjectCollection());
+        Inner->Insert(new TObjectCollection());
+        Outer.Insert(Inner);
+        Outer.Insert(new TObjectCollection());
+    }
+};
+
+TEST(CollectionLifetimeTest, AssignFromAnItemOrFromTheOwnerCopiesWhatTheSourceHeld)
+{
+    {
+        TNestedCollections nested;
+        // The inner collection goes as the outer one lets go of its items.
+        nested.Outer.Assign(nested.Inner);
+        EXPECT_EQ(nested.Outer.GetCount(), 2);
+    }
+    {
+        TNestedCollections nested;
+        nested.Inner->Assign(&nested.Outer);
+        ASSERT_EQ(nested.Inner->GetCount(), 2);
+        const auto* copied = As<TObjectCollection>(nested.Inner->At(0));
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->GetCount(), 2) << "the copy of the inner collection as it was";
+    }
+}
+
 } // namespace

@@ -664,3 +664,24 @@ TEST(TreeItemTest, ALinkToItsOwnAncestorEndsEveryWalkOfTheTree)
         walk.Run(tree.Root);
     }
 }
+
+TEST(TreeItemTest, AssignFromADescendantOrFromAnAncestorCopiesWhatTheSourceHeld)
+{
+    {
+        TSmallTree tree;
+        tree.C1->Id = 17;
+        // C1 goes as the root lets go of its children.
+        tree.Root.Assign(tree.C1);
+        ASSERT_EQ(tree.Root.GetChildren().GetCount(), 1);
+        EXPECT_EQ(static_cast<TCountedTreeItem*>(tree.Root.GetChildren().At(0))->Name, u"g1");
+        EXPECT_EQ(tree.Root.Id, 17);
+    }
+    {
+        TSmallTree tree;
+        tree.C1->Assign(&tree.Root);
+        ASSERT_EQ(tree.C1->GetChildren().GetCount(), 2);
+        auto* copyOfC1 = static_cast<TCountedTreeItem*>(tree.C1->GetChildren().At(0));
+        EXPECT_EQ(copyOfC1->GetChildren().GetCount(), 1) << "the copy of C1 as it was";
+        EXPECT_EQ(copyOfC1->GetParent(), tree.C1);
+    }
+}
