@@ -59,6 +59,11 @@ bool TCustomDatModel::IsEmpty() const
     return inherited::IsEmpty() && Number == 0 && IsBlank(FName) && (!FSubObject || FSubObject->IsEmpty());
 }
 
+bool TCustomDatModel::Holds(const TStreamableObject* object) const
+{
+    return (FSubObject && (FSubObject.get() == object || FSubObject->Holds(object))) || inherited::Holds(object);
+}
+
 void TCustomDatModel::Load(TObjectStream& reader)
 {
     inherited::Load(reader);

@@ -30,6 +30,8 @@ class TCustomDatModel : public TLinesItem {
     void SetHasSubObject(bool value) override;
     // Empty while Number is 0, Name is blank and the sub-object is absent or empty.
     bool IsEmpty() const override;
+    // The sub-object belongs to the model.
+    bool Holds(const TStreamableObject* object) const override;
 
     // Sub-objects nest at most MaxObjectNesting deep, on both sides: Store of a deeper
     // chain raises EObjectStream osNestingTooDeep before it writes anything.

@@ -149,6 +149,12 @@ TLinesItem* TLinesItem::GetTargetItem() const
     return As<TLinesItem>(GetTarget());
 }
 
+bool TLinesItem::Holds(const TStreamableObject* object) const
+{
+    const TLinesItem* model = HasModel() ? GetModel() : nullptr;
+    return model && (model == object || model->Holds(object));
+}
+
 TLinesItem* TLinesItem::OtherTargetItem() const
 {
     TLinesItem* target = GetTargetItem();

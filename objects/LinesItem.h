@@ -70,6 +70,8 @@ class TLinesItem : public TStreamableObject {
     TXmlNode CurrentXmlNode;
 
     bool IsEmpty() const override;
+    // The model, when there is one, belongs to the item.
+    bool Holds(const TStreamableObject* object) const override;
 
     // --- neutral flags, numbers and texts
     virtual bool GetFlagA() const { return false; }

@@ -81,7 +81,19 @@ void TObjectCollection::BeforeDestruction() noexcept
     // The change and progress handlers' owners may be gone already; they hear nothing.
     OnChange = nullptr;
     OnProgress = nullptr;
+    FreeItemsBeingFreed();
     FreeAll();
+}
+
+void TObjectCollection::FreeItemsBeingFreed() noexcept
+{
+    for (TItemsBeingFreed* run = FBeingFreed; run; run = run->Outer)
+        for (TStreamableObject*& slot : run->Items)
+            if (TStreamableObject* item = std::exchange(slot, nullptr)) {
+                Notify(item, caBeforeFree);
+                FreeItem(item);
+                Notify(item, caFreed);
+            }
 }
 
 void TObjectCollection::CheckIndex(Integer index) const
@@ -167,7 +179,8 @@ bool TObjectCollection::Progress(Double percent)
         if (Round(percent) % ProgressThinningStep(FCount) != 0)
             return true;
     }
-    OnProgress(this, percent, cancel);
+    const TCollectionProgressEvent handler = OnProgress;
+    handler(this, percent, cancel);
     return !cancel;
 }
 
@@ -176,12 +189,18 @@ void TObjectCollection::ReportItemProgress(Integer done, Integer total)
     Progress(static_cast<Double>(done) / total * 100);
 }
 
-void TObjectCollection::AfterChange()
+bool TObjectCollection::AfterChange()
 {
     Modified = true;
+    const TLiveGuard live(FAnchor);
     Changed();
-    if (OnChange)
-        OnChange();
+    if (live.Gone())
+        return false;
+    if (OnChange) {
+        const TCollectionChangeEvent handler = OnChange;
+        handler();
+    }
+    return !live.Gone();
 }
 
 // --- slots
@@ -207,10 +226,16 @@ void TObjectCollection::SetCount(Integer newCount)
     if (newCount > GetCapacity())
         SetLimit(newCount);
     if (newCount < FCount) {
-        for (Integer i = FCount - 1; i >= newCount; --i)
-            DeleteAt(i);
+        // Count is read afresh after each step: a handler may take out more or put in.
+        const TLiveGuard live(FAnchor);
+        while (FCount > newCount) {
+            DeleteAt(FCount - 1);
+            if (live.Gone())
+                return;
+        }
         return;
     }
+    BeforeSlotsChange();
     std::fill(FItems.begin() + FCount, FItems.begin() + newCount, nullptr);
     FCount = newCount;
     ++FSlotsVersion;
@@ -218,6 +243,8 @@ void TObjectCollection::SetCount(Integer newCount)
 
 void TObjectCollection::RemoveSlot(Integer index)
 {
+    BeforeSlotsChange();
+    ItemLeaves(FItems[static_cast<std::size_t>(index)]);
     // The slot beyond the new Count keeps its old reference: Rebuild reads it from there.
     std::copy(FItems.begin() + index + 1, FItems.begin() + FCount, FItems.begin() + index);
     --FCount;
@@ -226,6 +253,7 @@ void TObjectCollection::RemoveSlot(Integer index)
 
 void TObjectCollection::AppendRawSlots(Integer first, Integer last) noexcept
 {
+    BeforeSlotsChange();
     // Count is at most First, so each slot is read before it can be written.
     for (Integer i = first; i < last && i < GetCapacity(); ++i)
         if (TStreamableObject* item = FItems[static_cast<std::size_t>(i)])
@@ -235,6 +263,7 @@ void TObjectCollection::AppendRawSlots(Integer first, Integer last) noexcept
 
 void TObjectCollection::ReplaceSlots(const std::vector<TStreamableObject*>& items) noexcept
 {
+    BeforeSlotsChange();
     const auto end = std::copy(items.begin(), items.end(), FItems.begin());
     std::fill(end, FItems.begin() + std::max(FCount, static_cast<Integer>(items.size())), nullptr);
     FCount = static_cast<Integer>(items.size());
@@ -249,17 +278,26 @@ Integer TObjectCollection::SlotOf(Integer index, const TStreamableObject* item) 
     return TObjectCollection::IndexOf(item);
 }
 
-Integer TObjectCollection::IndexAfter(Integer index, const TStreamableObject* item) const
+void TObjectCollection::FreezeWalks() const
 {
-    if (index < FCount && FItems[static_cast<std::size_t>(index)] == item)
-        return index + 1;
-    // An empty slot cannot be told from another one: go on at the same index.
-    const Integer now = item ? TObjectCollection::IndexOf(item) : -1;
-    return now >= 0 ? now + 1 : index;
+    for (TCollectionWalk* walk = FWalks; walk; walk = walk->FNextWalk)
+        walk->Freeze();
+}
+
+void TObjectCollection::ItemLeaves(const TStreamableObject* item) const
+{
+    // An empty slot cannot be told from another one: walks may still see it.
+    if (!item)
+        return;
+    for (TCollectionWalk* walk = FWalks; walk; walk = walk->FNextWalk)
+        walk->Forget(item);
 }
 
 std::vector<TStreamableObject*> TObjectCollection::TakeAllItems()
 {
+    BeforeSlotsChange();
+    for (TCollectionWalk* walk = FWalks; walk; walk = walk->FNextWalk)
+        walk->FLeft.clear();
     std::vector<TStreamableObject*> items;
     items.swap(FItems);
     items.resize(static_cast<std::size_t>(FCount));
@@ -274,8 +312,10 @@ Integer TObjectCollection::InsertAt(Integer index, TStreamableObject* item)
         throw ECollectionError(-1, { ClassName() });
     if (index < 0)
         Error(ObjectsText(ListIndexErrorTextId), index);
+    const TLiveGuard live(FAnchor);
     Notify(item, caBeforeInsert);
-    return PlaceAt(index, item);
+    // Gone before the item went in: it is still the caller's.
+    return live.Gone() ? -1 : PlaceAt(index, item);
 }
 
 Integer TObjectCollection::PlaceAt(Integer index, TStreamableObject* item)
@@ -283,6 +323,7 @@ Integer TObjectCollection::PlaceAt(Integer index, TStreamableObject* item)
     // Count is read only now: the handler of the notification may have changed it.
     if (FCount == GetCapacity())
         Grow();
+    BeforeSlotsChange();
     Integer result = FCount;
     if (index < FCount) {
         std::copy_backward(FItems.begin() + index, FItems.begin() + FCount, FItems.begin() + FCount + 1);
@@ -291,15 +332,19 @@ Integer TObjectCollection::PlaceAt(Integer index, TStreamableObject* item)
     FItems[static_cast<std::size_t>(result)] = PrepareItem(item);
     ++FCount;
     ++FSlotsVersion;
+    const TLiveGuard live(FAnchor);
     Notify(item, caInserted);
-    AfterChange();
+    // A handler that freed the collection freed the item with it.
+    if (!live.Gone())
+        AfterChange();
     return result;
 }
 
 Integer TObjectCollection::Insert(TStreamableObject* item)
 {
+    const TLiveGuard live(FAnchor);
     Notify(item, caBeforeInsert);
-    return PlaceAt(FCount, item);
+    return live.Gone() ? -1 : PlaceAt(FCount, item);
 }
 
 void TObjectCollection::InsertLoaded(std::unique_ptr<TStreamableObject> item)
@@ -334,14 +379,18 @@ Integer TObjectCollection::Delete(TStreamableObject* item)
 {
     if (IndexOf(item) < 0)
         return -1;
+    const TLiveGuard live(FAnchor);
     Notify(item, caBeforeRemove);
-    // The handler may have moved the item or taken it out itself.
+    // The handler may have freed the collection, moved the item or taken it out itself.
+    if (live.Gone())
+        return -1;
     const Integer index = IndexOf(item);
     if (index < 0)
         return -1;
     RemoveSlot(index);
     Notify(item, caRemoved);
-    AfterChange();
+    if (!live.Gone())
+        AfterChange();
     return index;
 }
 
@@ -349,8 +398,11 @@ bool TObjectCollection::DeleteAt(Integer index)
 {
     CheckIndex(index);
     TStreamableObject* item = FItems[static_cast<std::size_t>(index)];
+    const TLiveGuard live(FAnchor);
     if (item) {
         Notify(item, caBeforeRemove);
+        if (live.Gone())
+            return true;
         // The slot of the item is the one to go, wherever the handler left it.
         index = SlotOf(index, item);
         if (index < 0)
@@ -359,22 +411,30 @@ bool TObjectCollection::DeleteAt(Integer index)
     RemoveSlot(index);
     if (item)
         Notify(item, caRemoved);
-    AfterChange();
+    if (!live.Gone())
+        AfterChange();
     return true;
 }
 
 bool TObjectCollection::FreeAt(Integer index)
 {
     TStreamableObject* item = At(index);
+    const TLiveGuard live(FAnchor);
     Notify(item, caBeforeFree);
+    if (live.Gone())
+        return false;
     // An item that the handler took out is no longer the collection's to free.
     index = SlotOf(index, item);
     if (index < 0)
         return false;
-    FItems[static_cast<std::size_t>(index)] = nullptr;
-    DeleteAt(index);
+    // Out without a call-out, so that the item is freed before anyone hears of the change.
+    RemoveSlot(index);
     FreeItem(item);
+    if (live.Gone())
+        return true;
     Notify(item, caFreed);
+    if (!live.Gone())
+        AfterChange();
     return true;
 }
 
@@ -388,13 +448,20 @@ Integer TObjectCollection::FreeObject(TStreamableObject* item)
 
 void TObjectCollection::RemoveAll()
 {
-    ForEach([this](TStreamableObject* item) {
+    const bool lives = ForEach([this](TStreamableObject* item) {
         if (item)
             Notify(item, caBeforeRemove);
     });
-    for (TStreamableObject* item : TakeAllItems())
+    if (!lives)
+        return;
+    const TLiveGuard live(FAnchor);
+    for (TStreamableObject* item : TakeAllItems()) {
         if (item)
             Notify(item, caRemoved);
+        // The items are the caller's already: those not told yet simply stay so.
+        if (live.Gone())
+            return;
+    }
     // What the handlers put in meanwhile stays.
     SetLimit(FCount);
     AfterChange();
@@ -410,12 +477,30 @@ void TObjectCollection::FreeAll()
 {
     if (!FItems.empty()) {
         // Out of the array first: what a handler inserts meanwhile is not freed with them.
-        for (TStreamableObject* item : TakeAllItems()) {
+        TItemsBeingFreed run { TakeAllItems(), FBeingFreed };
+        FBeingFreed = &run;
+        const TLiveGuard live(FAnchor);
+        struct TRunEnds {
+            TObjectCollection& Collection;
+            const TLiveGuard& Live;
+            ~TRunEnds()
+            {
+                if (!Live.Gone())
+                    Collection.FBeingFreed = Collection.FBeingFreed->Outer;
+            }
+        } runEnds { *this, live };
+        for (TStreamableObject*& slot : run.Items) {
+            // Taken from the run first: a nested FreeAll or the destructor frees the rest.
+            TStreamableObject* item = std::exchange(slot, nullptr);
             if (!item)
                 continue;
             Notify(item, caBeforeFree);
-            FreeItem(item);
-            Notify(item, caFreed);
+            if (!live.Gone())
+                FreeItem(item);
+            if (!live.Gone())
+                Notify(item, caFreed);
+            if (live.Gone())
+                return;
         }
         SetLimit(FCount);
     }
@@ -425,75 +510,102 @@ void TObjectCollection::FreeAll()
 void TObjectCollection::Clear()
 {
     Modified = true;
+    const TLiveGuard live(FAnchor);
     Changed();
+    if (live.Gone())
+        return;
     SetCount(0);
-    SetLimit(0);
-    if (OnChange)
-        OnChange();
+    if (live.Gone())
+        return;
+    // What the handlers put in meanwhile stays.
+    SetLimit(FCount);
+    if (OnChange) {
+        const TCollectionChangeEvent handler = OnChange;
+        handler();
+    }
 }
 
 TStreamableObject* TObjectCollection::FirstThat(const std::function<bool(TStreamableObject* item)>& test) const
 {
-    TStreamableObject* found = nullptr;
-    for (Integer i = 0; i < FCount;) {
-        TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
-        if (test(item)) {
-            found = item;
-            break;
-        }
-        i = IndexAfter(i, item);
-    }
-    return found;
+    TCollectionWalk walk(*this);
+    TStreamableObject* item = nullptr;
+    while (walk.Next(item))
+        if (test(item))
+            return item;
+    return nullptr;
 }
 
 // --- empty items
 
+// The walks below free or take out slots and call out with each step: they
+// re-read Count after every step and stop when the collection went.
+
 void TObjectCollection::RemoveEmptyEntries()
 {
-    for (Integer i = FCount - 1; i >= 0; --i)
-        if (!FItems[static_cast<std::size_t>(i)])
-            DeleteAt(i);
+    const TLiveGuard live(FAnchor);
+    for (Integer i = FCount - 1; i >= 0; i = std::min(i - 1, FCount - 1)) {
+        if (FItems[static_cast<std::size_t>(i)])
+            continue;
+        DeleteAt(i);
+        if (live.Gone())
+            return;
+    }
     SetLimit(FCount);
 }
 
 void TObjectCollection::RemoveEmptyItems()
 {
+    const TLiveGuard live(FAnchor);
     Integer i = 0;
     while (i < FCount) {
         TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
-        if (item && item->IsEmpty())
-            FreeAt(i);
-        else
+        if (!item || !item->IsEmpty()) {
             ++i;
+            continue;
+        }
+        FreeAt(i);
+        if (live.Gone())
+            return;
     }
     SetLimit(FCount);
 }
 
 void TObjectCollection::RemoveTrailingEmptyItems()
 {
-    for (Integer i = FCount - 1; i >= 0; --i) {
-        TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
+    const TLiveGuard live(FAnchor);
+    while (FCount > 0) {
+        TStreamableObject* item = FItems[static_cast<std::size_t>(FCount - 1)];
         if (item && !item->IsEmpty())
             break;
-        FreeAt(i);
+        FreeAt(FCount - 1);
+        if (live.Gone())
+            return;
     }
     SetLimit(FCount);
 }
 
 void TObjectCollection::Pack()
 {
+    const TLiveGuard live(FAnchor);
     RemoveEmptyEntries();
     Integer i = 0;
-    while (i < FCount) {
+    while (!live.Gone() && i < FCount) {
         TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
-        if (item->IsEmpty()) {
+        if (!item) {
+            ++i;
+        } else if (item->IsEmpty()) {
             FreeAt(i);
-            continue;
+        } else {
+            item->Pack();
+            // On after the item, wherever its Pack left it; at the same place when it left.
+            if (live.Gone())
+                return;
+            const Integer now = SlotOf(i, item);
+            i = now >= 0 ? now + 1 : std::min(i, FCount);
         }
-        item->Pack();
-        ++i;
     }
-    SetLimit(FCount);
+    if (!live.Gone())
+        SetLimit(FCount);
 }
 
 bool TObjectCollection::IsEmpty() const
@@ -504,6 +616,16 @@ bool TObjectCollection::IsEmpty() const
             return false;
     }
     return true;
+}
+
+bool TObjectCollection::Holds(const TStreamableObject* object) const
+{
+    for (Integer i = 0; i < FCount; ++i) {
+        const TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
+        if (item && (item == object || item->Holds(object)))
+            return true;
+    }
+    return inherited::Holds(object);
 }
 
 void TObjectCollection::AfterLoad()
@@ -865,15 +987,18 @@ void TObjectCollection::RunWithProgress(bool flag, Integer a, Integer b, Integer
     const Integer count = FCount;
     Integer done = 0;
     bool goOn = true;
-    ForEach([&](TStreamableObject* slot) {
+    const TLiveGuard live(FAnchor);
+    const bool lives = ForEach([&](TStreamableObject* slot) {
         if (!goOn || done >= count)
             return;
         if (TLinesItem* item = AsLinesItem(slot))
             item->RunItem(flag, a, b, c);
         ++done;
-        goOn = Progress(static_cast<Double>(done) / count * 100);
+        if (!live.Gone())
+            goOn = Progress(static_cast<Double>(done) / count * 100);
     });
-    Progress(100);
+    if (lives)
+        Progress(100);
 }
 
 void TObjectCollection::TargetNotify()
@@ -910,6 +1035,54 @@ TNotifyObjectCollection::~TNotifyObjectCollection()
 
 void TNotifyObjectCollection::Notify(TStreamableObject* item, Byte action)
 {
-    if (OnNotify)
-        OnNotify(this, item, action);
+    if (OnNotify) {
+        const TNotifyCollectionEvent handler = OnNotify;
+        handler(this, item, action);
+    }
+}
+
+// --- walks
+
+TCollectionWalk::TCollectionWalk(const TObjectCollection& collection) noexcept
+    : FCollection(collection), FLive(collection.FAnchor), FNextWalk(collection.FWalks)
+{
+    collection.FWalks = this;
+}
+
+TCollectionWalk::~TCollectionWalk()
+{
+    if (FLive.Gone())
+        return;
+    TCollectionWalk** link = &FCollection.FWalks;
+    while (*link != this)
+        link = &(*link)->FNextWalk;
+    *link = FNextWalk;
+}
+
+void TCollectionWalk::Freeze()
+{
+    if (FFrozen)
+        return;
+    const auto begin = FCollection.FItems.begin();
+    const auto end = begin + FCollection.FCount;
+    FLeft.assign(begin + static_cast<std::ptrdiff_t>(std::min(FIndex, static_cast<std::size_t>(FCollection.FCount))), end);
+    FIndex = 0;
+    FFrozen = true;
+}
+
+void TCollectionWalk::Forget(const TStreamableObject* item) noexcept
+{
+    if (!FFrozen)
+        return;
+    const auto found = std::find(FLeft.begin() + static_cast<std::ptrdiff_t>(FIndex), FLeft.end(), item);
+    if (found != FLeft.end())
+        FLeft.erase(found);
+}
+
+bool TCollectionWalk::NextLeft(TStreamableObject*& item)
+{
+    if (FIndex >= FLeft.size())
+        return false;
+    item = FLeft[FIndex++];
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/LinesItem.h"
+#include "objects/LiveGuard.h"
 #include "platform/rtl/Types.h"
 
 #include <functional>
@@ -23,6 +24,8 @@ using TCollectionProgressEvent = std::function<void(TObject* sender, Double perc
 using TCollectionChangeEvent = std::function<void()>;
 using TNotifyCollectionEvent = std::function<void(TObject* sender, TStreamableObject* item, Byte action)>;
 
+class TCollectionWalk;
+
 // The owning list of streamable objects: slots 0..Count-1, each holding an item or
 // nothing, freed with the collection. Every insertion, removal and release is
 // announced to Notify. A collection is itself a lines item and passes many
@@ -36,14 +39,30 @@ using TNotifyCollectionEvent = std::function<void(TObject* sender, TStreamableOb
 //   skippable  Integer Count, Capacity, 10, per item a LongWord end position, the item
 // Loading uses only Count of a header; a Count that the rest of the stream cannot
 // hold raises EObjectStream before anything is allocated.
+//
+// Every handler (a notification, OnChange, OnProgress, an item's own hook during a
+// walk) may change the collection or free it: an operation re-reads its place after
+// each call-out and returns at once when the collection went. Handlers are called
+// through a copy, so a handler that frees the collection keeps its own state.
 class TObjectCollection : public TLinesItem {
     KELVO_STREAMABLE(TObjectCollection, TLinesItem)
 
 private:
+    friend class TCollectionWalk;
+    // Items that FreeAll took out and has still to free: the collection's destructor
+    // frees them when a handler frees the collection meanwhile.
+    struct TItemsBeingFreed {
+        std::vector<TStreamableObject*> Items;
+        TItemsBeingFreed* Outer;
+    };
+
     // First, next to the object's header: a walk over the items reads nothing else.
     Integer FCount { 0 };
     std::vector<TStreamableObject*> FItems; // Capacity slots, Count of them in use
     UInt64 FSlotsVersion { 0 };
+    TLiveAnchor FAnchor;
+    mutable TCollectionWalk* FWalks { nullptr }; // the walks under way, latest first
+    TItemsBeingFreed* FBeingFreed { nullptr };
 
 public:
 
@@ -124,20 +143,10 @@ public:
     // The first item whose test answers True: the very item the test saw, also when
     // the test took it out.
     TStreamableObject* FirstThat(const std::function<bool(TStreamableObject* item)>& test) const;
-    // Every slot in index order, empty slots included. Action may change the
-    // collection: after each step the walk reads the count afresh and finds the item
-    // it handled again, so that an item that leaves or moves neither ends the walk
-    // early nor makes it read past the end.
+    // Every slot in index order, empty slots included, as TCollectionWalk visits
+    // them: Action may change or free the collection. False when Action freed it.
     template <typename Action>
-    void ForEach(Action&& action) const
-    {
-        for (Integer i = 0; i < FCount;) {
-            TStreamableObject* item = FItems[static_cast<std::size_t>(i)];
-            action(item);
-            // Inline while the item is where it was: the common case of a walk.
-            i = i < FCount && FItems[static_cast<std::size_t>(i)] == item ? i + 1 : IndexAfter(i, item);
-        }
-    }
+    bool ForEach(Action&& action) const;
     // Changes with every insertion and removal of a slot: a caller that found a place
     // or kept a view of the items sees whether it still holds.
     UInt64 SlotsVersion() const { return FSlotsVersion; }
@@ -163,6 +172,8 @@ public:
     void RemoveTrailingEmptyItems() override;
     // True when no item says it is not empty.
     bool IsEmpty() const override;
+    // Every item belongs to the collection.
+    bool Holds(const TStreamableObject* object) const override;
     void AfterLoad() override;
     void Pack() override;
     // Copies every item (by its CopyTo) into Dest, a new collection of this class when
@@ -225,15 +236,27 @@ protected:
     TObjectCollection& PrepareCopyDestination(TStreamableObject*& dest) const;
     // Copies the items into Dest in index order.
     void CopyItemsTo(TObjectCollection& dest) const;
-    // Modified, Changed and OnChange: the tail of every change.
-    void AfterChange();
+    // Modified, Changed and OnChange: the tail of every change. False when a
+    // handler freed the collection.
+    bool AfterChange();
+    // Told when Item leaves the slots other than by RemoveSlot, so that no walk visits it.
+    void ItemLeaves(const TStreamableObject* item) const;
+    // What a call-out site takes before it calls out.
+    const TLiveAnchor& Anchor() const { return FAnchor; }
     // The second half of InsertAt, once the before-insert notification ran: stores
     // Item at Index (appends beyond Count), announces it and answers where it went.
     Integer PlaceAt(Integer index, TStreamableObject* item);
 private:
-    // Where a walk goes on after it handled Item at Index: the next slot while Item is
-    // still there; after Item where it moved; Index itself when it left.
-    Integer IndexAfter(Integer index, const TStreamableObject* item) const;
+    // Told before the slots change: every walk under way takes the slots it has
+    // still to visit; and when an item leaves, so that no walk visits it.
+    void BeforeSlotsChange() const
+    {
+        if (FWalks)
+            FreezeWalks();
+    }
+    void FreezeWalks() const;
+    // Frees, through this collection's hooks, what an interrupted FreeAll left.
+    void FreeItemsBeingFreed() noexcept;
     // Where Item is now, looked up at Index first; -1 when it left.
     Integer SlotOf(Integer index, const TStreamableObject* item) const;
     // Takes every item out at once, so that handlers called meanwhile find an
@@ -269,3 +292,54 @@ class TNotifyObjectCollection : public TObjectCollection {
 
     void Notify(TStreamableObject* item, Byte action) override;
 };
+
+// A walk over the slots of a collection whose callbacks may change it. While
+// nothing changes it reads the slots in place; before the first change the
+// collection hands it the slots it has still to visit, and from then on it visits
+// those, skipping each item that leaves meanwhile. So every item that stays is
+// visited once, in the order the walk found, wherever it moves; an item put in
+// meanwhile is not visited; and the walk ends at once when the collection is freed.
+class TCollectionWalk {
+public:
+    explicit TCollectionWalk(const TObjectCollection& collection) noexcept;
+    ~TCollectionWalk();
+    TCollectionWalk(const TCollectionWalk&) = delete;
+    TCollectionWalk& operator=(const TCollectionWalk&) = delete;
+
+    // The next slot; False at the end or once the collection is gone.
+    bool Next(TStreamableObject*& item)
+    {
+        if (FLive.Gone())
+            return false;
+        if (FFrozen)
+            return NextLeft(item);
+        if (FIndex >= static_cast<std::size_t>(FCollection.FCount))
+            return false;
+        item = FCollection.FItems[FIndex++];
+        return true;
+    }
+    bool CollectionGone() const { return FLive.Gone(); }
+
+private:
+    friend class TObjectCollection;
+    bool NextLeft(TStreamableObject*& item);
+    void Freeze();
+    void Forget(const TStreamableObject* item) noexcept;
+
+    const TObjectCollection& FCollection;
+    TLiveGuard FLive;
+    TCollectionWalk* FNextWalk;
+    std::size_t FIndex { 0 };
+    bool FFrozen { false };
+    std::vector<TStreamableObject*> FLeft; // once frozen: the slots still to visit
+};
+
+template <typename Action>
+bool TObjectCollection::ForEach(Action&& action) const
+{
+    TCollectionWalk walk(*this);
+    TStreamableObject* item = nullptr;
+    while (walk.Next(item))
+        action(item);
+    return !walk.CollectionGone();
+}

@@ -11,4 +11,6 @@ class TReferenceCollection : public TObjectCollection {
     ~TReferenceCollection() override;
 
     void FreeItem(TStreamableObject*) override {}
+    // The items are someone else's.
+    bool Holds(const TStreamableObject* object) const override { return TLinesItem::Holds(object); }
 };

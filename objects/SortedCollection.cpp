@@ -87,7 +87,11 @@ Integer TCustomSortedCollection::Insert(TStreamableObject* item)
     Integer index = 0;
     if (!FindPlace(key, index))
         return -1;
+    const TLiveGuard live(Anchor());
     Notify(item, caBeforeInsert);
+    // Gone before the item went in: it is still the caller's.
+    if (live.Gone())
+        return -1;
     // A handler that changed the collection moved the place: it is found again.
     if (SlotsVersion() != versionBefore && !FindPlace(key, index))
         return -1;
@@ -137,12 +141,19 @@ void TCustomSortedCollection::SetSorted(bool value)
 void TCustomSortedCollection::Rebuild()
 {
     // The handler hears nothing of the rebuild, and gets back on every way out.
+    const TLiveGuard live(Anchor());
     struct TDetachedNotify {
         TNotifyCollectionEvent& Event;
+        const TLiveGuard& Live;
         TNotifyCollectionEvent Saved;
-        explicit TDetachedNotify(TNotifyCollectionEvent& event) : Event(event), Saved(std::exchange(event, nullptr)) {}
-        ~TDetachedNotify() { Event = std::move(Saved); }
-    } detached(OnNotify);
+        TDetachedNotify(TNotifyCollectionEvent& event, const TLiveGuard& live)
+            : Event(event), Live(live), Saved(std::exchange(event, nullptr)) {}
+        ~TDetachedNotify()
+        {
+            if (!Live.Gone())
+                Event = std::move(Saved);
+        }
+    } detached(OnNotify, live);
 
     if (FUnsorted)
         return;
@@ -159,10 +170,15 @@ void TCustomSortedCollection::Rebuild()
     std::vector<TStreamableObject*> duplicates;
     const std::vector<TStreamableObject*> kept = FDuplicates ? ItemsOf(slots) : WithoutDuplicates(slots, duplicates);
     ReplaceSlots(kept);
-    for (TStreamableObject* duplicate : duplicates)
+    for (TStreamableObject* duplicate : duplicates) {
+        ItemLeaves(duplicate);
         FreeItem(duplicate);
-    if (!kept.empty())
-        AfterChange();
+        // The destructor of a duplicate may free the collection: it frees the rest.
+        if (live.Gone())
+            return;
+    }
+    if (!kept.empty() && !AfterChange())
+        return;
     Modified = true;
     Changed();
 }

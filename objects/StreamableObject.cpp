@@ -3,6 +3,8 @@
 #include "objects/ObjectStreamErrors.h"
 #include "platform/rtl/IntConversions.h"
 
+#include <memory>
+
 KELVO_DEFINE_CLASS(TStreamableObject, TPersistent)
 
 const TStreamableClass& TStreamableObject::StreamableClass()
@@ -36,9 +38,36 @@ void TStreamableObject::Assign(const TPersistent* source)
     const auto* streamable = As<TStreamableObject>(source);
     if (!streamable || !streamable->InheritsFrom(ClassType()))
         ClassMismatch();
+    // A source that this object holds goes while this object lets go of its old
+    // contents, and one that holds this object copies into itself without end: such
+    // a source is copied aside first.
+    std::unique_ptr<TStreamableObject> aside;
+    if (Holds(streamable) || streamable->Holds(this)) {
+        aside = CopyAside(*streamable);
+        streamable = aside.get();
+    }
     TStreamableObject* self = this;
     streamable->CopyTo(self);
 }
+
+std::unique_ptr<TStreamableObject> TStreamableObject::CopyAside(const TStreamableObject& source)
+{
+    TStreamableObject* made = nullptr;
+    source.CopyTo(made);
+    std::unique_ptr<TStreamableObject> copy(made);
+    if (!copy) {
+        // A class whose CopyTo needs a destination gets an empty object of its own class.
+        const auto create = source.StreamableType().CreateEmpty;
+        if (!create)
+            ClassMismatch();
+        copy.reset(create());
+        made = copy.get();
+        source.CopyTo(made);
+    }
+    return copy;
+}
+
+bool TStreamableObject::Holds(const TStreamableObject*) const { return false; }
 
 void TStreamableObject::CopyTo(TStreamableObject*& dest) const
 {

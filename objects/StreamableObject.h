@@ -4,6 +4,7 @@
 #include "platform/classes/Persistent.h"
 #include "platform/rtl/Types.h"
 
+#include <memory>
 #include <type_traits>
 
 class TObjectStream;
@@ -154,6 +155,10 @@ class TStreamableObject : public TPersistent {
     // create it; the caller then owns it) and refuses a Dest of another class with
     // "Class mismatch."; overrides call the inherited CopyTo first, then copy their fields.
     virtual void CopyTo(TStreamableObject*& dest) const;
+    // Whether Object belongs to this object, directly or deeper: a collection's items,
+    // a tree item's children, a model's sub-object. Assign copies such a source aside
+    // first.
+    virtual bool Holds(const TStreamableObject* object) const;
 
     // Answered by the outer interface when one is set, else by InterfaceTable.
     virtual LongWord QueryInterface(const TGUID& iid, void** result);
@@ -209,6 +214,8 @@ protected:
 
 private:
     [[noreturn]] static void ClassMismatch();
+    // A copy of Source that belongs to nothing.
+    static std::unique_ptr<TStreamableObject> CopyAside(const TStreamableObject& source);
 
     IInterface* FOuterInterface { nullptr };
 

@@ -21,7 +21,69 @@ void ForEachTreeChild(const TCustomTreeItem& item, Action action)
     });
 }
 
+// An item cannot become a child of itself or of one of its descendants.
+void RefuseCycle(const TCustomTreeItem* newParent, const TCustomTreeItem& item)
+{
+    for (const TCustomTreeItem* ancestor = newParent; ancestor; ancestor = ancestor->GetParent())
+        if (ancestor == &item)
+            throw EInvalidOperation(u"A tree item cannot become a child of itself or of its descendants");
+}
+
 } // namespace
+
+// The children collection of a tree item, which keeps every child's parent link.
+class TTreeChildren final : public TObjectCollection {
+public:
+    explicit TTreeChildren(TCustomTreeItem& owner) : FOwner(owner) {}
+
+    void Notify(TStreamableObject* item, Byte action) override
+    {
+        // A freed item is not looked at.
+        if (action == caFreed || !item) return;
+        auto* child = As<TCustomTreeItem>(item);
+        if (!child) return;
+        switch (action) {
+        case caBeforeInsert:
+            RefuseCycle(&FOwner, *child);
+            if (child->FParent == &FOwner && IndexOf(child) >= 0)
+                throw EInvalidOperation(u"The tree item is a child of this item already");
+            if (child->FParent && child->FParent != &FOwner) child->FParent->GetChildren().Delete(child);
+            break;
+        case caInserted:
+            child->FParent = &FOwner;
+            break;
+        default: // out, or about to be freed
+            if (child->FParent == &FOwner) child->FParent = nullptr;
+            break;
+        }
+    }
+
+private:
+    TCustomTreeItem& FOwner;
+};
+
+// Marks a walk as under way at an item for its lifetime; Entered() is False when
+// it was under way there already.
+class TCustomTreeItem::TWalkMark {
+public:
+    TWalkMark(const TCustomTreeItem& item, TTreeWalk walk)
+        : FWalks(const_cast<TCustomTreeItem&>(item).FWalks), FWalk(walk), FEntered(!(FWalks & walk))
+    {
+        FWalks |= walk;
+    }
+    ~TWalkMark()
+    {
+        if (FEntered) FWalks &= static_cast<Byte>(~FWalk);
+    }
+    TWalkMark(const TWalkMark&) = delete;
+    TWalkMark& operator=(const TWalkMark&) = delete;
+    bool Entered() const { return FEntered; }
+
+private:
+    Byte& FWalks;
+    TTreeWalk FWalk;
+    bool FEntered;
+};
 
 void RaiseLinkNotAssigned()
 {
@@ -50,7 +112,7 @@ TCustomTreeItem::~TCustomTreeItem()
 
 TObjectCollection& TCustomTreeItem::MakeChildren() const
 {
-    FChildren = std::make_unique<TObjectCollection>();
+    FChildren = std::make_unique<TTreeChildren>(const_cast<TCustomTreeItem&>(*this));
     return *FChildren;
 }
 
@@ -64,12 +126,10 @@ void TCustomTreeItem::DetachChildren()
 void TCustomTreeItem::SetParent(TCustomTreeItem* newParent)
 {
     if (newParent == FParent) return;
-    for (const TCustomTreeItem* ancestor = newParent; ancestor; ancestor = ancestor->FParent)
-        if (ancestor == this)
-            throw EInvalidOperation(u"A tree item cannot become a child of itself or of its descendants");
+    RefuseCycle(newParent, *this);
+    // The children collections set and clear the parent link.
     if (FParent) FParent->GetChildren().Delete(this);
-    FParent = newParent;
-    if (FParent && FParent->GetChildren().IndexOf(this) < 0) FParent->GetChildren().Insert(this);
+    if (newParent) newParent->GetChildren().Insert(this);
 }
 
 Integer TCustomTreeItem::GetLevel() const
@@ -87,6 +147,8 @@ void TCustomTreeItem::AddTreeTo(TReferenceCollection& collection)
 
 TTreeItemObjectLink* TCustomTreeItem::BuildLinkTree(TCustomTreeItem* parent)
 {
+    const TWalkMark mark(*this, twLinkTree);
+    if (!mark.Entered()) return nullptr;
     auto owned = std::make_unique<TTreeItemObjectLink>();
     TTreeItemObjectLink* link = owned.get();
     link->SetTarget(GetTarget());
@@ -119,8 +181,16 @@ std::unique_ptr<TTreeItemObjectLink> TCustomTreeItem::CreateLinkRoot()
 
 void TCustomTreeItem::AfterLoad()
 {
+    const TWalkMark mark(*this, twAfterLoad);
+    if (!mark.Entered()) return;
     if (TLinesItem* target = OtherTargetItem()) target->AfterLoad();
     if (TObjectCollection* children = ExistingChildren()) children->AfterLoad();
+}
+
+bool TCustomTreeItem::Holds(const TStreamableObject* object) const
+{
+    const TObjectCollection* children = ExistingChildren();
+    return (children && (children == object || children->Holds(object))) || inherited::Holds(object);
 }
 
 void TCustomTreeItem::CopyTo(TStreamableObject*& dest) const
@@ -139,8 +209,8 @@ void TCustomTreeItem::CopyTo(TStreamableObject*& dest) const
         auto& destItem = static_cast<TCustomTreeItem&>(*dest);
         destItem.DetachChildren();
         TStreamableObject* destChildren = &destItem.GetChildren();
+        // The copies get Dest for their parent as they go in.
         GetChildren().CopyTo(destChildren);
-        ForEachTreeChild(destItem, [&destItem](TCustomTreeItem& child) { child.FParent = &destItem; });
         destItem.Id = Id;
     } catch (...) {
         if (created) dest = nullptr;
@@ -168,6 +238,8 @@ void TCustomTreeItem::Clear()
 {
     // Deepest first: a link's Clear passes on to its target, and clearing a target
     // first would free the objects that the child links still point at.
+    const TWalkMark mark(*this, twClear);
+    if (!mark.Entered()) return;
     ForEachChild([](TStreamableObject* child) {
         if (auto* item = As<TLinesItem>(child)) item->Clear();
     });
@@ -196,6 +268,12 @@ TTreeItemObjectLink::~TTreeItemObjectLink()
 {
     // Its own linked object goes with it: there is nobody left to tell.
     FLinked.Set(nullptr);
+}
+
+bool TTreeItemObjectLink::Holds(const TStreamableObject* object) const
+{
+    const TStreamableObject* owned = FOwnedLinked.get();
+    return (owned && (owned == object || owned->Holds(object))) || inherited::Holds(object);
 }
 
 void TTreeItemObjectLink::SetTarget(TObject* target)

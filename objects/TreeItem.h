@@ -16,7 +16,13 @@ class TTreeItemObjectLink;
 //
 // The parent does not own the item through this link but through its Children:
 // an item with a parent is freed by the parent, and freeing an item takes it out
-// of its parent's Children first.
+// of its parent's Children first. Children keeps the links right whatever changes
+// it: an item put in gets the parent (leaving its former one), an item taken out
+// or freed by any of its operations has none.
+//
+// A link whose target leads back into its own tree (an ancestor, the item itself)
+// makes Clear, AfterLoad and CreateLinkTree meet an item that is already on the
+// way: such an item is passed over rather than walked again.
 class TCustomTreeItem : public TLinesItem {
     KELVO_STREAMABLE(TCustomTreeItem, TLinesItem)
 
@@ -53,6 +59,8 @@ class TCustomTreeItem : public TLinesItem {
     std::unique_ptr<TTreeItemObjectLink> CreateLinkRoot();
 
     void AfterLoad() override;
+    // The children belong to the item.
+    bool Holds(const TStreamableObject* object) const override;
     // Creates Dest of this item's own class when there is none. Copies the children
     // (which then belong to Dest) and the Id; not the ids of the texts, nor the parent.
     void CopyTo(TStreamableObject*& dest) const override;
@@ -72,12 +80,18 @@ protected:
     TObjectCollection* ExistingChildren() const { return FChildren.get(); }
 
 private:
+    friend class TTreeChildren;
+    // The walks that a link back into the tree could enter again.
+    enum TTreeWalk : Byte { twClear = 1, twAfterLoad = 2, twLinkTree = 4 };
+    class TWalkMark;
+
     TObjectCollection& MakeChildren() const;
     // Gives up the children without freeing them through their parent link.
     void DetachChildren();
     TTreeItemObjectLink* BuildLinkTree(TCustomTreeItem* parent);
 
     TCustomTreeItem* FParent { nullptr };
+    Byte FWalks { 0 }; // the TTreeWalk values under way at this item
     mutable std::unique_ptr<TObjectCollection> FChildren; // none until GetChildren
 };
 
@@ -103,6 +117,8 @@ class TTreeItemObjectLink : public TCustomTreeItem {
     ~TTreeItemObjectLink() override;
 
     TObject* GetTarget() const override { return FLinked.Get(); }
+    // A linked object that the link read belongs to it.
+    bool Holds(const TStreamableObject* object) const override;
     void SetTarget(TObject* target) override;
 
     // Writing without a streamable linked object raises EObjectStream

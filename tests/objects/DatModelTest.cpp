@@ -248,3 +248,36 @@ TEST_F(DatModelStreamTest, ChainDeeperThanLoadingTakesIsNotWritten)
         EXPECT_EQ(stream.GetPosition(), 0);
     }
 }
+
+TEST(DatModelTest, AssignBetweenAModelAndItsSubObjectCopiesWhatTheSourceHeld)
+{
+    // A leaf model's sub-object is a leaf model too, so either may be assigned from the other.
+    const auto makeOwner = [](TLeafModel& owner) {
+        owner.Number = 1;
+        owner.SetName(u"owner");
+        owner.SetHasSubObject(true);
+        owner.GetSubObject()->Number = 2;
+        owner.GetSubObject()->SetName(u"sub");
+    };
+    {
+        TLeafModel owner;
+        makeOwner(owner);
+        // The sub-object goes as the owner drops its own.
+        owner.Assign(owner.GetSubObject());
+        EXPECT_EQ(owner.Number, 2);
+        EXPECT_EQ(owner.GetName(), u"sub");
+        EXPECT_FALSE(owner.GetHasSubObject());
+    }
+    {
+        TLeafModel owner;
+        makeOwner(owner);
+        TCustomDatModel* sub = owner.GetSubObject();
+        // Copying the owner into its own sub-object would never end.
+        sub->Assign(&owner);
+        EXPECT_EQ(sub->Number, 1);
+        EXPECT_EQ(sub->GetName(), u"owner");
+        ASSERT_TRUE(sub->GetHasSubObject());
+        EXPECT_EQ(sub->GetSubObject()->Number, 2);
+        EXPECT_FALSE(sub->GetSubObject()->GetHasSubObject());
+    }
+}

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -592,4 +593,95 @@ TEST(TreeItemTest, AssignToItselfKeepsTheChildren)
     EXPECT_EQ(tree.Root.GetChildren().GetCount(), 2);
     EXPECT_EQ(tree.C1->GetChildren().GetCount(), 1);
     EXPECT_EQ(tree.C1->GetParent(), &tree.Root);
+}
+
+TEST(TreeItemTest, AChildTakenOutThroughItsParentsChildrenHasNoParent)
+{
+    struct TRemoval {
+        const char* Name;
+        std::function<void(TObjectCollection&, TStreamableObject*)> Run;
+    };
+    const TRemoval removals[] = {
+        { "Delete", [](TObjectCollection& c, TStreamableObject* child) { c.Delete(child); } },
+        { "DeleteAt", [](TObjectCollection& c, TStreamableObject* child) { c.DeleteAt(c.IndexOf(child)); } },
+        { "RemoveAll", [](TObjectCollection& c, TStreamableObject*) { c.RemoveAll(); } },
+        { "Clear", [](TObjectCollection& c, TStreamableObject*) { c.Clear(); } },
+        { "SetCount", [](TObjectCollection& c, TStreamableObject*) { c.SetCount(0); } },
+    };
+    for (const TRemoval& removal : removals) {
+        SCOPED_TRACE(removal.Name);
+        auto parent = std::make_unique<TNamedRoot>();
+        std::unique_ptr<TCountedTreeItem> child(AddChild(*parent, u"child"));
+        removal.Run(parent->GetChildren(), child.get());
+        EXPECT_EQ(child->GetParent(), nullptr);
+        parent.reset();
+        // With the parent gone the child must not reach for it.
+        EXPECT_EQ(child->GetLevel(), 0);
+        EXPECT_EQ(child->GetName(), u"");
+    }
+}
+
+TEST(TreeItemTest, AnItemPutIntoChildrenDirectlyMovesThere)
+{
+    TCountedTreeItem first(u"first");
+    TCountedTreeItem second(u"second");
+    TCountedTreeItem* child = AddChild(first, u"child");
+    second.GetChildren().Insert(child);
+    EXPECT_EQ(child->GetParent(), &second);
+    EXPECT_EQ(first.GetChildren().GetCount(), 0);
+    EXPECT_EQ(second.GetChildren().IndexOf(child), 0);
+    // An ancestor under its own descendant would free itself.
+    EXPECT_THROW(child->GetChildren().Insert(&second), EInvalidOperation);
+    EXPECT_EQ(second.GetParent(), nullptr);
+}
+
+TEST(TreeItemTest, ALinkToItsOwnAncestorEndsEveryWalkOfTheTree)
+{
+    struct TWalk {
+        const char* Name;
+        std::function<void(TCustomTreeItem&)> Run;
+    };
+    const TWalk walks[] = {
+        { "AfterLoad", [](TCustomTreeItem& root) { root.AfterLoad(); } },
+        { "CreateLinkRoot", [](TCustomTreeItem& root) { EXPECT_NE(root.CreateLinkRoot(), nullptr); } },
+        { "CreateLinkTree", [](TCustomTreeItem& root) {
+              TCustomTreeItem holder;
+              root.CreateLinkTree(&holder);
+              EXPECT_EQ(holder.GetChildren().GetCount(), 1);
+          } },
+        { "Clear", [](TCustomTreeItem& root) {
+              root.Clear();
+              EXPECT_EQ(root.GetChildren().GetCount(), 0);
+          } },
+    };
+    for (const TWalk& walk : walks) {
+        SCOPED_TRACE(walk.Name);
+        TSmallTree tree;
+        // A link under the grandchild that stands for the root.
+        auto* link = new TTreeItemObjectLink();
+        link->SetTarget(&tree.Root);
+        link->SetParent(tree.G1);
+        walk.Run(tree.Root);
+    }
+}
+
+TEST(TreeItemTest, AssignFromADescendantOrFromAnAncestorCopiesWhatTheSourceHeld)
+{
+    {
+        TSmallTree tree;
+        tree.C1->Id = 17;
+        // C1 goes as the root lets go of its children.
+        tree.Root.Assign(tree.C1);
+        ASSERT_EQ(tree.Root.GetChildren().GetCount(), 1);
+        EXPECT_EQ(static_cast<TCountedTreeItem*>(tree.Root.GetChildren().At(0))->Name, u"g1");
+        EXPECT_EQ(tree.Root.Id, 17);
+    }
+    {
+        TSmallTree tree;
+        tree.C1->Assign(&tree.Root);
+        ASSERT_EQ(tree.C1->GetChildren().GetCount(), 2);
+        auto* copyOfC1 = static_cast<TCountedTreeItem*>(tree.C1->GetChildren().At(0));
+        EXPECT_EQ(copyOfC1->GetChildren().GetCount(), 1) << "the copy of C1 as it was";
+        EXPECT_EQ(copyOfC1->GetParent(), tree.C1);
+    }
 }

@@ -23,6 +23,7 @@ TIntSet::~TIntSet() { Clear(); }
 
 void TIntSet::Clear()
 {
+    Changed();
     FHasNoValue = false;
     FreeChunks();
     FBitmap.Reset();
@@ -54,6 +55,8 @@ void TIntSet::ReachBase1Chunk() { FBase1Reached = FChunks && FChunks->FindBitmap
 void TIntSet::Include(Integer value)
 {
     if (IsInlineValue(value)) {
+        if (!FBitmap.Test(value))
+            Changed();
         FBitmap.Set(value);
         return;
     }
@@ -67,8 +70,10 @@ void TIntSet::Include(Integer value)
     if (TByteSetBitmap* bits = chunks.FindBitmap(base)) {
         if (bits->Test(index))
             return;
+        Changed();
         bits->Set(index);
     } else {
+        Changed();
         TByteSetBitmap fresh;
         fresh.Set(index);
         chunks.Add(base, fresh);
@@ -80,6 +85,8 @@ void TIntSet::Include(Integer value)
 void TIntSet::Exclude(Integer value)
 {
     if (IsInlineValue(value)) {
+        if (FBitmap.Test(value))
+            Changed();
         FBitmap.Clear(value);
         return;
     }
@@ -93,6 +100,7 @@ void TIntSet::Exclude(Integer value)
     // A non-member changes nothing, not even an empty chunk of base 1.
     if (!bits || !bits->Test(index))
         return;
+    Changed();
     bits->Clear(index);
     if (!FBase1Reached || base != Base1 || !bits->IsEmpty())
         return;
@@ -126,6 +134,7 @@ void TIntSet::IncludeSet(const TIntSet& other)
 {
     if (&other == this)
         return;
+    Changed();
     FHasNoValue = FHasNoValue || other.FHasNoValue;
     FBitmap.Unite(other.FBitmap);
     if (!other.FChunks)
@@ -142,6 +151,7 @@ void TIntSet::IntersectSet(const TIntSet& other)
 {
     if (&other == this)
         return;
+    Changed();
     FHasNoValue = FHasNoValue && other.FHasNoValue;
     FBitmap.Intersect(other.FBitmap);
     if (!FChunks)
@@ -154,6 +164,16 @@ void TIntSet::IntersectSet(const TIntSet& other)
     }
     if (FBase1Reached)
         ReachBase1Chunk();
+}
+
+std::vector<Integer> TIntSet::MembersAbove(Integer last) const
+{
+    std::vector<Integer> members;
+    ForEach([&members, last](Integer value) {
+        if (value > last)
+            members.push_back(value);
+    });
+    return members;
 }
 
 Integer TIntSet::LowBound() const

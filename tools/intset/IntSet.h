@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/LiveGuard.h"
 #include "platform/rtl/Types.h"
 #include "tools/intset/IntSetBitmap.h"
 #include "tools/intset/IntSetChunk.h"
@@ -9,6 +10,7 @@
 #include <bit>
 #include <limits>
 #include <memory>
+#include <vector>
 
 class TStream;
 
@@ -60,7 +62,9 @@ public:
 
     // Visit(value) for every member other than the no-value marker, ascending: the values
     // from LowBound to HighBound that Contains, found chunk by chunk at the cost of the
-    // members rather than of the range.
+    // members rather than of the range. Visit may change the set or free it: each value
+    // is visited once and only while it is a member, a value it includes may be missed,
+    // and the walk ends at once when the set is freed.
     template <typename TVisit>
     void ForEach(TVisit&& visit) const;
 
@@ -90,6 +94,15 @@ private:
     // Frees the chunk collection and forgets the chunk of base 1.
     void FreeChunks();
 
+    // The walk of ForEach once Visit changed the set: the members above Last as they
+    // are now, each visited while it is still a member.
+    template <typename TVisit>
+    void VisitMembersAbove(Integer last, TVisit& visit, const TLiveGuard& live) const;
+    // The members above Last other than the no-value marker, ascending.
+    std::vector<Integer> MembersAbove(Integer last) const;
+    // Counts every change of the members, so that a walk sees that its visitor made one.
+    void Changed() { ++FVersion; }
+
     // The values of a chunk of base 0 or below that Contains finds there, ascending.
     template <typename TVisit>
     static void VisitChunk(Integer base, const TByteSetBitmap& bitmap, TVisit& visit);
@@ -105,6 +118,8 @@ private:
     TByteSetBitmap FBitmap;
     bool FBase1Reached { false }; // the own chunk of base 1 is reached: emptying it frees it
     std::unique_ptr<TByteSetsCollection> FChunks;
+    UInt64 FVersion { 0 };
+    TLiveAnchor FAnchor;
 };
 
 template <typename TVisit>
@@ -138,22 +153,40 @@ void TIntSet::ForEach(TVisit&& visit) const
     // set, is stored into a block without a branch on its bits, and Visit runs over the
     // block in a loop of its own; a word of more values is visited at once, after what the
     // block holds.
+    //
+    // Every bitmap is read into a copy before its values are visited, and once Visit
+    // changed or freed the set nothing of its storage is read again: the walk goes on
+    // with VisitMembersAbove, or ends when the set is gone.
     constexpr Integer BlockLength = 1024;
     constexpr Integer MaxWholeBase = std::numeric_limits<Integer>::max() / 256;
+    const TLiveGuard live(FAnchor);
+    const UInt64 version = FVersion;
+    bool changed = false;
+    Integer last = 0;
+    const auto visitMember = [&](Integer value) {
+        if (changed)
+            return;
+        visit(value);
+        if (live.Gone() || FVersion != version) {
+            changed = true;
+            last = value;
+        }
+    };
     bool inlineVisited = false;
     const auto visitInline = [&] {
-        FBitmap.ForEachIndex(visit);
+        const TByteSetBitmap inlineBits = FBitmap;
+        inlineBits.ForEachIndex(visitMember);
         inlineVisited = true;
     };
     Integer block[BlockLength + 4];
     Integer filled = 0;
     const auto flush = [&] {
         for (Integer i = 0; i < filled; ++i)
-            visit(block[i]);
+            visitMember(block[i]);
         filled = 0;
     };
     const auto visitPositive = [&](Cardinal first, const TByteSetBitmap& bitmap) {
-        const std::array<UInt64, 4>& words = bitmap.Words;
+        const std::array<UInt64, 4> words = bitmap.Words;
         const UInt64 any = words[0] | words[1] | words[2] | words[3];
         const unsigned used = unsigned { words[0] != 0 } + (words[1] != 0) + (words[2] != 0) + (words[3] != 0);
         if ((any & (any - 1)) == 0 && used <= 1) {
@@ -169,7 +202,7 @@ void TIntSet::ForEach(TVisit&& visit) const
                 if (word & (word - 1)) {
                     flush();
                     for (UInt64 rest = word; rest != 0; rest &= rest - 1)
-                        visit(static_cast<Integer>(at + static_cast<Cardinal>(std::countr_zero(rest))));
+                        visitMember(static_cast<Integer>(at + static_cast<Cardinal>(std::countr_zero(rest))));
                     continue;
                 }
                 block[filled] = static_cast<Integer>(at + static_cast<Cardinal>(TByteSetBitmap::LowestBit(word)));
@@ -182,14 +215,29 @@ void TIntSet::ForEach(TVisit&& visit) const
     if (FChunks)
         FChunks->ForEachChunk([&](Integer base, const TByteSetBitmap& bitmap) {
             if (base <= 0 || base > MaxWholeBase) {
-                VisitChunk(base, bitmap, visit);
-                return;
+                VisitChunk(base, TByteSetBitmap(bitmap), visitMember);
+                return !changed;
             }
             if (!inlineVisited)
                 visitInline();
-            visitPositive(static_cast<Cardinal>(base) * 256u, bitmap);
+            if (!changed)
+                visitPositive(static_cast<Cardinal>(base) * 256u, bitmap);
+            return !changed;
         });
     flush();
-    if (!inlineVisited)
+    if (!inlineVisited && !changed)
         visitInline();
+    if (changed && !live.Gone())
+        VisitMembersAbove(last, visit, live);
+}
+
+template <typename TVisit>
+void TIntSet::VisitMembersAbove(Integer last, TVisit& visit, const TLiveGuard& live) const
+{
+    for (Integer value : MembersAbove(last)) {
+        if (live.Gone())
+            return;
+        if (Contains(value))
+            visit(value);
+    }
 }

@@ -115,13 +115,15 @@ public:
     // Room for Count more chunks, for a reader that knows how many come.
     void Reserve(std::size_t count);
 
-    // Visit(base, bitmap) for every chunk, ascending by base.
+    // Visit(base, bitmap) for every chunk, ascending by base, until Visit answers
+    // False; then nothing of the collection is read again, since Visit may have freed it.
     template <typename TVisit>
     void ForEachChunk(TVisit&& visit) const
     {
         FoldPending();
         for (std::size_t i = 0; i < FBases.size(); ++i)
-            visit(FBases[i], FBitmaps[i]);
+            if (!visit(FBases[i], FBitmaps[i]))
+                return;
     }
     // Visit(bases, bitmaps, count) for the chunks ascending, in runs of at most RunLength.
     template <typename TVisit>

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <random>
 #include <set>
@@ -426,6 +427,61 @@ TEST(IntSetBitsTest, CompareAndBitHelpers)
     SetFlags(flags32, 0x1u, true);
     SetFlags(flags32, 0x80000000u, false);
     EXPECT_EQ(flags32, 0x70000001u);
+}
+
+TEST(IntSetTest, ForEachVisitsOnlyMembersWhateverItsVisitorChanges)
+{
+    struct TVisitorCase {
+        const char* Name;
+        std::vector<Integer> Members;
+        // What the visitor does at a value; it may free the set, then answers True.
+        std::function<bool(TIntSet*& set, Integer value)> Act;
+        std::vector<Integer> Visits;
+    };
+    const TVisitorCase cases[] = {
+        { "excludes the next member", { 3, 5, 7, 300, 301, 700 },
+            [](TIntSet*& set, Integer value) {
+                if (value == 3 || value == 300)
+                    set->Exclude(value + 2 - (value == 300));
+                return false;
+            },
+            { 3, 7, 300, 700 } },
+        { "excludes each member it visits", { -5, 3, 300, 700 },
+            [](TIntSet*& set, Integer value) {
+                set->Exclude(value);
+                return false;
+            },
+            { -5, 3, 300, 700 } },
+        { "clears the set", { 3, 300, 700 },
+            [](TIntSet*& set, Integer) {
+                set->Clear();
+                return false;
+            },
+            { 3 } },
+        { "frees the set", { 3, 300, 700 },
+            [](TIntSet*& set, Integer value) {
+                if (value != 300)
+                    return false;
+                delete set;
+                set = nullptr;
+                return true;
+            },
+            { 3, 300 } },
+    };
+    for (const TVisitorCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* set = new TIntSet();
+        for (Integer value : c.Members)
+            set->Include(value);
+        std::vector<Integer> visits;
+        set->ForEach([&](Integer value) {
+            EXPECT_TRUE(set->Contains(value)) << value << " is no member";
+            visits.push_back(value);
+            c.Act(set, value);
+        });
+        EXPECT_EQ(visits, c.Visits);
+        delete set;
+    }
 }
 
 } // namespace
