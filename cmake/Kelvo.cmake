@@ -42,9 +42,11 @@ function(kelvo_tests name folder)
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main GTest::gmock)
   # The test code itself is not what is measured or shipped: unoptimised, and in
   # batches that parse the test framework's headers once, it compiles in a third
-  # of the time. gcc takes a fixture in a batch's anonymous namespace for one in a
-  # header and warns.
-  target_compile_options(${name} PRIVATE -O0 $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  # of the time. Its debug information is line tables only (failures and sanitizer
+  # reports still name file and line; the libraries keep theirs whole): the full
+  # information of the test framework's templates nearly doubled the compile time.
+  # gcc takes a fixture in a batch's anonymous namespace for one in a header and warns.
+  target_compile_options(${name} PRIVATE -O0 -g1 $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   if(NOT arg_SEPARATE_SOURCES)
     kelvo_batch_sources(${name})
   endif()

@@ -13,7 +13,7 @@ packages=(
   clang libclang-rt-14-dev libmuparser-dev libcereal-dev libroaring-dev
   libboost-serialization-dev
   # The X11 display backend (cairo-xlib.pc comes with libcairo2-dev) and its test under Xvfb.
-  libx11-dev xvfb xauth
+  libx11-dev xvfb
   # The compiler cache of repeated builds; the linker; the include-rule check.
   ccache lld python3
   # The system-call count of bench/registry-read-syscalls.sh.

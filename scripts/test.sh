@@ -9,11 +9,18 @@ scripts/install-deps.sh
 
 jobs=$(nproc)
 
-for preset in default sanitize; do
+build_and_test() {
+  local preset=$1
+  shift
   echo "== $preset build" >&2
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
+  cmake --build --preset "$preset" "$@"
   ctest --preset "$preset" --parallel "$jobs"
-done
+}
+
+# What the default tree's tests run, not the benchmarks: its full build
+# (cmake --build --preset default) makes those too.
+build_and_test default --target tests/all examples/all program/all resources/all
+build_and_test sanitize
 
 scripts/fuzz-smoke.sh

@@ -42,8 +42,11 @@ struct TXWindow {
     TRect Bounds;
     bool Popup { false };
     bool Mapped { false };
-    // Iconified at the window manager's, for a minimised form.
-    bool Iconic { false };
+    // A minimised form's window is asked to become an icon, and is one once the
+    // window manager has unmapped it: only a map after that restores the form,
+    // not the late MapNotify of the window's own first map.
+    enum class TIconState { NotAsked, Asked, Icon };
+    TIconState IconState { TIconState::NotAsked };
     // Counts the windows shown: the highest is the newest.
     unsigned long ShownOrder { 0 };
 };
@@ -198,7 +201,7 @@ void TX11Backend::WindowMinimized(HWND handle)
     const std::string selection = "WM_S" + std::to_string(screen);
     const bool windowManager = XGetSelectionOwner(FDisplay, XInternAtom(FDisplay, selection.c_str(), False)) != 0;
     if (found == FWindows.end() || found->second.Popup || !windowManager) return WindowHidden(handle);
-    found->second.Iconic = true;
+    found->second.IconState = TXWindow::TIconState::Asked;
     XIconifyWindow(FDisplay, found->second.Id, screen);
     XFlush(FDisplay);
 }
@@ -340,13 +343,17 @@ void TX11Backend::HandleEvent(const XEvent& event)
     switch (event.type) {
     case MapNotify:
         // The window manager brought the icon back: the form is restored.
-        if (std::exchange(window.Iconic, false)) PostMessage(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+        if (window.IconState == TXWindow::TIconState::Icon) {
+            window.IconState = TXWindow::TIconState::NotAsked;
+            PostMessage(handle, WM_SYSCOMMAND, SC_RESTORE, 0);
+        }
         window.Mapped = true;
         NoteWindowPainted(handle);
         if (handle == FActive) FocusActiveWindow();
         break;
     case UnmapNotify:
         window.Mapped = false;
+        if (window.IconState == TXWindow::TIconState::Asked) window.IconState = TXWindow::TIconState::Icon;
         break;
     case Expose:
         if (event.xexpose.count == 0) NoteWindowPainted(handle);

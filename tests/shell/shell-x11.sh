@@ -2,19 +2,20 @@
 # Runs the shell on an X server of its own (Xvfb): the main form must come up as
 # an X window, be read back from the server into a screenshot, close through the
 # window manager's close request, and the program must end with exit code 0.
-# Exit code 77 (skipped) when Xvfb is not installed.
+# Exit code 77 (skipped) when Xvfb is not installed or cannot start.
 set -euo pipefail
 shell=$(readlink -f "$1")
 output=${KELVO_TEST_OUTPUT:-$PWD}
-command -v xvfb-run >/dev/null && command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 77; }
+. "$(dirname "$0")/../platform/x11/xvfb.sh"
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+trap 'stop_xvfb; rm -rf "$scratch"' EXIT
 screenshot=$scratch/main-form.png
+start_xvfb 1280x1024x24
 
 cd "$scratch"
 env -u KELVO_HEADLESS KELVO_REGISTRY_DIR="$scratch/registry" KELVO_X11_SCREENSHOT="$screenshot" \
-  timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" "$shell"
+  timeout 60 "$shell"
 
 # Under a display the screen is not written out: the run ended by the window's close.
 [ ! -e "$scratch/vantoria-screen.png" ] || { echo "the X11 run wrote the headless screen" >&2; exit 1; }

@@ -63,7 +63,9 @@ protected:
             ::_exit(ok ? 0 : 1);
         }
         int status = 0;
-        for (int waited = 0; waited < 500; ++waited) {
+        // Ample on a busy machine; the wait ends as the child does.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline) {
             if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             ::usleep(10000);
         }

@@ -221,7 +221,9 @@ TEST_F(InteractiveDisplayTest, TheIdleStepWaitsAndTheClockFollowsRealTime)
     timer.SetOnTimer([&fired](TObject*) { fired = true; });
     timer.SetEnabled(true);
     const Cardinal start = GetTickCount();
-    for (Integer step = 0; step < 200 && !fired; ++step) ASSERT_TRUE(DisplayIdle());
+    // Ample on a busy machine; the loop ends as the timer fires.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fired && std::chrono::steady_clock::now() < deadline) ASSERT_TRUE(DisplayIdle());
     EXPECT_TRUE(fired);
     EXPECT_GE(GetTickCount() - start, 20u);
     EXPECT_GT(FBackend->Waits, 0);

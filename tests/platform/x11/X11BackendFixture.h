@@ -30,7 +30,8 @@ protected:
         const char* display = std::getenv("KELVO_X11_TEST_DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "KELVO_X11_TEST_DISPLAY names no X server";
         auto person = std::make_unique<TXPerson>(display);
-        ASSERT_NE(person->Connection(), nullptr);
+        // The server is outside what is tested: without it there is nothing to test.
+        if (!person->Connection()) GTEST_SKIP() << "the X server " << display << " does not answer";
         FPerson = std::move(person);
         InitializeFormsUnit();
         std::unique_ptr<TDisplayBackend> backend = OpenX11Backend(display);
@@ -49,6 +50,10 @@ protected:
         FForm->Show();
         FEdit->SetFocus();
         ASSERT_TRUE(RunUntil([this] { return FindWindow() != 0; })) << "no X window with the form's caption";
+        // The server maps the window before the backend has read its MapNotify; the
+        // focus follows only that, so each test starts from a window the backend
+        // knows to be on the screen, with no event of its showing still to come.
+        ASSERT_TRUE(RunUntil([this] { return FPerson->FocusWindow() == FindWindow(); })) << "the map not taken";
     }
 
     void TearDown() override
@@ -60,10 +65,11 @@ protected:
         FPerson.reset();
     }
 
-    // Runs the message loop's idle steps until Done or two seconds passed.
+    // Runs the message loop's idle steps until Done or the deadline passed: ample
+    // for an X server on a busy machine, and no longer than Done takes.
     bool RunUntil(const std::function<bool()>& done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + kDeadline;
         while (std::chrono::steady_clock::now() < deadline) {
             Application->ProcessMessages();
             if (done()) return true;
@@ -71,6 +77,18 @@ protected:
         }
         return done();
     }
+
+    // Waits for Done on the server's side alone: the program reads none of its
+    // events meanwhile.
+    static bool UntilTheServerShows(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+        while (!done())
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+        return true;
+    }
+
+    static constexpr std::chrono::seconds kDeadline { 10 };
 
     // The top-level X window titled as the form; 0 while there is none.
     Window FindWindow() const { return FPerson->FindWindow("Próba X11"); }

@@ -247,7 +247,7 @@ protected:
         TRect shown;
         FPerson->Click(FindWindow(), InWindow(label, Point(10, 8)), Button3);
         std::thread person([&] {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            const auto deadline = std::chrono::steady_clock::now() + kDeadline;
             while (std::chrono::steady_clock::now() < deadline && shown.IsEmpty()) {
                 const auto popups = FPerson->PopupWindows();
                 if (popups.size() == 1 && DarkPixelsIn(Bounds(0, 0, popups[0].Bounds.Width(), popups[0].Bounds.Height()),
@@ -273,7 +273,7 @@ protected:
         const unsigned long highlight = PixelOf(clHighlight);
         const TRect all = Bounds(0, 0, menu.Bounds.Width(), menu.Bounds.Height());
         const auto lit = [&] { return PixelsIn(all, [highlight](unsigned long rgb) { return rgb == highlight; }, menu.Id); };
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        const auto deadline = std::chrono::steady_clock::now() + kDeadline;
         while (std::chrono::steady_clock::now() < deadline && lit() < all.Width() * 5) {
         }
         Highlighted = lit() >= all.Width() * 5;

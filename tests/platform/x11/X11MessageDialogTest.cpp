@@ -38,10 +38,10 @@ protected:
 
     using TStep = std::function<void(Window box, TMessageDialog& dialog)>;
 
-    // Runs one step at each tick of 50 ms once the box's X window has been
-    // viewable for a moment (its pixels are on the server then), so the box's
-    // loop sees what each step did before the next comes. A box that is not
-    // there within five seconds ends the application's run, which ends its loop.
+    // Runs one step at each tick of 50 ms once the box's X window shows its text
+    // on the server's pixels, so the box's loop sees what each step did before the
+    // next comes. A box that is not there by the fixture's deadline ends the
+    // application's run, which ends its loop.
     void WhenTheBoxShows(std::vector<TStep> steps)
     {
         FSteps = std::move(steps);
@@ -49,21 +49,27 @@ protected:
         FTimer = std::make_unique<TTimer>(nullptr);
         FTimer->SetInterval(50);
         FWaited = 0;
-        FSeen = 0;
         // The timer may copy its handler: the counts live here.
         FTimer->SetOnTimer([this](TObject*) {
             FWaited += 50;
             TMessageDialog* dialog = ShownMessageDialog();
             const Window box = dialog ? FPerson->FindWindow(StringToUtf8(kTitle)) : 0;
-            if (box != 0 && ++FSeen > 6) {
+            if (box != 0 && TextShowsOn(box)) {
                 FSteps[FStepsDone++](box, *dialog);
                 if (FStepsDone == FSteps.size()) FTimer->SetEnabled(false);
-            } else if (FWaited > 5000) {
+            } else if (FWaited > std::chrono::milliseconds(kDeadline).count()) {
                 FTimer->SetEnabled(false);
                 ADD_FAILURE() << "no X window of the box for step " << FStepsDone + 1;
                 Application->Terminate();
             }
         });
+    }
+
+    bool TextShowsOn(Window box) const
+    {
+        XWindowAttributes attributes {};
+        XGetWindowAttributes(FPerson->Connection(), box, &attributes);
+        return DarkPixelsIn(Bounds(0, 0, attributes.width, attributes.height), box) > 100;
     }
 
     // Clicks the button inside its face; the X window's coordinates include the frame.
@@ -77,7 +83,6 @@ protected:
     std::vector<TStep> FSteps;
     std::size_t FStepsDone { 0 };
     Integer FWaited { 0 };
-    Integer FSeen { 0 };
 };
 
 TEST_F(X11MessageDialogTest, EnterAnswersTheDefaultButton)

@@ -86,22 +86,22 @@ TEST_F(X11WindowTest, TheKeyboardFollowsTheActiveForm)
 }
 
 // An input tool types a character the map lacks by giving a spare key code that
-// symbol and pressing it, one character after another at the pace of one idle
-// step of the program.
+// symbol and pressing it, one character after another.
 TEST_F(X11WindowTest, CharactersTheKeyboardMapLacksArriveWholeAndInOrder)
 {
     ASSERT_TRUE(RunUntil([this] { return FPerson->FocusWindow() == FindWindow(); }));
     const unsigned int spare = FPerson->SpareKeyCode();
     ASSERT_NE(spare, 0u);
     const String typed = u"ąćęłńśźż€ŁΩ";
-    for (const WideChar character : typed) {
-        FPerson->MapKeyCode(spare, 0x01000000 + character);
+    // The tool maps the next character once the program has taken the last: a
+    // program that reads the map anew for each key code gets each one whole.
+    for (std::size_t count = 1; count <= typed.size(); ++count) {
+        FPerson->MapKeyCode(spare, 0x01000000 + typed[count - 1]);
         FPerson->PressKeyCode(FPerson->FocusWindow(), spare);
-        Application->ProcessMessages();
-        DisplayIdle();
+        ASSERT_TRUE(RunUntil([&] { return FEdit->GetText().size() == count; })) << StringToUtf8(FEdit->GetText());
     }
     FPerson->MapKeyCode(spare, NoSymbol);
-    EXPECT_TRUE(RunUntil([&] { return FEdit->GetText() == typed; })) << StringToUtf8(FEdit->GetText());
+    EXPECT_EQ(FEdit->GetText(), typed) << StringToUtf8(FEdit->GetText());
 
     // The typed text is on the server's pixels, left for a person to look at.
     const TRect text = RectInWindow(*FEdit, Bounds(2, 2, 100, 16));
@@ -196,6 +196,14 @@ TEST_F(X11WindowTest, AMinimisedFormBecomesAnIconWhenAWindowManagerRuns)
     XSetSelectionOwner(person, XInternAtom(person, "WM_S0", False), root, CurrentTime);
     XSelectInput(person, root, SubstructureNotifyMask);
     XSync(person, False);
+    // Minimised while the MapNotify of its window is still unread by the program:
+    // that late event is no sign of the manager giving the icon back.
+    FForm->Hide();
+    ASSERT_TRUE(RunUntil([this] { return FindWindow() == 0; }));
+    FForm->Show();
+    Application->ProcessMessages();
+    SyncDisplay();
+    ASSERT_TRUE(UntilTheServerShows([this] { return FindWindow() != 0; }));
     const Window window = FindWindow();
     const Atom changeState = XInternAtom(person, "WM_CHANGE_STATE", False);
     bool iconify = false;
