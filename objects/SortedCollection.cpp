@@ -209,6 +209,11 @@ void TCustomSortedCollection::InStoredOrder(TLoadItems loadItems)
     loadItems();
 }
 
+void TCustomSortedCollection::LoadInStoredOrder(const std::function<void()>& load)
+{
+    InStoredOrder(load);
+}
+
 template <typename TLoadItems>
 void TCustomSortedCollection::LoadWithFlags(TObjectStream& reader, TLoadItems loadItems)
 {
