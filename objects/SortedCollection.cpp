@@ -209,11 +209,6 @@ void TCustomSortedCollection::InStoredOrder(TLoadItems loadItems)
     loadItems();
 }
 
-void TCustomSortedCollection::LoadInStoredOrder(const std::function<void()>& load)
-{
-    InStoredOrder(load);
-}
-
 template <typename TLoadItems>
 void TCustomSortedCollection::LoadWithFlags(TObjectStream& reader, TLoadItems loadItems)
 {

@@ -46,10 +46,6 @@ class TCustomSortedCollection : public TNotifyObjectCollection {
     // Rebuilds, also when the mode does not change.
     void SetSorted(bool value);
 
-    // Runs Load with every insertion placed after the items of an equal key, so that
-    // items read from a store of another kind keep their written order too.
-    void LoadInStoredOrder(const std::function<void()>& load);
-
     // Every loading form keeps the stored order of items with equal keys.
     void Load(TObjectStream& reader) override;
     void LoadLegacy(TObjectStream& reader) override;

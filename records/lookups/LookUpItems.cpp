@@ -90,11 +90,6 @@ void TLookUpItems::Add(TCustomLookUpItem* item, bool complete)
     if (FLookUp && !FLookUp->IsUpdating()) FLookUp->NotifyClientsItemAdded(item);
 }
 
-void TLookUpItems::LoadInStoredOrder(const std::function<void()>& load)
-{
-    FItems->LoadInStoredOrder(load);
-}
-
 void TLookUpItems::Remove(TCustomLookUpItem* item)
 {
     if (FItems->Delete(item) < 0) return;

@@ -4,7 +4,6 @@
 #include "platform/rtl/Types.h"
 #include "records/lookups/LookUpKeyCache.h"
 
-#include <functional>
 #include <memory>
 
 class TCompareEventSortedCollection;
@@ -27,8 +26,6 @@ class TLookUpItems : public TPersistent {
     // Item goes to its sorted place (the end while unsorted) and belongs to the list.
     // Complete: its texts and id are set already, so clients may take it in alone.
     void Add(TCustomLookUpItem* item, bool complete = false);
-    // Runs Load, whose Adds keep the order they come in among items of equal keys.
-    void LoadInStoredOrder(const std::function<void()>& load);
     // Takes Item out without freeing it (the lookup list's RemoveItem frees it).
     void Remove(TCustomLookUpItem* item);
     // Frees every item.

@@ -99,16 +99,12 @@ void ReadItems(TReader& reader, TLookUpItems& items)
 {
     reader.ReadListBegin();
     const bool inherited = IsInheritedLookUp(items);
-    // Items of equal keys come back in the order they were written, so that a search
-    // finds the same one of them as before.
-    items.LoadInStoredOrder([&] {
-        while (!reader.EndOfList()) {
-            std::unique_ptr<TLookUpItem> item = ReadItemRecord(reader);
-            if (inherited) continue;
-            items.Add(item.get());
-            item.release();
-        }
-    });
+    while (!reader.EndOfList()) {
+        std::unique_ptr<TLookUpItem> item = ReadItemRecord(reader);
+        if (inherited) continue;
+        items.Add(item.get());
+        item.release();
+    }
     reader.ReadListEnd();
 }
 
