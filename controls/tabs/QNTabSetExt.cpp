@@ -1,7 +1,10 @@
 #include "controls/tabs/QNTabSetExt.h"
 
+#include "controls/tabs/TabObject.h"
 #include "controls/tabs/Tabs.h"
 #include "platform/classes/PublishedEvents.h"
+#include "platform/classes/Reader.h"
+#include "platform/classes/Writer.h"
 #include "platform/graphics/ColorIdents.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/ui/ControlProperties.h"
@@ -17,6 +20,14 @@ std::vector<TPropertyInfo> PublishedAppearance()
     for (TPropertyInfo& info : ControlAppearanceProperties())
         if (info.Name == u"Font" || info.Name == u"ParentShowHint") chosen.push_back(std::move(info));
     return chosen;
+}
+
+// No tab is selected, or the selected one has an id of 0 or more.
+bool SelectedTabHasId(const TPersistent& instance)
+{
+    const auto& strip = static_cast<const T&>(instance);
+    const Integer position = strip.CurrentPosition();
+    return position < 0 || position >= strip.GetTabs()->Count() || strip.GetTabs()->TabObject(position)->Id >= 0;
 }
 
 std::vector<TPropertyInfo> TabSetProperties()
@@ -59,7 +70,7 @@ std::vector<TPropertyInfo> TabSetProperties()
         ColorProperty(u"SelectedColor", &T::GetSelectedColor, &T::SetSelectedColor).WithDefault(clBtnFace),
         Property(u"StartMargin", &T::GetStartMargin, &T::SetStartMargin).WithDefault(8),
         ObjectProperty(u"Tabs", &T::GetTabs),
-        Property(u"TabIndex", &T::GetTabIndex, &T::SetTabIndex).WithDefault(-1),
+        Property(u"TabIndex", &T::GetTabIndex, &T::SetTabIndex).WithDefault(-1).StoredWhen(SelectedTabHasId),
         Property(u"TabPosition", &T::GetTabPosition, &T::SetTabPosition)
             .WithNames({ u"tpTop", u"tpBottom" }).WithDefault(tpBottom),
         ColorProperty(u"UnselectedColor", &T::GetUnselectedColor, &T::SetUnselectedColor).WithDefault(clWindow),
@@ -90,9 +101,24 @@ std::vector<TPropertyInfo> TabSetProperties()
     return properties;
 }
 
+// TabIndex names the selected tab by its id, and by its position when its id is
+// below 0 (a tab made by Insert); a position may be another tab's id, so such a
+// selection is stored by its position alone, as SelectedPosition.
+void DefineSelectedPosition(TPersistent& instance, TFiler& filer)
+{
+    DefineInheritedProperties(TQNTabSetExt::ClassInfo(), instance, filer);
+    auto& strip = static_cast<T&>(instance);
+    filer.DefineProperty(u"SelectedPosition",
+        [&strip](TReader& reader) {
+            const Integer position = reader.ReadInteger();
+            if (position >= 0 && position < strip.GetTabs()->Count()) strip.SelectTab(position);
+        },
+        [&strip](TWriter& writer) { writer.WriteInteger(strip.CurrentPosition()); }, !SelectedTabHasId(strip));
+}
+
 const TPublishedProperties& QNTabSetExtProperties()
 {
-    static const TPublishedProperties properties { TabSetProperties(), {}, {} };
+    static const TPublishedProperties properties { TabSetProperties(), {}, DefineSelectedPosition };
     return properties;
 }
 

@@ -328,3 +328,14 @@ void FireDestroyEvent(bool& fired, const TNotifyEvent& event, TObject* sender) n
     } catch (...) {
     }
 }
+
+void TComponent::MarkRuntimeValue(StringView property, TRuntimeValues::TValue value)
+{
+    if (!FRuntimeValues) FRuntimeValues = std::make_unique<TRuntimeValues>();
+    FRuntimeValues->Mark(property, std::move(value));
+}
+
+bool TComponent::HoldsRuntimeValue(const TPropertyInfo& property) const
+{
+    return FRuntimeValues && FRuntimeValues->Holds(*this, property);
+}

@@ -2,6 +2,7 @@
 
 #include "platform/classes/Events.h"
 #include "platform/classes/Persistent.h"
+#include "platform/classes/RuntimeValues.h"
 #include "platform/classes/WatcherList.h"
 #include "platform/rtl/Set.h"
 
@@ -92,6 +93,12 @@ class TComponent : public TPersistent {
 
     Integer Tag { 0 };
 
+    // Property shows Value, which the component took from elsewhere while the program
+    // runs: a stored form leaves Property out while it still holds Value.
+    void MarkRuntimeValue(StringView property, TRuntimeValues::TValue value);
+    // Property still holds the value marked for it.
+    bool HoldsRuntimeValue(const TPropertyInfo& property) const;
+
 protected:
     // Told of components inserted into or removed from this owner, and of every
     // component this one asked to be notified about when it goes away. The inherited
@@ -153,6 +160,8 @@ private:
     std::unique_ptr<std::unordered_map<String, TComponent*>> FNameIndex;
     // Head of the list of guarded references to this component (GuardedRef.h).
     TGuardedRefBase* FGuardedRefs { nullptr };
+    // None until the first mark: most components never take a value from elsewhere.
+    std::unique_ptr<TRuntimeValues> FRuntimeValues;
 };
 
 // The creation and destruction events of roots (forms, data modules), each fired

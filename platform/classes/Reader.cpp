@@ -1,6 +1,7 @@
 #include "platform/classes/Reader.h"
 
 #include "platform/classes/Component.h"
+#include "platform/classes/GlobalComponents.h"
 #include "platform/classes/PublishedProperties.h"
 #include "platform/classes/Streams.h"
 #include "platform/rtl/CaseMapping.h"
@@ -579,6 +580,13 @@ void TReader::FixupReferences()
                 target = FRoot->FindComponent(reference);
             else if (SameText(prefix, FRootName) || SameText(prefix, u"Owner"))
                 target = FRoot->FindComponent(reference.substr(dot + 1));
+            // Else a form or data module that exists already, or a component of one.
+            else if (TComponent* module = FindGlobalComponent(prefix); module && module != FRoot)
+                target = module->FindComponent(reference.substr(dot + 1));
+            if (!target && dot == StringView::npos) {
+                TComponent* module = FindGlobalComponent(reference);
+                if (module != FRoot) target = module;
+            }
         }
         if (!target)
             throw EReadErrorAt(u"Error reading " + fixup.Where + u": Component " + fixup.Reference + u" not found",

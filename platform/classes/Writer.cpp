@@ -169,8 +169,13 @@ void TWriter::DefineBinaryProperty(StringView name, const TStreamProc&, const TS
 
 void TWriter::WriteProperties(TPersistent& instance)
 {
-    for (const TPropertyInfo* property : GetPropertyList(instance.ClassType()))
-        if (!property->Stored || property->Stored(instance)) WriteProperty(instance, *property);
+    // What a component took from elsewhere while running is not its own.
+    const auto* component = FPropPath.empty() ? dynamic_cast<const TComponent*>(&instance) : nullptr;
+    for (const TPropertyInfo* property : GetPropertyList(instance.ClassType())) {
+        if (property->Stored && !property->Stored(instance)) continue;
+        if (component && component->HoldsRuntimeValue(*property)) continue;
+        WriteProperty(instance, *property);
+    }
     DefineObjectProperties(instance, *this);
 }
 

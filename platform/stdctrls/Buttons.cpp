@@ -7,9 +7,10 @@
 #include "platform/graphics/TickMark.h"
 #include "platform/ui/Accelerators.h"
 #include "platform/ui/ActnList.h"
+#include "platform/ui/ControlProperties.h"
 #include "platform/ui/Focus.h"
-#include "platform/ui/MessageQueue.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/MessageQueue.h"
 
 #include <algorithm>
 #include <array>
@@ -20,11 +21,18 @@ namespace {
 
 const TPublishedProperties& ButtonProperties()
 {
-    static const TPublishedProperties properties { {
-        Property(u"Cancel", &TButton::GetCancel, &TButton::SetCancel).WithDefault(0),
-        Property(u"Default", &TButton::GetDefault, &TButton::SetDefault).WithDefault(0),
-        Property(u"ModalResult", &TButton::ModalResult).WithDefault(mrNone),
-    }, {}, {} };
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all { {
+            Property(u"Cancel", &TButton::GetCancel, &TButton::SetCancel).WithDefault(0),
+            Property(u"Default", &TButton::GetDefault, &TButton::SetDefault).WithDefault(0),
+            Property(u"ModalResult", &TButton::ModalResult).WithDefault(mrNone),
+        }, {}, {} };
+        PublishControlProperties(all.Properties,
+            { u"Action", u"DragCursor", u"DragKind", u"DragMode", u"OnClick", u"OnContextPopup", u"OnDragDrop",
+              u"OnDragOver", u"OnEndDock", u"OnEndDrag", u"OnStartDock", u"OnStartDrag", u"OnEnter", u"OnExit",
+              u"OnKeyDown", u"OnKeyPress", u"OnKeyUp", u"OnMouseDown", u"OnMouseMove", u"OnMouseUp" });
+        return all;
+    }();
     return properties;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/stdctrls/CustomEdit.h"
+#include "platform/stdctrls/KindProperties.h"
 
 #include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/ColorIdents.h"
@@ -13,21 +14,26 @@ namespace {
 const TPublishedProperties& EditProperties()
 {
     // An edit's resources store its text as Text.
-    static const TPublishedProperties properties { {
-        Property(u"Caption", &TControl::GetCaption, &TControl::SetCaption).StoredWhen([](const TPersistent&) { return false; }),
-        Property(u"Text", &TControl::GetText, &TControl::SetText),
-        Property(u"AutoSelect", &TCustomEdit::AutoSelect).WithDefault(1),
-        Property(u"AutoSize", &TCustomEdit::GetAutoSize, &TCustomEdit::SetAutoSize).WithDefault(1),
-        Property(u"BorderStyle", &TCustomEdit::GetBorderStyle, &TCustomEdit::SetBorderStyle)
-            .WithNames({ u"bsNone", u"bsSingle" }).WithDefault(bsSingle),
-        ColorProperty(u"Color", &TControl::GetColor, &TControl::SetColor).WithDefault(clWindow)
-            .StoredWhen([](const TPersistent& p) { return static_cast<const TControl&>(p).IsColorStored(); }),
-        Property(u"CharCase", &TCustomEdit::GetCharCase, &TCustomEdit::SetCharCase)
-            .WithNames({ u"ecNormal", u"ecUpperCase", u"ecLowerCase" }).WithDefault(ecNormal),
-        Property(u"HideSelection", &TCustomEdit::GetHideSelection, &TCustomEdit::SetHideSelection).WithDefault(1),
-        Property(u"MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength).WithDefault(0),
-        Property(u"ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly).WithDefault(0),
-    }, {}, {} };
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all { {
+            Property(u"Caption", &TControl::GetCaption, &TControl::SetCaption).StoredWhen([](const TPersistent&) { return false; }),
+            Property(u"Text", &TControl::GetText, &TControl::SetText),
+            Property(u"AutoSelect", &TCustomEdit::AutoSelect).WithDefault(1),
+            Property(u"AutoSize", &TCustomEdit::GetAutoSize, &TCustomEdit::SetAutoSize).WithDefault(1),
+            Property(u"BorderStyle", &TCustomEdit::GetBorderStyle, &TCustomEdit::SetBorderStyle)
+                .WithNames({ u"bsNone", u"bsSingle" }).WithDefault(bsSingle),
+            ColorProperty(u"Color", &TControl::GetColor, &TControl::SetColor).WithDefault(clWindow)
+                .StoredWhen([](const TPersistent& p) { return static_cast<const TControl&>(p).IsColorStored(); }),
+            Property(u"CharCase", &TCustomEdit::GetCharCase, &TCustomEdit::SetCharCase)
+                .WithNames({ u"ecNormal", u"ecUpperCase", u"ecLowerCase" }).WithDefault(ecNormal),
+            Property(u"HideSelection", &TCustomEdit::GetHideSelection, &TCustomEdit::SetHideSelection).WithDefault(1),
+            Property(u"MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength).WithDefault(0),
+            Property(u"ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly).WithDefault(0),
+            EventProperty<TCustomEdit>(u"OnChange", &TCustomEdit::OnChange, &TCustomEdit::OnChangeMethod),
+        }, {}, {} };
+        PublishTextControlKind(all.Properties);
+        return all;
+    }();
     return properties;
 }
 

@@ -81,6 +81,7 @@ class TCustomEdit : public TWinControl {
     // Kept and streamed; the text typed is not taken through the OEM code page.
     bool OEMConvert { false };
     TNotifyEvent OnChange;
+    String OnChangeMethod;   // the root method a resource bound OnChange to
 
 protected:
     // After every change of the text; fires OnChange.

@@ -1,4 +1,5 @@
 #include "platform/stdctrls/CustomMemo.h"
+#include "platform/stdctrls/KindProperties.h"
 
 #include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/TextRenderer.h"
@@ -12,22 +13,27 @@ namespace {
 const TPublishedProperties& MemoProperties()
 {
     // A memo's resources store its text as Lines.
-    static const TPublishedProperties properties { {
-        Property(u"Caption", &TControl::GetCaption, &TControl::SetCaption).StoredWhen([](const TPersistent&) { return false; }),
-        Property(u"Alignment", &TCustomEdit::GetAlignment, &TCustomEdit::SetAlignment)
-            .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }).WithDefault(taLeftJustify),
-        Property(u"BorderStyle", &TCustomEdit::GetBorderStyle, &TCustomEdit::SetBorderStyle)
-            .WithNames({ u"bsNone", u"bsSingle" }).WithDefault(bsSingle),
-        Property(u"HideSelection", &TCustomEdit::GetHideSelection, &TCustomEdit::SetHideSelection).WithDefault(1),
-        ObjectProperty(u"Lines", &TCustomMemo::GetLines),
-        Property(u"MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength).WithDefault(0),
-        Property(u"ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly).WithDefault(0),
-        Property(u"ScrollBars", &TCustomMemo::GetScrollBars, &TCustomMemo::SetScrollBars)
-            .WithNames({ u"ssNone", u"ssHorizontal", u"ssVertical", u"ssBoth" }).WithDefault(ssNone),
-        Property(u"WantReturns", &TCustomMemo::WantReturns).WithDefault(1),
-        Property(u"WantTabs", &TCustomMemo::WantTabs).WithDefault(0),
-        Property(u"WordWrap", &TCustomMemo::GetWordWrap, &TCustomMemo::SetWordWrap).WithDefault(1),
-    }, {}, {} };
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all { {
+            Property(u"Caption", &TControl::GetCaption, &TControl::SetCaption).StoredWhen([](const TPersistent&) { return false; }),
+            Property(u"Alignment", &TCustomEdit::GetAlignment, &TCustomEdit::SetAlignment)
+                .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }).WithDefault(taLeftJustify),
+            Property(u"BorderStyle", &TCustomEdit::GetBorderStyle, &TCustomEdit::SetBorderStyle)
+                .WithNames({ u"bsNone", u"bsSingle" }).WithDefault(bsSingle),
+            Property(u"HideSelection", &TCustomEdit::GetHideSelection, &TCustomEdit::SetHideSelection).WithDefault(1),
+            ObjectProperty(u"Lines", &TCustomMemo::GetLines),
+            Property(u"MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength).WithDefault(0),
+            Property(u"ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly).WithDefault(0),
+            Property(u"ScrollBars", &TCustomMemo::GetScrollBars, &TCustomMemo::SetScrollBars)
+                .WithNames({ u"ssNone", u"ssHorizontal", u"ssVertical", u"ssBoth" }).WithDefault(ssNone),
+            Property(u"WantReturns", &TCustomMemo::WantReturns).WithDefault(1),
+            Property(u"WantTabs", &TCustomMemo::WantTabs).WithDefault(0),
+            Property(u"WordWrap", &TCustomMemo::GetWordWrap, &TCustomMemo::SetWordWrap).WithDefault(1),
+            EventProperty<TCustomEdit>(u"OnChange", &TCustomEdit::OnChange, &TCustomEdit::OnChangeMethod),
+        }, {}, {} };
+        PublishTextControlKind(all.Properties);
+        return all;
+    }();
     return properties;
 }
 

@@ -15,7 +15,7 @@ const TPublishedProperties& GroupBoxProperties()
         TPublishedProperties all;
         PublishControlProperties(all.Properties,
             { u"Align", u"DragCursor", u"DragKind", u"DragMode", u"ParentCtl3D", u"OnContextPopup", u"OnDragDrop",
-              u"OnDragOver", u"OnEndDock", u"OnEndDrag", u"OnStartDock", u"OnStartDrag" });
+              u"OnDragOver", u"OnEndDock", u"OnEndDrag", u"OnStartDock", u"OnStartDrag", u"OnClick", u"OnDblClick", u"OnEnter", u"OnExit", u"OnMouseDown", u"OnMouseMove", u"OnMouseUp" });
         return all;
     }();
     return properties;

@@ -1,4 +1,5 @@
 #include "platform/stdctrls/Images.h"
+#include "platform/stdctrls/KindProperties.h"
 
 #include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/Surface.h"
@@ -11,13 +12,17 @@ namespace {
 
 const TPublishedProperties& ImageProperties()
 {
-    static const TPublishedProperties properties { {
-        Property(u"AutoSize", &TImage::GetAutoSize, &TImage::SetAutoSize).WithDefault(0),
-        Property(u"Center", &TImage::GetCenter, &TImage::SetCenter).WithDefault(0),
-        Property(u"Proportional", &TImage::GetProportional, &TImage::SetProportional).WithDefault(0),
-        Property(u"Stretch", &TImage::GetStretch, &TImage::SetStretch).WithDefault(0),
-        Property(u"Transparent", &TImage::GetTransparent, &TImage::SetTransparent).WithDefault(0),
-    }, {}, {} };
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all { {
+            Property(u"AutoSize", &TImage::GetAutoSize, &TImage::SetAutoSize).WithDefault(0),
+            Property(u"Center", &TImage::GetCenter, &TImage::SetCenter).WithDefault(0),
+            Property(u"Proportional", &TImage::GetProportional, &TImage::SetProportional).WithDefault(0),
+            Property(u"Stretch", &TImage::GetStretch, &TImage::SetStretch).WithDefault(0),
+            Property(u"Transparent", &TImage::GetTransparent, &TImage::SetTransparent).WithDefault(0),
+        }, {}, {} };
+        PublishGraphicControlKind(all.Properties);
+        return all;
+    }();
     return properties;
 }
 

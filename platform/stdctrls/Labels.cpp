@@ -1,4 +1,5 @@
 #include "platform/stdctrls/Labels.h"
+#include "platform/stdctrls/KindProperties.h"
 
 #include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/DrawText.h"
@@ -23,17 +24,21 @@ TPropertyInfo FocusControlProperty()
 
 const TPublishedProperties& LabelProperties()
 {
-    static const TPublishedProperties properties { {
-        Property(u"Alignment", &TCustomLabel::GetAlignment, &TCustomLabel::SetAlignment)
-            .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }).WithDefault(taLeftJustify),
-        Property(u"AutoSize", &TCustomLabel::GetAutoSize, &TCustomLabel::SetAutoSize).WithDefault(1),
-        FocusControlProperty(),
-        Property(u"Layout", &TCustomLabel::GetLayout, &TCustomLabel::SetLayout)
-            .WithNames({ u"tlTop", u"tlCenter", u"tlBottom" }).WithDefault(tlTop),
-        Property(u"ShowAccelChar", &TCustomLabel::GetShowAccelChar, &TCustomLabel::SetShowAccelChar).WithDefault(1),
-        Property(u"Transparent", &TCustomLabel::GetTransparent, &TCustomLabel::SetTransparent).WithDefault(0),
-        Property(u"WordWrap", &TCustomLabel::GetWordWrap, &TCustomLabel::SetWordWrap).WithDefault(0),
-    }, {}, {} };
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all { {
+            Property(u"Alignment", &TCustomLabel::GetAlignment, &TCustomLabel::SetAlignment)
+                .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }).WithDefault(taLeftJustify),
+            Property(u"AutoSize", &TCustomLabel::GetAutoSize, &TCustomLabel::SetAutoSize).WithDefault(1),
+            FocusControlProperty(),
+            Property(u"Layout", &TCustomLabel::GetLayout, &TCustomLabel::SetLayout)
+                .WithNames({ u"tlTop", u"tlCenter", u"tlBottom" }).WithDefault(tlTop),
+            Property(u"ShowAccelChar", &TCustomLabel::GetShowAccelChar, &TCustomLabel::SetShowAccelChar).WithDefault(1),
+            Property(u"Transparent", &TCustomLabel::GetTransparent, &TCustomLabel::SetTransparent).WithDefault(0),
+            Property(u"WordWrap", &TCustomLabel::GetWordWrap, &TCustomLabel::SetWordWrap).WithDefault(0),
+        }, {}, {} };
+        PublishGraphicControlKind(all.Properties);
+        return all;
+    }();
     return properties;
 }
 

@@ -31,7 +31,7 @@ const TPublishedProperties& PanelProperties()
         PublishControlProperties(all.Properties,
             { u"Align", u"DockSite", u"DragCursor", u"DragKind", u"DragMode", u"ParentCtl3D", u"OnContextPopup",
               u"OnDockDrop", u"OnDockOver", u"OnDragDrop", u"OnDragOver", u"OnEndDock", u"OnEndDrag", u"OnStartDock",
-              u"OnStartDrag" });
+              u"OnStartDrag", u"OnClick", u"OnDblClick", u"OnEnter", u"OnExit", u"OnMouseDown", u"OnMouseMove", u"OnMouseUp", u"OnResize" });
         return all;
     }();
     return properties;

@@ -5,6 +5,7 @@
 #include "platform/graphics/FrameControl.h"
 #include "platform/stdctrls/ButtonGlyphs.h"
 #include "platform/ui/Accelerators.h"
+#include "platform/ui/ControlProperties.h"
 #include "platform/ui/Frame3D.h"
 #include "platform/ui/RectMath.h"
 
@@ -12,18 +13,23 @@ namespace {
 
 const TPublishedProperties& SpeedButtonProperties()
 {
-    static const TPublishedProperties properties { {
-        Property(u"AllowAllUp", &TSpeedButton::GetAllowAllUp, &TSpeedButton::SetAllowAllUp).WithDefault(0),
-        Property(u"GroupIndex", &TSpeedButton::GetGroupIndex, &TSpeedButton::SetGroupIndex).WithDefault(0),
-        Property(u"Down", &TSpeedButton::GetDown, &TSpeedButton::SetDown).WithDefault(0),
-        Property(u"Flat", &TSpeedButton::GetFlat, &TSpeedButton::SetFlat).WithDefault(0),
-        Property(u"Layout", &TSpeedButton::GetLayout, &TSpeedButton::SetLayout)
-            .WithNames({ u"blGlyphLeft", u"blGlyphRight", u"blGlyphTop", u"blGlyphBottom" }).WithDefault(blGlyphLeft),
-        Property(u"Margin", &TSpeedButton::GetMargin, &TSpeedButton::SetMargin).WithDefault(-1),
-        Property(u"NumGlyphs", &TSpeedButton::GetNumGlyphs, &TSpeedButton::SetNumGlyphs).WithDefault(1),
-        Property(u"Spacing", &TSpeedButton::GetSpacing, &TSpeedButton::SetSpacing).WithDefault(4),
-        Property(u"Transparent", &TSpeedButton::GetTransparent, &TSpeedButton::SetTransparent).WithDefault(1),
-    }, {}, {} };
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all { {
+            Property(u"AllowAllUp", &TSpeedButton::GetAllowAllUp, &TSpeedButton::SetAllowAllUp).WithDefault(0),
+            Property(u"GroupIndex", &TSpeedButton::GetGroupIndex, &TSpeedButton::SetGroupIndex).WithDefault(0),
+            Property(u"Down", &TSpeedButton::GetDown, &TSpeedButton::SetDown).WithDefault(0),
+            Property(u"Flat", &TSpeedButton::GetFlat, &TSpeedButton::SetFlat).WithDefault(0),
+            Property(u"Layout", &TSpeedButton::GetLayout, &TSpeedButton::SetLayout)
+                .WithNames({ u"blGlyphLeft", u"blGlyphRight", u"blGlyphTop", u"blGlyphBottom" }).WithDefault(blGlyphLeft),
+            Property(u"Margin", &TSpeedButton::GetMargin, &TSpeedButton::SetMargin).WithDefault(-1),
+            Property(u"NumGlyphs", &TSpeedButton::GetNumGlyphs, &TSpeedButton::SetNumGlyphs).WithDefault(1),
+            Property(u"Spacing", &TSpeedButton::GetSpacing, &TSpeedButton::SetSpacing).WithDefault(4),
+            Property(u"Transparent", &TSpeedButton::GetTransparent, &TSpeedButton::SetTransparent).WithDefault(1),
+        }, {}, {} };
+        PublishControlProperties(all.Properties,
+            { u"Action", u"OnClick", u"OnDblClick", u"OnMouseDown", u"OnMouseMove", u"OnMouseUp" });
+        return all;
+    }();
     return properties;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/classes/PublishedProperties.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/ControlProperties.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/StyleFlags.h"
 
@@ -11,27 +12,35 @@ namespace {
 
 const TPublishedProperties& TrackBarProperties()
 {
-    static const TPublishedProperties properties { {
-        Property(u"Orientation", &TTrackBar::GetOrientation, &TTrackBar::SetOrientation)
-            .WithNames({ u"trHorizontal", u"trVertical" }).WithDefault(trHorizontal),
-        Property(u"TickMarks", &TTrackBar::GetTickMarks, &TTrackBar::SetTickMarks)
-            .WithNames({ u"tmBottomRight", u"tmTopLeft", u"tmBoth" }).WithDefault(tmBottomRight),
-        Property(u"TickStyle", &TTrackBar::GetTickStyle, &TTrackBar::SetTickStyle)
-            .WithNames({ u"tsNone", u"tsAuto", u"tsManual" }).WithDefault(tsAuto),
-        Property(u"LineSize", &TTrackBar::GetLineSize, &TTrackBar::SetLineSize).WithDefault(1),
-        Property(u"PageSize", &TTrackBar::GetPageSize, &TTrackBar::SetPageSize).WithDefault(2),
-        Property(u"ThumbLength", &TTrackBar::GetThumbLength, &TTrackBar::SetThumbLength).WithDefault(20),
-        Property(u"SliderVisible", &TTrackBar::GetSliderVisible, &TTrackBar::SetSliderVisible).WithDefault(1),
-        Property(u"Min", &TTrackBar::GetMin, &TTrackBar::SetMin).WithDefault(0),
-        Property(u"Max", &TTrackBar::GetMax, &TTrackBar::SetMax).WithDefault(10),
-        Property(u"Frequency", &TTrackBar::GetFrequency, &TTrackBar::SetFrequency).WithDefault(1),
-        Property(u"Position", &TTrackBar::GetPosition, &TTrackBar::SetPosition).WithDefault(0),
-        Property(u"SelEnd", &TTrackBar::GetSelEnd, &TTrackBar::SetSelEnd).WithDefault(0),
-        Property(u"SelStart", &TTrackBar::GetSelStart, &TTrackBar::SetSelStart).WithDefault(0),
-        Property(u"ShowSelRange", &TTrackBar::GetShowSelRange, &TTrackBar::SetShowSelRange).WithDefault(1),
-        Property(u"PositionToolTip", &TTrackBar::GetPositionToolTip, &TTrackBar::SetPositionToolTip)
-            .WithNames({ u"ptNone", u"ptTop", u"ptLeft", u"ptBottom", u"ptRight" }).WithDefault(ptNone),
-    }, {}, {} };
+    static const TPublishedProperties properties = [] {
+        TPublishedProperties all { {
+            Property(u"Orientation", &TTrackBar::GetOrientation, &TTrackBar::SetOrientation)
+                .WithNames({ u"trHorizontal", u"trVertical" }).WithDefault(trHorizontal),
+            Property(u"TickMarks", &TTrackBar::GetTickMarks, &TTrackBar::SetTickMarks)
+                .WithNames({ u"tmBottomRight", u"tmTopLeft", u"tmBoth" }).WithDefault(tmBottomRight),
+            Property(u"TickStyle", &TTrackBar::GetTickStyle, &TTrackBar::SetTickStyle)
+                .WithNames({ u"tsNone", u"tsAuto", u"tsManual" }).WithDefault(tsAuto),
+            Property(u"LineSize", &TTrackBar::GetLineSize, &TTrackBar::SetLineSize).WithDefault(1),
+            Property(u"PageSize", &TTrackBar::GetPageSize, &TTrackBar::SetPageSize).WithDefault(2),
+            Property(u"ThumbLength", &TTrackBar::GetThumbLength, &TTrackBar::SetThumbLength).WithDefault(20),
+            Property(u"SliderVisible", &TTrackBar::GetSliderVisible, &TTrackBar::SetSliderVisible).WithDefault(1),
+            Property(u"Min", &TTrackBar::GetMin, &TTrackBar::SetMin).WithDefault(0),
+            Property(u"Max", &TTrackBar::GetMax, &TTrackBar::SetMax).WithDefault(10),
+            Property(u"Frequency", &TTrackBar::GetFrequency, &TTrackBar::SetFrequency).WithDefault(1),
+            Property(u"Position", &TTrackBar::GetPosition, &TTrackBar::SetPosition).WithDefault(0),
+            Property(u"SelEnd", &TTrackBar::GetSelEnd, &TTrackBar::SetSelEnd).WithDefault(0),
+            Property(u"SelStart", &TTrackBar::GetSelStart, &TTrackBar::SetSelStart).WithDefault(0),
+            Property(u"ShowSelRange", &TTrackBar::GetShowSelRange, &TTrackBar::SetShowSelRange).WithDefault(1),
+            Property(u"PositionToolTip", &TTrackBar::GetPositionToolTip, &TTrackBar::SetPositionToolTip)
+                .WithNames({ u"ptNone", u"ptTop", u"ptLeft", u"ptBottom", u"ptRight" }).WithDefault(ptNone),
+            EventProperty<TTrackBar>(u"OnChange", &TTrackBar::OnChange, &TTrackBar::OnChangeMethod),
+        }, {}, {} };
+        PublishControlProperties(all.Properties,
+            { u"DragCursor", u"DragKind", u"DragMode", u"OnContextPopup", u"OnDragDrop", u"OnDragOver",
+              u"OnEndDock", u"OnEndDrag", u"OnStartDock", u"OnStartDrag", u"OnEnter", u"OnExit", u"OnKeyDown",
+              u"OnKeyPress", u"OnKeyUp" });
+        return all;
+    }();
     return properties;
 }
 

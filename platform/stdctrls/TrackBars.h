@@ -73,6 +73,7 @@ class TTrackBar : public TTrackBarWindow {
     TRect ChannelRect();
 
     TNotifyEvent OnChange;
+    String OnChangeMethod;   // the root method a resource bound OnChange to
 
 protected:
     // Sets all three at once: Position is brought into the range and a change of

@@ -96,6 +96,17 @@ std::vector<TPropertyInfo> KeptControlProperties()
         TypedEventProperty(u"OnEndDrag", &C::OnEndDrag, &C::OnEndDragMethod),
         TypedEventProperty(u"OnStartDock", &C::OnStartDock, &C::OnStartDockMethod),
         TypedEventProperty(u"OnStartDrag", &C::OnStartDrag, &C::OnStartDragMethod),
+        EventProperty<C>(u"OnResize", &C::OnResize, &C::OnResizeMethod),
+        EventProperty<C>(u"OnClick", &C::OnClick, &C::OnClickMethod),
+        EventProperty<C>(u"OnDblClick", &C::OnDblClick, &C::OnDblClickMethod),
+        TypedEventProperty(u"OnMouseDown", &C::OnMouseDown, &C::OnMouseDownMethod),
+        TypedEventProperty(u"OnMouseMove", &C::OnMouseMove, &C::OnMouseMoveMethod),
+        TypedEventProperty(u"OnMouseUp", &C::OnMouseUp, &C::OnMouseUpMethod),
+        EventProperty<W>(u"OnEnter", &W::OnEnter, &W::OnEnterMethod),
+        EventProperty<W>(u"OnExit", &W::OnExit, &W::OnExitMethod),
+        TypedEventProperty(u"OnKeyDown", &W::OnKeyDown, &W::OnKeyDownMethod),
+        TypedEventProperty(u"OnKeyPress", &W::OnKeyPress, &W::OnKeyPressMethod),
+        TypedEventProperty(u"OnKeyUp", &W::OnKeyUp, &W::OnKeyUpMethod),
     };
 }
 

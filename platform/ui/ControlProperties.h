@@ -14,7 +14,8 @@ std::vector<TPropertyInfo> ControlAppearanceProperties();
 // The properties and events that TControl and TWinControl keep for their
 // descendants to publish: Action, Align, DockSite, DragCursor, DragKind, DragMode,
 // ImeMode, ImeName, ParentCtl3D, OnContextPopup, OnDockDrop, OnDockOver,
-// OnDragDrop, OnDragOver, OnEndDock, OnEndDrag, OnStartDock, OnStartDrag. A
+// OnDragDrop, OnDragOver, OnEndDock, OnEndDrag, OnStartDock, OnStartDrag,
+// OnResize, OnClick, OnDblClick, the mouse events, OnEnter, OnExit and the key events. A
 // class names those it publishes, in its declaration order, and they are
 // appended to List; a name not among them raises EPropertyError.
 void PublishControlProperties(std::vector<TPropertyInfo>& list, std::initializer_list<StringView> names);

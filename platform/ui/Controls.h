@@ -340,6 +340,7 @@ class TControl : public TComponent {
     // The root methods a resource bound these events to (ControlProperties.h).
     String OnStartDragMethod, OnDragOverMethod, OnDragDropMethod, OnEndDragMethod;
     String OnStartDockMethod, OnEndDockMethod, OnContextPopupMethod;
+    String OnResizeMethod, OnClickMethod, OnDblClickMethod, OnMouseDownMethod, OnMouseMoveMethod, OnMouseUpMethod;
 
 protected:
     // A drag of the control begins: OnStartDrag, which may make the drag object.
@@ -603,6 +604,8 @@ class TWinControl : public TControl {
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
     TKeyEvent OnKeyUp;
+    // The root methods a resource bound these events to (ControlProperties.h).
+    String OnEnterMethod, OnExitMethod, OnKeyDownMethod, OnKeyPressMethod, OnKeyUpMethod;
 
 protected:
     // The focus came into or left this control (CM_ENTER, CM_EXIT).

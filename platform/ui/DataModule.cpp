@@ -1,5 +1,6 @@
 #include "platform/ui/DataModule.h"
 
+#include "platform/classes/GlobalComponents.h"
 #include "platform/classes/PublishedProperties.h"
 #include "platform/classes/ResourceText.h"
 
@@ -41,8 +42,14 @@ TDataModule* TDataModule::CreateFromResource(const TClassInfo& info, TComponent*
     return dataModule;
 }
 
+TDataModule::TDataModule(TComponent* owner) : TComponent(owner)
+{
+    AddGlobalComponent(this);
+}
+
 TDataModule::~TDataModule()
 {
+    RemoveGlobalComponent(this);
     FireDestroyEvent(FDestroyFired, OnDestroy, this);
 }
 

@@ -8,8 +8,8 @@
 class TDataModule : public TComponent {
     KELVO_CLASS(TDataModule, TComponent)
 
-    // A plain module; nothing is loaded.
-    explicit TDataModule(TComponent* owner) : TComponent(owner) {}
+    // A plain module; nothing is loaded. Forms read later may name its components.
+    explicit TDataModule(TComponent* owner);
     // Fires OnDestroy first, unless the owner fired it already before freeing the
     // module. Only then is the module still whole: in the destructor the descendants'
     // parts are gone, so a handler must not reach into them.

@@ -1,8 +1,11 @@
 #include "platform/ui/Forms.h"
 
+#include "platform/classes/GlobalComponents.h"
+#include "platform/classes/ComponentRef.h"
 #include "platform/classes/PublishedProperties.h"
 #include "platform/ui/Application.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/NonClient.h"
 #include "platform/ui/Painting.h"
@@ -110,10 +113,12 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FCanvas(std::m
     SetParentFont(false);
     SetColor(clBtnFace);
     if (Screen) Screen->AddForm(this);
+    AddGlobalComponent(this);
 }
 
 TCustomForm::~TCustomForm()
 {
+    RemoveGlobalComponent(this);
     // A destructor cannot pass an exception on, and there is no one to report it to.
     try {
         if (OnDestroy) OnDestroy(this);
@@ -160,6 +165,27 @@ void TCustomForm::SendCancelMode(TControl* sender)
         FActiveControl->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(sender));
 }
 
+// Closing leaves the focused control as moving elsewhere would: it hands on what
+// the user typed before a close handler reads it. A control that takes the focus
+// back (it refused the text) keeps the form open.
+bool TCustomForm::LeaveFocusedControl()
+{
+    TWinControl* control = FActiveControl;
+    if (!control || !HandleAllocated() || !control->Focused()) return true;
+    const TComponentRef<TCustomForm> self(this);
+    const TComponentRef<TWinControl> leaving(control);
+    // The form takes the focus itself, which exits the control; it would hand the
+    // focus straight back to an active control.
+    FActiveControl = nullptr;
+    ::SetFocus(GetHandle());
+    if (!self) return false;
+    if (!leaving) return true;
+    if (control->Focused()) return false;
+    // The control the focus goes back to should the form stay open.
+    if (!FActiveControl) FActiveControl = control;
+    return true;
+}
+
 void TCustomForm::Close()
 {
     // A modal form closes when its loop sees the result (CloseModal).
@@ -186,8 +212,11 @@ void TCustomForm::Close()
 
 bool TCustomForm::CloseQuery()
 {
+    if (!LeaveFocusedControl()) return false;
     bool canClose = true;
     if (OnCloseQuery) OnCloseQuery(this, canClose);
+    // A form that stays open gives its active control the focus back.
+    if (!canClose && FActiveControl && FActiveControl->CanFocus()) FActiveControl->SetFocus();
     return canClose;
 }
 

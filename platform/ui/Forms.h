@@ -109,6 +109,8 @@ class TCustomForm : public TWinControl {
     // the action hides, minimises or releases the form.
     void Close();
     // OnCloseQuery's answer; True without a handler.
+    // Leaves the focused control first (LeaveFocusedControl), so that it hands on
+    // what the user typed; then OnCloseQuery.
     virtual bool CloseQuery();
     // Modal showing (FormModal.cpp). ShowModal disables the other forms, shows
     // this one and handles messages until ModalResult is set (then the form closes
@@ -147,6 +149,9 @@ protected:
     void PaintWindow(TCanvas& dc) override;
 
 private:
+    // The focused control loses the focus, so that it hands on its input; False
+    // when it takes the focus back or the form went meanwhile.
+    bool LeaveFocusedControl();
     friend class TWinControl;
     friend void ShowWindowWithoutActivation(TWinControl& window);
     friend bool IsIconic(HWND handle);

@@ -1,4 +1,5 @@
 #pragma once
+#include "records/dbcontrols/BoundControlState.h"
 
 #include "records/dbcontrols/BoundFieldLink.h"
 #include "records/fields/BooleanField.h"
@@ -21,7 +22,7 @@ void ShowCheckFieldValue(TCheckControl& control, const TBoundFieldLink& link)
         return;
     }
     if (!control.IsDesigning()) {
-        control.SetVisible(false);
+        ShowFieldVisible(control, false);
         return;
     }
     control.SetCaption({});

@@ -48,7 +48,7 @@ class TBoundChoiceControl : public TControlBase, public IQNBoundControl {
             this->HelpContext = 0;
             this->Repaint();
         } else {
-            this->SetVisible(false);
+            ShowFieldVisible(*this, false);
         }
     }
 
@@ -59,7 +59,7 @@ class TBoundChoiceControl : public TControlBase, public IQNBoundControl {
         const TBoundRefreshScope refreshing;
         ShowFieldState(*this, *field);
         if constexpr (EditsText) {
-            this->SetMaxLength(field->GetMaxLength() == 0 ? 32768 : field->GetMaxLength());
+            ShowFieldMaxLength(*this, field->GetMaxLength() == 0 ? 32768 : field->GetMaxLength());
             FDefaultShown = field->IsDefaultValue();
         }
         ShowFieldLook(*field);
@@ -185,6 +185,6 @@ template <typename TLookUpControl>
 void ShowFieldDisplayStyle(TLookUpControl& control, const TCustomQNField& field)
 {
     if (control.FieldDisplayStyle) control.SetDisplayStyle(field.GetDisplayStyle());
-    if (control.FieldAlignment) control.SetAlignment(ControlAlignment(field.GetAlignment()));
+    if (control.FieldAlignment) ShowFieldAlignment(control, ControlAlignment(field.GetAlignment()));
     if (control.FieldDisplayStyle) ShowFieldColors(control, field);
 }

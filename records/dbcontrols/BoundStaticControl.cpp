@@ -1,4 +1,5 @@
 #include "records/dbcontrols/BoundStaticControl.h"
+#include "records/dbcontrols/BoundControlState.h"
 
 #include "platform/ui/Controls.h"
 #include "records/fields/CustomQNField.h"
@@ -12,17 +13,17 @@ bool BindShownControl(TBoundFieldLink& link, TControl& control, TQNField0* value
 
 void FollowFieldVisibility(TControl& control, const TCustomQNField* field)
 {
-    control.SetVisible(control.IsDesigning() || (field && FieldShowsControls(*field)));
+    ShowFieldVisible(control, control.IsDesigning() || (field && FieldShowsControls(*field)));
 }
 
 bool FollowFieldState(TControl& control, const TCustomQNField* field, bool visibleAsField)
 {
     if (!field) {
-        control.SetVisible(control.IsDesigning());
+        ShowFieldVisible(control, control.IsDesigning());
         if (control.IsDesigning()) control.SetEnabled(true);
         return false;
     }
     if (visibleAsField) FollowFieldVisibility(control, field);
-    control.SetEnabled(field->GetEnabled());
+    ShowFieldEnabled(control, field->GetEnabled());
     return true;
 }

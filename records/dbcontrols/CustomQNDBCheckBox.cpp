@@ -39,16 +39,16 @@ void TCustomQNDBCheckBox::ApplyFieldProperties()
     const TBoundRefreshScope refreshing;
     const TCustomBooleanField* field = GetField();
     if (!field) {
-        if (!IsDesigning()) SetVisible(false);
+        if (!IsDesigning()) ShowFieldVisible(*this, false);
         return;
     }
     if (CaptionFromField() && GetCaption() != field->GetCaption()) {
-        SetCaption(field->GetCaption());
+        ShowFieldCaption(*this, field->GetCaption());
         // The box sizes itself to a new caption only once it has a window.
         if (GetAutoSize()) AdjustSize();
     }
     ShowFieldState(*this, *field);
-    SetReadOnly(field->GetReadOnly());
+    ShowFieldReadOnly(*this, field->GetReadOnly());
     if (field->GetBackGroundColor() != clNone) ShowFieldColor(*this, field->GetBackGroundColor());
     ApplyFieldLook(*field);
     Invalidate();

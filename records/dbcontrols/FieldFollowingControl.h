@@ -1,4 +1,5 @@
 #pragma once
+#include "records/dbcontrols/BoundControlState.h"
 
 #include "records/dbcontrols/FieldShownControl.h"
 #include "records/fields/CustomQNField.h"
@@ -30,7 +31,7 @@ public:
     void SetVisibleAsField(bool value)
     {
         FVisibleAsField = value;
-        if (const TCustomQNField* field = GetField(); field && value) this->SetVisible(field->GetVisible());
+        if (const TCustomQNField* field = GetField(); field && value) ShowFieldVisible(*this, field->GetVisible());
     }
 
     void ShowFieldValue() override
@@ -39,7 +40,7 @@ public:
         const TBoundRefreshScope refreshing;
         const TCustomQNField* field = GetField();
         if (!FollowFieldState(*this, field, FVisibleAsField)) return;
-        if (FFieldCaption) this->SetCaption(field->GetCaption());
+        if (FFieldCaption) ShowFieldCaption(*this, field->GetCaption());
         TakeFieldLook(*field);
         if (this->GetVisible()) this->Invalidate();
     }

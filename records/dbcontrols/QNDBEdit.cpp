@@ -1,4 +1,5 @@
 #include "records/dbcontrols/QNDBEdit.h"
+#include "records/dbcontrols/BoundControlState.h"
 
 #include "platform/ui/ControlProperties.h"
 #include "platform/ui/Painting.h"
@@ -148,7 +149,7 @@ void TQNDBEdit::ShowBoundValue(TCustomQNField& field)
 void TQNDBEdit::ClearUnbound()
 {
     if (!IsDesigning()) {
-        SetVisible(false);
+        ShowFieldVisible(*this, false);
         return;
     }
     ValueText.clear();
@@ -164,17 +165,15 @@ void TQNDBEdit::ApplyFieldProperties()
     if (FLink.Storing() || !field) return;
     const TBoundRefreshScope refreshing;
     FollowFieldLookUp();
-    HelpContext = field->HelpContext;
-    SetMaxLength(field->GetMaxLength() == 0 ? 32768 : field->GetMaxLength());
-    SetReadOnly(field->GetReadOnly());
-    SetVisible(IsDesigning() || FieldShowsControls(*field));
-    SetEnabled(field->GetEnabled());
+    ShowFieldMaxLength(*this, field->GetMaxLength() == 0 ? 32768 : field->GetMaxLength());
+    ShowFieldReadOnly(*this, field->GetReadOnly());
+    ShowFieldState(*this, *field);
     FDefaultShown = field->IsDefaultValue();
     RestoreNormalState();
     if (FieldDisplayStyle) SetDisplayStyle(field->GetDisplayStyle());
     SetNormalColor(field->FieldColor());
     if (FieldDisplayStyle) ShowFieldColors(*this, *field);
-    if (FieldAlignment) SetAlignment(ControlAlignment(field->GetAlignment()));
+    if (FieldAlignment) ShowFieldAlignment(*this, ControlAlignment(field->GetAlignment()));
     FormulaMode = FormulaEnabled(*field);
     if (HandleAllocated()) RedrawWindow(GetHandle(), nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_FRAME);
 }

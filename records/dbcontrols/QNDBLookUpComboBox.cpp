@@ -1,4 +1,5 @@
 #include "records/dbcontrols/QNDBLookUpComboBox.h"
+#include "records/dbcontrols/BoundControlState.h"
 
 #include "platform/os/StringTable.h"
 #include "platform/rtl/IntConversions.h"
@@ -105,8 +106,8 @@ void TQNDBLookUpComboBox::ShowBoundValue(TCustomQNField& field)
 void TQNDBLookUpComboBox::ShowFieldLook(const TCustomQNField& field)
 {
     // A read-only combo is disabled and draws its items as enabled.
-    if (GetReadOnly() != field.GetReadOnly()) SetReadOnly(field.GetReadOnly());
-    SetEnabled(field.GetEnabled() && !field.GetReadOnly());
+    if (GetReadOnly() != field.GetReadOnly()) ShowFieldReadOnly(*this, field.GetReadOnly());
+    ShowFieldEnabled(*this, field.GetEnabled() && !field.GetReadOnly());
     ShowFieldDisplayStyle(*this, field);
 }
 

@@ -1,4 +1,5 @@
 #include "records/dbcontrols/QNDBMemo.h"
+#include "records/dbcontrols/BoundControlState.h"
 
 #include "platform/classes/LiveObjects.h"
 #include "platform/rtl/StrUtils.h"
@@ -87,7 +88,7 @@ void TQNDBMemo::ShowValueOrClear()
     TCustomQNField* field = GetField();
     if (!field) {
         if (!IsDesigning()) {
-            SetVisible(false);
+            ShowFieldVisible(*this, false);
             return;
         }
         GetLines()->Clear();
@@ -100,6 +101,7 @@ void TQNDBMemo::ShowValueOrClear()
     SetText(StringReplace(shown, u"\u00B6", u"\r\n", rfReplaceAll));
     SetCharCase(field->GetCharCase());
     FEditing = false;
+    FTextChanged = false;
     ApplyFieldProperties();
 }
 
@@ -109,30 +111,29 @@ void TQNDBMemo::ApplyFieldProperties()
     const TBoundRefreshScope refreshing;
     TCustomQNField* field = GetField();
     if (!field) {
-        if (!IsDesigning()) SetVisible(false);
+        if (!IsDesigning()) ShowFieldVisible(*this, false);
         return;
     }
     if (!GetNormalHint().empty() && GetNormalState()) Hint = GetNormalHint();
-    HelpContext = field->HelpContext;
-    SetMaxLength(field->GetMaxLength() == 0 ? 32768 : field->GetMaxLength());
-    SetReadOnly(field->GetReadOnly());
-    SetVisible(IsDesigning() || FieldShowsControls(*field));
-    SetEnabled(field->GetEnabled());
+    ShowFieldMaxLength(*this, field->GetMaxLength() == 0 ? 32768 : field->GetMaxLength());
+    ShowFieldReadOnly(*this, field->GetReadOnly());
+    ShowFieldState(*this, *field);
     FDefaultShown = field->IsDefaultValue();
     RestoreNormalState();
     if (FieldDisplayStyle) SetDisplayStyle(field->GetDisplayStyle());
     SetNormalColor(field->FieldColor());
     if (FieldDisplayStyle && GetNormalState()) ShowFieldColors(*this, *field);
-    if (FieldAlignment) SetAlignment(ControlAlignment(field->GetAlignment()));
+    if (FieldAlignment) ShowFieldAlignment(*this, ControlAlignment(field->GetAlignment()));
     if (HandleAllocated()) RedrawWindow(GetHandle(), nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_FRAME);
 }
 
 void TQNDBMemo::StoreToField()
 {
     TCustomQNField* field = GetField();
-    if (FDefaultShown || !FLink.MayStore()) return;
+    if (FDefaultShown || !FTextChanged || !FLink.MayStore()) return;
     {
         const TBoundFieldLink::TStoringScope storing(FLink);
+        FTextChanged = false;
         field->SetText(GetText());
         FEditing = false;
     }
@@ -167,6 +168,7 @@ void TQNDBMemo::Change()
     const TCustomQNField* field = GetField();
     if (Focused() && GetText().size() <= 1 && field && !IsBlank(field->GetDisplayText())) Invalidate();
     FDefaultShown = false;
+    FTextChanged = true;
     if (SetFieldDataOnChange) StoreToField();
 }
 

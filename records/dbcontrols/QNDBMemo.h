@@ -57,6 +57,9 @@ private:
     TBoundFieldLink FLink { *this };
     bool FEditing { false };
     bool FDefaultShown { false };
+    // The text was changed since the field's value was shown: only then is there
+    // anything to write back; the shown text is the display text, not the value.
+    bool FTextChanged { false };
 };
 
 // TQNDBMemo becomes creatable by name.

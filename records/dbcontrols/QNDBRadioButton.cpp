@@ -113,7 +113,7 @@ void TQNDBRadioButton::ApplyFieldProperties()
     const TBoundRefreshScope refreshing;
     const TCustomBooleanField* field = GetField();
     if (!field) return;
-    SetCaption(field->GetCaption());
+    ShowFieldCaption(*this, field->GetCaption());
     ShowFieldState(*this, *field);
     Invalidate();
 }

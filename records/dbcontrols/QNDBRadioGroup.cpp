@@ -96,7 +96,7 @@ void TQNDBRadioGroup::ApplyFieldProperties()
     const TBoundRefreshScope refreshing;
     const TCustomLookUpField* field = GetField();
     if (!field) return;
-    SetCaption(field->GetCaption());
+    ShowFieldCaption(*this, field->GetCaption());
     ShowFieldState(*this, *field);
     Invalidate();
 }

@@ -1,4 +1,5 @@
 #include "records/dbcontrols/QNDBTrackBar.h"
+#include "records/dbcontrols/BoundControlState.h"
 
 #include "platform/graphics/Canvas.h"
 #include "platform/rtl/Math.h"
@@ -86,7 +87,7 @@ void TQNDBTrackBar::ShowFieldValue()
     const TBoundRefreshScope refreshing;
     const TCustomQNField* field = GetField();
     if (!field) {
-        if (!IsDesigning()) SetVisible(false);
+        if (!IsDesigning()) ShowFieldVisible(*this, false);
         return;
     }
     // A value the bar cannot show leaves the thumb where it is.
@@ -105,12 +106,10 @@ void TQNDBTrackBar::ApplyFieldProperties()
 
 void TQNDBTrackBar::ShowField(const TCustomQNField& field, Integer position)
 {
-    HelpContext = field.HelpContext;
     // One step, so that a range moved past the old one is taken whole and the
     // position is limited to the new range only.
     SetParams(position, BarValue(field.GetMinValue()), BarValue(field.GetMaxValue()));
-    SetVisible(IsDesigning() || FieldShowsControls(field));
-    SetEnabled(field.GetEnabled());
+    ShowFieldState(*this, field);
 }
 
 void TQNDBTrackBar::StoreToField()

@@ -331,6 +331,9 @@ TColor TCustomQNField::GetFontColor() const
 void TCustomQNField::SetFontColor(TColor value)
 {
     FGivenFontColor = value;
+    // The colour a form gives is the design colour already while the rest is read,
+    // so a value read after it shows in it rather than in none.
+    if (ComponentState().Contains(TComponentStateFlag::csReading)) FDesignFontColor = value;
     if (value == FFontColor) return;
     FFontColor = value;
     RefreshControls(true, false, false);

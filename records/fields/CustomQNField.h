@@ -90,7 +90,11 @@ class TCustomQNField : public TQNField0 {
     virtual String GetMaxValueText() const;
 
     // Storage of the value.
+    // The typed value and what LoadStoredExtras reads after it, without change
+    // events; then the bound controls show the value loaded.
     virtual void LoadFromStream(TObjectStream& stream);
+    // What a field class stores after its typed value; nothing here.
+    virtual void LoadStoredExtras(TObjectStream&) {}
     virtual void StoreToStream(TObjectStream& stream) const;
     virtual void StoreToXml(TXmlCursor& writer) const;
     virtual void StoreDisplayToStream(TObjectStream& stream) const;

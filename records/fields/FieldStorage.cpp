@@ -114,10 +114,16 @@ void WithTemporaryLinkedObject(TCustomQNDBRecord* record, TObject* object, const
 
 void TCustomQNField::LoadFromStream(TObjectStream& stream)
 {
-    Byte type = 0;
-    stream.ReadByte(type);
-    TFieldStreamLoadScope scope(FState);
-    ReadFieldTypedValue(stream, type, this);
+    {
+        Byte type = 0;
+        stream.ReadByte(type);
+        TFieldStreamLoadScope scope(FState);
+        ReadFieldTypedValue(stream, type, this);
+        LoadStoredExtras(stream);
+    }
+    // The load fires no change events, yet the bound controls show what came in:
+    // a control would otherwise write its old text over it when the user leaves it.
+    RefreshValues();
 }
 
 void TCustomQNField::StoreToStream(TObjectStream& stream) const

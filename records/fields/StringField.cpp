@@ -60,19 +60,21 @@ const TPublishedProperties& CustomStringFieldProperties()
     return properties;
 }
 
-// The field's text through SetText. A form's text goes in also when the form made
-// the field ReadOnly before, and only a text of its own is written: a default
-// text is supplied again when the form is read.
+// A form keeps the field's value: its text without the edit format and the units,
+// which would come back around the value each time the form is read. The value
+// goes in also when the form made the field ReadOnly before, and only a value of
+// its own is written: a default text is supplied again when the form is read.
+// Set outside reading, Text is entered as the user's text is.
 TPropertyInfo StringTextProperty()
 {
     TPropertyInfo info;
     info.Name = u"Text";
     info.Kind = TPropertyKind::pkString;
-    info.GetString = [](const TPersistent& p) { return StringFieldOf(p).GetText(); };
+    info.GetString = [](const TPersistent& p) { return static_cast<const TDataStringField&>(p).StoredText(); };
     info.SetString = [](TPersistent& p, const String& text) {
         TCustomQNField& field = StringFieldOf(p);
         if (field.ComponentState().Contains(TComponentStateFlag::csReading))
-            field.DefaultSetText(text);
+            field.SetAsString(text);
         else
             field.SetText(text);
     };
@@ -217,9 +219,8 @@ void TDataStringField::SetAsString(const String& value)
     if (Change()) RefreshControls(false, false, false);
 }
 
-void TDataStringField::LoadFromStream(TObjectStream& stream)
+void TDataStringField::LoadStoredExtras(TObjectStream& stream)
 {
-    inherited::LoadFromStream(stream);
     if (GetStoreDefaultValue()) stream.ReadString(DefaultValue);
 }
 

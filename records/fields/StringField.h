@@ -81,8 +81,8 @@ class TDataStringField : public TCustomStringField {
     // and refreshes the bound controls' values.
     void SetAsString(const String& value) override;
 
-    // The typed value, then DefaultValue when StoreDefaultValue is set.
-    void LoadFromStream(TObjectStream& stream) override;
+    // After the typed value: DefaultValue when StoreDefaultValue is set.
+    void LoadStoredExtras(TObjectStream& stream) override;
     void StoreToStream(TObjectStream& stream) const override;
     void SkipStoredValue(TObjectStream& stream) const override;
     bool StoresTypedValueOnly() const override { return !GetStoreDefaultValue(); }

@@ -34,7 +34,8 @@ const TPublishedProperties& CustomLookUpComboBoxProperties()
             .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }),
         Property(u"BorderStyle", &C::GetBorderStyle, &C::SetBorderStyle)
             .WithNames({ u"bsNone", u"bsSingle", u"bsFlat" }).WithDefault(static_cast<Int64>(TQNBorderStyle::bsSingle)),
-        Property(u"PictureWidth", &C::GetPictureWidth, &C::SetPictureWidth).WithDefault(0),
+        // Its own width: the one worked out for the style would come back as its own.
+        Property(u"PictureWidth", &C::StoredPictureWidth, &C::SetPictureWidth).WithDefault(0),
         Property(u"LookUpDropDown", &C::LookUpDropDown).WithDefault(1),
     }, {}, {} };
     return properties;

@@ -100,8 +100,8 @@ class TDataLookUpField : public TCustomLookUpField {
     // A new value fires OnChange and refreshes the bound controls' values.
     void SetAsInteger(Integer value) override;
 
-    // The typed value, then DefaultValue when StoreDefaultValue is set.
-    void LoadFromStream(TObjectStream& stream) override;
+    // After the typed value: DefaultValue when StoreDefaultValue is set.
+    void LoadStoredExtras(TObjectStream& stream) override;
     void StoreToStream(TObjectStream& stream) const override;
     void SkipStoredValue(TObjectStream& stream) const override;
     bool StoresTypedValueOnly() const override { return !GetStoreDefaultValue(); }

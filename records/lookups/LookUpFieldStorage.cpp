@@ -41,9 +41,8 @@ void TCustomLookUpField::SaveToSettings(const String& section, Byte storeIndex) 
         LookUpFieldSettingsValue, storeIndex);
 }
 
-void TDataLookUpField::LoadFromStream(TObjectStream& stream)
+void TDataLookUpField::LoadStoredExtras(TObjectStream& stream)
 {
-    inherited::LoadFromStream(stream);
     if (GetStoreDefaultValue()) stream.ReadInteger(DefaultValue);
 }
 

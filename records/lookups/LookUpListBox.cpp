@@ -16,7 +16,8 @@ const TPublishedProperties& CustomLookUpListBoxProperties()
         Property(u"DisplayStyle", &C::GetDisplayStyle, &C::SetDisplayStyle).WithNames(DisplayStyleNames()),
         Property(u"Alignment", &C::GetAlignment, &C::SetAlignment)
             .WithNames({ u"taLeftJustify", u"taRightJustify", u"taCenter" }),
-        Property(u"PictureWidth", &C::GetPictureWidth, &C::SetPictureWidth).WithDefault(0),
+        // Its own width: the one worked out for the style would come back as its own.
+        Property(u"PictureWidth", &C::StoredPictureWidth, &C::SetPictureWidth).WithDefault(0),
     }, {}, {} };
     return properties;
 }

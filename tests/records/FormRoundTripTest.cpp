@@ -10,10 +10,21 @@
 #include "platform/pack/bars/dxBarItem.h"
 #include "platform/pack/bars/dxBarManager.h"
 #include "platform/rtl/Utf.h"
+#include "platform/stdctrls/Buttons.h"
+#include "platform/ui/DataModule.h"
 #include "platform/ui/Forms.h"
+#include "controls/tabs/QNTabSetExt.h"
+#include "controls/tabs/TabObject.h"
+#include "controls/tabs/Tabs.h"
+#include "records/LookUpCtrls.h"
+#include "records/QNDBControls.h"
+#include "records/fields/BooleanField.h"
+#include "records/fields/StringField.h"
+#include "records/lookups/LookUpField.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,11 +86,22 @@ void RoundTripRead(TComponent& root, const TRoundTripBytes& binary)
     TReader(stream).ReadRootComponent(&root);
 }
 
+// The texts a form holds: empty, several lines, the line mark, the mark-up's
+// argument end and code sign, an accelerator, and characters outside the ANSI
+// code page.
+const char16_t* const kRoundTripTexts[] = {
+    u"Wartość", u"", u"Pierwsza\r\nDruga", u"Parter\u00B6Piętro", u"gruby !B!b \u00A4", u"&Dodaj", u"\u00D822 m\u00B3/h",
+};
+
+// Nested objects and collection items as deep as forms hold them.
+constexpr int kRoundTripDepth = 4;
+
 // Gives every published property of Instance a value other than the one it has:
-// numbers move, switches flip, enumerations take the next name, texts and
-// lists get a text, events are bound to the form's method, nested objects get
-// the same treatment. References to other components stay as they are.
-void GiveEveryPropertyAValue(TPersistent& instance, int depth = 0)
+// numbers move, switches flip, enumerations take the next name, every bit of a
+// set flips, texts and lists get Text, events are bound to the form's method,
+// nested objects and two new items of each collection get the same treatment.
+// References to other components stay as they are.
+void GiveEveryPropertyAValue(TPersistent& instance, const String& text, int depth = 0)
 {
     for (const TPropertyInfo* info : GetPropertyList(instance.ClassType())) {
         const TPropertyInfo& p = *info;
@@ -100,10 +122,13 @@ void GiveEveryPropertyAValue(TPersistent& instance, int depth = 0)
                     p.SetOrdinal(instance, (p.GetOrdinal(instance) + 1) % static_cast<Int64>(p.Names.size()));
                 break;
             case TPropertyKind::pkSet:
-                if (p.SetOrdinal && p.GetOrdinal && !p.Names.empty()) p.SetOrdinal(instance, p.GetOrdinal(instance) ^ 1);
+                if (p.SetOrdinal && p.GetOrdinal && !p.Names.empty()) {
+                    const std::size_t bits = std::min<std::size_t>(p.Names.size(), 63);
+                    p.SetOrdinal(instance, p.GetOrdinal(instance) ^ static_cast<Int64>((1ull << bits) - 1));
+                }
                 break;
             case TPropertyKind::pkString:
-                if (p.SetString) p.SetString(instance, u"Wartość " + p.Name);
+                if (p.SetString) p.SetString(instance, text.empty() ? text : text + u" " + p.Name);
                 break;
             case TPropertyKind::pkFloat:
                 if (p.SetFloat && p.GetFloat) p.SetFloat(instance, p.GetFloat(instance) + 1.5L);
@@ -117,13 +142,16 @@ void GiveEveryPropertyAValue(TPersistent& instance, int depth = 0)
                 if (auto* strings = As<TStrings>(nested)) {
                     strings->Add(u"Pierwsza|jedna");
                     strings->Add(u"Druga");
-                } else if (depth < 2) {
-                    GiveEveryPropertyAValue(*nested, depth + 1);
+                } else if (depth < kRoundTripDepth) {
+                    GiveEveryPropertyAValue(*nested, text, depth + 1);
                 }
                 break;
             }
-            case TPropertyKind::pkComponent:
-            case TPropertyKind::pkCollection: break;
+            case TPropertyKind::pkCollection:
+                if (depth < kRoundTripDepth && p.Collection.Add)
+                    for (int i = 0; i < 2; ++i) GiveEveryPropertyAValue(*p.Collection.Add(instance), text, depth + 1);
+                break;
+            case TPropertyKind::pkComponent: break;
             }
         } catch (const Exception&) {
             // A value the property refuses: it keeps the one it has.
@@ -168,12 +196,27 @@ void ExpectEqualValues(const std::string& where, const TPersistent& written, con
             if (!a || !b) break;
             if (auto* strings = As<TStrings>(a))
                 EXPECT_EQ(StringToUtf8(strings->GetText()), StringToUtf8(As<TStrings>(b)->GetText())) << name;
-            else if (depth < 2)
+            else if (depth < kRoundTripDepth)
                 ExpectEqualValues(name, *a, *b, depth + 1);
             break;
         }
-        case TPropertyKind::pkComponent:
-        case TPropertyKind::pkCollection: break;
+        case TPropertyKind::pkCollection: {
+            auto& w = const_cast<TPersistent&>(written);
+            auto& r = const_cast<TPersistent&>(read);
+            const Integer count = p.Collection.Count(w);
+            EXPECT_EQ(count, p.Collection.Count(r)) << name;
+            if (depth >= kRoundTripDepth || count != p.Collection.Count(r)) break;
+            for (Integer i = 0; i < count; ++i)
+                ExpectEqualValues(name + "[" + std::to_string(i) + "]", *p.Collection.Item(w, i),
+                    *p.Collection.Item(r, i), depth + 1);
+            break;
+        }
+        case TPropertyKind::pkComponent: {
+            const TComponent* a = p.GetComponent ? p.GetComponent(written) : nullptr;
+            const TComponent* b = p.GetComponent ? p.GetComponent(read) : nullptr;
+            EXPECT_EQ(a ? StringToUtf8(a->GetName()) : "nil", b ? StringToUtf8(b->GetName()) : "nil") << name;
+            break;
+        }
         }
     }
 }
@@ -192,7 +235,7 @@ protected:
     }
 
     // A form holding one component of Info with every property set.
-    std::unique_ptr<TRoundTripForm> FormWith(const TClassInfo& info)
+    std::unique_ptr<TRoundTripForm> FormWith(const TClassInfo& info, const String& text)
     {
         auto form = std::make_unique<TRoundTripForm>(nullptr);
         form->SetName(u"F_RoundTrip");
@@ -205,17 +248,19 @@ protected:
             manager->SetName(u"BarManager1");
             item->SetBarManager(manager);
         }
-        GiveEveryPropertyAValue(*component);
+        GiveEveryPropertyAValue(*component, text);
         return form;
     }
 };
 
 TEST_F(FormRoundTripTest, EveryClassComesBackByteForByteWithEveryValue)
 {
+    for (const char16_t* text : kRoundTripTexts)
     for (const TPublishedNamesRow& row : PublishedNamesRows()) {
         SCOPED_TRACE(row.Name);
+        SCOPED_TRACE(StringToUtf8(text));
         if (!row.Info.CreateComponent) continue;
-        auto form = FormWith(row.Info);
+        auto form = FormWith(row.Info, text);
         const TRoundTripBytes first = RoundTripBinary(*form);
 
         TRoundTripForm read(nullptr);
@@ -240,6 +285,282 @@ TEST_F(FormRoundTripTest, EveryClassComesBackByteForByteWithEveryValue)
 
         // The text form turns back into the same bytes.
         EXPECT_EQ(RoundTripTextToBinary(RoundTripText(first)), first) << row.Name;
+    }
+}
+
+// --- What real forms hold, one fault each.
+
+// Form written and read back into a new form of its class.
+std::unique_ptr<TRoundTripForm> ReadBack(TComponent& form)
+{
+    auto read = std::make_unique<TRoundTripForm>(nullptr);
+    RoundTripRead(*read, RoundTripBinary(form));
+    return read;
+}
+
+// The text form of one component of Form, from its "object" line to its "end".
+std::string StoredObjectText(TComponent& form, const std::string& name)
+{
+    const std::string text = RoundTripText(RoundTripBinary(form));
+    const std::size_t from = text.find("object " + name + ":");
+    if (from == std::string::npos) return {};
+    return text.substr(from, text.find("\n  end", from) - from);
+}
+
+// A module of the program's kind: a record's field and a lookup list that forms
+// of the program point into.
+struct TDataModuleParts {
+    explicit TDataModuleParts(StringView name) : Module(std::make_unique<TDataModule>(nullptr))
+    {
+        Module->SetName(String(name));
+        Field = new TDataStringField(Module.get());
+        Field->SetName(u"Miasto");
+        LookUp = new TLookUp(Module.get());
+        LookUp->SetName(u"LU_Miasta");
+    }
+    std::unique_ptr<TDataModule> Module;
+    TDataStringField* Field;
+    TLookUp* LookUp;
+};
+
+TEST_F(FormRoundTripTest, ReferencesToASiblingAModuleAnotherFormAndNilComeBack)
+{
+    TDataModuleParts dane(u"DM_Dane");
+    TRoundTripForm other(nullptr);
+    other.SetName(u"F_Inny");
+    auto* otherField = new TDataStringField(&other);
+    otherField->SetName(u"Pole");
+
+    TRoundTripForm form(nullptr);
+    form.SetName(u"F_RoundTrip");
+    auto* sibling = new TDataStringField(&form);
+    sibling->SetName(u"Nazwa");
+    struct TReferenceCase {
+        const char16_t* Control;
+        TQNField0* Field;
+    };
+    const TReferenceCase cases[] = {
+        { u"E_Sibling", sibling }, { u"E_Module", dane.Field }, { u"E_OtherForm", otherField }, { u"E_Nil", nullptr },
+    };
+    for (const TReferenceCase& c : cases) {
+        auto* edit = new TQNDBEdit(&form);
+        edit->SetName(c.Control);
+        edit->SetParent(&form);
+        edit->SetQNField(c.Field);
+    }
+
+    std::unique_ptr<TRoundTripForm> read;
+    try {
+        read = ReadBack(form);
+    } catch (const Exception& error) {
+        FAIL() << StringToUtf8(error.Message());
+    }
+    for (const TReferenceCase& c : cases) {
+        SCOPED_TRACE(StringToUtf8(c.Control));
+        auto* edit = As<TQNDBEdit>(read->FindComponent(c.Control));
+        ASSERT_NE(edit, nullptr);
+        const TQNField0* expected = c.Field == sibling ? As<TQNField0>(read->FindComponent(u"Nazwa")) : c.Field;
+        EXPECT_EQ(edit->GetQNField(), expected);
+    }
+}
+
+TEST_F(FormRoundTripTest, AReferenceToAModuleThatIsGoneIsStillAnError)
+{
+    TRoundTripForm form(nullptr);
+    form.SetName(u"F_RoundTrip");
+    auto* edit = new TQNDBEdit(&form);
+    edit->SetName(u"E1");
+    edit->SetParent(&form);
+    TRoundTripBytes stored;
+    {
+        TDataModuleParts dane(u"DM_Dane");
+        edit->SetQNField(dane.Field);
+        stored = RoundTripBinary(form);
+    }
+    TRoundTripForm read(nullptr);
+    try {
+        RoundTripRead(read, stored);
+        ADD_FAILURE() << "read without its module";
+    } catch (const EReadError& error) {
+        EXPECT_NE(StringToUtf8(error.Message()).find("Component DM_Dane.Miasto not found"), std::string::npos)
+            << StringToUtf8(error.Message());
+    }
+}
+
+// A platform control's events as its kind publishes them, bound to the form's method.
+TEST_F(FormRoundTripTest, PlatformControlsTakeTheEventsOfTheirKind)
+{
+    struct TEventsCase {
+        const char* Class;
+        std::vector<const char*> Events;
+    };
+    const TEventsCase cases[] = {
+        { "TButton", { "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseUp" } },
+        { "TBitBtn", { "OnClick", "OnEnter", "OnExit", "OnMouseMove" } },
+        { "TSpeedButton", { "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp" } },
+        { "TLabel", { "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp" } },
+        { "TImage", { "OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp" } },
+        { "TPanel", { "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnResize" } },
+        { "TGroupBox", { "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseUp" } },
+        { "TEdit", { "OnChange", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp" } },
+        { "TMemo", { "OnChange", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyPress", "OnMouseDown" } },
+        { "TTrackBar", { "OnChange", "OnEnter", "OnExit", "OnKeyDown", "OnKeyUp" } },
+    };
+    for (const TEventsCase& c : cases) {
+        SCOPED_TRACE(c.Class);
+        std::string text = "object F_RoundTrip: TRoundTripForm\n  object C1: " + std::string(c.Class) + "\n";
+        for (const char* event : c.Events) text += "    " + std::string(event) + " = RoundTripHandler\n";
+        text += "  end\nend\n";
+        TRoundTripForm read(nullptr);
+        try {
+            RoundTripRead(read, RoundTripTextToBinary(text));
+        } catch (const Exception& error) {
+            ADD_FAILURE() << StringToUtf8(error.Message());
+            continue;
+        }
+        const std::string stored = StoredObjectText(read, "C1");
+        for (const char* event : c.Events)
+            EXPECT_NE(stored.find(std::string(event) + " = RoundTripHandler"), std::string::npos) << event;
+    }
+}
+
+// A stored Text is the value: the edit format and the units stay out of it, and
+// the font colour the field was designed in stays when the text is read after it.
+TEST_F(FormRoundTripTest, AStringFieldComesBackWithItsValueAndItsDesignedColour)
+{
+    struct TTextCase {
+        const char* Name;
+        const char16_t* EditFormat;
+        const char16_t* Units;
+    };
+    const TTextCase cases[] = {
+        { "EditFormat", u"<%s>", u"" },
+        { "Units", u"", u"szt." },
+        { "EditFormatAndUnits", u"%s %U", u"m" },
+    };
+    for (const TTextCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRoundTripForm form(nullptr);
+        form.SetName(u"F_RoundTrip");
+        auto* field = new TDataStringField(&form);
+        field->SetName(u"Pole");
+        field->SetFontColor(clRed);
+        field->SetEditFormat(c.EditFormat);
+        field->SetUnits(c.Units);
+        field->SetAsString(u"abc");
+        auto read = ReadBack(form);
+        auto* readField = As<TDataStringField>(read->FindComponent(u"Pole"));
+        ASSERT_NE(readField, nullptr);
+        EXPECT_EQ(StringToUtf8(readField->GetAsString()), "abc");
+        EXPECT_EQ(readField->GetFontColor(), clRed);
+        // And once more: nothing piles up.
+        auto again = ReadBack(*read);
+        EXPECT_EQ(StringToUtf8(As<TDataStringField>(again->FindComponent(u"Pole"))->GetAsString()), "abc");
+    }
+}
+
+// What a bound control takes from its field is the field's, never stored as the control's.
+TEST_F(FormRoundTripTest, ABoundControlStoresNoneOfItsFieldsState)
+{
+    enum TFieldKind { fkString, fkBoolean, fkLookUp };
+    struct TBoundCase {
+        const char* Name;
+        const TClassInfo& Info;
+        TFieldKind Kind;
+    };
+    const TBoundCase cases[] = {
+        { "TQNDBEdit", TQNDBEdit::ClassInfo(), fkString },
+        { "TQNDBMemo", TQNDBMemo::ClassInfo(), fkString },
+        { "TQNDBComboBox", TQNDBComboBox::ClassInfo(), fkString },
+        { "TQNDBListBox", TQNDBListBox::ClassInfo(), fkString },
+        { "TQNDBLookUpComboBox", TQNDBLookUpComboBox::ClassInfo(), fkLookUp },
+        { "TQNDBLookUpListBox", TQNDBLookUpListBox::ClassInfo(), fkLookUp },
+        { "TQNDBCheckBox", TQNDBCheckBox::ClassInfo(), fkBoolean },
+        { "TQNDBExtCheckBox", TQNDBExtCheckBox::ClassInfo(), fkBoolean },
+        { "TQNDBRadioButton", TQNDBRadioButton::ClassInfo(), fkBoolean },
+        { "TQNDBRadioGroup", TQNDBRadioGroup::ClassInfo(), fkLookUp },
+        { "TQNDBTrackBar", TQNDBTrackBar::ClassInfo(), fkString },
+        { "TQNDBSpeedButton", TQNDBSpeedButton::ClassInfo(), fkString },
+        { "TQNDBBitBtn", TQNDBBitBtn::ClassInfo(), fkString },
+    };
+    const char* fieldState[] = { "HelpContext", "MaxLength", "Alignment", "Caption", "Visible", "Enabled" };
+    for (const TBoundCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRoundTripForm form(nullptr);
+        form.SetName(u"F_RoundTrip");
+        TCustomQNField* field = nullptr;
+        switch (c.Kind) {
+        case fkString: field = new TDataStringField(&form); break;
+        case fkBoolean: field = new TDataBooleanField(&form); break;
+        case fkLookUp: field = new TDataLookUpField(&form); break;
+        }
+        field->SetName(u"Pole");
+        field->HelpContext = 7;
+        field->SetMaxLength(12);
+        field->SetAlignment(TAlignmentEx::taRightJustify);
+        field->SetCaption(u"Pokój");
+        field->SetEnabled(false);
+        field->SetReadOnly(true);
+        TComponent* component = c.Info.CreateComponent(&form);
+        component->SetName(u"C1");
+        As<TControl>(component)->SetParent(&form);
+        const TPropertyInfo* qnField = FindPropInfo(component->ClassType(), u"QNField");
+        ASSERT_NE(qnField, nullptr);
+        qnField->SetComponent(*component, field);
+
+        const std::string stored = StoredObjectText(form, "C1");
+        for (const char* name : fieldState)
+            EXPECT_EQ(stored.find(std::string("    ") + name + " ="), std::string::npos) << name << "\n" << stored;
+    }
+}
+
+TEST_F(FormRoundTripTest, ALookUpControlKeepsItsOwnPictureWidthNotTheOneWorkedOut)
+{
+    TRoundTripForm form(nullptr);
+    form.SetName(u"F_RoundTrip");
+    auto* combo = new TLookUpComboBox0(&form);
+    combo->SetName(u"CB");
+    combo->SetParent(&form);
+    combo->SetDisplayStyle(dsCaptionGlyph);
+    auto* list = new TLookUpListBox0(&form);
+    list->SetName(u"LB");
+    list->SetParent(&form);
+    list->SetDisplayStyle(dsCaptionGlyph);
+    ASSERT_EQ(combo->GetPictureWidth(), 16);
+
+    auto read = ReadBack(form);
+    auto* readCombo = As<TLookUpComboBox0>(read->FindComponent(u"CB"));
+    auto* readList = As<TLookUpListBox0>(read->FindComponent(u"LB"));
+    readCombo->SetDisplayStyle(dsCaptionPicture);
+    readList->SetDisplayStyle(dsCaptionPicture);
+    EXPECT_EQ(readCombo->GetPictureWidth(), 30);
+    EXPECT_EQ(readList->GetPictureWidth(), 30);
+}
+
+TEST_F(FormRoundTripTest, ATabWithoutIdStaysSelected)
+{
+    struct TSelectionCase {
+        const char* Name;
+        Integer Selected;   // a position
+    };
+    const TSelectionCase cases[] = { { "InsertedTabWithoutId", 0 }, { "TabWithAnId", 2 }, { "None", -1 } };
+    for (const TSelectionCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRoundTripForm form(nullptr);
+        form.SetName(u"F_RoundTrip");
+        auto* strip = new TQNTabSetExt(&form);
+        strip->SetName(u"TS");
+        strip->SetParent(&form);
+        strip->GetTabs()->Add(u"Parter");
+        strip->GetTabs()->Add(u"Piętro");
+        strip->GetTabs()->Insert(0, u"Piwnica");
+        ASSERT_LT(strip->GetTabs()->TabObject(0)->Id, 0);
+        if (c.Selected >= 0) strip->SelectTab(c.Selected);
+        const Integer selected = strip->CurrentPosition();
+
+        auto read = ReadBack(form);
+        auto* readStrip = As<TQNTabSetExt>(read->FindComponent(u"TS"));
+        EXPECT_EQ(readStrip->CurrentPosition(), selected);
     }
 }
 

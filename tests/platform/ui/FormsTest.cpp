@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class FormsTest : public FormsUnitFixture {};
@@ -370,3 +373,65 @@ TEST_F(FormsTest, AFormWithAParentIsAChildWindow)
 }
 
 } // namespace
+
+namespace {
+
+// A form with one focused control, and the order in which its leaving and the
+// form's close handlers run.
+struct TFocusedCloseForm {
+    TFocusedCloseForm()
+    {
+        Form.SetBounds(0, 0, 200, 100);
+        Control = new TWinControl(&Form);
+        Control->SetParent(&Form);
+        Control->SetBounds(10, 10, 50, 20);
+        Control->OnExit = [this](TObject*) { Log.push_back("exit"); };
+        Form.OnCloseQuery = [this](TObject*, bool& canClose) {
+            Log.push_back("query");
+            canClose = CanClose;
+        };
+        Form.OnClose = [this](TObject*, TCloseAction&) { Log.push_back("close"); };
+        Form.Show();
+        Control->SetFocus();
+    }
+    TForm Form { nullptr };
+    TWinControl* Control;
+    std::vector<std::string> Log;
+    bool CanClose { true };
+};
+
+} // namespace
+
+// The focused control hands on what the user typed when it is left; a close
+// leaves it before any close handler reads what it holds.
+TEST_F(FormsTest, ClosingLeavesTheFocusedControlBeforeTheCloseHandlersRun)
+{
+    TFocusedCloseForm f;
+    ASSERT_TRUE(f.Control->Focused());
+    f.Form.Close();
+    EXPECT_EQ(f.Log, (std::vector<std::string> { "exit", "query", "close" }));
+    EXPECT_FALSE(f.Form.GetVisible());
+}
+
+TEST_F(FormsTest, AFormThatStaysOpenGivesTheFocusBack)
+{
+    TFocusedCloseForm f;
+    f.CanClose = false;
+    f.Form.Close();
+    EXPECT_EQ(f.Log, (std::vector<std::string> { "exit", "query" }));
+    EXPECT_TRUE(f.Form.GetVisible());
+    EXPECT_TRUE(f.Control->Focused());
+}
+
+// A control that refuses what it holds takes the focus back: the form stays open.
+TEST_F(FormsTest, AControlThatKeepsTheFocusKeepsTheFormOpen)
+{
+    TFocusedCloseForm f;
+    f.Control->OnExit = [&f](TObject*) {
+        f.Log.push_back("exit");
+        f.Control->SetFocus();
+    };
+    f.Form.Close();
+    EXPECT_EQ(f.Log, (std::vector<std::string> { "exit" }));
+    EXPECT_TRUE(f.Form.GetVisible());
+}

@@ -5,6 +5,7 @@
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/records/dbcontrols/BoundControlsFixture.h"
 #include "tests/records/dbcontrols/NumberField.h"
+#include "tests/records/ScratchStreamFile.h"
 #include "tools/messages/CheckResult.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,23 @@ protected:
 
     TQNDBEdit* Edit { nullptr };
 };
+
+// A value loaded from the object stream shows at once; the user leaving the edit
+// then keeps it instead of writing the old text over it.
+TEST_F(QNDBEditTest, AValueLoadedFromTheObjectStreamShowsAndSurvivesLeaving)
+{
+    City->SetText(u"Kraków");
+    TScratchStreamFile file("edit-load");
+    const TStoredBytes stored = file.Stored([](TObjectStream& stream) {
+        stream.WriteByte(1);
+        stream.WriteString(u"Gdańsk");
+    });
+    ShowAndFocus(*Edit);
+    City->LoadFromStream(*file.Reader(stored));
+    EXPECT_EQ(StringToUtf8(Edit->GetText()), "Gdańsk");
+    Leave();
+    EXPECT_EQ(StringToUtf8(City->GetAsString()), "Gdańsk");
+}
 
 TEST_F(QNDBEditTest, ShowsTheDisplayTextOfEachFieldType)
 {

@@ -1,5 +1,6 @@
 #include "records/dbcontrols/QNDBMemo.h"
 
+#include "platform/rtl/Utf.h"
 #include "tests/platform/ui/PaintedPixels.h"
 #include "tests/records/dbcontrols/BoundControlsFixture.h"
 #include "tools/drawing/ColorUtils.h"
@@ -54,6 +55,29 @@ TEST_F(QNDBMemoTest, TheDefaultStaysShownWhileFocusedAndLeavingWritesNothing)
     Leave();
     EXPECT_EQ(Changes[Notes], 0);
     EXPECT_TRUE(Notes->IsDefaultValue());
+}
+
+// The memo shows the display text; leaving it unchanged writes nothing back, so a
+// value shown with its units or format keeps its value.
+TEST_F(QNDBMemoTest, TabbingThroughWritesNothingBack)
+{
+    struct TShownCase {
+        const char* Name;
+        const char16_t* Units;
+        const char16_t* DisplayFormat;
+    };
+    const TShownCase cases[] = { { "Units", u"m", u"" }, { "DisplayFormat", u"", u"%s !=" }, { "Both", u"m", u"  %s %U" } };
+    for (const TShownCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Notes->SetUnits(c.Units);
+        Notes->SetDisplayFormat(c.DisplayFormat);
+        Notes->SetText(u"Parter");
+        Changes.clear();
+        ShowAndFocus(*Memo);
+        Leave();
+        EXPECT_EQ(Notes->GetAsString(), u"Parter") << "shown as " << StringToUtf8(Memo->GetText());
+        EXPECT_EQ(Changes[Notes], 0);
+    }
 }
 
 TEST_F(QNDBMemoTest, ThePlaceholderShowsOnlyWhileFocusedAndEmpty)

@@ -38,7 +38,7 @@ TEST_F(BooleanFieldStorage, LoadingSetsTheValueWithoutEvents)
     EXPECT_TRUE(Heating().GetAsBoolean());
     EXPECT_FALSE(Cooling().GetAsBoolean());
     EXPECT_EQ(Changes[0], 0);
-    EXPECT_EQ(Controls[0].Values, 0);
+    EXPECT_EQ(Controls[0].Values, 1);  // one refresh once the load is over
     EXPECT_EQ(stream->GetPosition(), 2);
     Heating().SkipStoredValue(*stream);
     EXPECT_EQ(stream->GetPosition(), 4);

@@ -174,7 +174,10 @@ TEST_F(FieldStorageTest, SkippingReadsExactlyOneStoredValue)
     }
 }
 
-TEST_F(FieldStorageTest, LoadingHoldsChangeEventsAndRefreshesBack)
+// The value goes in without change events and without a refresh per setter, and
+// the bound controls are shown it once the load is over: an edit that kept its old
+// text would write it over the loaded value when the user leaves it.
+TEST_F(FieldStorageTest, LoadingHoldsChangeEventsThenShowsTheValueInTheBoundControls)
 {
     TFakeBoundControl control;
     control.SetQNField(Field.get());
@@ -185,7 +188,7 @@ TEST_F(FieldStorageTest, LoadingHoldsChangeEventsAndRefreshesBack)
     EXPECT_EQ(Field->Value, u"abc");
     EXPECT_TRUE(Field->ChangeEventsOffInSetter);
     EXPECT_TRUE(Field->UpdatingInSetter);
-    EXPECT_EQ(control.Values, 0);
+    EXPECT_EQ(control.Values, 1);
     EXPECT_EQ(Field->State() & fsNoChangeEvents, 0);
     EXPECT_FALSE(IsUpdating());
     control.SetQNField(nullptr);

@@ -53,7 +53,7 @@ TEST_F(StringFieldStorage, LoadingReadsTheDefaultValueAfterTheValue)
     EXPECT_EQ(Field->StoredText(), u"Ok");
     EXPECT_EQ(Field->DefaultValue, u"Abc");
     EXPECT_EQ(Changes, 0);
-    EXPECT_EQ(Control.Values, 0);
+    EXPECT_EQ(Control.Values, 1);  // one refresh once the load is over
     Byte next = 0;
     stream->ReadByte(next);
     EXPECT_EQ(next, 0x7F);

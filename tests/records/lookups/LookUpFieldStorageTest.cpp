@@ -60,7 +60,7 @@ TEST_F(LookUpFieldStorage, LoadingSetsTheValueWithoutEventsAndThenTheDefault)
     EXPECT_EQ(ById->StoredValue(), 3);
     EXPECT_EQ(ById->DefaultValue, 12);
     EXPECT_EQ(Changes, 0);
-    EXPECT_EQ(Control.Values, 0);
+    EXPECT_EQ(Control.Values, 1);  // one refresh once the load is over
     Byte next = 0;
     stream->ReadByte(next);
     EXPECT_EQ(next, 0x7F);
