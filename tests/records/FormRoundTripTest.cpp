@@ -140,8 +140,8 @@ void GiveEveryPropertyAValue(TPersistent& instance, const String& text, int dept
                 TPersistent* nested = p.GetObject ? p.GetObject(instance) : nullptr;
                 if (!nested) break;
                 if (auto* strings = As<TStrings>(nested)) {
-                    strings->Add(u"Pierwsza|jedna");
-                    strings->Add(u"Druga");
+                    // Two lines and no break after the last: a list of lines cannot hold one.
+                    strings->SetText(u"Pierwsza|jedna\r\nDruga");
                 } else if (depth < kRoundTripDepth) {
                     GiveEveryPropertyAValue(*nested, text, depth + 1);
                 }
