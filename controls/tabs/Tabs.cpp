@@ -95,7 +95,10 @@ void TTabs::Clear()
 {
     FreeAllObjects();
     TStringList::Clear();
-    if (TabSet) TabSet->FCurrent = -1;
+    if (!TabSet) return;
+    TabSet->FCurrent = -1;
+    // The next tabs start unscrolled: an old first position would show none of them.
+    TabSet->FFirstIndex = 0;
 }
 
 void TTabs::AddStrings(const TStrings* strings)
