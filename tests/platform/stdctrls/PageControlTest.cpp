@@ -176,18 +176,6 @@ TEST_F(PageControlTest, ClickingATabFocusesTheControl)
     EXPECT_EQ(FPages->GetActivePageIndex(), 1) << "the arrows go on from the tab clicked";
 }
 
-TEST_F(PageControlTest, CtrlPgDnTurnsThePageControlNearestTheFocus)
-{
-    auto* inner = Add<TPageControl>(Rect(0, 0, 200, 120), Sheet(0));
-    for (Integer i = 0; i < 2; ++i) (new TTabSheet(FForm))->SetPageControl(inner);
-    auto* edit = Add<TMessageLog>(Rect(5, 5, 60, 25), inner->Pages(0));
-    edit->SetTabStop(true);
-    edit->SetFocus();
-    PressKey(VK_NEXT, { ssCtrl });
-    EXPECT_EQ(inner->GetActivePageIndex(), 1);
-    EXPECT_EQ(FPages->GetActivePageIndex(), 0);
-}
-
 TEST_F(PageControlTest, CtrlTabOutsideThePageControlLeavesItAlone)
 {
     auto* other = Add<TMessageLog>(Rect(260, 10, 290, 30));
@@ -198,15 +186,18 @@ TEST_F(PageControlTest, CtrlTabOutsideThePageControlLeavesItAlone)
     EXPECT_TRUE(FLog.empty());
 }
 
-TEST_F(PageControlTest, CtrlTabTurnsThePageControlNearestTheFocus)
+TEST_F(PageControlTest, CtrlTabAndCtrlPgDnTurnThePageControlNearestTheFocus)
 {
     auto* inner = Add<TPageControl>(Rect(0, 0, 200, 120), Sheet(0));
-    for (Integer i = 0; i < 2; ++i) (new TTabSheet(FForm))->SetPageControl(inner);
+    for (Integer i = 0; i < 3; ++i) (new TTabSheet(FForm))->SetPageControl(inner);
     auto* edit = Add<TMessageLog>(Rect(5, 5, 60, 25), inner->Pages(0));
     edit->SetTabStop(true);
     edit->SetFocus();
     PressCtrlTab();
     EXPECT_EQ(inner->GetActivePageIndex(), 1);
+    inner->Pages(1)->SetFocus();
+    PressKey(VK_NEXT, { ssCtrl });
+    EXPECT_EQ(inner->GetActivePageIndex(), 2);
     EXPECT_EQ(FPages->GetActivePageIndex(), 0);
 }
 
