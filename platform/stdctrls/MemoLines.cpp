@@ -14,8 +14,6 @@ constexpr StringView kCrLf = u"\r\n";
 
 bool IsLineBreak(WideChar c) { return c == u'\r' || c == u'\n'; }
 
-bool IsBlank(WideChar c) { return c == u' ' || c == u'\t'; }
-
 // A form stores the lines as "Lines.Strings", one string each; read back, they
 // are joined by line breaks, so a text that does not end in one comes back as it
 // was (the list cannot hold a break after the last line).
@@ -72,6 +70,8 @@ Integer MemoSpanAt(const std::vector<TMemoSpan>& spans, Integer position)
     return std::max<Integer>(0, static_cast<Integer>(after - spans.begin()) - 1);
 }
 
+bool IsMemoBlank(WideChar c) { return c == u' ' || c == u'\t'; }
+
 std::vector<TMemoSpan> WrapMemoLine(const TFont& font, StringView text, TMemoSpan line, Integer width)
 {
     const auto at = [text](Integer position) { return text[static_cast<std::size_t>(position)]; };
@@ -94,12 +94,12 @@ std::vector<TMemoSpan> WrapMemoLine(const TFont& font, StringView text, TMemoSpa
             }
         }
         Integer breakAt = fits;
-        if (!IsBlank(at(fits))) {
-            while (breakAt > start && !IsBlank(at(breakAt - 1))) --breakAt;
+        if (!IsMemoBlank(at(fits))) {
+            while (breakAt > start && !IsMemoBlank(at(breakAt - 1))) --breakAt;
             // One word longer than a row is broken where the row is full.
             if (breakAt == start) breakAt = fits;
         }
-        while (breakAt < end && IsBlank(at(breakAt))) ++breakAt;
+        while (breakAt < end && IsMemoBlank(at(breakAt))) ++breakAt;
         if (breakAt == end) break;
         rows.push_back({ start, breakAt - start });
         start = breakAt;
