@@ -136,7 +136,7 @@ void TCustomMemo::MoveCaretInRow(const std::vector<TMemoSpan>& rows, Integer row
 {
     MoveCaretTo(position, extend);
     const auto next = static_cast<std::size_t>(row) + 1;
-    if (next < rows.size() && rows[next].Start == position) FRowEndCaret = position;
+    FRowEndCaret = next < rows.size() && rows[next].Start == position ? position : -1;
 }
 
 Integer TCustomMemo::CaretRow(const std::vector<TMemoSpan>& rows) const

@@ -501,6 +501,11 @@ TEST_F(MemoPaintTest, EndOnARowOfABrokenWordGoesToTheRowsEnd)
     Press(VK_END);
     Press(VK_DOWN);
     EXPECT_GT(FMemo->GetCaretPos().X, secondRowStart) << "Down goes on from the first row";
+    Press(VK_UP);
+    Press(VK_END);
+    ClickAt(*FMemo, Point(2, 1 + RowHeight() + RowHeight() / 2));
+    Press(VK_END);
+    EXPECT_GT(FMemo->GetCaretPos().X, secondRowStart) << "a click at the second row's start stands on that row";
 }
 
 TEST_F(MemoPaintTest, AScrolledMemoMadeWiderOrGivenASmallerFontStillShowsRows)
