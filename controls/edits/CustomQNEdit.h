@@ -140,9 +140,11 @@ private:
     // Looks for the owner form's default button and clicks it, else hands Enter to the parent.
     void PressDefaultButton();
     void PaintUnfocused(TCanvas& canvas);
-    // The lookup's item whose caption is the text, or -1.
+    // The id of the lookup's item whose caption is the text, or NoIntValue.
     Integer CaptionItemId() const;
-    TBitmap* ItemBitmap(const TGetGlyphEvent& event, TBitmap* (TLookUpSource::*bitmapOf)(Integer) const) const;
+    // Event's bitmap, or by default that of the caption's item when its id is LowestId or above.
+    TBitmap* ItemBitmap(const TGetGlyphEvent& event, TBitmap* (TLookUpSource::*bitmapOf)(Integer) const,
+        Integer lowestId) const;
 
     void CMEnter(TMessage& message);
     void CMExit(TMessage& message);

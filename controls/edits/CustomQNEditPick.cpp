@@ -12,24 +12,24 @@
 Integer TCustomQNEdit::CaptionItemId() const
 {
     const TLookUpSource* lookUp = GetLookUp();
-    if (!lookUp) return -1;
-    const Integer id = lookUp->IdOfCaption(GetText());
-    return id == NoIntValue ? -1 : id;
+    return lookUp ? lookUp->IdOfCaption(GetText()) : NoIntValue;
 }
 
-TBitmap* TCustomQNEdit::ItemBitmap(const TGetGlyphEvent& event, TBitmap* (TLookUpSource::*bitmapOf)(Integer) const) const
+TBitmap* TCustomQNEdit::ItemBitmap(const TGetGlyphEvent& event, TBitmap* (TLookUpSource::*bitmapOf)(Integer) const,
+    Integer lowestId) const
 {
     TBitmap* bitmap = nullptr;
     bool useDefaultProc = true;
     if (event) event(const_cast<TCustomQNEdit*>(this), bitmap, useDefaultProc);
     if (!useDefaultProc) return bitmap;
     const Integer id = CaptionItemId();
-    return id > -1 ? (GetLookUp()->*bitmapOf)(id) : nullptr;
+    return id != NoIntValue && id >= lowestId ? (GetLookUp()->*bitmapOf)(id) : nullptr;
 }
 
-TBitmap* TCustomQNEdit::GetGlyph() const { return ItemBitmap(OnGetGlyph, &TLookUpSource::GlyphOf); }
+// Any found item gives its glyph; a picture is only taken for an id above -1.
+TBitmap* TCustomQNEdit::GetGlyph() const { return ItemBitmap(OnGetGlyph, &TLookUpSource::GlyphOf, NoIntValue); }
 
-TBitmap* TCustomQNEdit::GetPicture() const { return ItemBitmap(OnGetPicture, &TLookUpSource::PictureOf); }
+TBitmap* TCustomQNEdit::GetPicture() const { return ItemBitmap(OnGetPicture, &TLookUpSource::PictureOf, 0); }
 
 Integer TCustomQNEdit::GetLookUpId() const
 {

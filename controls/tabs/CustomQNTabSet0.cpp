@@ -79,9 +79,9 @@ void TCustomQNTabSet0::SetTabIndex(Integer value)
 {
     if (value < 0) return;
     Integer position = FTabs->IndexOfTabId(value);
-    if (position < 0) position = value;
-    // An id that no tab has and that is no position either selects nothing.
-    if (position >= FTabs->Count()) return;
+    // An id that no tab has is taken as a position, one past the end as the
+    // last tab, so that the last tab already current is not changed again.
+    if (position < 0) position = std::min(value, FTabs->Count() - 1);
     SelectTab(position);
 }
 

@@ -101,6 +101,8 @@ void TTabs::Clear()
     if (!TabSet) return;
     ++TabSet->FSelections;
     TabSet->FCurrent = -1;
+    // The next tabs start unscrolled: an old first position would show none of them.
+    TabSet->FFirstIndex = 0;
 }
 
 void TTabs::AddStrings(const TStrings* strings)

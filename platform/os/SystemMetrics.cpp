@@ -177,6 +177,13 @@ HMONITOR MonitorFromRect(const TRect& rect, Cardinal flags)
     return found >= 0 ? MonitorHandle(static_cast<std::size_t>(found)) : FallbackMonitor(rect, flags);
 }
 
+TRect MonitorBoundsNear(TPoint point)
+{
+    MONITORINFO info;
+    GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), info);
+    return info.rcMonitor;
+}
+
 bool GetMonitorInfoW(HMONITOR monitor, MONITORINFO& info)
 {
     const auto& monitors = Monitors();

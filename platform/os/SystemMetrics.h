@@ -18,6 +18,9 @@ struct TMonitorInfo {
 const std::vector<TMonitorInfo>& DisplayMonitors();
 // The index in DisplayMonitors of the monitor that holds Point, the primary one when none does.
 std::size_t MonitorIndexAt(TPoint point);
+// The bounds of the monitor that holds Point, or of the one nearest to it: what
+// a window placed at Point is kept on.
+TRect MonitorBoundsNear(TPoint point);
 // Replaces the configuration. Exactly one monitor stays primary: the first marked so,
 // or the first of all when none is. An empty list raises EInvalidOperation.
 void SetDisplayMonitors(std::vector<TMonitorInfo> monitors);

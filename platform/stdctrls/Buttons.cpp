@@ -155,8 +155,17 @@ const TMessageMap& TButtonControl::MessageMap()
         On<&TButtonControl::CMBiDiModeChanged>(CM_BIDIMODECHANGED),
         On<&TButtonControl::BMClick>(BM_CLICK),
         On<&TButtonControl::CNClicked>(CN_COMMAND),
+        On<&TButtonControl::CMLookChanged>(CM_TEXTCHANGED),
+        On<&TButtonControl::CMLookChanged>(CM_ENABLEDCHANGED),
+        On<&TButtonControl::CMLookChanged>(CM_FONTCHANGED),
     } };
     return map;
+}
+
+void TButtonControl::CMLookChanged(TMessage& message)
+{
+    DispatchInherited(inherited::MessageMap(), message);
+    Invalidate();
 }
 
 void TButtonControl::SetWordWrap(bool value)

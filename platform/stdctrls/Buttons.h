@@ -94,6 +94,8 @@ private:
     void CMDialogChar(TMessage& message);
     void CMCtl3DChanged(TMessage& message);
     void CMBiDiModeChanged(TMessage& message);
+    // The caption, Enabled and the font all show: a new one repaints the window.
+    void CMLookChanged(TMessage& message);
     void BMClick(TMessage& message);
     void CNClicked(TMessage& message);
     void MouseInput(TMessage& message);

@@ -238,7 +238,14 @@ void TCustomEdit::CMFontChanged(TMessage& message)
 {
     DispatchInherited(inherited::MessageMap(), message);
     AdjustHeight();
+    KeepScrollInLayout();
     Invalidate();
+}
+
+void TCustomEdit::Resize()
+{
+    KeepScrollInLayout();
+    inherited::Resize();
 }
 
 void TCustomEdit::CMEnabledChanged(TMessage& message)

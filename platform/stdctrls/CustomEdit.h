@@ -92,6 +92,10 @@ protected:
     // The edit window's own handling of the messages it knows.
     void DefaultHandler(TMessage& message) override;
     void PaintWindow(TCanvas& dc) override;
+    void Resize() override;
+    // After a new font or size: a scroll position past the new layout's end is
+    // brought back, so the text still shows.
+    virtual void KeepScrollInLayout();
 
 private:
     friend struct TEditCommands;

@@ -95,10 +95,15 @@ void TCustomListBox::SetSelected(Integer index, bool value)
 
 Integer TCustomListBox::GetSelCount() const { return FMultiSelect ? List().SelectedCount() : -1; }
 
-void TCustomListBox::SetTopIndex(Integer value)
+Integer TCustomListBox::ValidTopIndex(Integer value) const
 {
     value = std::clamp(value, 0, std::max(0, Count() - 1));
-    if (MultiColumn()) value = ColumnLayout().ColumnStart(value);
+    return MultiColumn() ? ColumnLayout().ColumnStart(value) : value;
+}
+
+void TCustomListBox::SetTopIndex(Integer value)
+{
+    value = ValidTopIndex(value);
     if (value == FTopIndex) return;
     FTopIndex = value;
     Invalidate();
@@ -274,7 +279,7 @@ TOwnerDrawState TCustomListBox::ItemState(Integer index) const
 void TCustomListBox::ItemsChanged()
 {
     FHeights.Forget();
-    FTopIndex = std::clamp(FTopIndex, 0, std::max(0, Count() - 1));
+    FTopIndex = ValidTopIndex(FTopIndex);
     if (FAnchor >= Count()) FAnchor = -1;
     Invalidate();
 }

@@ -151,6 +151,8 @@ private:
     TItemRows Rows();
     bool MultiColumn() const { return FColumns > 0; }
     TItemColumns ColumnLayout() const;
+    // Value within the items, and in columns a column's first.
+    Integer ValidTopIndex(Integer value) const;
     // The item at a client point, Count past the last one; the point may lie outside.
     Integer ItemUnder(TPoint point);
     // Rect of each visible item, in order, for painting.

@@ -3,6 +3,7 @@
 
 #include "platform/classes/PublishedProperties.h"
 #include "platform/graphics/TextRenderer.h"
+#include "platform/rtl/TextBoundaries.h"
 #include "platform/ui/KeyState.h"
 
 #include <algorithm>
@@ -137,6 +138,20 @@ void TCustomMemo::MoveCaretTo(Integer position, bool extend)
     Perform(EM_SETSEL, static_cast<WPARAM>(anchor), position);
 }
 
+void TCustomMemo::MoveCaretInRow(const std::vector<TMemoSpan>& rows, Integer row, Integer position, bool extend)
+{
+    MoveCaretTo(position, extend);
+    const auto next = static_cast<std::size_t>(row) + 1;
+    FRowEndCaret = next < rows.size() && rows[next].Start == position ? position : -1;
+}
+
+Integer TCustomMemo::CaretRow(const std::vector<TMemoSpan>& rows) const
+{
+    const Integer row = MemoSpanAt(rows, Caret());
+    const bool atEndOfRowBefore = Caret() == FRowEndCaret && row > 0 && rows[static_cast<std::size_t>(row)].Start == Caret();
+    return atEndOfRowBefore ? row - 1 : row;
+}
+
 void TCustomMemo::StepOutOfLineBreak(Integer before)
 {
     const String& text = GetText();
@@ -155,6 +170,7 @@ void TCustomMemo::HandleMessage(TMessage& message)
     if (HandleMemoMessage(message) || HandleScrollMessage(message)) return;
     const Integer before = Caret();
     inherited::DefaultHandler(message);
+    if (Caret() != before) FRowEndCaret = -1;
     if (message.Msg == WM_KEYDOWN) StepOutOfLineBreak(before);
     if (Caret() != before) ScrollCaretIntoView();
 }
@@ -236,6 +252,7 @@ LRESULT TCustomMemo::LineLength(Integer position) const
 void TCustomMemo::CMTextChanged(TMessage& message)
 {
     ++FTextVersion;
+    FRowEndCaret = -1;
     DispatchInherited(inherited::MessageMap(), message);
     // A text set from outside puts the caret at the start; the view follows it.
     if (Caret() == 0 && GetSelLength() == 0) {
@@ -260,7 +277,7 @@ bool TCustomMemo::HandleMemoKey(Word key, TShiftState shift)
 {
     const bool extend = shift.Contains(ssShift);
     const bool ctrl = shift.Contains(ssCtrl);
-    const auto caretRow = [this](const std::vector<TMemoSpan>& rows) { return MemoSpanAt(rows, Caret()); };
+
     switch (key) {
     case VK_UP: MoveByRows(-1, extend); return true;
     case VK_DOWN: MoveByRows(1, extend); return true;
@@ -274,12 +291,17 @@ bool TCustomMemo::HandleMemoKey(Word key, TShiftState shift)
         return true;
     case VK_HOME: {
         const std::vector<TMemoSpan> rows = Rows();
-        MoveCaretTo(ctrl ? 0 : rows[static_cast<std::size_t>(caretRow(rows))].Start, extend);
+        MoveCaretTo(ctrl ? 0 : rows[static_cast<std::size_t>(CaretRow(rows))].Start, extend);
         return true;
     }
     case VK_END: {
         const std::vector<TMemoSpan> rows = Rows();
-        MoveCaretTo(ctrl ? static_cast<Integer>(GetText().size()) : RowCaretEnd(rows, caretRow(rows)), extend);
+        if (ctrl) {
+            MoveCaretTo(static_cast<Integer>(GetText().size()), extend);
+        } else {
+            const Integer row = CaretRow(rows);
+            MoveCaretInRow(rows, row, RowCaretEnd(rows, row), extend);
+        }
         return true;
     }
     case VK_RETURN:
@@ -308,11 +330,11 @@ bool TCustomMemo::HandleMemoChar(WideChar character)
 void TCustomMemo::MoveByRows(Integer delta, bool extend)
 {
     const std::vector<TMemoSpan> rows = Rows();
-    const Integer row = MemoSpanAt(rows, Caret());
+    const Integer row = CaretRow(rows);
     const Integer target = std::clamp<Integer>(row + delta, 0, static_cast<Integer>(rows.size()) - 1);
     if (target == row) return;
     const Integer x = PositionX(rows[static_cast<std::size_t>(row)], Caret());
-    MoveCaretTo(PositionAtX(rows, target, x), extend);
+    MoveCaretInRow(rows, target, PositionAtX(rows, target, x), extend);
 }
 
 void TCustomMemo::TypeText(const String& text)
@@ -340,7 +362,7 @@ bool TCustomMemo::DeleteLineBreak(bool forward)
 void TCustomMemo::WMLButtonDown(TMessage& message)
 {
     if (!Focused() && CanFocus()) SetFocus();
-    MoveCaretTo(PositionAtPoint(PointFromLParam(message.LParam)), KeysToShiftState(message.WParam).Contains(ssShift));
+    MoveCaretToPoint(PointFromLParam(message.LParam), KeysToShiftState(message.WParam).Contains(ssShift));
     DispatchInherited(TWinControl::MessageMap(), message);
 }
 
@@ -360,7 +382,7 @@ void TCustomMemo::WMMouseMove(TMessage& message)
 {
     // Dragging with the left button extends the selection.
     if (GetMouseCapture() && (message.WParam & MK_LBUTTON) != 0) {
-        MoveCaretTo(PositionAtPoint(PointFromLParam(message.LParam)), true);
+        MoveCaretToPoint(PointFromLParam(message.LParam), true);
         ScrollCaretIntoView();
     }
     DispatchInherited(TWinControl::MessageMap(), message);
@@ -414,13 +436,14 @@ Integer TCustomMemo::PositionX(TMemoSpan row, Integer position) const
     return RowLeft(row) + TextRenderer::Advance(GetFont(), GetText().substr(static_cast<std::size_t>(row.Start), length));
 }
 
-Integer TCustomMemo::RowCaretEnd(const std::vector<TMemoSpan>& rows, Integer row)
+Integer TCustomMemo::RowCaretEnd(const std::vector<TMemoSpan>& rows, Integer row) const
 {
-    // The end of a row that a wrapped line goes on from is the next row's start,
-    // so the caret stops one short of it.
+    // A row broken after a blank ends before that blank; one broken inside a
+    // word ends after its last letter (MoveCaretInRow keeps the caret there).
     const auto i = static_cast<std::size_t>(row);
     const bool continues = i + 1 < rows.size() && rows[i + 1].Start == rows[i].End();
-    return rows[i].End() - (continues ? 1 : 0);
+    const bool endsInBlank = rows[i].Length > 0 && IsMemoBlank(GetText()[static_cast<std::size_t>(rows[i].End() - 1)]);
+    return rows[i].End() - (continues && endsInBlank ? 1 : 0);
 }
 
 Integer TCustomMemo::PositionAtX(const std::vector<TMemoSpan>& rows, Integer row, Integer x) const
@@ -437,16 +460,28 @@ Integer TCustomMemo::PositionAtX(const std::vector<TMemoSpan>& rows, Integer row
         else
             high = middle;
     }
-    if (low > span.Start && x - PositionX(span, low - 1) <= PositionX(span, low) - x) return low - 1;
-    return low;
+    if (low > span.Start && x - PositionX(span, low - 1) <= PositionX(span, low) - x) --low;
+    return NearestCharacterBoundary(GetText(), low, x, [this, span](Integer position) { return PositionX(span, position); });
+}
+
+Integer TCustomMemo::RowAtY(const std::vector<TMemoSpan>& rows, Integer y) const
+{
+    const Integer shown = (y - TextArea().Top) / RowHeight() - (y < TextArea().Top ? 1 : 0);
+    return std::clamp<Integer>(FTopRow + shown, 0, static_cast<Integer>(rows.size()) - 1);
 }
 
 Integer TCustomMemo::PositionAtPoint(TPoint point) const
 {
     const std::vector<TMemoSpan> rows = Rows();
-    const Integer shown = (point.Y - TextArea().Top) / RowHeight() - (point.Y < TextArea().Top ? 1 : 0);
-    const Integer row = std::clamp<Integer>(FTopRow + shown, 0, static_cast<Integer>(rows.size()) - 1);
+    const Integer row = RowAtY(rows, point.Y);
     return PositionAtX(rows, row, point.X);
+}
+
+void TCustomMemo::MoveCaretToPoint(TPoint point, bool extend)
+{
+    const std::vector<TMemoSpan> rows = Rows();
+    const Integer row = RowAtY(rows, point.Y);
+    MoveCaretInRow(rows, row, PositionAtX(rows, row, point.X), extend);
 }
 
 void TCustomMemo::ScrollRows(Integer delta)
@@ -458,10 +493,18 @@ void TCustomMemo::ScrollRows(Integer delta)
     Invalidate();
 }
 
+void TCustomMemo::KeepScrollInLayout()
+{
+    // Rewrapped rows may be fewer: the top row goes back as far as a full view of the last ones.
+    const auto rows = static_cast<Integer>(Rows().size());
+    FTopRow = std::clamp(FTopRow, 0, std::max(0, rows - VisibleRows()));
+    Invalidate();
+}
+
 void TCustomMemo::ScrollCaretIntoView()
 {
     const std::vector<TMemoSpan> rows = Rows();
-    const Integer row = MemoSpanAt(rows, Caret());
+    const Integer row = CaretRow(rows);
     FTopRow = std::clamp(FTopRow, row - VisibleRows() + 1, row);
     if (FWordWrap) {
         FScrollX = 0;

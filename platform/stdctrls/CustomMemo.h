@@ -59,6 +59,7 @@ protected:
     void DefaultHandler(TMessage& message) override;
     void PaintWindow(TCanvas& dc) override;
     void WndProc(TMessage& message) override;
+    void KeepScrollInLayout() override;
 
 private:
     // --- The scroll bars (MemoScrollBars.cpp).
@@ -79,10 +80,13 @@ private:
     Integer RowLeft(TMemoSpan row) const;
     Integer PositionX(TMemoSpan row, Integer position) const;
     // The last place in a row the caret can stand.
-    static Integer RowCaretEnd(const std::vector<TMemoSpan>& rows, Integer row);
+    Integer RowCaretEnd(const std::vector<TMemoSpan>& rows, Integer row) const;
     // The caret position in the row nearest to client X.
     Integer PositionAtX(const std::vector<TMemoSpan>& rows, Integer row, Integer x) const;
+    // The row shown at client Y.
+    Integer RowAtY(const std::vector<TMemoSpan>& rows, Integer y) const;
     Integer PositionAtPoint(TPoint point) const;
+    void MoveCaretToPoint(TPoint point, bool extend);
     void ScrollCaretIntoView();
     void ScrollRows(Integer delta);
 
@@ -90,6 +94,11 @@ private:
     Integer Caret() const { return TCustomEdit::GetCaretPos(); }
     Integer Anchor() const;
     void MoveCaretTo(Integer position, bool extend);
+    // MoveCaretTo a position of Row; at the end of a row that a broken word
+    // goes on from, the caret stays on Row.
+    void MoveCaretInRow(const std::vector<TMemoSpan>& rows, Integer row, Integer position, bool extend);
+    // The row the caret is shown on.
+    Integer CaretRow(const std::vector<TMemoSpan>& rows) const;
     // A caret left between CR and LF goes on past the LF, the way it moved.
     void StepOutOfLineBreak(Integer before);
 
@@ -129,6 +138,9 @@ private:
     Integer FTopRow { 0 };
     // How far the text is scrolled to the left, in pixels (never while wrapping).
     Integer FScrollX { 0 };
+    // A caret put at the end of a row that a broken word goes on from: that
+    // position is shown there, not at the next row's start. -1: none.
+    Integer FRowEndCaret { -1 };
     mutable TMemoRowCache FRowCache;
     // Counts the changes of the text, to name it to the row cache.
     Cardinal FTextVersion { 0 };

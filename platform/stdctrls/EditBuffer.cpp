@@ -1,5 +1,7 @@
 #include "platform/stdctrls/EditBuffer.h"
 
+#include "platform/rtl/TextBoundaries.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -44,7 +46,9 @@ bool TEditBuffer::ReplaceSelection(const String& text, Integer maxLength, bool t
     String inserted = text;
     if (maxLength > 0) {
         const Integer room = std::max(0, maxLength - (Length() - SelLength()));
-        if (static_cast<Integer>(inserted.size()) > room) inserted.resize(static_cast<std::size_t>(room));
+        // Cut between whole characters: half a surrogate pair is no character at all.
+        if (static_cast<Integer>(inserted.size()) > room)
+            inserted.resize(static_cast<std::size_t>(CharacterBoundaryAtOrBefore(inserted, room)));
         // Nothing fits: the selection stays, as a full edit refuses the key.
         if (inserted.empty() && !text.empty()) return false;
     }

@@ -1,6 +1,8 @@
 // The edit window's typing and editing keys.
 #include "platform/stdctrls/CustomEdit.h"
 
+#include "platform/rtl/TextBoundaries.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -53,10 +55,10 @@ void TCustomEdit::HandleKey(Word key, TShiftState shift)
     switch (key) {
     case VK_LEFT:
         if (collapses) return moveTo(FBuffer.SelStart());
-        return moveTo(ctrl ? FBuffer.WordStartBefore(caret) : caret - 1);
+        return moveTo(ctrl ? FBuffer.WordStartBefore(caret) : CharacterStartBefore(FBuffer.GetText(), caret));
     case VK_RIGHT:
         if (collapses) return moveTo(FBuffer.SelEnd());
-        return moveTo(ctrl ? FBuffer.NextWordStart(caret) : caret + 1);
+        return moveTo(ctrl ? FBuffer.NextWordStart(caret) : CharacterEndAfter(FBuffer.GetText(), caret));
     case VK_HOME: return moveTo(0);
     case VK_END: return moveTo(FBuffer.Length());
     case VK_DELETE:

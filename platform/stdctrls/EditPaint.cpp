@@ -3,6 +3,7 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/TextRenderer.h"
+#include "platform/rtl/TextBoundaries.h"
 
 #include <algorithm>
 
@@ -58,9 +59,16 @@ Integer TCustomEdit::XToPosition(Integer x) const
     const auto after = std::lower_bound(prefix.begin(), prefix.end(), target);
     if (after == prefix.begin()) return 0;
     const auto before = std::lower_bound(prefix.begin(), prefix.end(), *(after - 1));
-    if (after == prefix.end() || target - *before <= *after - target)
-        return static_cast<Integer>(before - prefix.begin());
-    return static_cast<Integer>(after - prefix.begin());
+    const auto nearest = after == prefix.end() || target - *before <= *after - target ? before : after;
+    // A zero-wide combining mark shares its letter's X: the caret goes after the mark.
+    return NearestCharacterBoundary(FBuffer.GetText(), static_cast<Integer>(nearest - prefix.begin()), target,
+        [&prefix](Integer position) { return prefix[static_cast<std::size_t>(position)]; });
+}
+
+void TCustomEdit::KeepScrollInLayout()
+{
+    // As far as ScrollCaretIntoView would go: the text's end at the area's end.
+    FScrollX = std::clamp(FScrollX, 0, std::max(0, Advances().back() - TextArea().Width() + 1));
 }
 
 void TCustomEdit::ScrollCaretIntoView()

@@ -1,6 +1,7 @@
 // The edit window's handling of the clipboard, undo and EM_ messages.
 #include "platform/stdctrls/CustomEdit.h"
 
+#include "platform/rtl/TextBoundaries.h"
 #include "platform/stdctrls/Clipboard.h"
 #include "platform/ui/KeyState.h"
 
@@ -95,8 +96,9 @@ void TCustomEdit::UserDelete(bool forward)
     if (FReadOnly) return;
     if (FBuffer.SelLength() == 0) {
         const Integer caret = FBuffer.Caret();
-        const Integer other = forward ? caret + 1 : caret - 1;
-        if (other < 0 || other > FBuffer.Length()) return;
+        const Integer other = forward ? CharacterEndAfter(FBuffer.GetText(), caret)
+                                      : CharacterStartBefore(FBuffer.GetText(), caret);
+        if (other == caret) return;
         FBuffer.Select(caret, other);
     }
     UserReplace(String(), false);

@@ -58,7 +58,11 @@ TScrollRange TCustomListBox::ScrollBarRange(bool vertical)
 {
     if (vertical) {
         const Integer page = Rows().PageRows(ClientHeight());
-        return { std::max(Count(), FTopIndex + page), page, FTopIndex };
+        // The bar ends at the top that shows the last items whole: with rows of
+        // their own heights that page need not hold as many rows as the current one.
+        const Integer lastTop = FHeights.Rows(Count(), 0, FStyle == lbOwnerDrawVariable, GetItemHeight())
+                                    .TopShowing(Count() - 1, ClientHeight());
+        return { std::max(lastTop, FTopIndex) + page, page, FTopIndex };
     }
     const Integer rows = ColumnLayout().RowsPerColumn();
     const Integer page = std::max(1, ClientWidth() / std::max(1, ColumnWidth()));

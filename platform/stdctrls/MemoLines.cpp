@@ -14,8 +14,6 @@ constexpr StringView kCrLf = u"\r\n";
 
 bool IsLineBreak(WideChar c) { return c == u'\r' || c == u'\n'; }
 
-bool IsBlank(WideChar c) { return c == u' ' || c == u'\t'; }
-
 bool IsHighSurrogate(WideChar c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(WideChar c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
@@ -75,6 +73,8 @@ Integer MemoSpanAt(const std::vector<TMemoSpan>& spans, Integer position)
     return std::max<Integer>(0, static_cast<Integer>(after - spans.begin()) - 1);
 }
 
+bool IsMemoBlank(WideChar c) { return c == u' ' || c == u'\t'; }
+
 namespace {
 
 // Finds the rows of one line one at a time, measuring only as far as a row
@@ -106,12 +106,12 @@ public:
         if (InsidePair(fits)) fits += fits - 1 > start ? -1 : 1;
         if (fits >= FEnd) return { start, FEnd - start };
         Integer breakAt = fits;
-        if (!IsBlank(At(fits))) {
-            while (breakAt > start && !IsBlank(At(breakAt - 1))) --breakAt;
+        if (!IsMemoBlank(At(fits))) {
+            while (breakAt > start && !IsMemoBlank(At(breakAt - 1))) --breakAt;
             // One word longer than a row is broken where the row is full.
             if (breakAt == start) breakAt = fits;
         }
-        while (breakAt < FEnd && IsBlank(At(breakAt))) ++breakAt;
+        while (breakAt < FEnd && IsMemoBlank(At(breakAt))) ++breakAt;
         return { start, breakAt - start };
     }
 

@@ -25,6 +25,9 @@ std::vector<TMemoSpan> SplitMemoLines(StringView text);
 // line the break ends; the end of a wrapped row is the next row's start.
 Integer MemoSpanAt(const std::vector<TMemoSpan>& spans, Integer position);
 
+// The blanks after which a line is wrapped.
+bool IsMemoBlank(WideChar c);
+
 // The rows a line takes in Width pixels: broken after the last blank that fits,
 // or inside a word too long for a row. Blanks at a break stay on the row they
 // end, unmeasured. A line that fits, or an empty one, is one row.

@@ -85,7 +85,7 @@ TMemoLook TCustomMemo::Look() const
                          font.GetOrientation(), font.GetColor(), GetColor(), GetEnabled(), Focused() },
         {} };
     const std::vector<TMemoSpan>& rows = Rows();
-    const Integer caretRow = MemoSpanAt(rows, Caret());
+    const Integer caretRow = CaretRow(rows);
     // As many as PaintWindow paints.
     const Integer end = FTopRow + VisibleRows() + 1;
     for (Integer row = FTopRow; row < end; ++row)
@@ -140,7 +140,7 @@ void TCustomMemo::PaintRow(TCanvas& dc, TMemoSpan row, Integer top) const
 
 void TCustomMemo::PaintCaret(TCanvas& dc, const std::vector<TMemoSpan>& rows) const
 {
-    const Integer row = MemoSpanAt(rows, Caret());
+    const Integer row = CaretRow(rows);
     const Integer top = TextArea().Top + (row - FTopRow) * RowHeight();
     const Integer x = PositionX(rows[static_cast<std::size_t>(row)], Caret());
     dc.Brush().SetStyle(bsSolid);

@@ -3,7 +3,6 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IntConversions.h"
 #include "platform/ui/Focus.h"
-#include "platform/ui/KeyState.h"
 
 #include <algorithm>
 
@@ -19,12 +18,6 @@ constexpr Integer kTabLift = 2;
 constexpr Integer kTabSpread = 2;
 constexpr Integer kTabTextMargin = 6;
 constexpr Integer kFrameWidth = 2;
-
-// The focus lies on Control or anywhere below it.
-bool HoldsFocus(const TWinControl& control)
-{
-    return control.ContainsControl(FindControl(GetFocus()));
-}
 
 } // namespace
 
@@ -109,12 +102,6 @@ void TTabSheet::CMTextChanged(TMessage& message)
 {
     if (TPageControl* control = GetPageControl()) control->Invalidate();
     DispatchInherited(inherited::MessageMap(), message);
-}
-
-const TMessageMap& TPageControl::MessageMap()
-{
-    static const TMessageMap map { &inherited::MessageMap(), { On<&TPageControl::CMDialogKey>(CM_DIALOGKEY) } };
-    return map;
 }
 
 TPageControl::TPageControl(TComponent* owner) : TCustomControl(owner)
@@ -239,8 +226,11 @@ void TPageControl::Resize()
 void TPageControl::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y)
 {
     if (button == mbLeft)
-        if (const Integer index = IndexOfTabAt(x, y); index >= 0)
+        if (const Integer index = IndexOfTabAt(x, y); index >= 0) {
+            // The tab row takes the focus first, so the arrow keys go on from the tab clicked.
+            if (CanFocus()) SetFocus();
             ChangeActivePageByUser(TabPlaces()[static_cast<std::size_t>(index)].Page);
+        }
     inherited::MouseDown(button, shift, x, y);
 }
 
@@ -303,16 +293,15 @@ std::vector<TPageControl::TTabPlace> TPageControl::TabPlaces()
     return places;
 }
 
-void TPageControl::CMDialogKey(TMessage& message)
+void TPageControl::WndProc(TMessage& message)
 {
-    if (message.WParam == VK_TAB && GetKeyState(VK_CONTROL) < 0 && HoldsFocus(*this)) {
-        // A page control nearer the focus, on the active page, turns its pages instead.
-        Broadcast(message);
-        if (message.Result == 0) SelectNextPage(GetKeyState(VK_SHIFT) >= 0);
-        message.Result = 1;
-        return;
-    }
-    DispatchInherited(inherited::MessageMap(), message);
+    if (!FKeys.WndProc(message)) inherited::WndProc(message);
+}
+
+void TPageControl::KeyDown(Word& key, TShiftState shift)
+{
+    inherited::KeyDown(key, shift);
+    FKeys.KeyDown(key, shift);
 }
 
 void TPageControl::Paint()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/classes/Events.h"
+#include "platform/stdctrls/PageKeys.h"
 #include "platform/ui/CustomControl.h"
 
 #include <functional>
@@ -45,12 +46,11 @@ private:
 };
 
 // Pages on top of one another with a row of tabs above them. The user turns the
-// pages by clicking a tab or with Ctrl+Tab (Ctrl+Shift+Tab backwards); each such
-// turn asks OnChanging first and fires OnChange after. Turning pages from code
+// pages by clicking a tab (which also takes the focus) or from the keyboard
+// (TPageKeys); each such turn asks OnChanging first and fires OnChange after. Turning pages from code
 // (ActivePage, ActivePageIndex, ShowControl) fires neither.
 class TPageControl : public TCustomControl {
     KELVO_CLASS(TPageControl, TCustomControl)
-    KELVO_MESSAGE_MAP()
 
     explicit TPageControl(TComponent* owner);
     ~TPageControl() override;
@@ -95,6 +95,8 @@ protected:
     void Paint() override;
     void Resize() override;
     void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+    void KeyDown(Word& key, TShiftState shift) override;
+    void WndProc(TMessage& message) override;
 
 private:
     friend class TTabSheet;
@@ -113,8 +115,8 @@ private:
     std::vector<TTabPlace> TabPlaces();
     void PaintPageFrame();
     void PaintTab(const TTabPlace& place, bool active);
-    void CMDialogKey(TMessage& message);
 
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage { nullptr };
+    TPageKeys FKeys { *this, [this](bool goForward) { SelectNextPage(goForward); } };
 };

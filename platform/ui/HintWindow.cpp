@@ -38,7 +38,8 @@ void THintWindow::ActivateHint(const TRect& rect, const String& hint)
     // A hint already showing keeps its pixels unless told: its new text would not show.
     if (hint != GetCaption()) Invalidate();
     SetCaption(hint);
-    const TRect monitor = DisplayMonitors()[MonitorIndexAt(rect.TopLeft())].BoundsRect;
+    // The nearest monitor, also for a corner just below one: never a jump to the primary one.
+    const TRect monitor = MonitorBoundsNear(rect.TopLeft());
     SetBounds(ShiftInto(rect.Left, rect.Width(), monitor.Left, monitor.Right),
         ShiftInto(rect.Top, rect.Height(), monitor.Top, monitor.Bottom), rect.Width(), rect.Height());
     HandleNeeded();

@@ -156,6 +156,9 @@ private:
     Integer ColumnsFor(Integer count);
     TSize ListSize(Integer columns, Integer rows) const;
     TRect ReferenceRect() const;
+    // The monitor the popup is laid out for and kept on: its owner control's,
+    // or the one at (or nearest) its anchor rectangle's corner.
+    TRect PlacementMonitor() const;
     void ApplySize();
     // Placement of a pop-up on the screen.
     void PlaceUnderControl(TControl* control);

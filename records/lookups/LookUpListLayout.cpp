@@ -148,12 +148,9 @@ Integer TCustomLookUpList::ColumnsFor(Integer count)
     if (FColumns != 0) return FColumns;
     const TRect reference = ReferenceRect();
     if (FFormPlaced || reference.Width() <= 0) return 1;
-    TControl* owner = OwnerControl();
-    const Integer monitorHeight = owner ? GetControlMonitor(owner).Height()
-        : Screen ? Screen->MonitorFromPoint({ AnchorRect.Left, AnchorRect.Top }).Height()
-                 : GetSystemMetrics(SM_CYSCREEN);
-    const Integer below = monitorHeight - reference.Bottom - 4;
-    const Integer above = reference.Top - 4;
+    const TRect monitor = PlacementMonitor();
+    const Integer below = monitor.Bottom - reference.Bottom - 4;
+    const Integer above = reference.Top - monitor.Top - 4;
     Integer rows = 0;
     const auto columnsIn = [&](Integer space) {
         rows = std::max(1, space / FRowHeight);
@@ -165,7 +162,7 @@ Integer TCustomLookUpList::ColumnsFor(Integer count)
         columns = columnsIn(above);
         size = ListSize(columns, rows);
     }
-    if (GetSystemMetrics(SM_CXSCREEN) < size.cx) columns = columnsIn(monitorHeight - 4);
+    if (monitor.Width() < size.cx) columns = columnsIn(monitor.Height() - 4);
     return columns;
 }
 
@@ -231,7 +228,9 @@ Integer TCustomLookUpList::HitTest(Integer x, Integer y)
     const Integer width = narrow ? FColumnWidth + 1 : FColumnWidth;
     const Integer column = std::min((x - 1) / width, FColumnsInUse - 1);
     const Integer row = std::min(y / FRowHeight, FRows - 1);
-    const Integer index = std::max(-1, std::min(FRows * column + row, ItemCount() - 1));
+    // The empty cells after the last item hold none.
+    const Integer cell = FRows * column + row;
+    const Integer index = cell < ItemCount() ? std::max(-1, cell) : -1;
     SetHotIndex(index);
     return index;
 }

@@ -24,20 +24,20 @@ void TCustomLookUpList::PlaceUnderControl(TControl* control)
         place.X += frame.Left - origin.X;
         place.Y += frame.Top - origin.Y;
     }
+    const TRect monitor = PlacementMonitor();
     Integer left = place.X;
     Integer top = place.Y;
-    if (GetSystemMetrics(SM_CYVIRTUALSCREEN) < top + height) {
+    if (monitor.Bottom < top + height) {
         top = reference.Top - height;
-        if (top < 0) {
-            top = 0;
+        if (top < monitor.Top) {
+            top = monitor.Top;
             left += reference.Width();
         }
     }
     TPoint cursor;
     if (GetCursorPos(cursor) && cursor.X < left)
         left = std::max<Integer>(reference.Left, cursor.X - static_cast<Integer>(std::nearbyint(width / 2.0)));
-    const Integer virtualWidth = GetSystemMetrics(SM_CXVIRTUALSCREEN);
-    if (virtualWidth < left + width) left = virtualWidth - width;
+    if (monitor.Right < left + width) left = monitor.Right - width;
     SetBounds(left, top, width, height);
 }
 
@@ -47,17 +47,21 @@ void TCustomLookUpList::PlaceAtAnchor()
     if (anchor.Left == anchor.Right) return;
     const Integer width = GetWidth();
     const Integer height = GetHeight();
+    const TRect monitor = PlacementMonitor();
     Integer left = anchor.Left;
     Integer top = anchor.Bottom;
-    const Integer monitorHeight = Screen ? Screen->MonitorFromPoint({ anchor.Left, anchor.Top }).Height()
-                                         : GetSystemMetrics(SM_CYSCREEN);
-    if (monitorHeight < anchor.Bottom + height) top = anchor.Top - height;
-    if (top < 0) {
-        top = 0;
+    if (monitor.Bottom < anchor.Bottom + height) top = anchor.Top - height;
+    if (top < monitor.Top) {
+        top = monitor.Top;
         left = anchor.Right;
     }
-    const Integer screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    if (screenWidth < left + width) left = screenWidth - width;
-    if (left < 0) left = 0;
+    if (monitor.Right < left + width) left = monitor.Right - width;
+    if (left < monitor.Left) left = monitor.Left;
     SetBounds(left, top, width, height);
+}
+
+TRect TCustomLookUpList::PlacementMonitor() const
+{
+    if (TControl* owner = OwnerControl()) return GetControlMonitor(owner).BoundsRect();
+    return MonitorBoundsNear(AnchorRect.TopLeft());
 }

@@ -176,12 +176,15 @@ void TcxPageControl::SetActivePage(TcxTabSheet* page)
     if (page == FActivePage) return;
     if (page && std::ranges::find(FPages, page) == FPages.end()) return;
     TcxTabSheet* old = FActivePage;
+    const bool focusOnOld = old && HoldsFocus(*old);
     FActivePage = page;
     if (page) {
         page->SetBoundsRect(DisplayRect());
         page->SetVisible(true);
         page->BringToFront();
     }
+    // A focus on the page that goes moves to the control, not onto a hidden control.
+    if (focusOnOld && CanFocus()) SetFocus();
     if (old) old->SetVisible(false);
     Invalidate();
 }
@@ -242,11 +245,39 @@ void TcxPageControl::MouseDown(TMouseButton button, TShiftState shift, Integer x
 {
     UpdatePainterRects();
     if (button == mbLeft && FTabsRect.Contains({ x, y }))
-        if (const Integer index = Painter().IndexOfTabAt({ x, y }); index >= 0 && Pages(index) != FActivePage) {
-            SetActivePage(Pages(index));
-            if (OnChange) OnChange(this);
+        if (const Integer index = Painter().IndexOfTabAt({ x, y }); index >= 0) {
+            // The tab row takes the focus first, so the arrow keys go on from the tab clicked.
+            if (CanFocus()) SetFocus();
+            ChangeActivePageByUser(Pages(index));
         }
     inherited::MouseDown(button, shift, x, y);
+}
+
+void TcxPageControl::KeyDown(Word& key, TShiftState shift)
+{
+    inherited::KeyDown(key, shift);
+    FKeys.KeyDown(key, shift);
+}
+
+void TcxPageControl::WndProc(TMessage& message)
+{
+    if (!FKeys.WndProc(message)) inherited::WndProc(message);
+}
+
+void TcxPageControl::ChangeActivePageByUser(TcxTabSheet* page)
+{
+    if (page == FActivePage) return;
+    SetActivePage(page);
+    if (OnChange) OnChange(this);
+}
+
+void TcxPageControl::SelectNextPage(bool goForward)
+{
+    const Integer count = PageCount();
+    if (count == 0) return;
+    const Integer active = GetActivePageIndex();
+    const Integer from = active >= 0 ? active : (goForward ? count - 1 : 0);
+    ChangeActivePageByUser(Pages((from + (goForward ? 1 : count - 1)) % count));
 }
 
 void TcxPageControl::InsertPage(TcxTabSheet* page)

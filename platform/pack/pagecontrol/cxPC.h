@@ -3,6 +3,7 @@
 #include "platform/classes/Events.h"
 #include "platform/classes/Persistent.h"
 #include "platform/pack/pagecontrol/cxPCPainterRegistry.h"
+#include "platform/stdctrls/PageKeys.h"
 #include "platform/ui/CustomControl.h"
 
 #include <memory>
@@ -93,8 +94,9 @@ private:
 
 // The pack's page control: pages on top of one another with a row of tabs above
 // them, drawn by the painter that the painter registry holds for its style. A
-// click on a tab turns to its page and fires OnChange; turning pages from code
-// fires nothing.
+// click on a tab (which also takes the focus) turns to its page and fires
+// OnChange, and so does a turn from the keyboard (TPageKeys); turning pages
+// from code fires nothing.
 class TcxPageControl : public TCustomControl {
     KELVO_CLASS(TcxPageControl, TCustomControl)
 
@@ -124,6 +126,8 @@ protected:
     void Paint() override;
     void Resize() override;
     void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+    void KeyDown(Word& key, TShiftState shift) override;
+    void WndProc(TMessage& message) override;
 
 private:
     friend class TcxTabSheet;
@@ -135,6 +139,10 @@ private:
     // Hands the painter the current client area and tab row.
     void UpdatePainterRects();
     void PlacePages();
+    // The user's choice of Page: made and announced.
+    void ChangeActivePageByUser(TcxTabSheet* page);
+    // The page after (or before) the active one, going round.
+    void SelectNextPage(bool goForward);
 
     std::unique_ptr<TcxPCProperties> FProperties;
     std::vector<TcxTabSheet*> FPages;
@@ -143,4 +151,5 @@ private:
     const TcxPCPainterClass* FPainterClass { nullptr };
     Cardinal FRegistryVersion { 0 };
     TRect FTabsRect;
+    TPageKeys FKeys { *this, [this](bool goForward) { SelectNextPage(goForward); } };
 };

@@ -137,6 +137,20 @@ TEST_F(CustomQNEditPickTest, TheGlyphComesFromTheEventOrTheCaptionsItem)
     EXPECT_EQ(FEdit->GetGlyph(), FLookUp.GlyphOf(1)) << "left to the default, the event's glyph is not taken";
 }
 
+TEST_F(CustomQNEditPickTest, AFoundItemWithANegativeIdGivesItsGlyphButNoPicture)
+{
+    TFakeLookUp lookUp { { { -1, u"Brak", u"", u"-", clGray }, { -7, u"Inny", u"", u"X", clBlue } } };
+    FEdit->SetLookUpList(&lookUp);
+    for (const char16_t* caption : { u"Brak", u"Inny" }) {
+        SCOPED_TRACE(std::string(caption, caption + 4));
+        FEdit->SetText(caption);
+        const Integer id = lookUp.IdOfCaption(caption);
+        ASSERT_NE(lookUp.GlyphOf(id), nullptr);
+        EXPECT_EQ(FEdit->GetGlyph(), lookUp.GlyphOf(id));
+        EXPECT_EQ(FEdit->GetPicture(), nullptr);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -45,11 +45,13 @@ TEST_F(TabSelectionTest, TabIndexSpeaksInIds)
     FStrip->SetTabIndex(2);
     EXPECT_EQ(FStrip->CurrentPosition(), 2) << "no tab has id 2: it is taken as a position";
     EXPECT_EQ(FStrip->GetTabIndex(), 2) << "a tab without id answers its position";
-    for (Integer nothing : { -5, 4, 99 }) {
-        FStrip->SetTabIndex(nothing);
-        EXPECT_EQ(FStrip->CurrentPosition(), 2) << nothing;
+    FStrip->SetTabIndex(-5);
+    EXPECT_EQ(FStrip->CurrentPosition(), 2) << "below 0 selects nothing";
+    for (Integer pastTheEnd : { 4, 99 }) {
+        FStrip->SetTabIndex(pastTheEnd);
+        EXPECT_EQ(FStrip->CurrentPosition(), 3) << "past the last tab: the last position, " << pastTheEnd;
     }
-    EXPECT_EQ(FChanges, (std::vector<Integer> { 13, -1 }));
+    EXPECT_EQ(FChanges, (std::vector<Integer> { 13, -1, 13 }));
 }
 
 struct DisabledCase {

@@ -54,6 +54,21 @@ TEST_F(TabSetInputTest, ATabThatSticksOutScrollsIntoView)
     EXPECT_EQ(strip->FirstIndex(), 1) << "it reached past Width - 12";
 }
 
+TEST_F(TabSetInputTest, NewTabsAfterAClearOfAScrolledStripShowFromTheFirst)
+{
+    auto* strip = TenTabs();
+    for (Integer i = 0; i < 3; ++i) strip->ScrollRight();
+    Paint();
+    ASSERT_EQ(strip->FirstIndex(), 3);
+    strip->GetTabs()->Clear();
+    SetWidths(*strip, { 30, 30, 30 });
+    Paint();
+    EXPECT_EQ(strip->FirstIndex(), 0);
+    EXPECT_EQ(strip->GetVisibleOnScreenTabs(), 3);
+    ClickAt(*strip, { 60, 5 });
+    EXPECT_EQ(strip->CurrentPosition(), 1);
+}
+
 TEST_F(TabSetInputTest, HoldingAnArrowRepeatsAfter200ThenEvery100Ms)
 {
     auto* strip = TenTabs();

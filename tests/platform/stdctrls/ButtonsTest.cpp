@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class ButtonsTest : public ShownFormFixture {
@@ -614,4 +616,66 @@ TEST_F(ButtonsTest, AButtonWhoseClickClosesItsFormInsideANestedLoopReturnsIntoAL
 
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(freed);
+}
+
+namespace {
+
+// A shown radio button or check box that is changed looks just as a new one made
+// with the changed state: its window repaints for the change.
+struct TButtonChange {
+    const char* Name;
+    std::function<void(TButtonControl&)> Change;
+};
+
+const TButtonChange kButtonChanges[] = {
+    { "caption", [](TButtonControl& b) { b.SetCaption(u"Wyłączony"); } },
+    { "enabled", [](TButtonControl& b) { b.SetEnabled(false); } },
+    { "font", [](TButtonControl& b) { b.GetFont().SetStyle({ fsBold }); } },
+};
+
+template <class TKind>
+void ExpectRepaintedForEveryChange(TForm& form)
+{
+    for (const TButtonChange& c : kButtonChanges) {
+        SCOPED_TRACE(c.Name);
+        const auto make = [&form](Integer top) {
+            auto* button = new TKind(&form);
+            button->SetParent(&form);
+            button->SetBounds(10, top, 140, 17);
+            button->SetCaption(u"Tak");
+            return button;
+        };
+        TKind* shown = make(10);
+        Application->ProcessMessages();
+        UpdateAllWindows();
+        c.Change(*shown);
+        TKind* fresh = make(40);
+        c.Change(*fresh);
+        Application->ProcessMessages();
+        UpdateAllWindows();
+        const std::unique_ptr<TSurface> screen = ComposeScreen();
+        const TPoint a = shown->ClientToScreen({ 0, 0 });
+        const TPoint b = fresh->ClientToScreen({ 0, 0 });
+        Integer differing = 0;
+        for (Integer y = 0; y < 17; ++y)
+            for (Integer x = 0; x < 140; ++x)
+                if (screen->Pixel(a.X + x, a.Y + y) != screen->Pixel(b.X + x, b.Y + y)) ++differing;
+        EXPECT_EQ(differing, 0);
+        delete shown;
+        delete fresh;
+    }
+}
+
+} // namespace
+
+TEST_F(ButtonsTest, AShownRadioButtonRepaintsForACaptionEnabledOrFontChange)
+{
+    FForm->Show();
+    ExpectRepaintedForEveryChange<TRadioButton>(*FForm);
+}
+
+TEST_F(ButtonsTest, AShownCheckBoxRepaintsForACaptionEnabledOrFontChange)
+{
+    FForm->Show();
+    ExpectRepaintedForEveryChange<TCheckBox>(*FForm);
 }

@@ -149,6 +149,14 @@ const TKeyCase kKeyCases[] = {
     { "ControlCharactersTypeNothing", u"ab", 2, 0, Chars(u"\x05\x1b\r"), u"ab", 2, 0, false },
     { "ShiftedLettersTypeCapitals", u"", 0, 0, { Key('A', { ssShift }), Key('B') }, u"Ab", 2, 0, true },
     { "TypingAfterMovingGoesToTheNewPlace", u"ad", 2, 0, Join({ Key(VK_LEFT) }, Chars(u"bc")), u"abcd", 3, 0, true },
+    // U+1F600 is a surrogate pair; U+0301 a combining mark that belongs to the letter before it.
+    { "LeftStepsOverASurrogatePair", u"a\U0001F600b", 3, 0, { Key(VK_LEFT) }, u"a\U0001F600b", 1, 0, false },
+    { "RightStepsOverASurrogatePair", u"a\U0001F600b", 1, 0, { Key(VK_RIGHT) }, u"a\U0001F600b", 3, 0, false },
+    { "ShiftLeftSelectsAWholePair", u"a\U0001F600", 3, 0, { Key(VK_LEFT, { ssShift }) }, u"a\U0001F600", 1, 2, false },
+    { "BackspaceDeletesAWholePair", u"a\U0001F600b", 3, 0, Chars(u"\b"), u"ab", 1, 0, true },
+    { "DeleteRemovesAWholePair", u"a\U0001F600b", 1, 0, { Key(VK_DELETE) }, u"ab", 1, 0, true },
+    { "RightStepsOverALetterWithItsMark", u"e\u0301x", 0, 0, { Key(VK_RIGHT) }, u"e\u0301x", 2, 0, false },
+    { "BackspaceDeletesALetterWithItsMark", u"xe\u0301", 3, 0, Chars(u"\b"), u"x", 1, 0, true },
 };
 
 class EditKeyTest : public EditFixture, public ::testing::WithParamInterface<TKeyCase> {};
@@ -538,6 +546,23 @@ TEST_F(EditTest, WithoutAutoSelectTabEntryKeepsTheSelection)
     EXPECT_EQ(FOther->GetSelLength(), 0);
 }
 
+TEST_F(EditTest, APasteCutByMaxLengthKeepsNoHalfCharacter)
+{
+    FEdit->SetMaxLength(4);
+    Prepare(*FEdit, u"ab", 2, 0);
+    Clipboard().SetAsText(u"c\U0001F600d");
+    FEdit->PasteFromClipboard();
+    EXPECT_EQ(Utf8(FEdit->GetText()), "abc") << "room for two: the pair does not fit whole";
+    EXPECT_EQ(FEdit->GetSelStart(), 3);
+}
+
+TEST_F(EditTest, AClickAfterALetterWithAMarkPutsTheCaretAfterTheMark)
+{
+    FEdit->SetText(u"e\u0301");
+    ClickAt(*FEdit, { FEdit->ClientWidth() - 2, 5 });
+    EXPECT_EQ(FEdit->GetSelStart(), 2);
+}
+
 TEST_F(EditTest, EnteringByAClickPlacesTheCaretInstead)
 {
     FOther->SetText(u"other text");
@@ -728,6 +753,18 @@ TEST_F(EditPaintTest, ALongTextScrollsSoTheCaretStaysVisible)
     EXPECT_EQ(Pixel(*FEdit, lastColumn, middle), ColorToRGB(FEdit->GetFont().GetColor()));
     Press(VK_HOME);
     EXPECT_EQ(Pixel(*FEdit, 1, middle), ColorToRGB(FEdit->GetFont().GetColor()));
+}
+
+TEST_F(EditPaintTest, AScrolledEditGivenASmallerFontStillShowsItsEnd)
+{
+    // Blanks paint nothing but the caret, which stands at the text's end.
+    FEdit->GetFont().SetSize(20);
+    FEdit->SetText(String(200, u' '));
+    Press(VK_END);
+    FEdit->GetFont().SetSize(6);
+    ASSERT_GT(TextRenderer::Advance(FEdit->GetFont(), FEdit->GetText()), FEdit->ClientWidth()) << "it still scrolls";
+    const Integer middle = 1 + TextRenderer::Metrics(FEdit->GetFont()).Height() / 2;
+    EXPECT_EQ(Pixel(*FEdit, FEdit->ClientWidth() - 2, middle), ColorToRGB(FEdit->GetFont().GetColor()));
 }
 
 TEST_F(EditPaintTest, ARightAlignedTextEndsAtTheRightEdge)

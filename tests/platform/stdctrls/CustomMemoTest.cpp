@@ -487,6 +487,60 @@ TEST_F(MemoPaintTest, DownMovesThroughTheRowsOfAWrappedLine)
     EXPECT_LT(FMemo->GetCaretPos().X, static_cast<Integer>(FMemo->GetText().size())) << "End stops at the row's end";
 }
 
+TEST_F(MemoPaintTest, EndOnARowOfABrokenWordGoesToTheRowsEnd)
+{
+    FMemo->SetText(String(100, u'w'));
+    Press(VK_DOWN);
+    const Integer secondRowStart = FMemo->GetCaretPos().X;
+    ASSERT_GT(secondRowStart, 0) << "the word is broken";
+    Press(VK_HOME, { ssCtrl });
+    Press(VK_END);
+    EXPECT_EQ(FMemo->GetCaretPos().X, secondRowStart) << "after the row's last letter";
+    Press(VK_HOME);
+    EXPECT_EQ(FMemo->GetCaretPos().X, 0) << "the caret stayed on the first row";
+    Press(VK_END);
+    Press(VK_DOWN);
+    EXPECT_GT(FMemo->GetCaretPos().X, secondRowStart) << "Down goes on from the first row";
+    Press(VK_UP);
+    Press(VK_END);
+    ClickAt(*FMemo, Point(2, 1 + RowHeight() + RowHeight() / 2));
+    Press(VK_END);
+    EXPECT_GT(FMemo->GetCaretPos().X, secondRowStart) << "a click at the second row's start stands on that row";
+}
+
+TEST_F(MemoPaintTest, AScrolledMemoMadeWiderOrGivenASmallerFontStillShowsRows)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> changes {
+        { "wider", [this] { FMemo->SetWidth(FMemo->GetWidth() * 4); } },
+        { "smaller font", [this] { FMemo->GetFont().SetSize(FMemo->GetFont().GetSize() / 3); } },
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        FMemo->SetWidth(200);
+        FMemo->GetFont().SetSize(10);
+        SetLongLine();
+        FMemo->SetText(FMemo->GetText() + FMemo->GetText() + FMemo->GetText());
+        Press(VK_END, { ssCtrl });
+        ASSERT_GT(FMemo->Perform(EM_GETFIRSTVISIBLELINE), 0);
+        change();
+        EXPECT_GT(InkInRow(0), 0);
+    }
+}
+
+TEST_F(MemoPaintTest, TheCaretMovesAndDeletesByWholeCharacters)
+{
+    FMemo->SetText(u"a\U0001F600b\r\ne\u0301x");
+    FMemo->SetCaretPos(Point(3, 0));
+    Press(VK_LEFT);
+    EXPECT_EQ(FMemo->GetCaretPos(), Point(1, 0));
+    Press(VK_DELETE);
+    EXPECT_EQ(FMemo->GetLines()->Strings(0), u"ab");
+    // Just left of the end of "e": the nearer end of the letter with its mark.
+    const Integer x = 1 + TextRenderer::Advance(FMemo->GetFont(), u"e") - 1;
+    ClickAt(*FMemo, Point(x, 1 + RowHeight() + RowHeight() / 2));
+    EXPECT_EQ(FMemo->GetCaretPos(), Point(2, 1));
+}
+
 TEST_F(MemoPaintTest, EachLineHasItsRowAndTheSelectionIsHighlighted)
 {
     FMemo->SetText(u"first\r\nsecond\r\nthird");

@@ -542,6 +542,34 @@ TEST_F(ListBoxTest, TheSelectedItemStaysInViewAndTheThumbShowsWhere)
     EXPECT_EQ(TScreenPixels().ThumbTop(bar), atTop);
 }
 
+TEST_F(ListBoxTest, TheThumbAtTheEndShowsTheLastItemsOfVariableHeights)
+{
+    // Ten short rows, then ten tall ones: a page from the top is no page at the end.
+    FList->SetStyle(lbOwnerDrawVariable);
+    FList->OnMeasureItem = [](TWinControl*, Integer index, Integer& height) { height = index < 10 ? 10 : 40; };
+    FList->Invalidate();
+    Application->ProcessMessages();
+    UpdateAllWindows();
+    const TRect bar = VerticalBarOnScreen(*FList);
+    const TPoint grip { CentreOf(bar).X, TScreenPixels().ThumbTop(bar) + 2 };
+    PressAt(grip);
+    MoveTo({ grip.X, bar.Bottom + 50 });
+    ReleaseAt({ grip.X, bar.Bottom + 50 });
+    EXPECT_LE(FList->ItemRect(19).Bottom, FList->ClientHeight()) << "the last item whole";
+    EXPECT_EQ(FList->GetTopIndex(), 18) << "two tall rows fill the 96 pixels";
+}
+
+TEST_F(ListBoxTest, DeletingTheLastItemsOfColumnsKeepsTopIndexAtAColumnsFirst)
+{
+    // Four rows a column: item 16 starts the fifth.
+    FList->SetColumns(3);
+    FList->SetTopIndex(16);
+    ASSERT_EQ(FList->GetTopIndex(), 16);
+    while (FList->Items().Count() > 15) FList->Items().Delete(FList->Items().Count() - 1);
+    EXPECT_EQ(FList->GetTopIndex(), 12);
+    EXPECT_EQ(FList->ItemRect(14), Rect(0, 32, 40, 48)) << "the last item in the first column shown";
+}
+
 TEST_F(ListBoxTest, ColumnsScrollByTheHorizontalBar)
 {
     FList->SetColumns(3);

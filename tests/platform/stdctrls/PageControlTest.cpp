@@ -1,3 +1,4 @@
+#include "tests/platform/stdctrls/PageKeyCases.h"
 #include "tests/platform/ui/ShownFormFixture.h"
 
 #include "platform/graphics/Surface.h"
@@ -145,6 +146,36 @@ TEST_F(PageControlTest, CtrlTabTurnsThePagesRoundAndPassesHiddenTabsBy)
                         "changing from 0", "change to 2" }));
 }
 
+TEST_F(PageControlTest, TheKeyboardTurnsThePagesAsAClickWould)
+{
+    for (const TPageKeyCase& c : kPageKeyCases) {
+        SCOPED_TRACE(c.Name);
+        FPages->SetActivePageIndex(0);
+        if (c.OnTheTabRow)
+            FPages->SetFocus();
+        else
+            FocusOnSheet(0);
+        FLog.clear();
+        PressKey(c.Key, c.Shift);
+        EXPECT_EQ(FPages->GetActivePageIndex(), c.Page);
+        if (c.Page != 0) {
+            EXPECT_EQ(FLog, (std::vector<std::string> { "changing from 0", "change to " + std::to_string(c.Page) }));
+        }
+    }
+}
+
+TEST_F(PageControlTest, ClickingATabFocusesTheControl)
+{
+    FocusOnSheet(0);
+    ClickTab(0);
+    EXPECT_TRUE(FPages->Focused()) << "the active tab too";
+    FocusOnSheet(0);
+    ClickTab(2);
+    EXPECT_TRUE(FPages->Focused());
+    PressKey(VK_LEFT, {});
+    EXPECT_EQ(FPages->GetActivePageIndex(), 1) << "the arrows go on from the tab clicked";
+}
+
 TEST_F(PageControlTest, CtrlTabOutsideThePageControlLeavesItAlone)
 {
     auto* other = Add<TMessageLog>(Rect(260, 10, 290, 30));
@@ -155,15 +186,18 @@ TEST_F(PageControlTest, CtrlTabOutsideThePageControlLeavesItAlone)
     EXPECT_TRUE(FLog.empty());
 }
 
-TEST_F(PageControlTest, CtrlTabTurnsThePageControlNearestTheFocus)
+TEST_F(PageControlTest, CtrlTabAndCtrlPgDnTurnThePageControlNearestTheFocus)
 {
     auto* inner = Add<TPageControl>(Rect(0, 0, 200, 120), Sheet(0));
-    for (Integer i = 0; i < 2; ++i) (new TTabSheet(FForm))->SetPageControl(inner);
+    for (Integer i = 0; i < 3; ++i) (new TTabSheet(FForm))->SetPageControl(inner);
     auto* edit = Add<TMessageLog>(Rect(5, 5, 60, 25), inner->Pages(0));
     edit->SetTabStop(true);
     edit->SetFocus();
     PressCtrlTab();
     EXPECT_EQ(inner->GetActivePageIndex(), 1);
+    inner->Pages(1)->SetFocus();
+    PressKey(VK_NEXT, { ssCtrl });
+    EXPECT_EQ(inner->GetActivePageIndex(), 2);
     EXPECT_EQ(FPages->GetActivePageIndex(), 0);
 }
 

@@ -27,7 +27,9 @@ const THintPlaceCase kHintPlaceCases[] = {
     { "past the bottom edge moves up", Bounds(100, 890, 150, 20), Bounds(100, 880, 150, 20) },
     { "past the corner moves both ways", Bounds(1590, 895, 150, 20), Bounds(1450, 880, 150, 20) },
     { "on the second monitor keeps to it", Bounds(2500, 780, 150, 40), Bounds(2450, 760, 150, 40) },
-    { "off every monitor comes onto the primary", Bounds(-300, -50, 150, 20), Bounds(0, 0, 150, 20) },
+    { "just below the second monitor comes back onto it", Bounds(2000, 815, 150, 60), Bounds(2000, 740, 150, 60) },
+    { "above the second monitor, nearer it than the primary", Bounds(1700, 50, 150, 20), Bounds(1700, 100, 150, 20) },
+    { "off every monitor comes onto the nearest, the primary", Bounds(-300, -50, 150, 20), Bounds(0, 0, 150, 20) },
     { "wider than the monitor starts at its left", Bounds(10, 10, 2000, 20), Bounds(0, 10, 2000, 20) },
 };
 

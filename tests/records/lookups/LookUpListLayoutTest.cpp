@@ -150,7 +150,8 @@ TEST_F(LookUpListLayout, AMeasureOfNoSizeCountsAsOnePixel)
     EXPECT_GE(list->HitTest(5, 5), 0);
 }
 
-// The cell under a point, column by column, clamped to the last column, row and item.
+// The cell under a point, column by column, clamped to the last column and row;
+// the empty cells after the last item hold none.
 TEST_F(LookUpListLayout, HitTestFindsTheCellUnderAPoint)
 {
     TLookUpList* list = Open(kLayoutRows[0], true);
@@ -159,8 +160,8 @@ TEST_F(LookUpListLayout, HitTestFindsTheCellUnderAPoint)
         Integer Index;
     };
     const TCase cases[] = {
-        { { 1, 0 }, 0 }, { { 86, 19 }, 0 }, { { 86, 20 }, 1 }, { { 87, 0 }, 9 }, { { 173, 179 }, 24 },
-        { { 1000, 5 }, 18 }, { { 200, 500 }, 24 },
+        { { 1, 0 }, 0 }, { { 86, 19 }, 0 }, { { 86, 20 }, 1 }, { { 87, 0 }, 9 }, { { 173, 125 }, 24 },
+        { { 173, 179 }, -1 }, { { 1000, 5 }, 18 }, { { 200, 500 }, -1 },
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(list->HitTest(c.Point.X, c.Point.Y), c.Index) << c.Point.X << "," << c.Point.Y;

@@ -146,6 +146,21 @@ TEST_F(LookUpListPopup, AClickOnAnItemPicksIt)
     EXPECT_EQ(Target->Clicks, 0) << "the click was the list's";
 }
 
+TEST_F(LookUpListPopup, AClickInAnEmptyCellAfterTheLastItemPicksNothing)
+{
+    LookUp->Columns = 3;
+    TCustomLookUpList* list = DropDown(25);
+    ASSERT_EQ(list->Rows(), 9) << "27 cells: the last two are empty";
+    InjectMouseMove(CellPoint(*list, 26));
+    Pump();
+    EXPECT_EQ(list->GetHotIndex(), -1) << "no item is hot there";
+    Click(CellPoint(*list, 26));
+    EXPECT_TRUE(Picked.empty());
+    EXPECT_EQ(TCustomLookUpList::OpenPopup(), list);
+    Click(CellPoint(*list, 24));
+    EXPECT_EQ(Picked, std::vector<String> { u"Item 24" }) << "the last item's own cell still picks it";
+}
+
 TEST_F(LookUpListPopup, TheMouseOverACellMakesItHotAndShowsItsHint)
 {
     TCustomLookUpList* list = DropDown(5);
@@ -294,6 +309,37 @@ TEST_F(LookUpListPopup, PopupAtOpensAtTheRectangle)
     EXPECT_EQ(list->GetLeft(), 500);
     EXPECT_EQ(list->GetTop(), 120);
     EXPECT_EQ(list->GetWidth(), 100) << "widened to the rectangle";
+}
+
+// A primary monitor of 1024 x 1200 and a second of 1280 x 800 to its right.
+void UseTwoMonitors()
+{
+    SetDisplayMonitors({ TMonitorInfo { Rect(0, 0, 1024, 1200), Rect(0, 0, 1024, 1172), true },
+        TMonitorInfo { Rect(1024, 0, 2304, 800), Rect(1024, 0, 2304, 800), false } });
+}
+
+TEST_F(LookUpListPopup, PopupAtARectangleOnTheSecondMonitorOpensThere)
+{
+    UseTwoMonitors();
+    FillItems(3);
+    LookUp->PopupAt(2000, 770, 100, 20, rsCaption, Recorder());
+    TCustomLookUpList* list = TCustomLookUpList::OpenPopup();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetLeft(), 2000) << "not moved in to the primary monitor's width";
+    EXPECT_EQ(list->GetBoundsRect().Bottom, 770) << "above the rectangle: below it the second monitor ends";
+}
+
+TEST_F(LookUpListPopup, APopupUnderAControlNearTheSecondMonitorsBottomOpensAboveIt)
+{
+    UseTwoMonitors();
+    Form->SetBounds(1200, 740, 400, 60);
+    Application->ProcessMessages();
+    TCustomLookUpList* list = DropDown(3);
+    ASSERT_NE(list, nullptr);
+    TRect target;
+    GetWindowRect(Target->GetHandle(), target);
+    EXPECT_EQ(list->GetBoundsRect().Bottom, target.Top) << "the taller primary monitor does not count";
+    EXPECT_GE(list->GetLeft(), 1024);
 }
 
 TEST_F(LookUpListPopup, ATextPairOffersTheSecondTextFirst)

@@ -1,6 +1,7 @@
 #include "tests/platform/pack/PageControlFixture.h"
 
 #include "tests/platform/classes/ReadResourceText.h"
+#include "tests/platform/stdctrls/PageKeyCases.h"
 
 #include "platform/classes/Writer.h"
 #include "platform/rtl/Exceptions.h"
@@ -60,6 +61,42 @@ TEST_F(cxPageControlTest, ClickingTheTabsTurnsThePages)
     ClickAt(*FPages, { 100, 100 });
     EXPECT_EQ(FPages->GetActivePageIndex(), 0);
     EXPECT_TRUE(FLog.empty()) << "the active tab, the row beside the tabs and the page change nothing";
+}
+
+TEST_F(cxPageControlTest, TheKeyboardTurnsThePagesAsAClickWould)
+{
+    for (const TPageKeyCase& c : kPageKeyCases) {
+        SCOPED_TRACE(c.Name);
+        FPages->SetActivePage(FPages->Pages(0));
+        if (c.OnTheTabRow) {
+            FPages->SetFocus();
+        } else {
+            auto* onPage = Add<TMessageLog>(Rect(5, 5, 60, 25), FPages->Pages(0));
+            onPage->SetTabStop(true);
+            onPage->SetFocus();
+        }
+        FLog.clear();
+        PressKey(c.Key, c.Shift);
+        EXPECT_EQ(FPages->GetActivePageIndex(), c.Page);
+        if (c.Page != 0) {
+            EXPECT_EQ(FLog, (std::vector<std::string> { "change to " + std::to_string(c.Page) }));
+        }
+    }
+}
+
+TEST_F(cxPageControlTest, AClickOnATabFocusesTheControlAndATurnTakesNoFocusAlong)
+{
+    auto* onPage = Add<TMessageLog>(Rect(5, 5, 60, 25), FPages->Pages(0));
+    onPage->SetTabStop(true);
+    onPage->SetFocus();
+    ClickTab(0);
+    EXPECT_TRUE(FPages->Focused()) << "the active tab too";
+    onPage->SetFocus();
+    PressKey(VK_NEXT, { ssCtrl });
+    EXPECT_TRUE(FPages->Focused()) << "the focus leaves the hidden page for the control";
+    ClickTab(2);
+    PressKey(VK_LEFT);
+    EXPECT_EQ(FPages->GetActivePageIndex(), 1) << "the arrows go on from the tab clicked";
 }
 
 TEST_F(cxPageControlTest, PagesTurnedFromCodeFireNothing)
