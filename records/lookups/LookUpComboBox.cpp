@@ -109,10 +109,13 @@ void TCustomLookUpComboBox::ShowText(const String& text)
 void TCustomLookUpComboBox::UpdateItems()
 {
     const String old = GetText();
+    const Integer followed = ShownItems.PositionNow(GetItemIndex(), *this);
     if (Items().Count() > 0) Items().Clear();
     for (Integer i = 0; i < GetItemCount(); ++i) Items().Add(GetItemCaption(i));
     if (GetAddEditItem()) Items().Add(LoadStr(kEditEntryText));
-    ShowText(old);
+    ShownItems.Remember(*this);
+    SetItemIndex(TShownLookUpItems::Choice(Items(), followed, old));
+    SetText(old);
 }
 
 void TCustomLookUpComboBox::CreateWnd()

@@ -2,6 +2,7 @@
 
 #include "controls/lists/QNCustomComboBox.h"
 #include "platform/ui/Alignment.h"
+#include "records/lookups/ShownLookUpItems.h"
 #include "tools/pick/DisplayStyle.h"
 
 class TBitmap;
@@ -35,8 +36,11 @@ class TCustomLookUpComboBox : public TQNCustomComboBox {
     virtual Integer GetItemId(Integer index) const;
     virtual bool IsItemEnabled(Integer) const { return true; }
     virtual void EditItems(bool) {}
-    // Items anew from the accessors; the text stays, and selects its item.
+    // Items anew from the accessors; the text stays, and selects the item chosen
+    // before while that still shows it, else the first string equal to it.
     virtual void UpdateItems();
+    // The lookup item at Index, for following the choice; none in the base.
+    virtual const TCustomLookUpItem* ShownItem(Integer) const { return nullptr; }
 
     // Store and repaint; the strings stay.
     TDisplayStyle GetDisplayStyle() const { return FDisplayStyle; }
@@ -56,6 +60,8 @@ class TCustomLookUpComboBox : public TQNCustomComboBox {
     Integer GetItemSpacing() const;
 
 protected:
+    // The items the strings stood for at the last rebuild.
+    TShownLookUpItems ShownItems;
     void CreateWnd() override;
     void DrawItem(Integer index, const TRect& rect, TOwnerDrawState state) override;
     void DropDown() override;

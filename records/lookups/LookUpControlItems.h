@@ -123,6 +123,8 @@ class TLookUpControlItems : public TControlBase, public ILookUpClient {
         return this->GetEnabled() && item->GetEnabled();
     }
 
+    const TCustomLookUpItem* ShownItem(Integer index) const override { return LookUpItemAt(FLookUp, index); }
+
     void LookUpChanged(TCustomLookUp*) override { this->UpdateItems(); }
     // The captions of a list that is gone would select nothing.
     void LookUpDestroying(TCustomLookUp* lookUp) override
