@@ -115,6 +115,9 @@ protected:
     void DoExit() override;
     // The normal look again, then OnEnter.
     void DoEnter() override;
+    // Shows the text to edit in place of the one shown outside; an entry by the
+    // keyboard keeps the whole text selected, as the edit's own entry selected it.
+    void ShowEntryText(const String& text);
     void KeyDown(Word& key, TShiftState shift) override;
     void KeyPress(WideChar& key) override;
 

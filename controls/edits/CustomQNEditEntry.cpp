@@ -73,6 +73,13 @@ void TCustomQNEdit::DoEnter()
     Repaint();
 }
 
+void TCustomQNEdit::ShowEntryText(const String& text)
+{
+    if (text == GetText()) return;
+    SetText(text);
+    if (AutoSelect && !GetControlState().Contains(csLButtonDown)) SelectAll();
+}
+
 void TCustomQNEdit::CMExit(TMessage& message)
 {
     DispatchInherited(inherited::MessageMap(), message);

@@ -115,7 +115,7 @@ void TQNCustomNumEdit::ReformatValueText()
 void TQNCustomNumEdit::DoEnter()
 {
     inherited::DoEnter();
-    if (!IsBlank(ValueText)) SetText(ValueText);
+    if (!IsBlank(ValueText)) ShowEntryText(ValueText);
 }
 
 void TQNCustomNumEdit::DoExit()

@@ -19,6 +19,8 @@ constexpr Integer kEmptyFieldTextId = 3178;
 
 void RecordCheckFailure(Integer kind, Byte valueType, const String& text)
 {
+    // A failure of the same kind left by an earlier check would keep its texts and range.
+    CheckResult->Clear();
     CheckResult->SetKind(kind);
     CheckResult->DataType = valueType;
     CheckResult->SetEnteredText(text);

@@ -56,14 +56,6 @@ void TCustomQNDBCheckBox::ApplyFieldProperties()
 
 void TCustomQNDBCheckBox::StoreToField() { StoreCheckToField(*this, FLink); }
 
-void TCustomQNDBCheckBox::SetChecked(bool value)
-{
-    const bool notify = ClickNotify;
-    if (BoundControlsRefreshing()) ClickNotify = false;
-    inherited::SetChecked(value);
-    ClickNotify = notify;
-}
-
 void TCustomQNDBCheckBox::Click()
 {
     // OnChange waits until the field has the new state.

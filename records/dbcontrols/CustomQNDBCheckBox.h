@@ -32,9 +32,6 @@ class TCustomQNDBCheckBox : public TQNCustomExtCheckBox, public IQNBoundControl 
     void StoreToField() override;
     void ReleaseField() override { SetQNField(nullptr); }
 
-    // A state that a refresh puts up fires no OnClick.
-    void SetChecked(bool value) override;
-
 protected:
     // The field has the new state before OnChange reports it.
     void Click() override;

@@ -44,7 +44,7 @@ void TQNDBEdit::DoEnter()
     inherited::DoEnter();
     FEditing = true;
     TCustomQNField* field = GetField();
-    if (FormulaMode || (field && field->GetDataType() == 1)) SetText(ValueText);
+    if (FormulaMode || (field && field->GetDataType() == 1)) ShowEntryText(ValueText);
     if (!field) return;
     ShowFieldColor(*this, field->FocusColor());
     ShowFieldFontColor(*this, field->FocusFontColor());

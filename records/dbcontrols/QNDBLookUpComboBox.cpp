@@ -57,10 +57,12 @@ String TQNDBLookUpComboBox::EntryString(Integer index) const
 void TQNDBLookUpComboBox::UpdateItems()
 {
     const String oldText = GetText();
+    const Integer followed = ShownItems.PositionNow(GetItemIndex(), *this);
     Items().Clear();
     for (Integer i = 0; i < GetItemCount(); ++i) Items().Add(EntryString(i));
     if (GetAddEditItem()) Items().Add(LoadStr(MsgEditEntry));
-    SetItemIndex(Items().IndexOf(oldText));
+    ShownItems.Remember(*this);
+    SetItemIndex(TShownLookUpItems::Choice(Items(), followed, oldText));
     SetText(oldText);
 }
 

@@ -65,7 +65,8 @@ void TQNDBRadioButton::SetChecked(bool value)
     if (HandleAllocated()) SendMessage(GetHandle(), BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
     if (!value) return;
     UncheckSiblings();
-    if (!GetClicksDisabled() && !BoundControlsRefreshing()) Click();
+    // A refresh clicks too; its write-back is refused while the field refreshes.
+    if (!GetClicksDisabled()) Click();
 }
 
 void TQNDBRadioButton::UncheckSiblings()

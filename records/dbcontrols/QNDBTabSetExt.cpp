@@ -80,7 +80,10 @@ void TQNDBTabSetExt::ApplyFieldProperties()
     const TBoundRefreshScope refreshing;
     const TCustomQNField* field = GetField();
     FollowFieldVisibility(*this, field);
-    if (field && FTabsFromFieldLookUp) FillTabsFromLookUp(*field);
+    if (!field || !FTabsFromFieldLookUp) return;
+    FillTabsFromLookUp(*field);
+    // The refill cleared the selection; the value still names its tab.
+    SelectTabOfValue(*field);
 }
 
 void TQNDBTabSetExt::ShowFieldValue()

@@ -163,7 +163,7 @@ Integer TCustomQNDBRecord::IndexOfField(const TQNField0* field) const
 
 bool TCustomQNDBRecord::HasField(const TQNField0* field) const { return IndexOfField(field) >= 0; }
 
-// Both finds go through the name index: names are unique among attached fields.
+// Both finds go through the name index.
 TCustomQNField* TCustomQNDBRecord::FindFieldByName(StringView name) const { return FindInNameIndex(name); }
 
 TCustomQNField* TCustomQNDBRecord::FindFieldByNameIndexed(StringView name) { return FindInNameIndex(name); }
@@ -174,12 +174,18 @@ TCustomQNField* TCustomQNDBRecord::FindInNameIndex(StringView name) const
         FNameIndex = std::make_unique<std::multimap<String, TQNField0*, TFieldNameLess>>();
         for (Integer i = 0; i < GetFieldCount(); ++i) IndexField(*GetFieldItem(i));
     }
-    const auto it = FNameIndex->lower_bound(name);
-    if (it == FNameIndex->end() || FNameIndex->key_comp()(name, it->first)) return nullptr;
-    return it->second->GetField();
+    const auto [first, end] = FNameIndex->equal_range(name);
+    if (first == end) return nullptr;
+    if (std::next(first) == end) return first->second->GetField();
+    // Namesakes (made by a rename) answer by the list order, which moves with SetIndex.
+    for (Integer i = 0; i < GetFieldCount(); ++i) {
+        TQNField0* field = GetFieldItem(i);
+        if (std::any_of(first, end, [field](const auto& entry) { return entry.second == field; }))
+            return field->GetField();
+    }
+    return nullptr;
 }
 
-// Equal names keep their indexing order.
 void TCustomQNDBRecord::IndexField(TQNField0& field) const
 {
     if (FNameIndex) FNameIndex->emplace(field.GetName(), &field);

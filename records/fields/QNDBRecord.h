@@ -161,7 +161,7 @@ private:
     TColor FBackGroundColor { clNone };
     TColor FFontColor { clNone };
     Word FProjectParts { 0 };
-    // Lower-cased Name to field; the first field of a name wins.
+    // Lower-cased Name to field; of fields sharing a name the first in the list wins.
     // Field names are identifiers, so folding their ASCII letters is their case
     // rule; the probe is compared as it is, without a folded copy.
     struct TFieldNameLess {
@@ -169,7 +169,7 @@ private:
         bool operator()(StringView a, StringView b) const { return CompareText(a, b) < 0; }
     };
     // Built by the first find by name. A rename can give two attached fields one
-    // name: the one indexed first answers, the other takes over when it leaves.
+    // name: the one first in the field list answers.
     TCustomQNField* FindInNameIndex(StringView name) const;
     mutable std::unique_ptr<std::multimap<String, TQNField0*, TFieldNameLess>> FNameIndex;
 };

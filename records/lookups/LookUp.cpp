@@ -65,10 +65,11 @@ TLookUpItem* TLookUp0::AddItem(const String& caption, const String& idStr, Integ
 
 void TLookUp::SetRuntimeSortMethod(TLookUpSortMethod value)
 {
-    if (IsDesigning())
-        GetItems()->StoreSortMethod(value);
-    else
-        GetItems()->SetSortMethod(value);
+    if (IsDesigning()) return GetItems()->StoreSortMethod(value);
+    if (value == GetRuntimeSortMethod()) return;
+    GetItems()->SetSortMethod(value);
+    // The items moved: sub-lookups re-sort, controls rebuild their strings.
+    if (!IsUpdating()) NotifyClients();
 }
 
 TLookUpSortMethod TLookUp::SearchMethod() const { return IsDesigning() ? lsNoSort : GetRuntimeSortMethod(); }

@@ -39,7 +39,8 @@ class TLookUp : public TLookUp0 {
     explicit TLookUp(TComponent* owner) : TLookUp0(owner) {}
 
     TLookUpSortMethod GetRuntimeSortMethod() const { return GetItems()->GetSortMethod(); }
-    // While designing the method is only kept; otherwise the items are re-sorted.
+    // While designing the method is only kept; otherwise the items are re-sorted
+    // and the clients told.
     void SetRuntimeSortMethod(TLookUpSortMethod value);
 
     Integer IndexOfCaption(const String& text) const override;

@@ -110,10 +110,13 @@ void TCustomLookUpComboBox::ShowText(const String& text)
 void TCustomLookUpComboBox::UpdateItems()
 {
     const String old = GetText();
+    const Integer followed = ShownItems.PositionNow(GetItemIndex(), *this);
     if (Items().Count() > 0) Items().Clear();
     for (Integer i = 0; i < GetItemCount(); ++i) Items().Add(GetItemCaption(i));
     if (GetAddEditItem()) Items().Add(LoadStr(kEditEntryText));
-    ShowText(old);
+    ShownItems.Remember(*this);
+    SetItemIndex(TShownLookUpItems::Choice(Items(), followed, old));
+    SetText(old);
 }
 
 bool TCustomLookUpComboBox::UpdateAppendedItem()
@@ -127,6 +130,7 @@ bool TCustomLookUpComboBox::UpdateAppendedItem()
     const bool choiceStays = chosen >= 0 ? chosen < last : GetText().empty() && !caption.empty();
     if (!choiceStays) return false;
     Items().Insert(last, caption);
+    ShownItems.RememberAppended(*this);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/lists/QNCustomComboBox.h"
 #include "platform/ui/Alignment.h"
+#include "records/lookups/ShownLookUpItems.h"
 #include "tools/pick/DisplayStyle.h"
 
 class TBitmap;
@@ -35,12 +36,15 @@ class TCustomLookUpComboBox : public TQNCustomComboBox {
     virtual Integer GetItemId(Integer index) const;
     virtual bool IsItemEnabled(Integer) const { return true; }
     virtual void EditItems(bool) {}
-    // Items anew from the accessors; the text stays, and selects its item.
+    // Items anew from the accessors; the text stays, and selects the item chosen
+    // before while that still shows it, else the first string equal to it.
     virtual void UpdateItems();
     // The accessors' last item is new and the strings hold every one before it:
     // its caption is added alone, as UpdateItems would leave them. False, doing
     // nothing, where only UpdateItems can tell.
     bool UpdateAppendedItem();
+    // The lookup item at Index, for following the choice; none in the base.
+    virtual const TCustomLookUpItem* ShownItem(Integer) const { return nullptr; }
 
     // Store and repaint; the strings stay.
     TDisplayStyle GetDisplayStyle() const { return FDisplayStyle; }
@@ -60,6 +64,8 @@ class TCustomLookUpComboBox : public TQNCustomComboBox {
     Integer GetItemSpacing() const;
 
 protected:
+    // The items the strings stood for at the last rebuild.
+    TShownLookUpItems ShownItems;
     void CreateWnd() override;
     void DrawItem(Integer index, const TRect& rect, TOwnerDrawState state) override;
     void DropDown() override;

@@ -122,6 +122,8 @@ class TLookUpControlItems : public TControlBase, public ILookUpClient {
         return this->GetEnabled() && item->GetEnabled();
     }
 
+    const TCustomLookUpItem* ShownItem(Integer index) const override { return LookUpItemAt(FLookUp, index); }
+
     void LookUpChanged(TCustomLookUp*) override { this->UpdateItems(); }
     // An item added at the end is added alone; anything else rebuilds.
     void LookUpItemAdded(TCustomLookUp* lookUp, TCustomLookUpItem* item) override

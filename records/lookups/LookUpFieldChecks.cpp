@@ -15,6 +15,8 @@ Byte TCustomLookUpField::NotInList(const String& text, bool showErrMsg)
 {
     Integer number = 0;
     if (AcceptNotLookUpValues && NumTextToIntMsg(text, false, number)) return 0;
+    // The search may have run other checks: a failure of the same kind would keep their texts.
+    CheckResult->Clear();
     CheckResult->SetKind(ckNotInList);
     CheckResult->DataType = GetDataType();
     CheckResult->SetEnteredText(Trim(text));

@@ -59,9 +59,11 @@ void TCustomLookUpListBox::UpdateItems()
     // A list box's text is its selected string.
     const Integer selected = GetItemIndex();
     const String old = selected >= 0 && selected < Count() ? Items().Strings(selected) : String();
+    const Integer followed = ShownItems.PositionNow(selected, *this);
     Items().Clear();
     for (Integer i = 0; i < GetItemCount(); ++i) Items().Add(GetItemCaption(i));
-    SetItemIndex(Items().IndexOf(old));
+    ShownItems.Remember(*this);
+    SetItemIndex(TShownLookUpItems::Choice(Items(), followed, old));
     ItemHints = Hint.empty();
 }
 
@@ -70,6 +72,7 @@ bool TCustomLookUpListBox::UpdateAppendedItem()
     const Integer last = GetItemCount() - 1;
     if (last < 0 || Count() != last || ItemHints != Hint.empty()) return false;
     Items().Add(GetItemCaption(last));
+    ShownItems.RememberAppended(*this);
     return true;
 }
 

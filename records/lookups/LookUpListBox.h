@@ -2,6 +2,7 @@
 
 #include "controls/lists/QNCustomListBox.h"
 #include "platform/ui/Alignment.h"
+#include "records/lookups/ShownLookUpItems.h"
 #include "tools/pick/DisplayStyle.h"
 
 class TBitmap;
@@ -28,13 +29,16 @@ class TCustomLookUpListBox : public TQNCustomListBox {
     virtual Integer GetItemId(Integer index) const;
     virtual bool IsItemEnabled(Integer) const { return true; }
 
-    // Items anew from the accessors, the text kept; item hints only while the
-    // control has no hint of its own.
+    // Items anew from the accessors, the text kept (on the item chosen before
+    // while that still shows it); item hints only while the control has no hint
+    // of its own.
     void UpdateItems();
     // The accessors' last item is new and the strings hold every one before it:
     // its caption is added alone, as UpdateItems would leave them. False, doing
     // nothing, where only UpdateItems can tell.
     bool UpdateAppendedItem();
+    // The lookup item at Index, for following the choice; none in the base.
+    virtual const TCustomLookUpItem* ShownItem(Integer) const { return nullptr; }
 
     // Decides the glyph column only; every style shows the caption. Store and repaint.
     TDisplayStyle GetDisplayStyle() const { return FDisplayStyle; }
@@ -49,6 +53,8 @@ class TCustomLookUpListBox : public TQNCustomListBox {
     Integer GetItemSpacing() const;
 
 protected:
+    // The items the strings stood for at the last rebuild.
+    TShownLookUpItems ShownItems;
     // Columns make the items all one height.
     void CreateWnd() override;
     void DrawItem(Integer index, const TRect& rect, TOwnerDrawState state) override;

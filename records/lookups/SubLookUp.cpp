@@ -47,23 +47,19 @@ std::vector<Integer> MembersOf(const TIntSet& set)
     return members;
 }
 
-// The position of the first item of each id in Source; with Ids, of those ids alone
-// (the ones Source lacks as -1), so that a small subset of a long source stays small.
-std::unordered_map<Integer, Integer> SourcePositionsOf(const TCustomLookUp& source, const TIntSet* ids)
+// The position of the first item of each id of Ids in Source (the ones Source
+// lacks as -1), so that a small subset of a long source stays small.
+std::unordered_map<Integer, Integer> SourcePositionsOf(const TCustomLookUp& source, const TIntSet& ids)
 {
     std::unordered_map<Integer, Integer> positions;
     const Integer count = source.GetCount();
-    const std::vector<Integer> members = ids ? MembersOf(*ids) : std::vector<Integer>();
-    positions.reserve(ids ? members.size() + 1 : static_cast<std::size_t>(count));
-    const auto wanted = [ids](Integer id) {
-        return !ids || (id == NoIntValue ? ids->GetHasNoValue() : ids->Contains(id));
-    };
+    const std::vector<Integer> members = MembersOf(ids);
+    positions.reserve(members.size() + 1);
+    const auto wanted = [&ids](Integer id) { return id == NoIntValue ? ids.GetHasNoValue() : ids.Contains(id); };
     for (Integer i = 0; i < count; ++i)
         if (const Integer id = source.GetItem(i)->GetId(); wanted(id)) positions.emplace(id, i);
-    if (ids) {
-        for (const Integer id : members) positions.emplace(id, -1);
-        if (ids->GetHasNoValue()) positions.emplace(NoIntValue, -1);
-    }
+    for (const Integer id : members) positions.emplace(id, -1);
+    if (ids.GetHasNoValue()) positions.emplace(NoIntValue, -1);
     return positions;
 }
 
@@ -183,10 +179,19 @@ bool TSubLookUp::CollectItems()
         FItemsSubSet->Clear();
         return true;
     }
-    // The source's positions are read once, and the items collected unsorted are
-    // sorted once: the order is the one inserting them one by one gives.
-    const std::unordered_map<Integer, Integer> positions =
-        SourcePositionsOf(*source, FSubSetType == ss_IdSubset ? &FItemsSubSet->Set() : nullptr);
+    const TFlagScope collectingFlag(FCollecting);
+    FChangedWhileCollecting = false;
+    // Positions are collected in ascending order, which is the source's order: sorted
+    // by the positions of their ids, items sharing an id (or having none) would tie
+    // and change places. Ids are sorted once, by their positions read once.
+    FItems->SetSorted(false);
+    if (FSubSetType == ss_OrdSubset) {
+        CollectPositions();
+        if (FChangedWhileCollecting) return false;
+        RememberCollected();
+        return true;
+    }
+    const std::unordered_map<Integer, Integer> positions = SourcePositionsOf(*source, FItemsSubSet->Set());
     struct TCollecting {
         TLookUpItemsSortedCollection& Items;
         ~TCollecting()
@@ -195,14 +200,8 @@ bool TSubLookUp::CollectItems()
             Items.SourcePositions = nullptr;
         }
     } collecting { *FItems };
-    const TFlagScope collectingFlag(FCollecting);
-    FChangedWhileCollecting = false;
     FItems->SourcePositions = &positions;
-    FItems->SetSorted(false);
-    if (FSubSetType == ss_IdSubset)
-        CollectIds();
-    else
-        CollectPositions();
+    CollectIds();
     if (FChangedWhileCollecting) return false;
     RememberCollected();
     return true;

@@ -28,6 +28,10 @@ class TQNcxTreeListColumn : public TcxTreeListColumn {
     TCustomQNField* RowField(const TcxTreeListNode* node, bool keepLink = false);
 
     TcxCustomEditProperties* GetEditProperties(TcxTreeListNode* node) override;
+    // The row's field narrows Options, which stay as the user set them: focusing
+    // and editing follow its Enabled and ColumnVisible, and a boolean shown as
+    // text is not edited.
+    TcxTreeListColumnOptions GetCellOptions(TcxTreeListNode* node) override;
     // A boolean field's value for the focused row; the pack's value otherwise.
     Variant GetEditValue() override;
     // With CellAutoHeight, the height of the cell's marked-up text.
@@ -40,12 +44,7 @@ private:
     static TLinesItem* RowItem(const TcxTreeListNode* node);
     void LinkToRow(TCustomQNDBRecord& record, const TcxTreeListNode* node) const;
     bool BooleansAsText() const;
-    void ApplyCellOptions(const TCustomQNField* field, const TQNField0* entry);
+    TcxTreeListColumnOptions CellOptionsOf(const TCustomQNField& field, const TQNField0& entry) const;
     TcxCustomEditProperties* ChooseEditor(TCustomQNField& field) const;
     const TBitmap* RowPicture(const TcxTreeListNode* node);
-
-    // The options as the column's user set them, and as the last cell left them:
-    // a difference is a change from outside, which becomes the column's own.
-    TcxTreeListColumnOptions FOwnOptions;
-    TcxTreeListColumnOptions FCellOptions;
 };

@@ -106,19 +106,24 @@ TcxCustomEditProperties* TQNcxTreeListColumn::ChooseEditor(TCustomQNField& field
     return ButtonEditor(field, isBoolean);
 }
 
-void TQNcxTreeListColumn::ApplyCellOptions(const TCustomQNField* field, const TQNField0* entry)
+TcxTreeListColumnOptions TQNcxTreeListColumn::CellOptionsOf(const TCustomQNField& field, const TQNField0& entry) const
 {
-    if (Options != FCellOptions) FOwnOptions = Options;
-    TcxTreeListColumnOptions options = FOwnOptions;
-    if (field) {
-        const bool shown = entry ? entry->GetColumnVisible() : field->GetColumnVisible();
-        const bool enabled = field->GetEnabled();
-        const bool booleanAsText = BooleansAsText() && field->GetDataType() == BooleanDataType;
-        options.Focusing = enabled && shown;
-        options.Editing = shown && enabled && FOwnOptions.Editing && !booleanAsText;
-    }
-    Options = options;
-    FCellOptions = options;
+    const bool shown = entry.GetColumnVisible();
+    const bool enabled = field.GetEnabled();
+    const bool booleanAsText = BooleansAsText() && field.GetDataType() == BooleanDataType;
+    // The column's own options are the upper bound: a field only takes away.
+    return { .Focusing = enabled && shown && Options.Focusing,
+        .Editing = shown && enabled && Options.Editing && !booleanAsText };
+}
+
+TcxTreeListColumnOptions TQNcxTreeListColumn::GetCellOptions(TcxTreeListNode* node)
+{
+    if (OnGetEditProperties) return Options;
+    TCustomQNDBRecord* record = RowRecord(node);
+    if (!record) return Options;
+    TRecordLinkScope scope(*record);
+    const TCustomQNField* field = RowField(node, true);
+    return field ? CellOptionsOf(*field, *record->GetFieldItem(FieldIndex)) : Options;
 }
 
 TcxCustomEditProperties* TQNcxTreeListColumn::GetEditProperties(TcxTreeListNode* node)
@@ -129,10 +134,7 @@ TcxCustomEditProperties* TQNcxTreeListColumn::GetEditProperties(TcxTreeListNode*
     if (TCustomQNDBRecord* record = RowRecord(node)) {
         TRecordLinkScope scope(*record);
         field = RowField(node, true);
-        ApplyCellOptions(field, field ? record->GetFieldItem(FieldIndex) : nullptr);
         if (field) properties = ChooseEditor(*field);
-    } else {
-        ApplyCellOptions(nullptr, nullptr);
     }
     if (!properties) properties = inherited::GetEditProperties(node);
     properties->Alignment().SetVert(taVCenter);

@@ -1,5 +1,6 @@
 #include "records/fields/CustomQNField.h"
 
+#include "records/fields/DisplayedFieldsGeneration.h"
 #include "records/fields/QNDBRecord.h"
 #include "records/viewformats/QNFieldViewVisibilityFormat.h"
 
@@ -28,6 +29,8 @@ void TCustomQNField::ReplaceViewFormat(std::unique_ptr<TQNFieldViewVisibilityFor
     if (FViewFormat) FViewFormat->SetObject(nullptr);
     FViewFormat.reset(value.release());
     if (FViewFormat) FViewFormat->SetObject(this);
+    // Fields of any record may follow this one's visibility.
+    DisplayedFieldsChanged();
     if (record) record->RebuildViewFormat();
 }
 

@@ -166,8 +166,11 @@ void TQNDBRecord0::AppendFieldLink(TCustomQNField& field)
     link->SetCreatedByParent(true);
     link->SetParent(format);
     FFieldLinks[&field] = link.release(); // the record's format frees the links it made
-    // As SetDisplayDevice would have passed it, had the link been there.
-    if (format->StoredDisplayDevice() != iv_No) fieldFormat->SetDisplayDevice(format->StoredDisplayDevice());
+    // A format that has no output of its own takes the record's, as SetDisplayDevice
+    // would have passed it, had the link been there. One it has (set on it, or
+    // passed before) stays: every rebuild relinks all the fields.
+    if (format->StoredDisplayDevice() != iv_No && fieldFormat->StoredDisplayDevice() == iv_No)
+        fieldFormat->SetDisplayDevice(format->StoredDisplayDevice());
 }
 
 void TQNDBRecord0::TakeOutFieldFormat(TQNField0& field)

@@ -2,6 +2,7 @@
 
 #include "objects/ClassRegistry.h"
 #include "objects/ObjectCollection.h"
+#include "objects/ObjectStream.h"
 #include "objects/ObjectStreamErrors.h"
 #include "objects/StreamableObject.h"
 #include "platform/rtl/IntConversions.h"

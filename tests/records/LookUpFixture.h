@@ -23,6 +23,14 @@ class TLookUpTestForm : public TComponent {
     void GetChildren(const TGetChildProc& proc, TComponent*) override { GetComponentsWithoutParent(proc); }
 };
 
+// The captions of a list's items, in its order.
+inline std::vector<String> CaptionsOf(const TCustomLookUp& lookUp)
+{
+    std::vector<String> captions;
+    for (Integer i = 0; i < lookUp.GetCount(); ++i) captions.push_back(lookUp.GetItem(i)->GetCaption());
+    return captions;
+}
+
 // A client that counts what its lookup list tells it, and leaves the list when
 // the list goes.
 class TCountingClient : public TComponent, public ILookUpClient {

@@ -68,6 +68,9 @@ class TcxTreeListColumn : public TComponent {
 
     // The properties of Node's cell: the column's own, or what OnGetEditProperties puts there.
     virtual TcxCustomEditProperties* GetEditProperties(TcxTreeListNode* node);
+    // Whether Node's cell takes the focus and opens an editor: Options, unless a
+    // column decides cell by cell. Options stay as the column's user set them.
+    virtual TcxTreeListColumnOptions GetCellOptions(TcxTreeListNode*) { return Options; }
     // The value the editor of the focused row starts with.
     virtual Variant GetEditValue();
     // An edited value comes back to the row.

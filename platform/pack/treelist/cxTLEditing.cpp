@@ -15,9 +15,8 @@ void TcxTreeList::ToggleCheckBox()
     TcxTreeListColumn* column = FFocusedColumn;
     TcxTreeListNode* node = FFocusedNode;
     if (!column || !node) return;
-    // Asked first: a column may set its options for the cell it is asked about.
     const auto* checkBox = As<TcxCheckBoxProperties>(column->GetEditProperties(node));
-    if (!column->Options.Editing || !checkBox || checkBox->GetReadOnly()) return;
+    if (!column->GetCellOptions(node).Editing || !checkBox || checkBox->GetReadOnly()) return;
     column->SetEditValue(node, checkBox->NextValue(column->GetEditValue()));
 }
 
@@ -27,9 +26,8 @@ bool TcxTreeList::ShowEditor()
     TcxTreeListColumn* column = FFocusedColumn;
     TcxTreeListNode* node = FFocusedNode;
     if (!column || !node) return false;
-    // Asked first: a column may set its options for the cell it is asked about.
     TcxCustomEditProperties* properties = column->GetEditProperties(node);
-    if (!column->Options.Editing || !properties || properties->GetReadOnly() || properties->Is<TcxCheckBoxProperties>()) return false;
+    if (!column->GetCellOptions(node).Editing || !properties || properties->GetReadOnly() || properties->Is<TcxCheckBoxProperties>()) return false;
     const TClassInfo& editorClass = properties->GetContainerClass();
     if (!editorClass.InheritsFrom(TcxCustomEdit::ClassInfo()) || !editorClass.CreateComponent) return false;
     MakeVisible(node);

@@ -86,9 +86,7 @@ void TcxTreeList::MouseDown(TMouseButton button, TShiftState shift, Integer x, I
     const bool wasFocusedCell = node == FFocusedNode && column == FFocusedColumn;
     SetFocusedNode(node);
     if (!column) return;
-    // The cell's options, which a column may set when asked for its properties.
-    column->GetEditProperties(node);
-    if (!column->Options.Focusing) return;
+    if (!column->GetCellOptions(node).Focusing) return;
     SetFocusedColumn(column);
     if (As<TcxCheckBoxProperties>(FocusedCellProperties())) {
         ToggleCheckBox();

@@ -105,4 +105,29 @@ TEST_F(QNCustomNumEditChecksTest, ALookUpFailureIsRecordedInTheCheckResult)
     EXPECT_EQ(CheckResult->EnteredText, u"jeden");
 }
 
+// A failure of the same kind left by an earlier check keeps none of its texts or range.
+TEST_F(QNCustomNumEditChecksTest, ALookUpFailureReplacesAnEarlierOneOfItsKind)
+{
+    const struct {
+        const char* Name;
+        bool Required;
+        const char16_t* Text;
+    } cases[] = { { "no value", true, u"" }, { "not in the list", false, u"Niebieski" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FEdit->Setup = { .ValueType = 11, .Required = c.Required };
+        FEdit->SetText(c.Text);
+        ASSERT_FALSE(FEdit->CheckRequiredText(false));
+        const Integer kind = CheckResult->Kind();
+        CheckResult->FieldName = u"Inne pole";
+        CheckResult->Units = u"zł";
+        CheckResult->Max = 10;
+        EXPECT_FALSE(FEdit->CheckRequiredText(false));
+        EXPECT_EQ(CheckResult->Kind(), kind);
+        EXPECT_EQ(CheckResult->FieldName, u"");
+        EXPECT_EQ(CheckResult->Units, u"");
+        EXPECT_EQ(CheckResult->Max, -1E17);
+    }
+}
+
 } // namespace

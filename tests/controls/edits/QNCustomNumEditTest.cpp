@@ -27,6 +27,30 @@ protected:
     }
 };
 
+// The entry shows the text as typed last (a formula) in place of its value; by
+// Tab it is selected whole, as a text that needs no change is, so typing replaces it.
+TEST_F(QNCustomNumEditTest, EnteringByTabSelectsTheWholeTextToEdit)
+{
+    const struct {
+        const char* Name;
+        const char16_t* Typed;
+    } cases[] = { { "the text shown", u"84" }, { "a formula", u"12*(3+4)" } };
+    FEdit->FormulaMode = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShowAndFocus(*FOther);
+        FEdit->SetText(u"84");
+        FEdit->ValueText = c.Typed;
+        Press(VK_TAB, { ssShift });
+        ASSERT_TRUE(FEdit->Focused());
+        EXPECT_EQ(FEdit->GetText(), c.Typed);
+        EXPECT_EQ(FEdit->GetSelStart(), 0);
+        EXPECT_EQ(FEdit->GetSelLength(), static_cast<Integer>(String(c.Typed).size()));
+        Type(u"5");
+        EXPECT_EQ(FEdit->GetText(), u"5");
+    }
+}
+
 TEST_F(QNCustomNumEditTest, StartsEmptyAndWholeNumbersRoundAwayFromTheTie)
 {
     EXPECT_EQ(FEdit->GetText(), u"");

@@ -31,17 +31,22 @@ protected:
 using BoundCheckBoxes = ::testing::Types<TQNDBCheckBox, TQNDBExtCheckBox>;
 TYPED_TEST_SUITE(CustomQNDBCheckBoxTest, BoundCheckBoxes);
 
-TYPED_TEST(CustomQNDBCheckBoxTest, TheMarkFollowsTheFieldAndARefreshNeitherWritesNorClicks)
+// A refresh that changes the mark fires OnClick, as any change of Checked in code
+// does; a refresh that keeps it fires nothing.
+TYPED_TEST(CustomQNDBCheckBoxTest, TheMarkFollowsTheFieldAndARefreshClicksOnlyOnAChange)
 {
     const struct {
         bool value;
-    } cases[] = { { true }, { false }, { true } };
+        Integer clicks;
+    } cases[] = { { true, 1 }, { false, 2 }, { true, 3 } };
     for (const auto& c : cases) {
         this->Flag->SetAsBoolean(c.value);
         EXPECT_EQ(this->Box->GetChecked(), c.value);
+        EXPECT_EQ(this->Clicks, c.clicks);
     }
-    EXPECT_EQ(this->Clicks, 0);
-    EXPECT_EQ(this->Changes[this->Flag], 3);
+    this->Flag->RefreshControls(false, false, false);
+    EXPECT_EQ(this->Clicks, 3);
+    EXPECT_EQ(this->Changes[this->Flag], 3) << "a refresh writes nothing back";
     EXPECT_TRUE(this->Box->GetVisible());
     EXPECT_EQ(this->Box->GetCaption(), u"Ogrzewanie");
     // Sized to the field's caption, though it was set before the box had a window.
@@ -124,7 +129,7 @@ TYPED_TEST(CustomQNDBCheckBoxTest, BoxesOfOneGroupOfFieldsFollowTheGroupStep)
     EXPECT_TRUE(otherBox->GetChecked());
     EXPECT_FALSE(this->Flag->GetAsBoolean());
     EXPECT_FALSE(this->Box->GetChecked());
-    EXPECT_EQ(this->Clicks, 0);
+    EXPECT_EQ(this->Clicks, 2) << "both refreshes changed the box's mark";
 }
 
 } // namespace

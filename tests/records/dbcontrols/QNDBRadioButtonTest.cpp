@@ -62,17 +62,18 @@ TEST_F(QNDBRadioButtonTest, ClickingTheSecondUnchecksTheFirstAndWritesOnlyItsOwn
     EXPECT_EQ(Clicks[Other], 1);
 }
 
-// The refresh used to check the button through Click, which wrote the field
-// back and fired OnClick.
-TEST_F(QNDBRadioButtonTest, ARefreshChecksWithoutWritingBackOrClicking)
+// A refresh that checks a button clicks it, as checking in code does; unchecking
+// fires nothing, and the refresh writes no field back.
+TEST_F(QNDBRadioButtonTest, ARefreshThatChecksClicksWithoutWritingBack)
 {
     const struct {
         bool value;
-        bool checked;
-    } cases[] = { { true, true }, { false, false }, { true, true } };
+        Integer clicks;
+    } cases[] = { { true, 1 }, { false, 1 }, { true, 2 } };
     for (const auto& c : cases) {
         Flag->SetAsBoolean(c.value);
-        EXPECT_EQ(First->GetChecked(), c.checked);
+        EXPECT_EQ(First->GetChecked(), c.value);
+        EXPECT_EQ(Clicks[First], c.clicks);
     }
     Second->SetAsBoolean(true);
     EXPECT_TRUE(Other->GetChecked());
@@ -80,7 +81,8 @@ TEST_F(QNDBRadioButtonTest, ARefreshChecksWithoutWritingBackOrClicking)
     EXPECT_TRUE(Flag->GetAsBoolean());
     EXPECT_EQ(Changes[Flag], 3);
     EXPECT_EQ(Changes[Second], 1);
-    EXPECT_TRUE(Clicks.empty());
+    EXPECT_EQ(Clicks[First], 2);
+    EXPECT_EQ(Clicks[Other], 1);
 }
 
 TEST_F(QNDBRadioButtonTest, TheKeyboardFocusChoosesAndADoubleClickReportsOnce)

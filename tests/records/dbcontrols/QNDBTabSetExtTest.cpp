@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,26 @@ TEST_P(QNDBTabSetExtModesTest, TheFieldsValueSelectsItsTab)
         c.Set();
         EXPECT_EQ(Strip->GetTabIndex(), c.Selected);
     }
+}
+
+// A property refresh makes the tabs anew; the value keeps its tab selected.
+TEST_P(QNDBTabSetExtModesTest, APropertyRefreshKeepsTheTabOfTheValue)
+{
+    const std::pair<const char*, std::function<void()>> refreshes[] = {
+        { "caption", [this] { Colour->SetCaption(u"Barwa"); } },
+        { "disabled", [this] { Colour->SetEnabled(false); } },
+        { "enabled", [this] { Colour->SetEnabled(true); } },
+    };
+    Colour->SetAsInteger(ValueOf(1));
+    Changes.clear();
+    for (const auto& [name, refresh] : refreshes) {
+        SCOPED_TRACE(name);
+        refresh();
+        EXPECT_EQ(Strip->GetTabIndex(), 1);
+        EXPECT_EQ(Colour->GetAsInteger(), ValueOf(1));
+    }
+    EXPECT_EQ(Changes[Colour], 0) << "nothing written back";
+    EXPECT_EQ(Heard, 0);
 }
 
 // The refresh sets TabIndex, whose change hook writes back: the guard keeps it

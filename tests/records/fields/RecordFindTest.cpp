@@ -83,9 +83,9 @@ TEST_F(RecordFixture, TheNameIndexFollowsAttachAndDetach)
     EXPECT_EQ(Rec->GetFieldCount(), 2);
 }
 
-// Fields of two owners can come to share a name by a rename; the first keeps it, and
-// the other answers once the first leaves, whichever way it leaves.
-TEST_F(RecordFixture, ARenamedNamesakeTakesOverWhenTheFirstLeaves)
+// Fields of two owners can come to share a name by a rename; the one first in the
+// field list answers, by the order SetIndex gives, and the other once it leaves.
+TEST_F(RecordFixture, NamesakesAnswerInListOrder)
 {
     for (bool freeFirst : { false, true }) {
         TTestRecordForm other(nullptr);
@@ -98,13 +98,18 @@ TEST_F(RecordFixture, ARenamedNamesakeTakesOverWhenTheFirstLeaves)
         first->SetRecord(Rec);
         ASSERT_EQ(Rec->FindFieldByName(u"First"), first);
         namesake->SetName(u"FIRST");
+        EXPECT_EQ(Rec->FindFieldByName(u"first"), namesake);
+        EXPECT_EQ(Rec->FindFieldByNameIndexed(u"first"), namesake);
+        namesake->SetIndex(first->GetIndex());
         EXPECT_EQ(Rec->FindFieldByName(u"first"), first);
+        first->SetIndex(Rec->GetFieldCount() - 1);
+        EXPECT_EQ(Rec->FindFieldByName(u"first"), namesake);
         if (freeFirst)
-            delete first;
+            delete namesake;
         else
-            first->SetRecord(nullptr);
-        EXPECT_EQ(Rec->FindFieldByName(u"First"), namesake) << freeFirst;
-        namesake->SetRecord(nullptr);
+            namesake->SetRecord(nullptr);
+        EXPECT_EQ(Rec->FindFieldByName(u"First"), first) << freeFirst;
+        first->SetRecord(nullptr);
         EXPECT_EQ(Rec->FindFieldByName(u"First"), nullptr);
     }
 }

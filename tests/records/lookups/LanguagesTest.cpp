@@ -44,13 +44,6 @@ protected:
     }
 };
 
-std::vector<String> CaptionsOf(const TCustomLookUp& lookUp)
-{
-    std::vector<String> captions;
-    for (Integer i = 0; i < lookUp.GetCount(); ++i) captions.push_back(lookUp.GetItem(i)->GetCaption());
-    return captions;
-}
-
 TEST_F(Languages, TheModuleReadsEveryListFromItsResource)
 {
     ASSERT_NE(DM_Languages, nullptr);

@@ -84,7 +84,9 @@ const TChangeCase kChangeCases[] = {
     { "SlimRows", [](TLookUp& l) { l.SetSlimRows(true); }, 1 },
     { "DrawStyle", [](TLookUp& l) { l.SetDrawStyle(ldsLookUpDraw); }, 1 },
     { "Changed", [](TLookUp& l) { l.Changed(); }, 1 },
-    { "Resort", [](TLookUp& l) { l.SetRuntimeSortMethod(lsSortByCaption); }, 0 },
+    // A new order moves the items the clients show.
+    { "Resort", [](TLookUp& l) { l.SetRuntimeSortMethod(lsSortByCaption); }, 1 },
+    { "SameSort", [](TLookUp& l) { l.SetRuntimeSortMethod(lsNoSort); }, 0 },
 };
 
 class LookUpChangeKinds : public LookUpClients, public ::testing::WithParamInterface<TChangeCase> {};

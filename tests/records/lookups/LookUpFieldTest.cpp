@@ -388,6 +388,32 @@ TEST_F(LookUpFieldFixture, ATextNotInTheListIsReportedWithMessage3183)
     EXPECT_EQ(Boxes.Boxes.size(), 1u);
 }
 
+// A list whose search checks another field first, as a handler reading a filter may.
+class TCheckingLookUp : public TLookUp {
+public:
+    TCheckingLookUp(TDataLookUpField& other) : TLookUp(nullptr), FOther(other) {}
+    Integer IndexOfCaption(const String& text) const override
+    {
+        FOther.CheckText(u"Fioletowy", true, true);
+        return TLookUp::IndexOfCaption(text);
+    }
+
+private:
+    TDataLookUpField& FOther;
+};
+
+TEST_F(LookUpFieldFixture, ATextNotInTheListKeepsNoTextOfAnEarlierFailure)
+{
+    ById->SetCaption(u"Inne pole");
+    TCheckingLookUp list(*ById);
+    ByIndex->SetLookUp(&list);
+    EXPECT_EQ(ByIndex->CheckText(u"Żółty", true, false), ckNotInList);
+    EXPECT_EQ(CheckResult->EnteredText, u"Żółty");
+    EXPECT_EQ(CheckResult->FieldName, u"");
+    EXPECT_EQ(CheckResult->LookupName, u"");
+    ByIndex->SetLookUp(nullptr);
+}
+
 TEST_F(LookUpFieldFixture, TheCheckHandlerDecidesOrHandsBack)
 {
     String given;

@@ -1,7 +1,9 @@
 #include "tests/records/LookUpControlsFixture.h"
 
 #include "platform/graphics/CanvasRecorder.h"
+#include "platform/stdctrls/ListMessages.h"
 #include "platform/ui/Painting.h"
+#include "tests/platform/ui/CaseName.h"
 #include "tests/platform/ui/TestOutput.h"
 
 #include <gtest/gtest.h>
@@ -146,5 +148,41 @@ TEST_F(LookUpListBox, AFreedListLeavesTheClients)
     LookUp->ClearItems();
     EXPECT_EQ(Combo->Items().Count(), 1);
 }
+
+} // namespace
+
+namespace {
+
+// Two items share a caption and the user chose the second: a change elsewhere in
+// the lookup keeps that item chosen in the combo and in the list box.
+class LookUpControlsEqualCaptions : public LookUpControlsFixture,
+                                    public ::testing::WithParamInterface<TLookUpChangeCase> {};
+
+TEST_P(LookUpControlsEqualCaptions, KeepTheItemChosenNotTheFirstOfItsCaption)
+{
+    LookUp->GetItem(0)->SetCaption(u"Zielony");
+    Combo->SetItemIndex(1);
+    Combo->Perform(CN_COMMAND, static_cast<WPARAM>(CBN_SELCHANGE) << 16, 0);
+    List->SetItemIndex(1);
+    GetParam().Change(*LookUp);
+    const Integer chosen = LookUp->IndexOfId(2);
+    ASSERT_GE(chosen, 0);
+    EXPECT_EQ(Combo->GetItemIndex(), chosen);
+    EXPECT_EQ(Combo->GetText(), u"Zielony");
+    EXPECT_EQ(List->GetItemIndex(), chosen);
+    ASSERT_EQ(List->Items().Count(), LookUp->GetCount()) << "the strings follow the items";
+    for (Integer i = 0; i < LookUp->GetCount(); ++i) EXPECT_EQ(List->Items().Strings(i), LookUp->GetItem(i)->GetCaption());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LookUpControlsEqualCaptions,
+    ::testing::Values(
+        TLookUpChangeCase { "another caption", [](TLookUp& l) { l.GetItem(2)->SetCaption(u"Granatowy"); }, {} },
+        TLookUpChangeCase { "an item added", [](TLookUp& l) { l.AddItem(u"Żółty", u"Y", 4, u""); }, {} },
+        TLookUpChangeCase { "sorted by caption", [](TLookUp& l) { l.SetRuntimeSortMethod(lsSortByCaption); }, {} },
+        TLookUpChangeCase { "sorted by id", [](TLookUp& l) {
+            l.GetItem(2)->SetId(0);
+            l.SetRuntimeSortMethod(lsSortById);
+        }, {} }),
+    CaseName());
 
 } // namespace

@@ -464,13 +464,6 @@ std::string SubLookUpForm(bool sourceFirst, std::string_view subset)
     return "object F: TLookUpTestForm\n" + (sourceFirst ? source + sub : sub + source) + "end\n";
 }
 
-std::vector<String> CaptionsOf(const TCustomLookUp& lookUp)
-{
-    std::vector<String> captions;
-    for (Integer i = 0; i < lookUp.GetCount(); ++i) captions.push_back(lookUp.GetItem(i)->GetCaption());
-    return captions;
-}
-
 constexpr std::string_view kIds1And9 = "0202000000000000000000000000000000000000000000000000000000000000";
 
 // Once loading ends the sub-lookup shows the source's items in its subset, whatever

@@ -123,6 +123,50 @@ TEST_F(SubLookUps, SwitchingTheTypeTurnsIdsIntoPositionsAndBack)
     EXPECT_EQ(MembersOf(Sub), (std::vector<Integer> { 5, 7 }));
 }
 
+// Items that share an id, or have none, tie by the positions of their ids: a position
+// subset shows them in the source's order all the same, built at once or kept while
+// the source grows.
+TEST_F(SubLookUps, APositionSubsetKeepsTheSourcesOrderForTiedItems)
+{
+    const std::vector<TItemRow> added { { u"drugie jeden", u"", 1 }, { u"bez", u"", NoIntValue },
+        { u"też bez", u"", NoIntValue } };
+    const std::vector<String> expected { u"jeden", u"siedem", u"drugie jeden", u"bez", u"też bez" };
+    for (const bool kept : { false, true }) {
+        SCOPED_TRACE(kept ? "kept" : "fresh");
+        TLookUp source { nullptr };
+        Fill(source, { { u"pięć", u"", 5 }, { u"jeden", u"", 1 }, { u"cztery", u"", 4 }, { u"siedem", u"", 7 } });
+        if (!kept) Fill(source, added);
+        TSubLookUp sub { nullptr };
+        sub.SetSubSetType(ss_OrdSubset);
+        for (const Integer position : { 1, 3, 4, 5, 6 }) sub.GetItemsSubSet()->Set().Include(position);
+        sub.SetLookUp(&source);
+        if (kept) Fill(source, added);
+        EXPECT_EQ(CaptionsOf(sub), expected);
+        sub.SetLookUp(nullptr);
+    }
+}
+
+// The source's order changed at run time reaches its clients: a sub-lookup shows
+// its items in the new order, and its own clients are told.
+TEST_F(SubLookUps, ANewRuntimeSortMethodReSortsTheSubLookUp)
+{
+    ShowIds({ 1, 4, 7 });
+    TCountingClient onSource;
+    TCountingClient onSub;
+    onSource.Show(&Source);
+    onSub.Show(&Sub);
+    ASSERT_EQ(IdsOf(Sub), (std::vector<Integer> { 1, 4, 7 }));
+    Source.SetRuntimeSortMethod(lsSortByCaption);
+    EXPECT_EQ(CaptionsOf(Sub), (std::vector<String> { u"cztery", u"jeden", u"siedem" }));
+    EXPECT_EQ(onSource.Changes, 1);
+    EXPECT_EQ(onSub.Changes, 1);
+    Source.SetRuntimeSortMethod(lsSortByCaption);
+    EXPECT_EQ(onSource.Changes, 1) << "the same method changes nothing";
+    Source.SetRuntimeSortMethod(lsSortById);
+    EXPECT_EQ(IdsOf(Sub), (std::vector<Integer> { 1, 4, 7 }));
+    EXPECT_EQ(onSub.Changes, 2);
+}
+
 TEST_F(SubLookUps, TheSubLookUpFollowsItsSource)
 {
     ShowIds({ 1, 4 });

@@ -190,9 +190,10 @@ TEST_F(TreeListColumnTest, FocusingAndEditingFollowTheField)
         Name->SetColumnVisible(c.ColumnVisible);
         TQNcxTreeListColumn* column = AddColumn(u"Case", 0, 40);
         column->Options.Editing = c.OwnEditing;
-        column->GetEditProperties(Node(0));
-        EXPECT_EQ(column->Options.Focusing, c.Focusing);
-        EXPECT_EQ(column->Options.Editing, c.Editing);
+        const TcxTreeListColumnOptions cell = column->GetCellOptions(Node(0));
+        EXPECT_EQ(cell.Focusing, c.Focusing);
+        EXPECT_EQ(cell.Editing, c.Editing);
+        EXPECT_EQ(column->Options.Editing, c.OwnEditing) << "the column's own options stay";
     }
 }
 
@@ -202,8 +203,8 @@ TEST_F(TreeListColumnTest, UnderTheSwitchABooleanShowsAsTextThatIsNotEdited)
     const auto* properties = As<TQNDBcxEditProperties>(DoneColumn->GetEditProperties(Node(0)));
     ASSERT_NE(properties, nullptr);
     EXPECT_FALSE(properties->Buttons().Items(0)->GetVisible());
-    EXPECT_TRUE(DoneColumn->Options.Focusing);
-    EXPECT_FALSE(DoneColumn->Options.Editing);
+    EXPECT_TRUE(DoneColumn->GetCellOptions(Node(0)).Focusing);
+    EXPECT_FALSE(DoneColumn->GetCellOptions(Node(0)).Editing);
 }
 
 class TreeListRowOptionsTest : public TreeListColumnTest {
@@ -217,19 +218,38 @@ protected:
     }
 };
 
-// A row whose field may not be edited must not take editing away from the rows after it.
+// A row whose field may not be edited must not take editing away from the rows
+// after it, and what the column's user sets stays the column's own whatever row
+// was asked about last.
 TEST_F(TreeListRowOptionsTest, ADisabledRowLeavesTheNextRowsOptionsAlone)
 {
     NameColumn->GetEditProperties(Node(1));
-    EXPECT_FALSE(NameColumn->Options.Editing);
+    EXPECT_FALSE(NameColumn->GetCellOptions(Node(1)).Editing);
     NameColumn->GetEditProperties(Node(0));
-    EXPECT_TRUE(NameColumn->Options.Focusing);
-    EXPECT_TRUE(NameColumn->Options.Editing);
-    // What the column's user sets stays the column's own.
-    NameColumn->Options.Editing = false;
-    NameColumn->GetEditProperties(Node(1));
-    NameColumn->GetEditProperties(Node(0));
-    EXPECT_FALSE(NameColumn->Options.Editing);
+    EXPECT_TRUE(NameColumn->GetCellOptions(Node(0)).Focusing);
+    EXPECT_TRUE(NameColumn->GetCellOptions(Node(0)).Editing);
+}
+
+TEST_F(TreeListRowOptionsTest, AnOptionSwitchedOffAfterADisabledRowStaysOff)
+{
+    const struct {
+        const char* Name;
+        bool TcxTreeListColumnOptions::*Option;
+    } cases[] = { { "Editing", &TcxTreeListColumnOptions::Editing }, { "Focusing", &TcxTreeListColumnOptions::Focusing } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        NameColumn->Options = {};
+        NameColumn->GetEditProperties(Node(1));
+        NameColumn->GetCellOptions(Node(1));
+        NameColumn->Options.*c.Option = false;
+        NameColumn->GetEditProperties(Node(0));
+        EXPECT_FALSE(NameColumn->GetCellOptions(Node(0)).*c.Option);
+        EXPECT_FALSE(NameColumn->Options.*c.Option);
+        ClickCell(Node(0), NameColumn);
+        ClickCell(Node(0), NameColumn);
+        EXPECT_FALSE(Tree->IsEditing()) << "a click opens no editor";
+        if (Tree->IsEditing()) Tree->HideEditor(false);
+    }
 }
 
 // Painting asks every row shown; the focused cell's own options decide what a click and F2 do.
@@ -238,7 +258,7 @@ TEST_F(TreeListRowOptionsTest, TheFocusedCellsOptionsDecideNotTheLastPaintedRows
     ClickCell(Node(0), NameColumn);
     if (Tree->IsEditing()) Tree->HideEditor(false);
     NameColumn->GetEditProperties(Node(1));
-    ASSERT_FALSE(NameColumn->Options.Editing);
+    ASSERT_FALSE(NameColumn->GetCellOptions(Node(1)).Editing);
     Key(VK_F2);
     EXPECT_TRUE(Tree->IsEditing());
     Tree->HideEditor(false);

@@ -2,6 +2,9 @@
 
 #include "tests/records/viewformats/ViewFormatTreeFixture.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 class RecordViewFormatTest : public RecordFixture {
@@ -69,6 +72,15 @@ TEST_F(RecordViewFormatTest, DisplayedFieldsOfEachOutputFollowTheFieldFormats)
     EXPECT_EQ(Displayed(iv_File), (std::vector<TCustomQNField*> { Name }));
 }
 
+// Name follows Loose, shown in files only; the screen list is built without Name.
+void FollowAFileOnlyField(TQNDBRecord& rec, TCustomQNField& name, TCustomQNField& loose)
+{
+    loose.SetHasViewFormat(true);
+    loose.GetViewFormat()->SetVisibility(TVisibility { iv_File });
+    name.GetViewFormat()->SetVisiblityParentQNField(&loose);
+    ASSERT_EQ(rec.DisplayedFieldCount(iv_Screen), 1);
+}
+
 // What changes the displayed fields once the lists are built, and the screen list after it.
 struct TDisplayedChangeCase {
     const char* Name;
@@ -113,6 +125,18 @@ const TDisplayedChangeCase kDisplayedChangeCases[] = {
             loose.SetVisible(false);
         },
         { u"FieldCity" } },
+    { "the followed field's format dropped",
+        [](TQNDBRecord& rec, TCustomQNField& name, TCustomQNField&, TCustomQNField& loose) {
+            FollowAFileOnlyField(rec, name, loose);
+            loose.SetHasViewFormat(false);
+        },
+        { u"FieldName", u"FieldCity" } },
+    { "the followed field's format replaced",
+        [](TQNDBRecord& rec, TCustomQNField& name, TCustomQNField&, TCustomQNField& loose) {
+            FollowAFileOnlyField(rec, name, loose);
+            loose.SetViewFormat(std::make_unique<TQNFieldViewVisibilityFormat>());
+        },
+        { u"FieldName", u"FieldCity" } },
 };
 
 class RecordDisplayedChange : public RecordViewFormatTest, public ::testing::WithParamInterface<TDisplayedChangeCase> {};
@@ -153,6 +177,30 @@ TEST_F(RecordViewFormatTest, AFieldFormatKeepsItsOwnOutputWhileTheRecordHasNone)
     City->GetViewFormat()->SetDisplayDevice(iv_File);
     Rec->RebuildViewFormat();
     EXPECT_EQ(City->GetViewFormat()->GetDisplayDevice(), iv_File);
+}
+
+// Each rebuild relinks every field: the output a field's format has stays its own.
+TEST_F(RecordViewFormatTest, ARebuildKeepsTheOutputOfEachFieldFormat)
+{
+    Rec->SetHasViewFormat(true);
+    Rec->GetViewFormat()->SetDisplayDevice(iv_Screen);
+    City->SetHasViewFormat(true);
+    City->GetViewFormat()->SetVisibility(TVisibility { iv_File });
+    City->GetViewFormat()->SetDisplayDevice(iv_File);
+    ASSERT_TRUE(City->IsDisplayed());
+    const std::pair<const char*, std::function<void()>> rebuilds[] = {
+        { "a field joins", [this] { Loose->SetRecord(Rec); } },
+        { "a field leaves", [this] { Loose->SetRecord(nullptr); } },
+        { "fields moved", [this] { Rec->MoveField(1, 0); } },
+    };
+    for (const auto& [name, rebuild] : rebuilds) {
+        SCOPED_TRACE(name);
+        rebuild();
+        EXPECT_EQ(City->GetViewFormat()->GetDisplayDevice(), iv_File);
+        EXPECT_TRUE(City->IsDisplayed());
+    }
+    Rec->GetViewFormat()->SetDisplayDevice(iv_Printer);
+    EXPECT_EQ(City->GetViewFormat()->GetDisplayDevice(), iv_Printer) << "the record's own change still reaches it";
 }
 
 TEST_F(RecordViewFormatTest, HiddenFieldsAndAHiddenRecordListNothing)
