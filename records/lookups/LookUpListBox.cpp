@@ -71,7 +71,10 @@ bool TCustomLookUpListBox::UpdateAppendedItem()
 {
     const Integer last = GetItemCount() - 1;
     if (last < 0 || Count() != last || ItemHints != Hint.empty()) return false;
-    Items().Add(GetItemCaption(last));
+    // With nothing chosen, a rebuild chooses the first empty caption.
+    const String caption = GetItemCaption(last);
+    if (GetItemIndex() < 0 && caption.empty()) return false;
+    Items().Add(caption);
     ShownItems.RememberAppended(*this);
     return true;
 }
