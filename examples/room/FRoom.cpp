@@ -48,10 +48,11 @@ TF_Room::TF_Room(TComponent* owner) : TForm(owner)
 }
 
 // Out of the edit the area shows what its formula computes; in it, the formula.
+// A display text never shows a box: a formula that does not compute shows as typed.
 void TF_Room::AreaGetText(TCustomQNField* sender, String& text, bool displayText, bool& useDefaultProc)
 {
     Double value = 0;
-    useDefaultProc = !displayText || EvaluateNumText(sender->GetText(), value);
+    useDefaultProc = !displayText || !NumTextToFloatMsg(sender->GetText(), false, value);
     if (!useDefaultProc) text = FloatToShortNumText(2, value);
 }
 

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -41,12 +43,17 @@ protected:
     }
     void TearDown() override { fs::remove_all(FFolder); }
 
-    // Runs the program headless; its screen is then in Screen.
+    // Runs the program headless; its screen is then in Screen, what it wrote to
+    // standard error (a headless message box among it) in Errors.
     void RunProgram()
     {
         const fs::path png = FFolder / "room.png";
-        const std::string command = "KELVO_HEADLESS=1 KELVO_SCREEN_PNG='" + png.string() + "' '" ROOM_PROGRAM "'";
+        const fs::path errors = FFolder / "stderr.txt";
+        const std::string command =
+            "KELVO_HEADLESS=1 KELVO_SCREEN_PNG='" + png.string() + "' '" ROOM_PROGRAM "' 2>'" + errors.string() + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream file(errors);
+        Errors.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         FScreen.reset(cairo_image_surface_create_from_png(png.c_str()));
         ASSERT_EQ(cairo_surface_status(FScreen.get()), CAIRO_STATUS_SUCCESS);
         // Left for a person to look at, as the drawing tests leave theirs.
@@ -84,6 +91,7 @@ protected:
     static TRegistryIniFile UserSettings() { return TRegistryIniFile(kUserKey); }
 
     fs::path FFolder;
+    std::string Errors;
     TSurfacePtr FScreen { nullptr, &cairo_surface_destroy };
 };
 
@@ -126,6 +134,18 @@ TEST_F(RoomProgram, SavedSettingsComeBackAndAreSavedAgain)
     EXPECT_EQ(settings.ReadString(u"Room\\Area", u"F", u"?"), u"1000*(3+4,5)");
     EXPECT_FALSE(settings.ReadBool(u"Room\\Heated", u"V", true));
     EXPECT_EQ(settings.ReadInteger(u"Room\\Use", u"V", -1), 3);
+}
+
+// A formula that does not compute, saved by an earlier run, shows as typed and
+// brings up no box while the program starts, shows its form and closes.
+TEST_F(RoomProgram, AnUnfinishedFormulaShowsAsTypedWithoutABox)
+{
+    RunProgram();
+    UserSettings().WriteString(u"Room\\Area", u"F", u"12*(");
+    RunProgram();
+    EXPECT_EQ(Errors, "");
+    EXPECT_GT(TextEnd(kAreaText), kAreaText.Left + 20) << "the formula \"12*(\" is wider than \"84\"";
+    EXPECT_EQ(UserSettings().ReadString(u"Room\\Area", u"F", u"?"), u"12*(");
 }
 
 } // namespace
