@@ -44,7 +44,8 @@ protected:
     void TearDown() override { fs::remove_all(FFolder); }
 
     // Runs the program headless; its screen is then in Screen, what it wrote to
-    // standard error (a headless message box among it) in Errors.
+    // standard error (a headless message box among it) in Errors. Callers stop
+    // on its failure, as no screen was loaded then.
     void RunProgram()
     {
         const fs::path png = FFolder / "room.png";
@@ -97,7 +98,7 @@ protected:
 
 TEST_F(RoomProgram, FirstRunShowsTheFormsValuesAndSavesThem)
 {
-    RunProgram();
+    ASSERT_NO_FATAL_FAILURE(RunProgram());
     // The edit shows the formula's value "84", two digits on the white field, not "12*(3+4)".
     EXPECT_EQ(Pixel(kAreaText.Right - 2, kAreaText.Top + 2), 0xFFFFFFu);
     EXPECT_GT(DarkPixels(kAreaText), 20);
@@ -116,7 +117,7 @@ TEST_F(RoomProgram, FirstRunShowsTheFormsValuesAndSavesThem)
 
 TEST_F(RoomProgram, SavedSettingsComeBackAndAreSavedAgain)
 {
-    RunProgram();
+    ASSERT_NO_FATAL_FAILURE(RunProgram());
     const int salaEnd = TextEnd(kUseText);
     {
         TRegistryIniFile settings = UserSettings();
@@ -124,7 +125,7 @@ TEST_F(RoomProgram, SavedSettingsComeBackAndAreSavedAgain)
         settings.WriteBool(u"Room\\Heated", u"V", false);
         settings.WriteInteger(u"Room\\Use", u"V", 3);
     }
-    RunProgram();
+    ASSERT_NO_FATAL_FAILURE(RunProgram());
     // "7500" is wider than "84"; the box has lost its tick; "Magazyn" is wider than "Sala".
     EXPECT_GT(TextEnd(kAreaText), kAreaText.Left + 20);
     EXPECT_EQ(DarkPixels(kCheckGlyph), 0);
@@ -140,9 +141,9 @@ TEST_F(RoomProgram, SavedSettingsComeBackAndAreSavedAgain)
 // brings up no box while the program starts, shows its form and closes.
 TEST_F(RoomProgram, AnUnfinishedFormulaShowsAsTypedWithoutABox)
 {
-    RunProgram();
+    ASSERT_NO_FATAL_FAILURE(RunProgram());
     UserSettings().WriteString(u"Room\\Area", u"F", u"12*(");
-    RunProgram();
+    ASSERT_NO_FATAL_FAILURE(RunProgram());
     EXPECT_EQ(Errors, "");
     EXPECT_GT(TextEnd(kAreaText), kAreaText.Left + 20) << "the formula \"12*(\" is wider than \"84\"";
     EXPECT_EQ(UserSettings().ReadString(u"Room\\Area", u"F", u"?"), u"12*(");
