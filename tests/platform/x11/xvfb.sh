@@ -1,6 +1,7 @@
 # Sourced by the scripts that run a program on an X server of its own.
 # start_xvfb SCREEN starts an Xvfb server on a display it picks itself and
-# exports DISPLAY for it; stop_xvfb ends it (call it from the EXIT trap). Exit
+# exports DISPLAY for it; stop_xvfb ends it (call it first in the EXIT trap:
+# a failed run then shows the server's log, which may hold the cause). Exit
 # code 77 (skipped), with the reason, when Xvfb is not installed or cannot
 # start: neither is a fault of the code under test.
 xvfb_pid=
@@ -27,9 +28,14 @@ start_xvfb() {
 }
 
 stop_xvfb() {
+  local status=$?
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -n "$xvfb_dir" ] && [ -s "$xvfb_dir/log" ]; then
+    echo "Xvfb's log:" >&2
+    cat "$xvfb_dir/log" >&2
   fi
   [ -z "$xvfb_dir" ] || rm -rf "$xvfb_dir"
 }
