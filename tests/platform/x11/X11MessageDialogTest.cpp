@@ -11,6 +11,7 @@
 
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -48,16 +49,15 @@ protected:
         FStepsDone = 0;
         FTimer = std::make_unique<TTimer>(nullptr);
         FTimer->SetInterval(50);
-        FWaited = 0;
+        FGiveUpAt = std::chrono::steady_clock::now() + kDeadline;
         // The timer may copy its handler: the counts live here.
         FTimer->SetOnTimer([this](TObject*) {
-            FWaited += 50;
             TMessageDialog* dialog = ShownMessageDialog();
             const Window box = dialog ? FPerson->FindWindow(StringToUtf8(kTitle)) : 0;
             if (box != 0 && TextShowsOn(box)) {
                 FSteps[FStepsDone++](box, *dialog);
                 if (FStepsDone == FSteps.size()) FTimer->SetEnabled(false);
-            } else if (FWaited > std::chrono::milliseconds(kDeadline).count()) {
+            } else if (std::chrono::steady_clock::now() > FGiveUpAt) {
                 FTimer->SetEnabled(false);
                 ADD_FAILURE() << "no X window of the box for step " << FStepsDone + 1;
                 Application->Terminate();
@@ -82,7 +82,7 @@ protected:
     std::unique_ptr<TTimer> FTimer;
     std::vector<TStep> FSteps;
     std::size_t FStepsDone { 0 };
-    Integer FWaited { 0 };
+    std::chrono::steady_clock::time_point FGiveUpAt;
 };
 
 TEST_F(X11MessageDialogTest, EnterAnswersTheDefaultButton)
